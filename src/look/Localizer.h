@@ -1,0 +1,36 @@
+// What the widget kit needs to know about the player's language. The game implements it once and hands it to
+// SetLocalizer; until then a label shows its key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yumbo::look {
+
+class Localizer {
+public:
+    virtual ~Localizer() = default;
+
+    // The text of a key in reading order, not yet shaped, so that values can still be put into it.
+    virtual std::string TextOf(std::string_view key) const = 0;
+
+    // Turns text in reading order into what a left-to-right renderer must draw. Arabic script is shaped in every
+    // language, as players' names hold it anywhere; other text and markup tags come back as they are.
+    virtual std::string Shape(std::string_view text) const = 0;
+
+    // The same text with its digits in the script of the current language. Markup tags are left alone.
+    virtual std::string LocalDigits(std::string_view text) const = 0;
+
+    virtual bool IsRightToLeft() const = 0;
+};
+
+// The localizer must also be an Object: the kit keeps a weak reference to it.
+void SetLocalizer(Localizer& localizer);
+
+// Has every kit label fetch its text again and every row take the new reading direction.
+void NotifyLanguageChanged();
+
+// The localizer that was set, or one that changes nothing.
+const Localizer& CurrentLocalizer();
+
+}  // namespace yumbo::look
