@@ -1,0 +1,26 @@
+// A kind and an amount. A chest or a combo-booster bundle also has a name and holds further rewards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "market/api/RewardType.h"
+
+namespace yumbo {
+
+struct Reward {
+    yumbo::RewardType RewardType = yumbo::RewardType::None;
+    int RewardCount = 0;
+    std::string ChestType{};         // chests only: picks the chest's view
+    std::string ComboBoosterType{};  // bundles only
+    std::vector<Reward> Rewards{};   // the contents of either
+
+    bool operator==(const Reward&) const = default;
+
+    // The kind's member name: "Coin", "Life"...
+    std::string Name() const;
+    // The contents without the empty entries.
+    std::vector<Reward> GetExistingRewards() const;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,26 @@
+// The kinds of reward. The numbers are stored in assets; the names travel in JSON and to analytics.
+#pragma once
+
+namespace yumbo {
+
+enum class RewardType {
+    None = -1,
+    Coin,
+    Hammer,
+    Oven,
+    PizzaCutter,
+    Rocket,
+    Bomb,
+    Cube,
+    Mixer,
+    Life,  // counted in seconds of unlimited lives
+    Sauce,
+    Chest,
+    ComboBooster,
+    ExteraMove,
+    DoubleScoreStar,
+    FreeHammer,
+    SeasonPass,
+};
+
+}  // namespace yumbo
