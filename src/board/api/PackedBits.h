@@ -12,9 +12,9 @@ constexpr T ReadBits(uint32_t word, uint32_t mask) {
 }
 
 // The value is cut to the field's width.
-template <class T>
-constexpr void WriteBits(uint32_t& word, uint32_t mask, T value) {
-    word = (word & ~mask) | ((static_cast<uint32_t>(value) << std::countr_zero(mask)) & mask);
+template <class Word, class T>
+constexpr void WriteBits(Word& word, uint32_t mask, T value) {
+    word = static_cast<Word>((word & ~mask) | ((static_cast<uint32_t>(value) << std::countr_zero(mask)) & mask));
 }
 
 // The largest value that a field holds.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct PlayerServerData {
     bool isBoostLock = false;
     std::int64_t teamId = 0;  // 0 or less: none.
     int flagId = 0;
-    PlayerBan playerBan;
+    std::optional<PlayerBan> playerBan;
     bool isSeasonPassActive = false;
     std::vector<LevelMetaData> levelsMeta;
 

@@ -1,0 +1,109 @@
+// Keeps one record as JSON in one file of the data folder. There is no cache: every call goes to the file. Nothing
+// here throws: a failure is logged, and reported as no record or false.
+//
+//     FileHandler<MaxHeartData> file{SecuredFile("MaxHeartData")};
+//     FileHandler<std::string> log{[](FileOptionsBuilder& b) { b.FileName("MarketLogs").Append(); }};
+#pragma once
+
+#include <optional>
+
+#include <boost/core/type_name.hpp>
+
+#include "engine/core/Log.h"
+#include "player/storage/StoredText.h"
+
+namespace yumbo {
+
+template <class T>
+class IFileHandler {
+public:
+    virtual ~IFileHandler() = default;
+
+    // The name on disk, hashed or not.
+    virtual const std::string& FileName() const = 0;
+    virtual const std::filesystem::path& FilePath() const = 0;
+    // A new cipher or converter holds from the next call; a new name or path moves nothing.
+    virtual FileOptions& Options() = 0;
+
+    // Nothing for an empty or unreadable file. A missing file is created empty.
+    virtual std::optional<T> Load() = 0;
+    virtual Task<std::optional<T>> LoadAsync() = 0;
+    virtual bool Save(const T& content) = 0;
+    virtual Task<bool> SaveAsync(T content) = 0;
+    virtual bool IsFileExists() const = 0;
+    virtual bool DeleteFile() = 0;
+};
+
+template <class T>
+class FileHandler : public Object, public IFileHandler<T> {
+public:
+    explicit FileHandler(const FileSetup& setupAction = {}) : _file(setupAction, boost::core::type_name<T>()) {}
+
+    const std::string& FileName() const override { return _file.FileName(); }
+    const std::filesystem::path& FilePath() const override { return _file.FilePath(); }
+    FileOptions& Options() override { return _file.Options(); }
+
+    std::optional<T> Load() override {
+        std::optional<T> record;
+        Try([&] { record = Deserilize(_file.Read()); });
+        return record;
+    }
+
+    Task<std::optional<T>> LoadAsync() override {
+        try {
+            co_return Deserilize(co_await _file.ReadAsync());
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+        co_return std::nullopt;
+    }
+
+    bool Save(const T& content) override {
+        return Try([&] { _file.Write(Serialize(content)); });
+    }
+
+    Task<bool> SaveAsync(T content) override {
+        try {
+            co_await _file.WriteAsync(Serialize(content));
+            co_return true;
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+        co_return false;
+    }
+
+    bool IsFileExists() const override {
+        std::error_code ignored;
+        return std::filesystem::exists(FilePath(), ignored);
+    }
+
+    bool DeleteFile() override {
+        return Try([&] { _file.Delete(); });
+    }
+
+    // For a file that gave no record: moves whatever it holds out of the way of the next save.
+    bool SetAside() {
+        return Try([&] { _file.SetAside(); });
+    }
+
+protected:
+    virtual std::optional<T> Deserilize(const std::string& text) const {
+        return text.empty() ? std::nullopt : FromJsonText<std::optional<T>>(text);
+    }
+    virtual std::string Serialize(const T& content) const { return ToJsonText(content); }
+
+private:
+    static bool Try(const auto& action) {
+        try {
+            action();
+            return true;
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+            return false;
+        }
+    }
+
+    StoredText _file;
+};
+
+}  // namespace yumbo
