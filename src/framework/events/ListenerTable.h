@@ -38,7 +38,7 @@ public:
     void Print() const;
 
 private:
-    void OnListenerAdding(int id, const AnyListener& listenerBeingAdded);
+    void OnListenerAdding(int id, const List& listeners, const AnyListener& listenerBeingAdded) const;
     void OnListenerRemoving(int id, const AnyListener& listenerBeingRemoved) const;
     BroadcastException CreateBroadcastSignatureException(int id) const;
 

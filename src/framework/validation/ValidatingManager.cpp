@@ -1,0 +1,114 @@
+#include "framework/validation/ValidatingManager.h"
+
+#include "framework/locator/CServiceLocator.h"
+#include "framework/utility/Regex.h"
+#include "framework/utility/StringExtensions.h"
+#include "framework/validation/BadWordFilter.h"
+#include "framework/validation/RegexLib.h"
+#include "player/api/CRorevuzConverter.h"
+#include "player/api/ILocalizeDetect.h"
+
+namespace yumbo {
+namespace {
+
+using enum MessagePopUpPlace;
+using StringExtensions::IsNullOrWhiteSpace;
+using StringExtensions::Utf16Length;
+
+constexpr size_t MIN_NAME_LENGTH = 3;
+constexpr size_t MAX_NAME_LENGTH = 20;
+constexpr size_t MAX_TEAM_NAME_LENGTH = 30;
+constexpr size_t MIN_PASSWORD_LENGTH = 6;
+
+constexpr std::string_view INVALID_USERNAME_CHAR = R"("':&()=_;[]{}\/)";
+constexpr std::string_view INVALID_TEXT_CHAR = R"("[]{})";
+constexpr std::string_view INVALID_PASSWORD_CHAR = "-&'/=?{}:";
+
+// A quoted or a plain local part, then a bracketed IP address or a host name.
+constexpr std::string_view EMAIL_PATTERN =
+    R"re(^(?(?=")(".+?(?<!\\)"@)|(([0-9a-z]((\.(?!\.))|[-!#\$%&'\*\+/=\?\^`\{\}\|~\w])*)(?<=[0-9a-z])@)))re"
+    R"re((?(?=\[)(\[(\d{1,3}\.){3}\d{1,3}\])|(([0-9a-z][-0-9a-z]*\.)+[a-z0-9][\-a-z0-9]{0,22}[a-z0-9]))\z)re";
+
+bool ContainsAny(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+std::string_view WordListOf(LanguageType type) {
+    switch (type) {
+        case LanguageType::French: return "fr";
+        case LanguageType::German: return "de";
+        case LanguageType::Italian: return "it";
+        case LanguageType::Portugu: return "pt";
+        case LanguageType::Spanish: return "es";
+        case LanguageType::Turkish: return "tr";
+        case LanguageType::Frsi: return "fa";
+        default: return "en";
+    }
+}
+
+bool IsPolite(std::string_view text, LanguageType type) {
+    return BadWordFilter::GetFilter().IsWordValid(text, WordListOf(type));
+}
+
+}  // namespace
+
+ValidatingManager::ValidatingManager() { CServiceLocator::Register<IValidatingManager>(this); }
+
+void ValidatingManager::Initialize() {
+    _mainMenu = CServiceLocator::Resolve<IMainMenuManagement>();
+    _localizeDetect = CServiceLocator::Resolve<ILocalizeDetect>();
+}
+
+bool ValidatingManager::IsNameInputValid(std::string_view name, LanguageType type) {
+    if (IsNullOrWhiteSpace(name)) return Refuse("Younotenteryourname", Mid);
+    const std::string cleaned = RegexLib::CleanName(name);
+    if (Utf16Length(cleaned) < MIN_NAME_LENGTH) return Refuse("TheNameMustBeMore3", Up);
+    if (Utf16Length(cleaned) > MAX_NAME_LENGTH) return Refuse("TheNameMustBeMore20", Mid);
+    return IsCleanedNameAllowed(cleaned, type);
+}
+
+bool ValidatingManager::IsTeamNameInputValid(std::string_view nameTeam, LanguageType type) {
+    if (nameTeam.empty()) return false;
+    const std::string cleaned = RegexLib::CleanName(nameTeam);
+    if (Utf16Length(cleaned) < MIN_NAME_LENGTH) return Refuse("youneedatleast3character", Mid);
+    if (Utf16Length(cleaned) > MAX_TEAM_NAME_LENGTH) return Refuse("TeamNameMaxLength", Mid);
+    return IsCleanedNameAllowed(cleaned, type);
+}
+
+bool ValidatingManager::IsTextInputValid(std::string_view text, LanguageType type) {
+    if (IsNullOrWhiteSpace(text)) return false;
+    if (!IsPolite(text, type) || ContainsAny(text, INVALID_TEXT_CHAR)) return Refuse("invalidText", Mid);
+    return true;
+}
+
+bool ValidatingManager::IsEmailInputlValid(std::string_view email) {
+    if (IsNullOrWhiteSpace(email)) return Refuse("EmptyFields", Down);
+    if (!Regex(EMAIL_PATTERN, Regex::Case::Ignore).IsMatch(email)) return Refuse("EmailFormatWrong", Down);
+    if (CRorevuzConverter::isRorevuz(email)) return Refuse("ThatHeHasRorevuz", Down);
+    return true;
+}
+
+bool ValidatingManager::IsPasswordInputlValid(std::string_view password, std::string_view repeatPassword) {
+    if (IsNullOrWhiteSpace(password)) return Refuse("EmptyFields", Down);
+    if (Utf16Length(password) < MIN_PASSWORD_LENGTH) return Refuse("PassTheLengthOfPassword", Mid);
+    if (ContainsAny(password, INVALID_PASSWORD_CHAR)) return Refuse("ThePasswordIsUnauthorized", Mid);
+    if (password != repeatPassword) return Refuse("RepeatIncorrectCode", Mid);
+    if (CRorevuzConverter::isRorevuz(password)) return Refuse("ChangeInenglish", Down);
+    return true;
+}
+
+bool ValidatingManager::IsValidateWithSupportedChars(std::string_view input) {
+    return Utf16Length(RegexLib::GetAvailableCharacters(input)) == Utf16Length(input);
+}
+
+bool ValidatingManager::IsCleanedNameAllowed(std::string_view name, LanguageType type) {
+    if (ContainsAny(name, INVALID_USERNAME_CHAR) || !IsPolite(name, type)) return Refuse("InvalidUserName", Mid);
+    return true;
+}
+
+bool ValidatingManager::Refuse(const std::string& messageKey, MessagePopUpPlace place) {
+    _mainMenu->PopUpNotification(_localizeDetect->GetTermTranslation(messageKey), place);
+    return false;
+}
+
+}  // namespace yumbo
