@@ -23,6 +23,8 @@ public:
     virtual int CountCoinForRetry() const = 0;
     virtual int RetryCount() const = 0;
     virtual bool LoseByEndMoved() const = 0;
+    // The offer on screen follows a movement bomb, and so has its own price and brings no boosts.
+    virtual bool IsLostByMovementBomb() const = 0;
     virtual int CountCoinForRetryByMovementBomb() const = 0;
     // The last episode level; players beyond it play the league.
     virtual int MaxGameLevel() const = 0;

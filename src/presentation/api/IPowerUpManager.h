@@ -14,6 +14,9 @@ class IPowerUpManager {
 public:
     virtual ~IPowerUpManager() = default;
 
+    // Called once by the level manager.
+    virtual void Initialization() = 0;
+
     // Unlocks at most one power-up that a player at this level has reached, and tells whether it did.
     virtual bool CheckForUnlockPowerUp(int levelIndex) = 0;
     // Announces a fresh unlock. When the answer is false, no screen opened and the callback never runs.

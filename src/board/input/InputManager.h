@@ -1,0 +1,23 @@
+// The one input bus. The application root owns it; it registers itself as IInputManager.
+#pragma once
+
+#include "board/api/IInputManager.h"
+#include "engine/core/Object.h"
+
+namespace yumbo {
+
+class InputManager : public Object, public IInputManager {
+public:
+    InputManager() { CServiceLocator::Register<IInputManager>(this); }
+
+    bool IsWorldInputLock() const override { return _islock; }
+    void SetIsWorldInputLock(bool isLock) override { _islock = isLock; }
+
+private:
+    CMessenger<EInputEvent>& Messenger() override { return _inputMessenger; }
+
+    bool _islock = false;
+    CMessenger<EInputEvent> _inputMessenger;
+};
+
+}  // namespace yumbo
