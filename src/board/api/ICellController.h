@@ -20,6 +20,7 @@ class IColorChangeable;
 class ICellController;
 class IInputManager;
 class Item;
+enum class SortingLayer;
 
 // Cells in the order in which a search found them. Used as a stack: the top is the back.
 using CellStack = std::vector<ICellController*>;
@@ -75,7 +76,7 @@ public:
     // The tap. True when it was a move.
     virtual bool ExecuteByInteraction() = 0;
     // Moves the items to a sorting layer. True when one stayed behind and needs a highlight mask instead.
-    virtual bool ChangeLayer(int layer) = 0;
+    virtual bool ChangeLayer(SortingLayer layer) = 0;
 
     // Each replaces the layer's item without touching it; null empties the layer.
     virtual void AttachInsideItem(Item* item, bool isSetPosition) = 0;
