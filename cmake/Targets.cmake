@@ -1,0 +1,108 @@
+# Targets follow the folders, so adding a file edits no list:
+#   src/<layer>/     a static library, which may use the layers before it
+#   tools/<name>/    a program; its files other than Main.cpp are also the library <name>_lib
+#   tests/<name>/    the test program <name>_tests
+set(YUMBO_LAYERS engine look framework board items presentation player gameflow online market menu social events
+    services standins app)
+
+yumbo_precompile(common ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
+
+function(yumbo_sources variable folder)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "/Main\\.cpp$")
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+function(yumbo_configure target precompiled)
+    target_include_directories(${target} PRIVATE src tools)
+    target_link_libraries(${target} PRIVATE libraries)
+    yumbo_use_precompiled(${target} ${precompiled})
+endfunction()
+
+# `up_to_<layer>` links a layer and all before it. Board, items and presentation know each other, hence the group.
+set(below "")
+foreach(layer IN LISTS YUMBO_LAYERS)
+    yumbo_sources(sources src/${layer})
+    if(sources)
+        add_library(${layer} STATIC ${sources})
+        yumbo_configure(${layer} common)
+        list(PREPEND below ${layer})
+    endif()
+    set(layers_${layer} ${below})
+endforeach()
+set(layers_board ${layers_presentation})
+set(layers_items ${layers_presentation})
+foreach(layer IN LISTS YUMBO_LAYERS)
+    add_library(up_to_${layer} INTERFACE)
+    if(layers_${layer})
+        target_link_libraries(up_to_${layer} INTERFACE "$<LINK_GROUP:RESCAN,${layers_${layer}}>")
+    endif()
+endforeach()
+add_library(game ALIAS up_to_app)
+
+function(yumbo_program name main)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${main})
+        add_executable(${name} ${main})
+        yumbo_configure(${name} common)
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+yumbo_program(yumbo src/app/Main.cpp game)
+yumbo_program(yumbo-server src/standins/server/Main.cpp game)
+
+# The bakers run during the build and have their own rules in Content.cmake.
+file(GLOB tools CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tools tools/*/Main.cpp)
+list(TRANSFORM tools REPLACE "/Main.cpp" "")
+list(FILTER tools EXCLUDE REGEX "^bake_")
+add_library(tool_libraries INTERFACE)
+foreach(tool IN LISTS tools)
+    yumbo_sources(sources tools/${tool})
+    if(sources)
+        add_library(${tool}_lib STATIC ${sources})
+        yumbo_configure(${tool}_lib common)
+        target_link_libraries(${tool}_lib PRIVATE game)
+        target_link_libraries(tool_libraries INTERFACE ${tool}_lib)
+    endif()
+    yumbo_program(${tool} tools/${tool}/Main.cpp $<TARGET_NAME_IF_EXISTS:${tool}_lib> $<TARGET_NAME_IF_EXISTS:drive_lib> game)
+endforeach()
+
+add_custom_target(game_check)
+foreach(target IN LISTS below ITEMS drive)
+    if(TARGET ${target})
+        add_dependencies(game_check ${target})
+    endif()
+endforeach()
+
+yumbo_sources(sources tests/support)
+if(YUMBO_TESTS AND sources)
+    enable_testing()
+    file(READ cmake/Precompiled.h headers)
+    file(CONFIGURE OUTPUT PrecompiledForTests.h CONTENT "#define YUMBO_WITH_TESTS\n${headers}")
+    yumbo_precompile(tests ${CMAKE_BINARY_DIR}/PrecompiledForTests.h)
+
+    add_library(test_support STATIC ${sources})
+    yumbo_configure(test_support tests)
+    target_include_directories(test_support PUBLIC tests)
+
+    file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
+    list(REMOVE_ITEM suites support)
+    foreach(suite IN LISTS suites)
+        yumbo_sources(sources tests/${suite})
+        if(NOT sources)
+            continue()
+        endif()
+        add_executable(${suite}_tests ${sources})
+        yumbo_configure(${suite}_tests tests)
+        if(suite MATCHES "^(engine|look|framework)$")
+            set(needed up_to_${suite})
+        else()
+            set(needed tool_libraries game)
+        endif()
+        target_link_libraries(${suite}_tests PRIVATE test_support ${needed} GTest::gmock_main)
+        add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)
+    endforeach()
+endif()
+
+# Programs look for the assets beside their "bin" folder.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)

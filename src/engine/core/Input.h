@@ -1,0 +1,40 @@
+// Raw input. The host or the driver pushes events; the next frame reads them, in order, from its Input phase on.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace yumbo {
+
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Paste, Copy, SelectAll };
+
+struct RawInput {
+    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Text, KeyDown };
+
+    Type type = Type::PointerMove;
+    // In pixels from the top left of the play area.
+    Vec2 position{0, 0};
+    // Notches of the wheel; positive y is away from the user.
+    Vec2 wheel{0, 0};
+    std::string text;
+    Key key = Key::None;
+};
+
+class Input {
+public:
+    static void Push(RawInput event);
+    static std::span<const RawInput> Events();
+
+    // Whether the key went down this frame and nothing has consumed it.
+    static bool KeyDown(Key key);
+    static void ConsumeKey(Key key);
+
+    static Vec2 PointerPosition();
+    static bool IsPointerHeld();
+    static bool PointerWentDown();
+    static bool PointerWentUp();
+};
+
+}  // namespace yumbo

@@ -1,0 +1,30 @@
+// Drives a world without a window, in frames of 1/60 s and as fast as the machine allows. Its time may be read from any
+// thread, so that a server in the same process can share it.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "engine/core/World.h"
+
+namespace yumbo {
+
+class VirtualClock {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    explicit VirtualClock(DateTime start = DateTime::From(2027, 1, 4, 12));
+
+    // For Environment::utcNow. It stays valid after this clock has gone.
+    std::function<DateTime()> Reader() const;
+    // Moves the date without running frames, as while the game is closed.
+    void Skip(TimeSpan span) { *_ticks += span.ticks; }
+    // Runs one frame, after giving work in flight on other threads a moment to finish.
+    void Step(World& world);
+
+private:
+    std::shared_ptr<std::atomic<int64_t>> _ticks;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,153 @@
+#include "engine/core/Workers.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Local.h"
+#include "engine/core/Log.h"
+
+namespace yumbo {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// What the threads share.
+struct detail::WorkerHub {
+    struct Job {
+        uint64_t id;
+        std::function<void()> run;
+    };
+
+    std::mutex mutex;
+    std::condition_variable jobQueued;
+    std::condition_variable workEnded;
+    std::deque<Job> jobs;
+    std::map<uint64_t, std::exception_ptr> finished;  // by id, so that results arrive in a repeatable order
+    std::map<uint64_t, SteadyClock::time_point> outstanding;
+    std::vector<std::function<void()>> mail;
+    uint64_t lastId = 0;
+    size_t idleThreads = 0;
+    std::atomic<bool> stopping = false;
+
+    uint64_t BeginWork() {
+        outstanding[++lastId] = SteadyClock::now();
+        return lastId;
+    }
+    void EndWork(uint64_t id) {
+        outstanding.erase(id);
+        workEnded.notify_all();
+    }
+};
+
+namespace {
+
+// Jobs mostly block on the network, so the pool grows well past the number of cores.
+constexpr size_t kMaxThreads = 24;
+
+thread_local const detail::WorkerHub* hubOfThisThread = nullptr;
+
+void Work(detail::WorkerHub& hub) {
+    hubOfThisThread = &hub;
+    std::unique_lock lock(hub.mutex);
+    while (true) {
+        ++hub.idleThreads;
+        hub.jobQueued.wait(lock, [&] { return hub.stopping || !hub.jobs.empty(); });
+        --hub.idleThreads;
+        if (hub.jobs.empty()) return;
+        auto job = std::move(hub.jobs.front());
+        hub.jobs.pop_front();
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            job.run();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        job.run = nullptr;
+        lock.lock();
+        hub.finished.emplace(job.id, std::move(error));
+        hub.EndWork(job.id);
+    }
+}
+
+class WorkerPool : public System {
+public:
+    const std::shared_ptr<detail::WorkerHub> hub = std::make_shared<detail::WorkerHub>();
+
+    ~WorkerPool() override { Join(); }
+
+    void Submit(std::function<void()> job, std::function<void(std::exception_ptr)> then) {
+        const std::scoped_lock lock(hub->mutex);
+        const uint64_t id = hub->BeginWork();
+        _continuations.emplace(id, std::move(then));
+        hub->jobs.push_back({id, std::move(job)});
+        if (hub->jobs.size() > hub->idleThreads && _threads.size() < kMaxThreads) {
+            _threads.emplace_back(Work, std::ref(*hub));
+        }
+        hub->jobQueued.notify_one();
+    }
+
+    void Run(Phase phase) override {
+        if (phase != Phase::Begin) return;
+        std::unique_lock lock(hub->mutex);
+        const auto finished = std::exchange(hub->finished, {});
+        const auto mail = std::exchange(hub->mail, {});
+        lock.unlock();
+        for (const auto& [id, error] : finished) _continuations.extract(id).mapped()(error);
+        for (const auto& action : mail) Guarded(action);
+    }
+
+    void OnShutDown() override { Join(); }
+
+private:
+    void Join() {
+        std::unique_lock lock(hub->mutex);
+        hub->stopping = true;
+        const auto undelivered = std::exchange(hub->mail, {});
+        hub->jobQueued.notify_all();
+        lock.unlock();
+        _threads.clear();
+    }
+
+    std::map<uint64_t, std::function<void(std::exception_ptr)>> _continuations;
+    std::vector<std::jthread> _threads;
+};
+
+}  // namespace
+
+void detail::Submit(std::function<void()> job, std::function<void(std::exception_ptr)> then) {
+    Local<WorkerPool>().Submit(std::move(job), std::move(then));
+}
+
+Mailbox::Mailbox() : _hub(Local<WorkerPool>().hub) {}
+
+void Mailbox::Post(std::function<void()> action) const {
+    const std::scoped_lock lock(_hub->mutex);
+    if (!_hub->stopping) _hub->mail.push_back(std::move(action));
+}
+
+Workers::Busy Workers::MarkBusy(const Mailbox& mailbox) {
+    const auto& hub = mailbox._hub;
+    const std::scoped_lock lock(hub->mutex);
+    return {hub.get(), [hub, id = hub->BeginWork()](void*) {
+                const std::scoped_lock lock(hub->mutex);
+                hub->EndWork(id);
+            }};
+}
+
+bool Workers::Stopping() { return hubOfThisThread && hubOfThisThread->stopping; }
+
+void Workers::WaitUntilIdle(std::chrono::milliseconds patience) {
+    detail::WorkerHub& hub = *Local<WorkerPool>().hub;
+    std::unique_lock lock(hub.mutex);
+    while (!hub.outstanding.empty()) {
+        const auto limit = hub.outstanding.rbegin()->second + patience;
+        if (SteadyClock::now() >= limit) return;
+        hub.workEnded.wait_until(lock, limit);
+    }
+}
+
+}  // namespace yumbo
