@@ -54,6 +54,9 @@ inline constexpr auto PLAY_CELLS_TOP_DOWN = [] {
     return cells;
 }();
 
+// From the top-left cell of a 2 x 2 item to its piece 1 (top left), 2 (top right), 3 (bottom left) or 4 (bottom right).
+constexpr GridIndex OffsetOfPiece(int piece) { return {(piece - 1) % 2, -((piece - 1) / 2)}; }
+
 constexpr int ConvertGridIndexToIndex(int x, int y, int width = GRID_SIZE) { return x + y * width; }
 constexpr GridIndex ConvertIndexToGridIndex(int number, int width = GRID_SIZE) {
     return {number % width, number / width};
