@@ -4,6 +4,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 set(YUMBO_FLAGS -std=c++20 -pthread -fPIE -Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter)
+# libstdc++ 12 trips over its own deprecation notices in std::stable_sort.
+list(APPEND YUMBO_FLAGS -Wno-deprecated-declarations)
 if(YUMBO_WERROR)
     list(APPEND YUMBO_FLAGS -Werror)
 endif()
