@@ -40,6 +40,12 @@ foreach(layer IN LISTS YUMBO_LAYERS)
 endforeach()
 add_library(game ALIAS up_to_app)
 
+# Unoptimised, the loops over pixels take seconds for each picture.
+if(TARGET common_pch)
+    set_source_files_properties(src/engine/gfx/SoftwarePainter.cpp src/engine/gfx/Bitmap.cpp
+        PROPERTIES COMPILE_OPTIONS "-O2;-Xclang;-fno-validate-pch")
+endif()
+
 function(yumbo_program name main)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${main})
         add_executable(${name} ${main})
@@ -78,7 +84,7 @@ yumbo_sources(sources tests/support)
 if(YUMBO_TESTS AND sources)
     enable_testing()
     file(READ cmake/Precompiled.h headers)
-    file(CONFIGURE OUTPUT PrecompiledForTests.h CONTENT "#define YUMBO_WITH_TESTS\n${headers}")
+    file(CONFIGURE OUTPUT PrecompiledForTests.h CONTENT "#define YUMBO_WITH_TESTS\n#define GTEST_HAS_PTHREAD 1\n${headers}")
     yumbo_precompile(tests ${CMAKE_BINARY_DIR}/PrecompiledForTests.h)
 
     add_library(test_support STATIC ${sources})

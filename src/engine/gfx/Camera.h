@@ -10,13 +10,17 @@ namespace yumbo {
 class Camera : public Component {
 public:
     // At this size a 1080 by 1920 screen shows world sprites pixel for pixel.
-    static constexpr float DefaultSize = 4.8f;
+    static constexpr float kDefaultSize = 4.8f;
+    static constexpr Color kDefaultBackground = Color::Hex(0x2a2166);
 
     // The camera enabled last, or null.
     static Camera* Main();
 
     // The main camera's view; without one, that of a default camera at the origin.
     static Affine MainWorldToScreen();
+    // Through that view, from and to pointer positions, which count from the top left.
+    static Vec2 PointerToWorld(Vec2 pointer);
+    static Vec2 WorldToPointer(Vec2 point);
 
     // Half the visible height, in world units.
     float OrthographicSize() const { return _orthographicSize; }
@@ -36,8 +40,8 @@ protected:
     void OnDisable() override;
 
 private:
-    float _orthographicSize = DefaultSize;
-    Color _backgroundColor{0.16f, 0.13f, 0.4f, 1};
+    float _orthographicSize = kDefaultSize;
+    Color _backgroundColor = kDefaultBackground;
 };
 
 }  // namespace yumbo

@@ -78,11 +78,6 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
-    struct Bounds {
-        Vec2 min;
-        Vec2 max;
-    };
-
     void AddPolygon(const Texture* texture, std::span<const Vertex> polygon);
     void AddMasked(const Texture* texture, std::vector<Vertex> polygon);
     void Emit(const Texture* texture, std::span<const Vertex> polygon);
@@ -92,11 +87,10 @@ private:
     std::vector<Batch> _batches;
 
     Vec2 _screenSize{};
-    int _artScale = 0;
     Affine _transform;
     float _alpha = 1;
     Blend _blend = Blend::Alpha;
-    std::vector<Bounds> _clips;
+    std::vector<Rect> _clips{1};
     std::span<const Outline> _masks;
     bool _insideMasks = false;
 };

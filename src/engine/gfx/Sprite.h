@@ -1,5 +1,6 @@
 // A named picture from the baked art. A sprite is a small value: copy it, compare it, keep it. It
-// needs no renderer; its texture is read when it is first drawn.
+// needs no renderer; its texture is read when it is first drawn. Looking one up needs a world, so
+// constant tables hold names, not sprites.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ namespace yumbo {
 struct SpriteInfo;
 
 // How many pixels of a drawing make one world unit, unless a renderer says otherwise.
-inline constexpr float DefaultPixelsPerUnit = 200;
+inline constexpr float kDefaultPixelsPerUnit = 200;
 
 // The edges of a drawing that keep their size when it is sliced, in pixels.
 struct SliceBorders {

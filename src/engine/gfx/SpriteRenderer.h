@@ -34,7 +34,7 @@ private:
 
     Sprite _sprite;
     std::optional<Vec2> _size;
-    float _pixelsPerUnit = DefaultPixelsPerUnit;
+    float _pixelsPerUnit = kDefaultPixelsPerUnit;
     Vec2 _pivot{0.5f, 0.5f};
     bool _flipX = false;
     bool _flipY = false;

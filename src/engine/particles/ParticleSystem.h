@@ -3,7 +3,7 @@
 // draws from the game's random generator, so effects cannot change the course of a level.
 #pragma once
 
-#include <random>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/Renderer.h"
@@ -62,18 +62,17 @@ private:
     void RunEmitter(float seconds);
     void MoveParticles(float seconds);
     void FinishIfDone();
-    Particle MakeParticle();
-    float Pick(ParticleRange range);
-    std::vector<ParticleSystem*> Family();
+    Particle MakeParticle() const;
+    std::vector<ParticleSystem*> Family() const;
 
     ParticleSettings _settings;
     Color _startColor{1, 1, 1, 1};
     int _sheetRow = -1;
     std::vector<Particle> _particles;
-    std::minstd_rand _random;
     bool _emitting = false;
     bool _burstDue = false;
     bool _awaitsFinish = false;
+    std::optional<Vec2> _lastPosition;
     float _time = 0;
     float _owed = 0;  // the fraction of a particle that the rate has earned
 };

@@ -30,7 +30,7 @@ struct PlacedGlyph {
 
 class TextLayout {
 public:
-    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+    static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
@@ -40,7 +40,7 @@ public:
     void SetBox(const Rect& box);
 
     // The room that the text takes at its full size when wrapped to a width, whatever the box.
-    Vec2 PreferredSize(float width = Unlimited) const;
+    Vec2 PreferredSize(float width = kUnlimited) const;
 
     // The size after shrinking.
     float FittedSize() const { return Placed().size; }

@@ -25,7 +25,7 @@ struct TextStyle {
     // size. Chunky lettering is 0.1 and 0.06.
     float outline = 0;
     float drop = 0;
-    Color outlineColor{0.227f, 0.137f, 0.314f, 1};
+    Color outlineColor = Color::Hex(0x3a2350);
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -20,8 +20,8 @@ std::optional<char32_t> TryNext(std::string_view text, std::size_t& offset) {
         if ((byte & 0xC0) != 0x80) return std::nullopt;
         value = value << 6 | (byte & 0x3F);
     }
-    constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (value < Smallest[following] || !IsScalarValue(value)) return std::nullopt;
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[following] || !IsScalarValue(value)) return std::nullopt;
     offset += following;
     return value;
 }
@@ -33,13 +33,13 @@ std::size_t Skip(std::string_view text, std::size_t offset, std::size_t count) {
 
 }  // namespace
 
-char32_t Next(std::string_view text, std::size_t& offset) { return TryNext(text, offset).value_or(ReplacementMark); }
+char32_t Next(std::string_view text, std::size_t& offset) { return TryNext(text, offset).value_or(kReplacementMark); }
 
 void Append(std::string& text, char32_t codePoint) {
-    if (!IsScalarValue(codePoint)) codePoint = ReplacementMark;
+    if (!IsScalarValue(codePoint)) codePoint = kReplacementMark;
     const int following = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
-    constexpr char32_t LeadBits[] = {0, 0xC0, 0xE0, 0xF0};
-    text += static_cast<char>(LeadBits[following] | codePoint >> 6 * following);
+    constexpr char32_t kLeadBits[] = {0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(kLeadBits[following] | codePoint >> 6 * following);
     for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (codePoint >> 6 * i & 0x3F));
 }
 

@@ -8,7 +8,7 @@
 
 namespace yumbo::utf8 {
 
-inline constexpr char32_t ReplacementMark = U'\uFFFD';
+inline constexpr char32_t kReplacementMark = U'\uFFFD';
 
 // Reads the code point at `offset`, which must lie inside the text, and moves `offset` past it.
 char32_t Next(std::string_view text, std::size_t& offset);

@@ -1,0 +1,165 @@
+#include "engine/host/Window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/gfx/FrameBuilder.h"
+#include "engine/gfx/SpriteCatalog.h"
+#include "engine/host/Letterbox.h"
+#include "engine/host/SdlInput.h"
+#include "engine/host/SdlPainter.h"
+#include "engine/text/Fonts.h"
+
+namespace yumbo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr int kUsualRefreshRate = 60;
+// SDL notices a signal only when it wakes.
+constexpr int kPausedWakeMilliseconds = 250;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+Vec2 SizeForDisplay() {
+    constexpr float kShareOfDisplay = 0.9f;
+    constexpr int kUsualHeight = 960;
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    const float height = known ? usable.h * kShareOfDisplay : kUsualHeight;
+    return Vec2{9, 16} * std::floor(height / 16);
+}
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+
+    // Without a display SDL falls back on a driver that shows nothing, which is of use only when asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a display: neither X11 nor Wayland answers.");
+    }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void Window::Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void Window::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+
+Window::Window(Options options) : _options(std::move(options)) {
+    Fonts::CheckInstalled();
+    const glm::ivec2 size = _options.size.x > 0 ? _options.size : SizeForDisplay();
+    _window.reset(SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!_window) Fail("Cannot open a window");
+    _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!_renderer) Fail("Cannot draw in the window");
+}
+
+void Window::Describe(Environment& environment) const {
+    environment.screenSize = PlayArea(PixelSize()).Size();
+    environment.getClipboard = ReadClipboard;
+    environment.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    environment.openUrl = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open an address: {}", SDL_GetError());
+    };
+}
+
+void Window::Run(World& world) {
+    if (SpriteCatalog::Baked().IsEmpty()) {
+        throw std::runtime_error(fmt::format("There is no baked art in {}.", Device::ContentFolder().string()));
+    }
+    ShowIcon();
+    SDL_ShowWindow(_window.get());
+
+    FrameBuilder frame;
+    SdlPainter painter(*_renderer);
+    auto lastFrame = Clock::now();
+    while (!world.IsQuitRequested()) {
+        if (world.IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
+            lastFrame = Clock::now();
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) painter.ForgetTextures();
+            Handle(event, world);
+        }
+        if (world.IsPaused()) continue;
+
+        const auto now = Clock::now();
+        const Rect area = PlayArea(PixelSize());
+        world.SetScreenSize(area.Size());
+        world.Step(Duration(now - std::exchange(lastFrame, now)).count());
+        painter.Paint(frame.Build(), FrameBuilder::Background(), area.min);
+        SDL_RenderPresent(_renderer.get());
+
+        // Not every driver waits for the display. A little short of a period, so as not to fight those that do.
+        std::this_thread::sleep_until(now + Duration(FramePeriod() * 0.95));
+    }
+    world.Quit();
+}
+
+void Window::Handle(const SDL_Event& event, World& world) {
+    if (event.type == SDL_QUIT) return world.RequestQuit();
+    if (event.type == SDL_WINDOWEVENT) {
+        const bool minimised = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED;
+        if (minimised != world.IsPaused()) world.SetPaused(minimised);
+        return;
+    }
+    glm::ivec2 pointer;
+    SDL_GetMouseState(&pointer.x, &pointer.y);
+    if (auto input = TranslateInput(event, WindowToPlayArea(), pointer)) Input::Push(std::move(*input));
+}
+
+Vec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+// On a dense display the window's coordinates are coarser than its pixels.
+Affine Window::WindowToPlayArea() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    const Vec2 pixels = PixelSize();
+    return Affine::From(-PlayArea(pixels).min, 0, pixels / Vec2(glm::max(size, 1)));
+}
+
+double Window::FramePeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    return 1.0 / std::max(mode.refresh_rate, kUsualRefreshRate);
+}
+
+void Window::ShowIcon() {
+    const SpriteInfo* icon = SpriteCatalog::Baked().Find(_options.icon);
+    if (!icon) return;
+    Bitmap atlas = icon->texture->Load(ArtScale::Full);
+    const glm::ivec2 size = icon->size;
+    if (atlas.width < size.x) return;
+    Bitmap::Pixel& corner =
+        atlas.At(std::lround(icon->uvBottomLeft.x * atlas.width), std::lround(icon->uvTopRight.y * atlas.height));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(&corner, size.x, size.y, 32, atlas.BytesPerRow(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,70 @@
+// The desktop window that a world runs in. Make it before the world, so that it outlives it:
+//
+//     Window window({.title = "Yumbo", .icon = "app/icon"});
+//     window.Describe(environment);
+//     World world(environment);
+//     ...
+//     window.Run(world);
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace yumbo {
+
+class World;
+struct Environment;
+
+class Window {
+public:
+    struct Options {
+        std::string title;
+        // The name of a sprite.
+        std::string icon;
+        // Zero: a portrait window that suits the display.
+        Vec2 size{0, 0};
+    };
+
+    // Throws, with one line for the player, when there is no display or a font is missing.
+    explicit Window(Options options);
+
+    // Fills in the screen size, the clipboard and the way to open addresses.
+    void Describe(Environment& environment) const;
+
+    // Steps and shows the world until it asks to quit, the window is closed, or SIGINT or SIGTERM arrives; then sends
+    // the quit notice. While the window is minimised the world is paused and the process sleeps. Throws when the baked
+    // art is missing.
+    void Run(World& world);
+
+    SDL_Renderer& NativeRenderer() const { return *_renderer; }
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+    };
+    struct Deleter {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+    };
+
+    Vec2 PixelSize() const;
+    Affine WindowToPlayArea() const;
+    double FramePeriod() const;
+    void Handle(const SDL_Event& event, World& world);
+    void ShowIcon();
+
+    Options _options;
+    Video _video;
+    std::unique_ptr<SDL_Window, Deleter> _window;
+    std::unique_ptr<SDL_Renderer, Deleter> _renderer;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,81 @@
+#include "engine/text/LineBreaker.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/Local.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Scripts.h"
+
+namespace yumbo {
+namespace {
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (before == U' ' || after == U' ') return true;
+    if (before == U'-') return after >= U'A';
+    return (scripts::IsIdeographic(before) || scripts::IsIdeographic(after)) && scripts::MayEndLine(before) &&
+           scripts::MayStartLine(after);
+}
+
+}  // namespace
+
+LineBreaker::LineBreaker(std::string_view text, const TextStyle& style)
+    : _characters(ParseMarkup(text, style)), _lineHeight(style.lineHeight) {
+    Fonts& fonts = Local<Fonts>();
+    _advances.reserve(_characters.size());
+    for (const StyledCharacter& character : _characters) {
+        _advances.push_back(fonts.Metrics(character.codePoint, character.weight).advance * character.scale);
+    }
+}
+
+BrokenText LineBreaker::Break(float width) const {
+    BrokenText text;
+    const int count = static_cast<int>(_characters.size());
+    for (int begin = 0, end = 0; end <= count; ++end) {
+        if (end < count && _characters[end].codePoint != U'\n') continue;
+        BreakParagraph(begin, end, width, text);
+        begin = end + 1;
+    }
+    return text;
+}
+
+void LineBreaker::BreakParagraph(int begin, int end, float width, BrokenText& text) const {
+    const bool reversed = std::any_of(_characters.begin() + begin, _characters.begin() + end,
+                                      [](const StyledCharacter& c) { return scripts::IsArabic(c.codePoint); });
+    // Positions below count characters in reading order.
+    const int count = end - begin;
+    const auto indexOf = [&](int position) { return reversed ? end - 1 - position : begin + position; };
+    const auto at = [&](int position) { return _characters[indexOf(position)].codePoint; };
+    const auto addLine = [&](int first, int last) {
+        reversed ? AddLine(end - last, end - first, text) : AddLine(begin + first, begin + last, text);
+    };
+
+    int first = 0;
+    do {
+        int next = first;
+        int lastChance = first;
+        for (float used = 0; next < count; ++next) {
+            if (next > first && MayBreakBetween(at(next - 1), at(next))) lastChance = next;
+            used += _advances[indexOf(next)];
+            if (used > width && next > first) break;
+        }
+        if (next == count) return addLine(first, count);
+
+        text.splitsWord |= lastChance == first;
+        if (lastChance > first) next = lastChance;
+        int last = next;
+        while (last > first && at(last - 1) == U' ') --last;
+        addLine(first, last);
+        for (first = next; first < count && at(first) == U' ';) ++first;
+    } while (first < count);
+}
+
+void LineBreaker::AddLine(int begin, int end, BrokenText& text) const {
+    TextLine line{begin, end, std::accumulate(_advances.begin() + begin, _advances.begin() + end, 0.f),
+                  begin == end ? 1.f : 0.f};
+    for (int i = begin; i < end; ++i) line.scale = std::max(line.scale, _characters[i].scale);
+    text.extent = {std::max(text.extent.x, line.width), text.extent.y + line.scale * _lineHeight};
+    text.lines.push_back(line);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,106 @@
+#include "engine/text/Markup.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "engine/text/Utf8.h"
+
+namespace yumbo {
+namespace {
+
+constexpr std::size_t kLongestTag = 24;
+
+constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
+    {"white", "#ffffff"}, {"black", "#000000"},  {"grey", "#808080"},   {"red", "#f2403f"},    {"green", "#55c232"},
+    {"blue", "#2f9bf0"},  {"yellow", "#ffcb21"}, {"orange", "#ff8a1f"}, {"purple", "#a555ee"}, {"cyan", "#22c7e8"},
+};
+
+std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+    for (const auto& [name, hex] : kNamedColors) {
+        if (value == name) value = hex;
+    }
+    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
+    const auto number = ParseNumber(value.substr(1), 16);
+    if (!number) return std::nullopt;
+    return value.size() == 7 ? Color::Hex(*number) : Color::Hex(*number >> 8, (*number & 0xFF) / 255.f);
+}
+
+std::optional<float> ParseScale(std::string_view value, float baseSize) {
+    const bool percent = value.ends_with('%');
+    const auto number = ParseNumber(value.substr(0, value.size() - percent), 10);
+    if (!number || *number == 0) return std::nullopt;
+    return *number / (percent ? 100 : baseSize);
+}
+
+class OpenTags {
+public:
+    explicit OpenTags(const TextStyle& style) : _style(style) {}
+
+    // Takes what stands between the brackets, and answers whether it was a tag.
+    bool Apply(std::string_view tag) {
+        if (tag == "b") return Open(_weights, std::optional(FontWeight::Heavy));
+        if (tag == "/b") return Close(_weights);
+        if (tag == "/color") return Close(_colors);
+        if (tag == "/size") return Close(_scales);
+        if (tag.starts_with("color=")) return Open(_colors, ParseColor(ValueOf(tag)));
+        if (tag.starts_with("size=")) return Open(_scales, ParseScale(ValueOf(tag), _style.size));
+        return false;
+    }
+
+    StyledCharacter Style(char32_t codePoint) const {
+        return {codePoint, _weights.empty() ? _style.weight : _weights.back(), _scales.empty() ? 1 : _scales.back(),
+                _colors.empty() ? std::nullopt : std::optional(_colors.back())};
+    }
+
+private:
+    static std::string_view ValueOf(std::string_view tag) {
+        const std::string_view value = tag.substr(tag.find('=') + 1);
+        const bool quoted = value.size() >= 2 && value.starts_with('"') && value.ends_with('"');
+        return quoted ? value.substr(1, value.size() - 2) : value;
+    }
+
+    template <class T>
+    static bool Open(std::vector<T>& stack, std::optional<T> value) {
+        if (value) stack.push_back(*value);
+        return value.has_value();
+    }
+
+    static bool Close(auto& stack) {
+        if (!stack.empty()) stack.pop_back();
+        return true;
+    }
+
+    const TextStyle& _style;
+    std::vector<FontWeight> _weights;
+    std::vector<Color> _colors;
+    std::vector<float> _scales;
+};
+
+}  // namespace
+
+std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle& style) {
+    std::vector<StyledCharacter> characters;
+    characters.reserve(text.size());
+    OpenTags tags(style);
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (style.markup && text[offset] == '<') {
+            const std::size_t end = text.substr(offset, kLongestTag).find('>');
+            if (end != text.npos && tags.Apply(text.substr(offset + 1, end - 1))) {
+                offset += end + 1;
+                continue;
+            }
+        }
+        characters.push_back(tags.Style(utf8::Next(text, offset)));
+    }
+    return characters;
+}
+
+}  // namespace yumbo
