@@ -36,17 +36,18 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# Precompiles the library headers listed in `source`. It is read from standard input, which keeps the tree's path out
-# of the result: CMake's own precompiled headers differ from tree to tree and so defeat the shared cache.
+# Precompiles the library headers listed in `source`. It is read from standard input at the root, which keeps the
+# tree's path out of the result: CMake's own precompiled headers differ from tree to tree, which defeats the cache.
 function(yumbo_precompile name source)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         return()
     endif()
     string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
+    set(output ${CMAKE_BINARY_DIR}/${name})
     add_custom_command(OUTPUT ${name}.pch
         COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${YUMBO_FLAGS} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-                -x c++-header - -o ${name}.pch -MD -MF ${name}.d < ${source}
+                -working-directory / -x c++-header - -o ${output}.pch -MD -MF ${output}.d < ${source}
         DEPENDS ${source}
         DEPFILE ${name}.d
         COMMENT "Precompiling ${name} headers")
