@@ -44,7 +44,7 @@ public:
     explicit CallbackListener(Callback<Args...> callback) : _callback(std::move(callback)) {}
 
     bool IsAlive() const override { return static_cast<bool>(_callback); }
-    void Hear(const Payload<Args>&... values) const override { _callback(values...); }
+    void Hear(const Payload<Args>&... values) const override { _callback.Invoke(values...); }
 
     bool Equals(const AnyListener& other) const override {
         const auto* same = dynamic_cast<const CallbackListener*>(&other);

@@ -12,7 +12,7 @@ class IUIManagement;
 // switched off, between shows. Overrides of OnEnter, OnExit and Initialization call the base.
 class FUIElement : public Component {
 public:
-    static constexpr float DEFAULT_SCALE_FACTOR = 0.4f;
+    static constexpr float kDefaultScaleFactor = 0.4f;
 
     static IUIManagement& UIManagement();
 
@@ -42,7 +42,7 @@ public:
     void SetIsDestroy(bool isDestroy) { _isDestroy = isDestroy; }
 
 private:
-    float _scaleFactor = DEFAULT_SCALE_FACTOR;
+    float _scaleFactor = kDefaultScaleFactor;
     Callback<> _onClose;
     bool _isOpen = false;
     bool _isDestroy = false;

@@ -30,14 +30,14 @@ FSUIManagementConfig::Template ScreenTemplate(ScreenLayout<TScreen> layOut, floa
 
 template <class TScreen>
 void RegisterScreen(std::string name, ScreenLayout<TScreen> layOut,
-                    float scaleFactor = FUIElement::DEFAULT_SCALE_FACTOR) {
+                    float scaleFactor = FUIElement::kDefaultScaleFactor) {
     FSUIManagementConfig::Current().Add(std::move(name), ScreenTemplate<TScreen>(layOut, scaleFactor));
 }
 
 // The overlay on the main canvas's foreground layer. The back key does nothing until it exists.
 template <class TScreen>
 void RegisterTutorialScreen(ScreenLayout<TScreen> layOut) {
-    FSUIManagementConfig::Current().tutorial = ScreenTemplate<TScreen>(layOut, FUIElement::DEFAULT_SCALE_FACTOR);
+    FSUIManagementConfig::Current().tutorial = ScreenTemplate<TScreen>(layOut, FUIElement::kDefaultScaleFactor);
 }
 
 }  // namespace yumbo

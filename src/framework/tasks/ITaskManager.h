@@ -11,7 +11,7 @@ namespace yumbo {
 
 // Names a scheduled task. Ids are never reused, so cancelling a stale one is harmless.
 using TaskId = uint32_t;
-inline constexpr TaskId NO_TASK = 0;
+inline constexpr TaskId kNoTask = 0;
 
 // One link of a chain handed to ScheduleTasks.
 struct CTimerTask {

@@ -9,12 +9,12 @@ namespace yumbo {
 class IntMinHeap {
 public:
     // What Pop and Peak give when the heap is empty.
-    static constexpr int EMPTY = std::numeric_limits<int>::min();
+    static constexpr int kEmpty = std::numeric_limits<int>::min();
 
     explicit IntMinHeap(int size = 0) { _list.reserve(static_cast<size_t>(size)); }
 
     int Count() const { return static_cast<int>(_list.size()); }
-    int Peak() const { return _list.empty() ? EMPTY : _list.front(); }
+    int Peak() const { return _list.empty() ? kEmpty : _list.front(); }
     // In heap order.
     const std::vector<int>& ToArray() const { return _list; }
 

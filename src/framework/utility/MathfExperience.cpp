@@ -10,9 +10,10 @@ Vec2 CatmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
 }
 
 std::vector<Vec2> SetCatMulRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
-    constexpr int SEGMENTS = 10;
+    constexpr int kSegments = 10;
     std::vector<Vec2> corners;
-    for (int i = 0; i <= SEGMENTS; ++i) corners.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(i) / SEGMENTS));
+    for (int i = 0; i <= kSegments; ++i)
+        corners.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(i) / kSegments));
     return corners;
 }
 

@@ -47,7 +47,7 @@ bool Regex::IsMatch(std::string_view text) const {
 }
 
 std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
-    constexpr uint32_t OPTIONS =
+    constexpr uint32_t kOptions =
         PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY;
 
     std::string result;
@@ -55,7 +55,7 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
     int status = 0;
     do {  // A buffer that is too small is reported together with the length needed.
         result.resize(length);
-        status = pcre2_substitute(_compiled->code.get(), Bytes(text), text.size(), 0, OPTIONS, nullptr, nullptr,
+        status = pcre2_substitute(_compiled->code.get(), Bytes(text), text.size(), 0, kOptions, nullptr, nullptr,
                                   Bytes(replacement), replacement.size(), reinterpret_cast<PCRE2_UCHAR*>(result.data()),
                                   &length);
     } while (status == PCRE2_ERROR_NOMEMORY && length > result.size());

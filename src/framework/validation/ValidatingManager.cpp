@@ -15,17 +15,17 @@ using enum MessagePopUpPlace;
 using StringExtensions::IsNullOrWhiteSpace;
 using StringExtensions::Utf16Length;
 
-constexpr size_t MIN_NAME_LENGTH = 3;
-constexpr size_t MAX_NAME_LENGTH = 20;
-constexpr size_t MAX_TEAM_NAME_LENGTH = 30;
-constexpr size_t MIN_PASSWORD_LENGTH = 6;
+constexpr size_t kMinNameLength = 3;
+constexpr size_t kMaxNameLength = 20;
+constexpr size_t kMaxTeamNameLength = 30;
+constexpr size_t kMinPasswordLength = 6;
 
 constexpr std::string_view INVALID_USERNAME_CHAR = R"("':&()=_;[]{}\/)";
 constexpr std::string_view INVALID_TEXT_CHAR = R"("[]{})";
-constexpr std::string_view INVALID_PASSWORD_CHAR = "-&'/=?{}:";
+constexpr std::string_view kInvalidPasswordChar = "-&'/=?{}:";
 
 // A quoted or a plain local part, then a bracketed IP address or a host name.
-constexpr std::string_view EMAIL_PATTERN =
+constexpr std::string_view kEmailPattern =
     R"re(^(?(?=")(".+?(?<!\\)"@)|(([0-9a-z]((\.(?!\.))|[-!#\$%&'\*\+/=\?\^`\{\}\|~\w])*)(?<=[0-9a-z])@)))re"
     R"re((?(?=\[)(\[(\d{1,3}\.){3}\d{1,3}\])|(([0-9a-z][-0-9a-z]*\.)+[a-z0-9][\-a-z0-9]{0,22}[a-z0-9]))\z)re";
 
@@ -62,16 +62,16 @@ void ValidatingManager::Initialize() {
 bool ValidatingManager::IsNameInputValid(std::string_view name, LanguageType type) {
     if (IsNullOrWhiteSpace(name)) return Refuse("Younotenteryourname", Mid);
     const std::string cleaned = RegexLib::CleanName(name);
-    if (Utf16Length(cleaned) < MIN_NAME_LENGTH) return Refuse("TheNameMustBeMore3", Up);
-    if (Utf16Length(cleaned) > MAX_NAME_LENGTH) return Refuse("TheNameMustBeMore20", Mid);
+    if (Utf16Length(cleaned) < kMinNameLength) return Refuse("TheNameMustBeMore3", Up);
+    if (Utf16Length(cleaned) > kMaxNameLength) return Refuse("TheNameMustBeMore20", Mid);
     return IsCleanedNameAllowed(cleaned, type);
 }
 
 bool ValidatingManager::IsTeamNameInputValid(std::string_view nameTeam, LanguageType type) {
     if (nameTeam.empty()) return false;
     const std::string cleaned = RegexLib::CleanName(nameTeam);
-    if (Utf16Length(cleaned) < MIN_NAME_LENGTH) return Refuse("youneedatleast3character", Mid);
-    if (Utf16Length(cleaned) > MAX_TEAM_NAME_LENGTH) return Refuse("TeamNameMaxLength", Mid);
+    if (Utf16Length(cleaned) < kMinNameLength) return Refuse("youneedatleast3character", Mid);
+    if (Utf16Length(cleaned) > kMaxTeamNameLength) return Refuse("TeamNameMaxLength", Mid);
     return IsCleanedNameAllowed(cleaned, type);
 }
 
@@ -83,15 +83,15 @@ bool ValidatingManager::IsTextInputValid(std::string_view text, LanguageType typ
 
 bool ValidatingManager::IsEmailInputlValid(std::string_view email) {
     if (IsNullOrWhiteSpace(email)) return Refuse("EmptyFields", Down);
-    if (!Regex(EMAIL_PATTERN, Regex::Case::Ignore).IsMatch(email)) return Refuse("EmailFormatWrong", Down);
+    if (!Regex(kEmailPattern, Regex::Case::Ignore).IsMatch(email)) return Refuse("EmailFormatWrong", Down);
     if (CRorevuzConverter::isRorevuz(email)) return Refuse("ThatHeHasRorevuz", Down);
     return true;
 }
 
 bool ValidatingManager::IsPasswordInputlValid(std::string_view password, std::string_view repeatPassword) {
     if (IsNullOrWhiteSpace(password)) return Refuse("EmptyFields", Down);
-    if (Utf16Length(password) < MIN_PASSWORD_LENGTH) return Refuse("PassTheLengthOfPassword", Mid);
-    if (ContainsAny(password, INVALID_PASSWORD_CHAR)) return Refuse("ThePasswordIsUnauthorized", Mid);
+    if (Utf16Length(password) < kMinPasswordLength) return Refuse("PassTheLengthOfPassword", Mid);
+    if (ContainsAny(password, kInvalidPasswordChar)) return Refuse("ThePasswordIsUnauthorized", Mid);
     if (password != repeatPassword) return Refuse("RepeatIncorrectCode", Mid);
     if (CRorevuzConverter::isRorevuz(password)) return Refuse("ChangeInenglish", Down);
     return true;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Record.h"
-#include "framework/api/HttpStatusCode.h"
+#include "framework/HttpStatusCode.h"
 #include "player/api/LevelMetaData.h"
 
 namespace yumbo {

@@ -16,7 +16,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Record.h"
 #include "engine/core/Task.h"
-#include "framework/api/HttpStatusCode.h"
+#include "framework/HttpStatusCode.h"
 #include "online/api/AccountRecords.h"
 #include "online/api/AdsServerConfig.h"
 #include "online/api/LeaderboardRecords.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
 #include "engine/gfx/Sprite.h"
 #include "player/api/LanguageType.h"
 
