@@ -1,0 +1,40 @@
+// The base of widgets that are pressed. One catches the pointer in its whole rectangle, also while it is not
+// interactable; at a scale of zero it cannot be hit.
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace yumbo::ui {
+
+class Control : public Component, public PointerHandler {
+public:
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable);
+    bool IsPressed() const { return _pressed; }
+
+    // Raised when it is pressed or let go, and when it becomes or ceases to be interactable.
+    Signal<>& OnStateChanged() { return _stateChanged; }
+    // Raised by a tap, just before the control acts on it.
+    Signal<>& OnTapped() { return _tapped; }
+
+    void OnPointerDown(const PointerEvent& event) override { SetPressed(_interactable); }
+    void OnPointerUp(const PointerEvent& event) override { SetPressed(false); }
+    void OnPointerClick(const PointerEvent& event) final;
+
+protected:
+    void Awake() override { RectOf(GetNode()); }
+    void OnDisable() override { SetPressed(false); }
+    virtual void Activate(const PointerEvent& event) = 0;
+
+private:
+    void SetPressed(bool pressed);
+
+    Signal<> _stateChanged;
+    Signal<> _tapped;
+    bool _interactable = true;
+    bool _pressed = false;
+};
+
+}  // namespace yumbo::ui

@@ -1,0 +1,131 @@
+#include "engine/ui/Inspect.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/core/Device.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NameScope.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/WidgetSystem.h"
+#include "engine/ui/WidgetWalk.h"
+
+namespace yumbo::ui {
+namespace {
+
+struct Sighting {
+    Node* node;
+    Rect bounds;
+};
+
+class Lookout final : public WidgetWalk {
+public:
+    std::vector<Sighting> sightings;
+
+private:
+    bool Enter(const Stop& stop) override {
+        const Rect bounds = stop.VisibleBounds();
+        // Neighbouring pages touch the window's edge, and rounding may let a hair of them in.
+        if (bounds.Width() >= 1 && bounds.Height() >= 1) sightings.push_back({&stop.node, bounds});
+        return true;
+    }
+};
+
+std::vector<Sighting> WidgetsOnScreen() {
+    Lookout lookout;
+    for (CanvasLayer* layer : Local<WidgetSystem>().Layers()) lookout.Walk(*layer, Camera::MainWorldToScreen());
+    return std::move(lookout.sightings);
+}
+
+std::vector<Label*> LabelsOnScreen() {
+    std::vector<Label*> labels;
+    for (const Sighting& sighting : WidgetsOnScreen()) {
+        auto* label = sighting.node->Get<Label>();
+        if (!label || !label->IsEnabled() || label->Text().empty()) continue;
+        if (label->GetColor().a * sighting.node->WorldOpacity() > 0) labels.push_back(label);
+    }
+    return labels;
+}
+
+std::string FullName(const Node& node) {
+    if (const auto* scope = node.GetInParent<NameScope>()) return scope->Name() + "/" + node.Name();
+    const Node* top = &node;
+    while (top->Parent() && !top->Parent()->Get<Canvas>()) top = top->Parent();
+    return top->Name() + "/" + node.Name();
+}
+
+bool TakesTaps(const Node& node) {
+    const auto* control = node.Get<Control>();
+    return !HandlersOn<PointerHandler>(&node).empty() && (!control || control->Interactable());
+}
+
+std::optional<Vec2> ReachablePoint(const Sighting& sighting) {
+    constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
+    for (const float y : kShares) {
+        for (const float x : kShares) {
+            const Vec2 point = sighting.bounds.min + sighting.bounds.Size() * Vec2{x, y};
+            if (NearestWith<PointerHandler>(Local<WidgetSystem>().HitTest(point)) == sighting.node) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string WithoutMarkup(std::string text) {
+    for (const std::string_view tag : {"<b>", "</b>", "<color=", "</color>", "<size=", "</size>"}) {
+        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
+            const size_t end = text.find('>', at);
+            if (end == std::string::npos) break;
+            text.erase(at, end + 1 - at);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<ReachableWidget> ReachableWidgets() {
+    std::vector<ReachableWidget> widgets;
+    std::map<std::string, int> counts;
+    for (const Sighting& sighting : WidgetsOnScreen()) {
+        const auto point = TakesTaps(*sighting.node) ? ReachablePoint(sighting) : std::nullopt;
+        if (!point) continue;
+        std::string name = FullName(*sighting.node);
+        if (const int count = ++counts[name]; count > 1) name += fmt::format("#{}", count);
+        widgets.push_back({name, {point->x, Device::ScreenSize().y - point->y}, sighting.node});
+    }
+    return widgets;
+}
+
+std::optional<ReachableWidget> FindReachable(std::string_view name) {
+    for (ReachableWidget& widget : ReachableWidgets()) {
+        if (widget.name == name) return widget;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const Label* label : LabelsOnScreen()) {
+        texts.push_back(label->Style().markup ? WithoutMarkup(label->Text()) : label->Text());
+    }
+    return texts;
+}
+
+std::vector<std::string> LabelProblems() {
+    std::vector<std::string> problems;
+    for (Label* label : LabelsOnScreen()) {
+        const std::string name = FullName(label->GetNode());
+        const TextLayout& typeset = label->Typeset();
+        const auto* field = label->GetNode().GetInParent<TextField>();
+        const bool slides = field && &field->TextLabel() == label;
+        if (typeset.Overflows() && !slides) problems.push_back(fmt::format("{} overflows: {}", name, label->Text()));
+        for (const char32_t missing : typeset.MissingGlyphs()) {
+            problems.push_back(fmt::format("{} has no glyph for U+{:04X}", name, static_cast<uint32_t>(missing)));
+        }
+    }
+    return problems;
+}
+
+}  // namespace yumbo::ui

@@ -1,0 +1,32 @@
+// What the canvases show and offer right now, for the driver and for tests. Lists run from back to front.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace yumbo::ui {
+
+struct ReachableWidget {
+    // "<Scope>/<Name>"; the second of a name ends in "#2", and so on. Outside any NameScope, the scope is the
+    // canvas's child.
+    std::string name;
+    // Where a tap reaches it, in pixels from the top left, as RawInput takes it.
+    Vec2 point;
+    Ref<Node> node;
+};
+
+// The interactable widgets that a tap would reach, found by hit-testing.
+std::vector<ReachableWidget> ReachableWidgets();
+std::optional<ReachableWidget> FindReachable(std::string_view name);
+
+// The texts of the labels on the screen, covered or not, without their markup.
+std::vector<std::string> VisibleTexts();
+
+// A line for each label on the screen that overflows its rectangle or holds a character that no font has.
+std::vector<std::string> LabelProblems();
+
+}  // namespace yumbo::ui

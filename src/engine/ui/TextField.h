@@ -1,0 +1,81 @@
+// A control that takes the keyboard when tapped. It shows its text through a label, which it slides to keep the caret
+// in view, so the label's parent should clip.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+
+namespace yumbo::ui {
+
+class TextField final : public Control {
+public:
+    enum class Content { Any, Digits, Password };
+    // Makes what is shown out of what was typed, such as by shaping it.
+    using Display = std::function<std::string(std::string_view)>;
+
+    // The placeholder shows while the text is empty.
+    void SetLabels(Label& text, Label& placeholder);
+    Label& TextLabel() const { return *_label; }
+    Label& Placeholder() const { return *_placeholder; }
+
+    // As typed: never masked or shaped.
+    std::string Text() const;
+    // Drops what the field would not let a player type.
+    void SetText(std::string_view text);
+    void SetTextWithoutNotify(std::string_view text);
+
+    void SetContent(Content content);
+    // In code points; zero is no limit.
+    void SetCharacterLimit(int limit) { _limit = limit; }
+    void SetDisplay(Display display);
+
+    bool IsFocused() const;
+    void Select();
+    void Deselect();
+
+    Signal<std::string>& OnValueChanged() { return _valueChanged; }
+    Signal<std::string>& OnSelect() { return _selected; }
+    // Raised when it loses the keyboard, however that comes about.
+    Signal<std::string>& OnEndEdit() { return _endedEdit; }
+    // Raised by the enter key, after OnEndEdit.
+    Signal<std::string>& OnSubmit() { return _submitted; }
+
+    void Type(std::string_view text);
+    void PressKey(Key key);
+
+private:
+    void Activate(const PointerEvent& event) override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    bool Accepts(char32_t character) const;
+    // Replaces a range of the text, or all of it while it is selected, and leaves the caret behind the new part.
+    void Replace(size_t first, size_t count, std::string_view text, bool notify = true);
+    void MoveCaret(size_t index);
+    void Show();
+    void ShowCaret();
+
+    Ref<Label> _label;
+    Ref<Label> _placeholder;
+    Ref<RectTransform> _caretMark;
+    Display _display;
+    Content _content = Content::Any;
+    int _limit = 0;
+
+    std::u32string _text;
+    size_t _caret = 0;
+    bool _allSelected = false;
+    bool _reordered = false;  // what is shown does not match the text character for character
+    double _caretMovedAt = 0;
+
+    Signal<std::string> _valueChanged;
+    Signal<std::string> _selected;
+    Signal<std::string> _endedEdit;
+    Signal<std::string> _submitted;
+};
+
+}  // namespace yumbo::ui

@@ -1,0 +1,40 @@
+// Routes each frame's input to widgets and colliders, and lays the canvases out. There is one to a world, made by the
+// first canvas; a world with colliders alone asks for Local<ui::WidgetSystem>() itself.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Local.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace yumbo::ui {
+
+class CanvasLayer;
+class TextField;
+
+class WidgetSystem final : public System {
+public:
+    void Add(CanvasLayer& layer);
+    void Remove(CanvasLayer& layer);
+    // Laid out, and from back to front.
+    std::vector<CanvasLayer*> Layers();
+
+    // The node of the topmost widget at a point of the screen, or else that of the collider there, or null.
+    Node* HitTest(Vec2 screenPoint);
+
+    // The field that gets the keyboard, or null.
+    TextField* Focus() const { return _focus.Get(); }
+    void SetFocus(TextField* field);
+
+    void Run(Phase phase) override;
+    void OnPause(bool paused) override;
+
+private:
+    void RefreshLayers();
+
+    std::vector<Ref<CanvasLayer>> _layers;
+    Ref<TextField> _focus;
+    PointerRouter _router;
+};
+
+}  // namespace yumbo::ui
