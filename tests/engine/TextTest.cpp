@@ -1,0 +1,143 @@
+#include "engine/core/Local.h"
+#include "engine/gfx/SoftwarePainter.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Markup.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+#include "support/WorldTest.h"
+
+namespace yumbo {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public WorldTest {
+protected:
+    // Sets a text in a box just wide enough for `widest`, and gives each line's visible characters.
+    std::vector<std::string> Wrap(std::string_view text, std::string_view widest) {
+        layout.SetText(widest);
+        layout.SetBox({{0, 0}, {layout.PreferredSize().x, 1000}});
+        layout.SetText(text);
+        std::map<float, std::string, std::greater<>> byHeight;
+        for (const PlacedGlyph& glyph : layout.Glyphs()) utf8::Append(byHeight[glyph.origin.y], glyph.codePoint);
+        std::vector<std::string> lines;
+        for (const auto& [height, line] : byHeight) lines.push_back(line);
+        return lines;
+    }
+
+    TextLayout layout;
+};
+
+TEST_F(TextTest, Utf8RoundTripsAndMarksWhatIsInvalid) {
+    EXPECT_EQ(utf8::Decode("aЖ中😀"), U"aЖ中😀");
+    EXPECT_EQ(utf8::Encode(U"aЖ中😀"), "aЖ中😀");
+    EXPECT_EQ(utf8::Substring("aЖ中😀", 1, 2), "Ж中");
+    for (const std::string bad : {"\xFF", "\x80", "\xC0\xAF", "\xE4\xB8", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(utf8::IsValid(bad));
+        EXPECT_EQ(utf8::Decode(bad + "z"), std::u32string(bad.size(), utf8::kReplacementMark) + U"z");
+    }
+}
+
+TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
+    EXPECT_THAT(Wrap("one two three\nfour", "one two"), ElementsAre("onetwo", "three", "four"));
+    EXPECT_THAT(Wrap("mmmmm", "mm"), ElementsAre("mm", "mm", "m"));
+    EXPECT_THAT(Wrap("关卡完成。继续", "关卡完成"), ElementsAre("关卡完", "成。继续"));
+}
+
+TEST_F(TextTest, ReversedArabicScriptStillReadsFromTheTopLineDown) {
+    // The word that is read first comes last in the text.
+    EXPECT_THAT(Wrap("ﺝﺝ ﺕﺕ ﺏﺏ\nﺩ", "ﺕﺕ ﺏﺏ"), ElementsAre("ﺕﺕﺏﺏ", "ﺝﺝ", "ﺩ"));
+}
+
+TEST_F(TextTest, ShrinksAsFarAsAllowedAndThenReportsOverflow) {
+    layout.SetStyle({.size = 60, .minSize = 20});
+    layout.SetText("Congratulations");
+    const Vec2 preferred = layout.PreferredSize();
+    layout.SetBox({{0, 0}, preferred});
+    EXPECT_EQ(layout.FittedSize(), 60);
+
+    layout.SetBox({{0, 0}, {preferred.x / 2, 500}});
+    EXPECT_NEAR(layout.FittedSize(), 29.5, 1);
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_FALSE(layout.Overflows());
+
+    layout.SetBox({{0, 0}, {preferred.x / 6, 25}});
+    EXPECT_EQ(layout.FittedSize(), 20);
+    EXPECT_TRUE(layout.Overflows());
+}
+
+TEST_F(TextTest, TagsNestAndOtherBracketsAreText) {
+    TextStyle style{.size = 40, .weight = FontWeight::Regular};
+    const auto styled = ParseMarkup("<color=#ff0000>a<b><size=80>b</size></b></color>c", style);
+    ASSERT_EQ(styled.size(), 3u);
+    EXPECT_EQ(styled[1].color, Color::Hex(0xff0000));
+    EXPECT_EQ(styled[1].weight, FontWeight::Heavy);
+    EXPECT_EQ(styled[1].scale, 2);
+    EXPECT_EQ(styled[2].color, std::nullopt);
+    EXPECT_EQ(styled[2].weight, FontWeight::Regular);
+
+    for (const std::string_view plain : {"1 < 2 > 0", "<3", "<color=#12>", "<size=>", "<>"}) {
+        EXPECT_EQ(ParseMarkup(plain, style).size(), plain.size()) << plain;
+    }
+    style.markup = false;
+    EXPECT_EQ(ParseMarkup("<b>", style).size(), 3u);
+}
+
+TEST_F(TextTest, TheFontsCoverTheGamesScriptsAndNameWhatTheyLack) {
+    layout.SetText("Şğıñßãơ Жё 关卡 レベル 레벨 ﻣﺮﺣﺒﺎ ﭘﭼﮊﮔﯽ ۱۲٣ ×…★\u200c\n\xFF");
+    EXPECT_EQ(layout.MissingGlyphs(), U"");
+    layout.SetText("\U0010FF00");
+    EXPECT_EQ(layout.MissingGlyphs(), U"\U0010FF00");
+    EXPECT_EQ(layout.Glyphs().size(), 1u);
+}
+
+TEST_F(TextTest, EachCaretPositionLeadsBackToItsIndex) {
+    Wrap("ab cd\n\nef", "ab cd");
+    for (std::size_t index = 0; index <= 9; ++index) EXPECT_EQ(layout.CaretIndexAt(layout.CaretPosition(index)), index);
+    EXPECT_GT(layout.CaretPosition(0).y, layout.CaretPosition(9).y);
+}
+
+TEST_F(TextTest, ALetterIsDrawnInItsQuadWithTheOutlineRoundIt) {
+    layout.SetStyle({.size = 60, .outline = 0.1f, .outlineColor = {1, 0, 0}});
+    layout.SetText("I");
+    layout.SetBox({{0, 0}, {100, 100}});
+    const auto pixelAt = [&](int x) {
+        DrawList list;
+        list.Begin({100, 100});
+        layout.Draw(list, Color::White());
+        return SoftwarePainter().Paint(list, Color::Black()).At(x, 50);
+    };
+    EXPECT_THAT(pixelAt(50), ElementsAre(255, 255, 255, 255));
+    EXPECT_THAT(pixelAt(layout.Glyphs()[0].rest[0].x - 3), ElementsAre(255, 0, 0, 255));
+
+    for (Vec2& corner : layout.Glyphs()[0].corners) corner.x += 30;
+    EXPECT_THAT(pixelAt(50), ElementsAre(0, 0, 0, 255));
+    EXPECT_THAT(pixelAt(80), ElementsAre(255, 255, 255, 255));
+}
+
+TEST_F(TextTest, GrowingTextDoesNotRasteriseEveryFrame) {
+    layout.SetText("A");
+    layout.SetBox({{0, 0}, {100, 100}});
+    int revisions = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        DrawList list;
+        list.Begin({200, 200});
+        list.SetTransform(Affine::From({}, 0, Vec2(frame / 60.f)));
+        layout.Draw(list, Color::White());
+        revisions = list.Batches().at(0).texture->Revision();
+    }
+    EXPECT_LE(revisions, 8);
+}
+
+TEST_F(TextTest, AFullGlyphAtlasReusesItsPages) {
+    GlyphAtlas& atlas = Local<GlyphAtlas>();
+    std::set<const Texture*> pages;
+    for (char32_t character = U'一'; character < U'一' + 400; ++character) {
+        atlas.Trim();
+        pages.insert(atlas.Find({character, FontWeight::Heavy, GlyphAtlas::kLargestPixelSize, 0}).texture);
+    }
+    EXPECT_EQ(pages.size(), 3u);
+}
+
+}  // namespace
+}  // namespace yumbo
