@@ -12,6 +12,7 @@ enum class HttpStatusCode {
     Accepted = 202,
     NoContent = 204,
     ResetContent = 205,
+    AlreadyReported = 208,
     Found = 302,
     NotModified = 304,
     BadRequest = 400,

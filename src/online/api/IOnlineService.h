@@ -38,8 +38,8 @@ public:
     using Awaited = std::function<Task<>(Value)>;
 
     // The hub takes these from the player once the server has agreed.
-    static constexpr int CreateTeamCost = 100;
-    static constexpr int ChangeNameCost = 150;
+    static constexpr int kCreateTeamCost = 100;
+    static constexpr int kChangeNameCost = 150;
 
     virtual ~IOnlineService() = default;
 
@@ -85,7 +85,7 @@ public:
     // The REST client has no such request yet: this logs an error and calls neither callback.
     template <class Data>
     void TryToSyncRemoteConfigs(Callback<Data> onSuccess, OnFailed onFailed) {
-        SyncRemoteConfigText([onSuccess](const std::string& text) { onSuccess(FromJsonText<Data>(text)); },
+        SyncRemoteConfigText([onSuccess](const std::string& text) { onSuccess.Invoke(FromJsonText<Data>(text)); },
                              std::move(onFailed));
     }
 

@@ -26,7 +26,7 @@ struct PlayerServerData {
     bool isBoostLock = false;
     std::int64_t teamId = 0;  // 0 or less: none.
     int flagId = 0;
-    std::optional<PlayerBan> playerBan;
+    std::optional<PlayerBan> playerBan = PlayerBan{};  // A missing one reads, and is written, as "not banned".
     bool isSeasonPassActive = false;
     std::vector<LevelMetaData> levelsMeta;
 

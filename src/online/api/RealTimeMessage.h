@@ -38,6 +38,6 @@ inline constexpr char CHANGE_NAME_METHOD[] = "ChangeName";
 inline constexpr char ERROR_METHOD[] = "Error";
 
 // Stands for the asker in OnAskDonation when the server refuses a life because a life storage is full.
-inline constexpr int StorageLimitAskerId = -2;
+inline constexpr int kStorageLimitAskerId = -2;
 
 }  // namespace yumbo

@@ -20,6 +20,9 @@ public:
     const std::optional<ErrorModel>& Error() const { return _error; }
     std::string ToString() const;
 
+protected:
+    void Fail(ErrorModel error) { _error = std::move(error); }
+
 private:
     std::string _rawData;
     std::optional<ErrorModel> _error;

@@ -11,8 +11,10 @@
 namespace yumbo {
 
 // The values of a team's type: anyone may join an open team, a closed one takes join requests.
-inline constexpr int OpenTeamType = 0;
-inline constexpr int ClosedTeamType = 1;
+inline constexpr int kOpenTeamType = 0;
+inline constexpr int kClosedTeamType = 1;
+
+inline constexpr int kMaxTeamMembers = 50;
 
 struct CreateTeamData {
     std::int64_t playerId = 0;
@@ -20,7 +22,7 @@ struct CreateTeamData {
     std::string description;
     int requireLevel = 0;
     int flagId = 0;
-    int type = OpenTeamType;
+    int type = kOpenTeamType;
     std::string zoneId;
 };
 RECORD(CreateTeamData, playerId, name, description, requireLevel, flagId, type, zoneId)
@@ -28,7 +30,7 @@ RECORD(CreateTeamData, playerId, name, description, requireLevel, flagId, type, 
 struct NewTeamInfo {
     std::string teamName;
     std::string description;
-    int teamType = OpenTeamType;
+    int teamType = kOpenTeamType;
     int requireLevel = 0;
 
     bool operator==(const NewTeamInfo&) const = default;
@@ -43,7 +45,7 @@ struct PlayerTeamData {
     std::string description;
     int requierLevel = 0;
     int teamFlagId = 0;
-    int teamType = OpenTeamType;
+    int teamType = kOpenTeamType;
     std::string teamZoneId;
     int teamScore = 0;
     int weeklyHelps = 0;  // Lives that the members gave each other this week.
@@ -76,7 +78,7 @@ struct TeamPrimaryData {
     std::string teamDescription;
     int teamRequierLevel = 0;
     int teamFlagId = 0;
-    int teamType = OpenTeamType;
+    int teamType = kOpenTeamType;
     int teamScore = 0;
     int teamWeeklyHelps = 0;
     int teamMemberCount = 0;

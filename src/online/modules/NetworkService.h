@@ -3,7 +3,7 @@
 // every call.
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
 #include "online/api/ICompensationModule.h"
 #include "online/api/IGameEventModule.h"
 

@@ -1,0 +1,300 @@
+#include "online/realtime/WebSocketClient.h"
+
+#include <deque>
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace yumbo {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Hold = WebSocketClient::Hold;
+
+constexpr std::size_t kMaxMessageBytes = 1 << 20;
+constexpr auto kIdleLimit = 60s;       // Half-way a ping goes out; a peer silent to the end is gone.
+constexpr auto kReactionTime = 250ms;  // How long a hold waits for a message that may never come.
+constexpr auto kGoodbyeTime = 100ms;   // For a peer that lingers after its close frame, and for quitting.
+constexpr auto kLookupCheckPeriod = 1ms;
+
+// What does not depend on whether the stream is encrypted. Everything here runs on the socket's thread.
+class Session {
+public:
+    Session(asio::io_context& io, Url url, WebSocketClient::Listener listener)
+        : _io(io), _url(std::move(url)), _listener(std::move(listener)) {}
+    virtual ~Session() = default;
+
+    asio::awaitable<void> Run(std::chrono::milliseconds connectLimit, Hold hold) {
+        _holds.push_back(std::move(hold));
+        CutAfter(connectLimit);
+        try {
+            co_await Connect(co_await Resolve());
+            _isOpen = true;
+            _deadline.expires_at(Clock::time_point::max());
+            ReleaseHoldsSoon();
+            _listener.onOpened();
+            asio::co_spawn(_io, SocketSender(), asio::detached);
+            co_await SocketListener();
+        } catch (const boost::system::system_error& failure) {
+            if (!_isClosing) _end.error = Describe(failure.code());
+        } catch (const std::exception& failure) {
+            _end.error = SocketError{failure.what()};
+        }
+        Cut();
+        _listener.onEnded(std::move(_end));
+        _holds.clear();
+        _isEnded = true;
+        if (_isAbandoned) _io.stop();
+    }
+
+    // The thread serves on after the end, so that a hold that comes late is still let go, until this is called.
+    void Abandon() {
+        _isAbandoned = true;
+        Close(kGoodbyeTime, {});
+        if (_isEnded) _io.stop();
+    }
+
+    void Send(std::string message, Hold hold) {
+        _outbox.push_back(std::move(message));
+        Expect(std::move(hold));
+    }
+
+    void Close(std::chrono::milliseconds patience, Hold hold) {
+        _isClosing = true;
+        CutAfter(_isOpen ? patience : 0ms);
+        Expect(std::move(hold));
+    }
+
+protected:
+    virtual asio::awaitable<void> Connect(std::vector<tcp::endpoint> endpoints) = 0;
+    virtual asio::awaitable<std::string> Read() = 0;
+    virtual asio::awaitable<void> Write(std::string message) = 0;
+    virtual asio::awaitable<void> WriteClose() = 0;
+    virtual void CloseSocket() = 0;
+
+    const Url& Address() const { return _url; }
+
+    void OnPeerClosed(std::string description) {
+        _end.closeDescription = std::move(description);
+        _isClosing = true;
+        CutAfter(kGoodbyeTime);
+    }
+
+private:
+    // A lookup cannot be interrupted, so it gets a thread that nobody has to wait for.
+    asio::awaitable<std::vector<tcp::endpoint>> Resolve() {
+        std::packaged_task lookup([host = _url.host, port = _url.port] {
+            asio::io_context io;
+            const auto found = tcp::resolver(io).resolve(host, port);
+            return std::vector<tcp::endpoint>(found.begin(), found.end());
+        });
+        auto endpoints = lookup.get_future();
+        std::thread(std::move(lookup)).detach();
+
+        asio::steady_timer pause(_io);
+        while (!_isCut && endpoints.wait_for(0s) != std::future_status::ready) {
+            pause.expires_after(kLookupCheckPeriod);
+            co_await pause.async_wait(use_awaitable);
+        }
+        if (_isCut) throw boost::system::system_error(asio::error::timed_out);
+        co_return endpoints.get();
+    }
+
+    asio::awaitable<void> SocketListener() {
+        while (true) {
+            std::string message = co_await Read();
+            if (_isClosing) continue;
+            _listener.onMessage(std::move(message));
+            if (!_holds.empty()) _holds.pop_front();
+        }
+    }
+
+    // A failed write ends it quietly: the listener meets the same failure and reports it.
+    asio::awaitable<void> SocketSender() {
+        while (!_outbox.empty() || !_isClosing) {
+            if (_outbox.empty()) {
+                beast::error_code woken;
+                co_await _senderSleep.async_wait(asio::redirect_error(use_awaitable, woken));
+            } else {
+                std::string message = std::move(_outbox.front());
+                _outbox.pop_front();
+                co_await Write(std::move(message));
+            }
+        }
+        co_await WriteClose();
+    }
+
+    SocketError Describe(beast::error_code code) const {
+        if (_isCut) return {"The server did not answer in time"};
+        const bool isDropped = code == beast::http::error::end_of_stream || code == beast::http::error::partial_message;
+        const bool isBadAnswer = code == websocket::condition::handshake_failed ||
+                                 code.category() == make_error_code(beast::http::error::bad_status).category();
+        const bool isRefused = !_isOpen && isBadAnswer && !isDropped;
+        return {code.message(), isRefused ? SocketError::Kind::UpgradeRefused : SocketError::Kind::Network};
+    }
+
+    void Expect(Hold hold) {
+        if (_isEnded) return;
+        _holds.push_back(std::move(hold));
+        ReleaseHoldsSoon();
+        _senderSleep.cancel();
+    }
+
+    void ReleaseHoldsSoon() {
+        _holdLimit.expires_after(kReactionTime);
+        _holdLimit.async_wait([this](beast::error_code cancelled) {
+            if (!cancelled) _holds.clear();
+        });
+    }
+
+    // The deadline only ever comes nearer.
+    void CutAfter(std::chrono::milliseconds delay) {
+        _deadline.expires_at(std::min(_deadline.expiry(), Clock::now() + delay));
+        _deadline.async_wait([this](beast::error_code cancelled) {
+            if (!cancelled) Cut();
+        });
+    }
+
+    void Cut() {
+        _isCut = true;
+        CloseSocket();
+    }
+
+    asio::io_context& _io;
+    const Url _url;
+    const WebSocketClient::Listener _listener;
+    asio::steady_timer _deadline{_io, Clock::time_point::max()};
+    asio::steady_timer _senderSleep{_io, Clock::time_point::max()};
+    asio::steady_timer _holdLimit{_io};
+    std::deque<std::string> _outbox;
+    std::deque<Hold> _holds;
+    SocketEnd _end;
+    bool _isOpen = false;
+    bool _isClosing = false;  // By either side.
+    bool _isCut = false;
+    bool _isEnded = false;
+    bool _isAbandoned = false;
+};
+
+using SecureStream = beast::ssl_stream<beast::tcp_stream>;
+
+template <class Stream>
+class StreamSession final : public Session {
+public:
+    template <class... Tls>
+    StreamSession(asio::io_context& io, Url url, WebSocketClient::Listener listener, Tls&... tls)
+        : Session(io, std::move(url), std::move(listener)), _socket(io, tls...) {
+        _socket.binary(true);
+        _socket.auto_fragment(false);
+        _socket.read_message_max(kMaxMessageBytes);
+        _socket.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), kIdleLimit, true});
+        _socket.control_callback([this](websocket::frame_type kind, beast::string_view text) {
+            if (kind == websocket::frame_type::close) OnPeerClosed(std::string(text));
+        });
+    }
+
+private:
+    asio::awaitable<void> Connect(std::vector<tcp::endpoint> endpoints) override {
+        beast::tcp_stream& wire = beast::get_lowest_layer(_socket);
+        co_await wire.async_connect(endpoints, use_awaitable);
+        wire.socket().set_option(tcp::no_delay(true));
+        if constexpr (std::is_same_v<Stream, SecureStream>) {
+            SecureStream& secure = _socket.next_layer();
+            SSL_set_tlsext_host_name(secure.native_handle(), Address().host.c_str());
+            secure.set_verify_mode(asio::ssl::verify_peer);
+            secure.set_verify_callback(asio::ssl::host_name_verification(Address().host));
+            co_await secure.async_handshake(asio::ssl::stream_base::client, use_awaitable);
+        }
+        co_await _socket.async_handshake(Address().authority, Address().target, use_awaitable);
+    }
+
+    asio::awaitable<std::string> Read() override {
+        _buffer.clear();
+        co_await _socket.async_read(_buffer, use_awaitable);
+        co_return beast::buffers_to_string(_buffer.data());
+    }
+
+    asio::awaitable<void> Write(std::string message) override {
+        co_await _socket.async_write(asio::buffer(message), use_awaitable);
+    }
+
+    asio::awaitable<void> WriteClose() override {
+        if (_socket.is_open()) co_await _socket.async_close(websocket::close_code::normal, use_awaitable);
+    }
+
+    void CloseSocket() override { beast::get_lowest_layer(_socket).close(); }
+
+    websocket::stream<Stream, false> _socket;
+    beast::flat_buffer _buffer;
+};
+
+asio::ssl::context MakeTlsContext(const std::string& trustedCertificate) {
+    asio::ssl::context tls(asio::ssl::context::tls_client);
+    // A file that cannot be read trusts nobody, which the handshake then reports.
+    beast::error_code ignored;
+    tls.add_verify_path(X509_get_default_cert_dir(), ignored);
+    if (!trustedCertificate.empty()) tls.load_verify_file(trustedCertificate, ignored);
+    return tls;
+}
+
+}  // namespace
+
+struct WebSocketClient::Runner {
+    asio::io_context io{1};
+    std::optional<asio::ssl::context> tls;
+    std::unique_ptr<Session> session;
+    std::jthread thread;
+};
+
+WebSocketClient::WebSocketClient(Url url, HttpOptions options, Listener listener, Hold hold)
+    : _runner(std::make_unique<Runner>()) {
+    Runner& runner = *_runner;
+    if (url.isSecure) {
+        runner.tls.emplace(MakeTlsContext(options.trustedCertificate));
+        runner.session =
+            std::make_unique<StreamSession<SecureStream>>(runner.io, std::move(url), std::move(listener), *runner.tls);
+    } else {
+        runner.session =
+            std::make_unique<StreamSession<beast::tcp_stream>>(runner.io, std::move(url), std::move(listener));
+    }
+    asio::co_spawn(runner.io, runner.session->Run(options.timeout, std::move(hold)), asio::detached);
+    runner.thread = std::jthread([&runner] {
+        const auto keepServing = asio::make_work_guard(runner.io);
+        runner.io.run();
+    });
+}
+
+WebSocketClient::~WebSocketClient() {
+    asio::post(_runner->io, [&session = *_runner->session] { session.Abandon(); });
+}
+
+void WebSocketClient::Send(std::string message, Hold hold) {
+    asio::post(_runner->io, [&session = *_runner->session, message = std::move(message),
+                             hold = std::move(hold)]() mutable { session.Send(std::move(message), std::move(hold)); });
+}
+
+void WebSocketClient::Close(std::chrono::milliseconds patience, Hold hold) {
+    asio::post(_runner->io, [&session = *_runner->session, patience, hold = std::move(hold)]() mutable {
+        session.Close(patience, std::move(hold));
+    });
+}
+
+}  // namespace yumbo
