@@ -18,7 +18,7 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 
     // The kind's member name: "Coin", "Life"...
-    std::string Name() const;
+    std::string Name() const { return std::string(EnumName(RewardType)); }
     // The contents without the empty entries.
     std::vector<Reward> GetExistingRewards() const;
 };

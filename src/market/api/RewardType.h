@@ -1,6 +1,8 @@
 // The kinds of reward. The numbers are stored in assets; the names travel in JSON and to analytics.
 #pragma once
 
+#include "engine/core/Record.h"
+
 namespace yumbo {
 
 enum class RewardType {
@@ -22,5 +24,7 @@ enum class RewardType {
     FreeHammer,
     SeasonPass,
 };
+NAMED_ENUM(RewardType, None, Coin, Hammer, Oven, PizzaCutter, Rocket, Bomb, Cube, Mixer, Life, Sauce, Chest,
+           ComboBooster, ExteraMove, DoubleScoreStar, FreeHammer, SeasonPass)
 
 }  // namespace yumbo

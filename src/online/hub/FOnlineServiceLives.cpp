@@ -1,8 +1,8 @@
 // The hub's requests for gifted lives. Each reports the used ones, and forgets only as many as it reported: a life that
 // is spent while the request is under way stays for the next one.
 
+#include "framework/StatusNames.h"
 #include "online/hub/Operation.h"
-#include "online/hub/StatusNames.h"
 
 namespace yumbo {
 

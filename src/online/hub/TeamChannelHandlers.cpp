@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "framework/StatusNames.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/utility/StringExtensions.h"
 #include "online/api/IRealTimeService.h"
 #include "online/api/ISocialProfile.h"
 #include "online/api/RealTimeMessage.h"
-#include "online/hub/StatusNames.h"
 #include "online/transport/WireText.h"
 #include "player/api/CRorevuzConverter.h"
 #include "player/api/IPlayerProfile.h"

@@ -28,11 +28,11 @@ enum class LanguageType {
 NAMED_ENUM(LanguageType, English, Arabic, ChineseSimplified, ChineseTraditional, Dutch, French, German, Italian,
            Japanes, Korean, Portugu, Russian, Spanish, Turkish, Frsi)
 
-inline constexpr int LanguageCount = static_cast<int>(LanguageType::Frsi) + 1;
+inline constexpr int kLanguageCount = static_cast<int>(LanguageType::Frsi) + 1;
 
-inline constexpr auto AllLanguages = [] {
-    std::array<LanguageType, LanguageCount> all{};
-    for (int i = 0; i < LanguageCount; ++i) all[i] = static_cast<LanguageType>(i);
+inline constexpr auto kAllLanguages = [] {
+    std::array<LanguageType, kLanguageCount> all{};
+    for (int i = 0; i < kLanguageCount; ++i) all[i] = static_cast<LanguageType>(i);
     return all;
 }();
 

@@ -10,9 +10,9 @@
 namespace yumbo {
 
 struct PlayerGameDataV2 {
-    static constexpr int BoostKinds = 3;
-    static constexpr int PowerUpKinds = 5;
-    static constexpr int MaxEarnedStars = 39;
+    static constexpr int kBoostKinds = 3;
+    static constexpr int kPowerUpKinds = 5;
+    static constexpr int kMaxEarnedStars = 39;
 
     int32_t LevelIndex = 0;   // the next level to play, from 1
     int32_t LeagueLevel = 0;  // 0 within the authored levels

@@ -8,8 +8,8 @@
 namespace yumbo::CRorevuzConverter {
 namespace {
 
-constexpr char32_t AsciiZero = U'0';
-constexpr char32_t ArabicIndicZero = 0x0660;
+constexpr char32_t kAsciiZero = U'0';
+constexpr char32_t kArabicIndicZero = 0x0660;
 
 const LetterTable& Letters() {
     static const LetterTable letters = LetterTable::PersianAndArabic();
@@ -57,9 +57,9 @@ bool isRorevuz(char32_t c) { return isRorevuzToRorevuz(c) || c == U' ' || c == U
 
 bool isRorevuz(std::string_view text) { return std::ranges::any_of(utf8::Decode(text), isRorevuzToRorevuz); }
 
-std::string ToRorevuzNumber(std::string_view text) { return ConvertDigits(text, AsciiZero, ArabicIndicZero); }
+std::string ToRorevuzNumber(std::string_view text) { return ConvertDigits(text, kAsciiZero, kArabicIndicZero); }
 
-std::string ToEnglishNumber(std::string_view text) { return ConvertDigits(text, ArabicIndicZero, AsciiZero); }
+std::string ToEnglishNumber(std::string_view text) { return ConvertDigits(text, kArabicIndicZero, kAsciiZero); }
 
 std::string GetNumberByLocalize(std::string_view text, bool isRtl) {
     return isRtl ? ToRorevuzNumber(text) : ToEnglishNumber(text);

@@ -7,15 +7,15 @@
 namespace yumbo::Fa {
 namespace {
 
-constexpr char32_t ArabicYeh = 0x064A;
-constexpr char32_t FarsiYeh = 0x06CC;
-constexpr char32_t YehWithHamza = 0x0626;
-constexpr char32_t YehWithHamzaIsolated = 0xFE89;
+constexpr char32_t kArabicYeh = 0x064A;
+constexpr char32_t kFarsiYeh = 0x06CC;
+constexpr char32_t kYehWithHamza = 0x0626;
+constexpr char32_t kYehWithHamzaIsolated = 0xFE89;
 
 LetterTable MakeLetters() {
     LetterTable table = LetterTable::Persian();
-    table[ArabicYeh] = table.at(FarsiYeh);
-    table.Add(YehWithHamza, YehWithHamzaIsolated, true, YehWithHamza);
+    table[kArabicYeh] = table.at(kFarsiYeh);
+    table.Add(kYehWithHamza, kYehWithHamzaIsolated, true, kYehWithHamza);
     table[U'('] = {.forms = {U')', U')', U')', U')'}, .joinsPrevious = false};
     table[U')'] = {.forms = {U'(', U'(', U'(', U'('}, .joinsPrevious = false};
     return table;

@@ -23,6 +23,7 @@ public:
 
     // The form of `curr` between its neighbours; a character that is not in the table stays as it is.
     char32_t FormOf(char32_t prev, char32_t curr, char32_t next) const;
+    char32_t IsolatedFormOf(char32_t c) const { return contains(c) ? at(c).forms[1] - 1 : c; }
 };
 
 }  // namespace yumbo

@@ -12,7 +12,7 @@ namespace {
 void SetStartingValues(PlayerGameDataV1& data, int powerUps, uint32_t coins) {
     data._powerUpCounts.assign(powerUps, 0);
     data._lockPowerups.assign(powerUps, true);
-    data._boostCount.assign(PlayerGameDataV2::BoostKinds, 0);
+    data._boostCount.assign(PlayerGameDataV2::kBoostKinds, 0);
     data._boostLock = true;
     data._lTeamId = -1;
     data.SetLevelIndex(1);
@@ -21,7 +21,7 @@ void SetStartingValues(PlayerGameDataV1& data, int powerUps, uint32_t coins) {
 
 }  // namespace
 
-void PlayerGameDataV1::SetEarnedStars(int stars) { _earnedStars = std::min(stars, PlayerGameDataV2::MaxEarnedStars); }
+void PlayerGameDataV1::SetEarnedStars(int stars) { _earnedStars = std::min(stars, PlayerGameDataV2::kMaxEarnedStars); }
 
 bool PlayerGameDataV1::CheckDataValidation(int powerupCount, uint32_t cointCount) {
     const bool isFresh = _powerUpCounts.empty();

@@ -12,9 +12,9 @@
 namespace yumbo {
 
 struct PlayerGameDataV1 {
-    static constexpr uint32_t CoinBits = 0xFFFFFFF0;    // of _dataHolder
-    static constexpr uint32_t LevelBits = 0x00007FFF;   // of _dataHolder2
-    static constexpr uint32_t LeagueBits = 0x3FFF8000;  // of _dataHolder2
+    static constexpr uint32_t kCoinBits = 0xFFFFFFF0;    // of _dataHolder
+    static constexpr uint32_t kLevelBits = 0x00007FFF;   // of _dataHolder2
+    static constexpr uint32_t kLeagueBits = 0x3FFF8000;  // of _dataHolder2
 
     int64_t _playerId = 0;
     uint32_t _dataHolder = 0;
@@ -29,12 +29,12 @@ struct PlayerGameDataV1 {
     int64_t _lTeamId = 0;
     int32_t _flagId = 0;
 
-    int LevelIndex() const { return ReadBits(_dataHolder2, LevelBits); }
-    int LeagueLevel() const { return ReadBits(_dataHolder2, LeagueBits); }
-    int CoinCount() const { return ReadBits(_dataHolder, CoinBits); }
-    void SetLevelIndex(int level) { WriteBits(_dataHolder2, LevelBits, level); }
-    void SetLeagueLevel(int level) { WriteBits(_dataHolder2, LeagueBits, level); }
-    void SetCoinCount(uint32_t coins) { WriteBits(_dataHolder, CoinBits, coins); }
+    int LevelIndex() const { return ReadBits(_dataHolder2, kLevelBits); }
+    int LeagueLevel() const { return ReadBits(_dataHolder2, kLeagueBits); }
+    int CoinCount() const { return ReadBits(_dataHolder, kCoinBits); }
+    void SetLevelIndex(int level) { WriteBits(_dataHolder2, kLevelBits, level); }
+    void SetLeagueLevel(int level) { WriteBits(_dataHolder2, kLeagueBits, level); }
+    void SetCoinCount(uint32_t coins) { WriteBits(_dataHolder, kCoinBits, coins); }
     void SetEarnedStars(int stars);
     void SetPlayerId(int64_t playerId) { _playerId = playerId; }
     void UnlockBoosts() { _boostLock = false; }

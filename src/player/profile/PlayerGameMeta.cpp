@@ -6,7 +6,7 @@
 namespace yumbo {
 namespace {
 
-constexpr int SlotsAtATime = 15;
+constexpr int kSlotsAtATime = 15;
 
 }  // namespace
 
@@ -22,7 +22,8 @@ void PlayerGameMeta::CreateMetalList(int lenght) {
 }
 
 void PlayerGameMeta::AddLevelMeta(const LevelMetaData& levelMeta) {
-    if (_metaCounter >= std::ssize(_levelMetaList)) _levelMetaList.resize(_metaCounter + SlotsAtATime, LevelMetaData{});
+    if (_metaCounter >= std::ssize(_levelMetaList))
+        _levelMetaList.resize(_metaCounter + kSlotsAtATime, LevelMetaData{});
     _levelMetaList[_metaCounter++] = levelMeta;
 }
 
@@ -36,7 +37,7 @@ void PlayerGameMeta::Reset(int syncToLevel) {
 
 bool PlayerGameMeta::CheckValidation() {
     const bool hasEmptySlot = std::ranges::any_of(_levelMetaList, [](const auto& slot) { return !slot; });
-    if (_levelMetaList.empty() || hasEmptySlot) CreateMetalList(SlotsAtATime);
+    if (_levelMetaList.empty() || hasEmptySlot) CreateMetalList(kSlotsAtATime);
     _metaCounter = std::clamp<int32_t>(_metaCounter, 0, static_cast<int32_t>(_levelMetaList.size()));
 
     bool converted = false;

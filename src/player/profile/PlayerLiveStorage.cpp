@@ -6,7 +6,7 @@
 namespace yumbo {
 namespace {
 
-constexpr int SpareSlots = 10;
+constexpr int kSpareSlots = 10;
 
 }  // namespace
 
@@ -32,13 +32,13 @@ void PlayerLiveStorage::ClampCounts() {
 }
 
 void PlayerLiveStorage::AddExtraLive(std::string liveId, int64_t senderId, std::string senderName) {
-    if (_livesCount >= std::ssize(_extraLiveData)) _extraLiveData.resize(_livesCount + SpareSlots);
+    if (_livesCount >= std::ssize(_extraLiveData)) _extraLiveData.resize(_livesCount + kSpareSlots);
     _extraLiveData[_livesCount++] = {std::move(liveId), senderId, std::move(senderName)};
 }
 
 void PlayerLiveStorage::AddManyExtraLives(std::span<const ExtraLiveData> extraLives) {
     const size_t needed = _livesCount + extraLives.size();
-    if (needed >= _extraLiveData.size()) _extraLiveData.resize(needed + SpareSlots);
+    if (needed >= _extraLiveData.size()) _extraLiveData.resize(needed + kSpareSlots);
     for (const ExtraLiveData& life : extraLives) _extraLiveData[_livesCount++] = life;
 }
 
@@ -55,7 +55,7 @@ void PlayerLiveStorage::CleanExtraLive() {
 }
 
 void PlayerLiveStorage::AddUsedId(std::string liveId) {
-    if (_usedCount >= std::ssize(_usedId)) _usedId.resize(_usedId.size() + SpareSlots);
+    if (_usedCount >= std::ssize(_usedId)) _usedId.resize(_usedId.size() + kSpareSlots);
     _usedId[_usedCount++] = std::move(liveId);
 }
 

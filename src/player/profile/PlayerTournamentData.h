@@ -5,7 +5,7 @@ namespace yumbo {
 
 class PlayerTournamentData {
 public:
-    static constexpr int NoPlace = -1;
+    static constexpr int kNoPlace = -1;
 
     int StarTournamentRate() const { return _starTournamentRate; }
     void SetStarTorunamentRate(int rate) { _starTournamentRate = rate; }

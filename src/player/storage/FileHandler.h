@@ -7,9 +7,8 @@
 
 #include <optional>
 
-#include <boost/core/type_name.hpp>
-
 #include "engine/core/Log.h"
+#include "framework/utility/TypeName.h"
 #include "player/storage/StoredText.h"
 
 namespace yumbo {
@@ -37,7 +36,7 @@ public:
 template <class T>
 class FileHandler : public Object, public IFileHandler<T> {
 public:
-    explicit FileHandler(const FileSetup& setupAction = {}) : _file(setupAction, boost::core::type_name<T>()) {}
+    explicit FileHandler(const FileSetup& setupAction = {}) : _file(setupAction, FullTypeName(typeid(T))) {}
 
     const std::string& FileName() const override { return _file.FileName(); }
     const std::filesystem::path& FilePath() const override { return _file.FilePath(); }
@@ -45,29 +44,29 @@ public:
 
     std::optional<T> Load() override {
         std::optional<T> record;
-        Try([&] { record = Deserilize(_file.Read()); });
+        Guarded([&] { record = Deserilize(_file.Read()); });
         return record;
     }
 
     Task<std::optional<T>> LoadAsync() override {
         try {
             co_return Deserilize(co_await _file.ReadAsync());
-        } catch (const std::exception& error) {
-            Log::Exception(error);
+        } catch (...) {
+            Log::Exception();
         }
         co_return std::nullopt;
     }
 
     bool Save(const T& content) override {
-        return Try([&] { _file.Write(Serialize(content)); });
+        return Guarded([&] { _file.Write(Serialize(content)); });
     }
 
     Task<bool> SaveAsync(T content) override {
         try {
             co_await _file.WriteAsync(Serialize(content));
             co_return true;
-        } catch (const std::exception& error) {
-            Log::Exception(error);
+        } catch (...) {
+            Log::Exception();
         }
         co_return false;
     }
@@ -78,12 +77,12 @@ public:
     }
 
     bool DeleteFile() override {
-        return Try([&] { _file.Delete(); });
+        return Guarded([&] { _file.Delete(); });
     }
 
     // For a file that gave no record: moves whatever it holds out of the way of the next save.
     bool SetAside() {
-        return Try([&] { _file.SetAside(); });
+        return Guarded([&] { _file.SetAside(); });
     }
 
 protected:
@@ -93,16 +92,6 @@ protected:
     virtual std::string Serialize(const T& content) const { return ToJsonText(content); }
 
 private:
-    static bool Try(const auto& action) {
-        try {
-            action();
-            return true;
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-            return false;
-        }
-    }
-
     StoredText _file;
 };
 

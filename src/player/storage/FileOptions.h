@@ -12,14 +12,14 @@
 namespace yumbo {
 
 // Rewrites a document that has been read, before it becomes a record.
-using JsonConverter = std::function<void(Json&)>;
+using JsonRewrite = std::function<void(Json&)>;
 
 struct FileOptions {
     std::string FileName;  // before hashing
     std::string Path;      // the whole path; empty for `FileName` in the data folder
     bool HashFileName = false;
     bool Append = false;
-    std::vector<JsonConverter> JsonConverters;
+    std::vector<JsonRewrite> JsonConverters;
     std::shared_ptr<const ICryptographer> Cryptographer;  // null for plain text
 };
 
@@ -27,7 +27,7 @@ class FileOptionsBuilder {
 public:
     FileOptionsBuilder& FileName(std::string name);
     FileOptionsBuilder& Path(std::string path);
-    FileOptionsBuilder& AddCustomJsonSerializers(std::vector<JsonConverter> converters);
+    FileOptionsBuilder& AddCustomJsonSerializers(std::vector<JsonRewrite> converters);
     // Without an argument: the registered, device-keyed cipher, or a default one when none is registered.
     FileOptionsBuilder& UseSecurity(std::shared_ptr<const ICryptographer> cryptographer = nullptr);
     FileOptionsBuilder& HashFileName();

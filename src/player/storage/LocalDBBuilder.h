@@ -37,7 +37,7 @@ public:
         return *this;
     }
 
-    LocalDBBuilder& AddCustomJsonSerializer(std::vector<JsonConverter> converters) {
+    LocalDBBuilder& AddCustomJsonSerializer(std::vector<JsonRewrite> converters) {
         _wanted.JsonConverters = std::move(converters);
         if (Options.FileHandler) Options.FileHandler->Options().JsonConverters = _wanted.JsonConverters;
         return *this;

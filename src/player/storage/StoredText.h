@@ -30,7 +30,7 @@ public:
     void Write(const std::string& text);
     Task<> WriteAsync(std::string text);
     void Delete();
-    // Renames the file to "<name>.unreadable", numbered when that is taken.
+    // Renames the file, unless it is empty, so that no write replaces it.
     void SetAside();
 
 private:

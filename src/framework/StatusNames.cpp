@@ -1,4 +1,4 @@
-#include "online/hub/StatusNames.h"
+#include "framework/StatusNames.h"
 
 #include <string_view>
 

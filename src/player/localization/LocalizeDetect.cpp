@@ -1,0 +1,67 @@
+#include "player/localization/LocalizeDetect.h"
+
+#include "engine/core/Preferences.h"
+#include "framework/locator/CServiceLocator.h"
+#include "player/api/CRorevuzConverter.h"
+#include "player/localization/DisplayShaping.h"
+
+namespace yumbo {
+
+LocalizeDetect::LocalizeDetect(LocalizeDataCollection table) : _dataCollection(std::move(table)) {
+    CServiceLocator::Register<ILocalizeDetect>(this);
+    look::SetLocalizer(*this);
+
+    const int stored = Preferences::GetInt(LANGUAGE_CACH_ID, -1);
+    if (stored >= 0 && stored < kLanguageCount) _currentLanguage = static_cast<LanguageType>(stored);
+    Preferences::SetInt(LANGUAGE_CACH_ID, static_cast<int>(_currentLanguage));
+}
+
+void LocalizeDetect::Initialization() { RefreshViews(); }
+
+bool LocalizeDetect::IsRight2Left() { return look::CurrentLocalizer().IsRightToLeft(); }
+
+void LocalizeDetect::SetCurrentLanguage(LanguageType language) {
+    _currentLanguage = language;
+    Preferences::SetInt(LANGUAGE_CACH_ID, static_cast<int>(language));
+    RefreshViews();
+}
+
+void LocalizeDetect::RefreshViews() {
+    look::NotifyLanguageChanged();
+    _onLocalize();
+}
+
+std::string LocalizeDetect::GetTermTranslation(std::string_view term) const {
+    return GetTermTranslation(term, _currentLanguage);
+}
+
+std::string LocalizeDetect::GetTermTranslation(std::string_view term, LanguageType language) const {
+    const std::string text = _dataCollection.Translate(term, language);
+    return IsRTL() ? CRorevuzConverter::ToRorevuz(ApplyRTLfix(text)) : text;
+}
+
+std::string LocalizeDetect::GetTermTranslationNoneToRorevuz(std::string_view term) const {
+    return _dataCollection.Translate(term, _currentLanguage);
+}
+
+std::string LocalizeDetect::GetTermTranslationToRorevuzDetectColor(std::string_view term) const {
+    const std::string text = TextOf(term);
+    return IsRTL() ? CRorevuzConverter::ToRorevuzDetectColor(text) : text;
+}
+
+Sprite LocalizeDetect::GetLocalizedSprite(std::string_view key) const {
+    return _dataCollection.TranslateImage(key, _currentLanguage);
+}
+
+std::string LocalizeDetect::TextOf(std::string_view key) const {
+    const std::string text = GetTermTranslationNoneToRorevuz(key);
+    return IsRTL() ? ApplyRTLfix(text) : text;
+}
+
+std::string LocalizeDetect::Shape(std::string_view text) const { return ShapeForDisplay(text); }
+
+std::string LocalizeDetect::LocalDigits(std::string_view text) const {
+    return CRorevuzConverter::GetDetectNumberByLocalize(text, IsRTL());
+}
+
+}  // namespace yumbo

@@ -1,0 +1,77 @@
+#include "player/localization/TextFiles.h"
+
+#include <set>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/core/Files.h"
+#include "framework/utility/StringExtensions.h"
+
+namespace yumbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Only plain blanks: a no-break space at the edge of a text is there on purpose.
+std::string_view WithoutMargins(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+class TableBuilder {
+public:
+    void AddFile(const fs::path& file, const std::string& shownName) {
+        const auto language = ParseEnum<LanguageType>(file.stem().string());
+        const auto content = files::Read(file);
+        if (!language || !content) {
+            result.problems.push_back(shownName + (language ? ": cannot be read" : ": is not named after a language"));
+            return;
+        }
+        int number = 0;
+        for (const std::string& line : StringExtensions::Split(*content, '\n')) {
+            ++number;
+            if (const auto problem = AddLine(WithoutMargins(line), *language)) {
+                result.problems.push_back(fmt::format("{}:{}: {}", shownName, number, *problem));
+            }
+        }
+    }
+
+    TextFiles result;
+
+private:
+    // Gives what is wrong with the line, if anything is.
+    std::optional<std::string> AddLine(std::string_view line, LanguageType language) {
+        if (line.empty() || line.starts_with('#')) return std::nullopt;
+        const size_t equals = line.find('=');
+        if (equals == 0 || equals == std::string_view::npos) return "expected \"Key = Text\"";
+
+        const std::string key(WithoutMargins(line.substr(0, equals)));
+        const auto [row, isNew] = _rows.emplace(key, result.terms.size());
+        if (isNew) result.terms.push_back({key, std::vector<std::optional<std::string>>(kLanguageCount)});
+
+        std::optional<std::string>& cell = result.terms[row->second].contents[static_cast<size_t>(language)];
+        if (cell) return "the key " + key + " already has a text";
+        cell = StringExtensions::Replace(WithoutMargins(line.substr(equals + 1)), "\\n", "\n");
+        return std::nullopt;
+    }
+
+    std::unordered_map<std::string, size_t> _rows;
+};
+
+}  // namespace
+
+TextFiles ReadTextFiles(const fs::path& folder) {
+    std::set<fs::path> sortedFiles;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.path().extension() == ".txt") sortedFiles.insert(entry.path());
+    }
+
+    TableBuilder builder;
+    for (const fs::path& file : sortedFiles) builder.AddFile(file, file.lexically_relative(folder).string());
+    return std::move(builder.result);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,148 @@
+// Levels, leagues, the live events' values, and the server's copy.
+#include <algorithm>
+#include <limits>
+
+#include "board/api/ILevelManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "online/api/PlayerServerData.h"
+#include "player/api/Unlocks.h"
+#include "player/profile/PlayerProfile.h"
+#include "player/profile/PlayerProfileDataService.h"
+
+namespace yumbo {
+
+int PlayerProfile::MaxGameLevel() {
+    const auto levelManager = CServiceLocator::Resolve<ILevelManager>();
+    return levelManager ? levelManager->MaxGameLevel() : std::numeric_limits<int>::max();
+}
+
+void PlayerProfile::NormalizeProfile() {
+    if (GetCurrentLevel() <= MaxGameLevel()) SetLeagueIndex(0);
+    if (GetCurrentLevel() == BOOST_UNLOCK_LEVEL && IsBoostsLock()) {
+        UnlockAllBoost();
+        AnnounceGameData();
+        _isGameDataChanged = true;
+    }
+    UpdateCoinLable();
+}
+
+void PlayerProfile::SkipToLevel(int level) {
+    SetCurrentLevel(level);
+    SetLeagueIndex(level > MaxGameLevel() ? 1 : 0);
+    if (level >= BOOST_UNLOCK_LEVEL && IsBoostsLock()) UnlockAllBoost();
+    for (int index = 0; index < std::ssize(kPowerUpUnlockLevels); ++index) {
+        if (level < kPowerUpUnlockLevels[index] || !PowerUpLockState(index)) continue;
+        UnLockPowerUps(index);
+        AddPowerUpCount(kPowerUpsGivenAtUnlock, static_cast<EPowerUpType>(index));
+    }
+    SaveGameData();
+}
+
+void PlayerProfile::SetCurrentLevel(int levelId) {
+    _playerGameDataV2.LevelIndex = levelId;
+    _isGameDataChanged = true;
+}
+
+void PlayerProfile::SetLeagueIndex(int leagueLevel) {
+    _playerGameDataV2.LeagueLevel = leagueLevel;
+    _isGameDataChanged = true;
+}
+
+int PlayerProfile::PlayerLeagueMulti() const {
+    const auto levelManager = CServiceLocator::Resolve<ILevelManager>();
+    const int leagueSpan = levelManager ? levelManager->MaxGameLevel() - levelManager->LeagueStartIndex() : 0;
+    return leagueSpan == 0 ? 0 : (PlayerLeagueLevel() - 1) / leagueSpan;
+}
+
+void PlayerProfile::AddLevelIndex(const LevelMetaData& levelMeta) {
+    _gameMeta.AddLevelMeta(levelMeta);
+    if (levelMeta.LevelId() == MaxGameLevel()) SetLeagueIndex(1);
+    SetCurrentLevel(levelMeta.LevelId() + 1);
+    if (GetCurrentLevel() >= BOOST_UNLOCK_LEVEL && IsBoostsLock()) {
+        UnlockAllBoost();
+        SaveGameData();
+    }
+    SaveWonLevel();
+}
+
+Task<> PlayerProfile::SaveWonLevel() {
+    co_await _dataService->SaveGameMetaAsync(_gameMeta);
+    AnnounceGameData();
+}
+
+void PlayerProfile::ClearPlayerGameMeta(int syncToLevel) {
+    if (_gameMeta.MetaCount() == 0) return;
+    _gameMeta.Reset(syncToLevel);
+    SaveMetaGameData();
+}
+
+void PlayerProfile::SetRemoteGameData(const PlayerServerData& remoteGameData) {
+    PlayerGameDataV2& data = _playerGameDataV2;
+    data.PlayerId = remoteGameData.playerId;
+    data.CoinCount = remoteGameData.coinCount;
+    data.LevelIndex = remoteGameData.levelIndex;
+    data.LeagueLevel = remoteGameData.leagueLevel;
+    if (data.LevelIndex > MaxGameLevel()) data.LeagueLevel = std::max(data.LeagueLevel, 1);
+    data.EarnedStars = remoteGameData.earnStarts;
+    data.BoostLockState = remoteGameData.isBoostLock;
+    data.BoostCounts = remoteGameData.boostCounts;
+    data.IsPowerUpLock = remoteGameData.isPowerUpLock;
+    data.PowerUpCounts = remoteGameData.powerUpCounts;
+    data.TeamId = remoteGameData.teamId;
+    data.FlagId = remoteGameData.flagId;
+    data.PlayerBan = remoteGameData.playerBan;
+    data.IsSeasonPassActive = remoteGameData.isSeasonPassActive;
+    _dataService->PadArrays(data);
+    _isGameDataChanged = true;
+}
+
+PlayerGameDataV2& PlayerProfile::NormalizedGameData() {
+    PlayerGameDataV2& data = _playerGameDataV2;
+    if (data.LevelIndex >= BOOST_UNLOCK_LEVEL) data.UnlockBoosts();
+    if (data.LevelIndex == BOOST_UNLOCK_LEVEL) {
+        for (int32_t& count : data.BoostCounts) count = std::max(count, kBoostsGivenAtUnlock);
+    }
+    std::ranges::replace(data.PowerUpCounts, -1, 0);
+    for (int index = 0; index < std::ssize(kPowerUpUnlockLevels); ++index) {
+        if (data.LevelIndex >= kPowerUpUnlockLevels[index]) UnLockPowerUps(index);
+    }
+    return data;
+}
+
+void PlayerProfile::RefreshGamePlayerId(int64_t playerId, bool isUpdateGameData) {
+    _playerGameDataV2.SetPlayerId(playerId);
+    _isGameDataChanged |= isUpdateGameData;
+}
+
+int PlayerProfile::CrownRushLevel() const { return _crownState ? _playerGameDataV2.CrownRushLevel : kNoCrownRush; }
+
+void PlayerProfile::SetCrownRushState(bool state) {
+    _crownState = state;
+    if (state) _playerGameDataV2.CrownRushLevel = std::max(_playerGameDataV2.CrownRushLevel, kNoCrownRush);
+}
+
+void PlayerProfile::SetCrownRushResetFlag() {
+    _playerGameDataV2.CrowRushResetFlag = true;
+    _isGameDataChanged = true;
+}
+
+void PlayerProfile::AddCrownRushLevel() {
+    if (!_crownState) return;
+    ++_playerGameDataV2.CrownRushLevel;
+    _playerGameDataV2.CrowRushResetFlag = false;
+    _isGameDataChanged = true;
+}
+
+void PlayerProfile::ResetCrownRushLevel(bool isDisable) {
+    _playerGameDataV2.CrownRushLevel = kNoCrownRush;
+    _playerGameDataV2.CrowRushResetFlag = false;
+    if (isDisable) _crownState = false;
+    _isGameDataChanged = true;
+}
+
+void PlayerProfile::SetSeasonPassActive() {
+    _playerGameDataV2.IsSeasonPassActive = true;
+    SaveGameData();
+}
+
+}  // namespace yumbo

@@ -1,0 +1,164 @@
+#include <nlohmann/json.hpp>
+
+#include "board/api/ItemEnums.h"
+#include "engine/core/Files.h"
+#include "framework/events/IEventManager.h"
+#include "player/api/FastHash.h"
+#include "player/storage/FileHandler.h"
+#include "presentation/api/EPowerUpType.h"
+#include "support/LoadedProfile.h"
+#include "support/WorldTest.h"
+
+namespace yumbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFilesTest : public WorldTest {
+protected:
+    SaveFilesTest() { environment.deviceId = "this device"; }
+
+    // Ends any run as a kill would, and starts the next.
+    PlayerProfile& Start() {
+        _profile.reset();
+        RestartWorld();
+        return *_profile.emplace();
+    }
+
+    fs::path SavePath(std::string_view name) const {
+        return dataFolder.Path() / std::to_string(FastHash::CalculateHash(name, 0));
+    }
+    fs::path LegacyPath(const std::string& name) const { return dataFolder.Path() / (name + ".bin"); }
+
+    // The length in base 128, then the text.
+    void WriteLegacy(const std::string& name, const std::string& json) const {
+        std::string bytes;
+        size_t length = json.size();
+        for (; length >= 128; length /= 128) bytes += static_cast<char>(length % 128 + 128);
+        files::WriteAtomically(LegacyPath(name), bytes + static_cast<char>(length) + json);
+    }
+
+    static constexpr const char* kLegacyLevel42 =
+        R"({"_playerId":77,"_dataHolder":19753,"_dataHolder2":98346,"_powerUpCounts":[1,2,3,4],"_boostCount":[5,6,7],)"
+        R"("_earnedStars":9,"_lockPowerups":[false,false,false,false],"_boostLock":false,"_lTeamId":8,"_flagId":2})";
+
+private:
+    std::optional<LoadedProfile> _profile;
+};
+
+TEST_F(SaveFilesTest, FreshInstallStartsFromTheDefaultsAndWritesFourFiles) {
+    PlayerProfile& profile = Start();
+    EXPECT_EQ(profile.GetCurrentLevel(), 1);
+    EXPECT_EQ(profile.HeartCount(), 5u);
+    EXPECT_TRUE(profile.IsBoostsLock());
+    EXPECT_EQ(profile.GetPowerUpCount(EPowerUpType::Sauce), -1);
+    EXPECT_FALSE(profile.IsTeamMember() || profile.IsBan() || profile.HasPlayerId());
+    for (auto name : {"PlayerSaveGameDataV2", "PlayerLiveStorageSave", "PlayerGameMetaSave", "PlayerCookieSave"}) {
+        EXPECT_GT(fs::file_size(SavePath(name)), 0u) << name;
+    }
+
+    const auto stored = FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Load().value();
+    EXPECT_EQ(stored.size(), 21u);
+    EXPECT_EQ(stored["PlayerBan"]["PermanentBan"], true);
+}
+
+TEST_F(SaveFilesTest, WinningLevelFiveUnlocksBoostsThatSurviveAKill) {
+    Start().AddLevelIndex(LevelMetaData::Started(5, 3, {}));
+    PlayerProfile& profile = Start();
+    EXPECT_EQ(profile.GetCurrentLevel(), 6);
+    EXPECT_EQ(profile.GetBoostCount(EBoostType::Bomb), 3);
+    EXPECT_EQ(profile.PlayerGameMetaData().size(), 1u);
+}
+
+TEST_F(SaveFilesTest, PauseAndQuitSave) {
+    const uint32_t coins = Start().CoinCount();
+    Start().AddCoin(1);
+    Events().BroadcastEvent(ETypeEvent::OnApplicationPause, false);
+    Start().AddCoin(10);
+    Events().BroadcastEvent(ETypeEvent::OnApplicationPause, true);
+    Start().AddCoin(100);
+    Events().BroadcastEvent(ETypeEvent::OnApplicationQuit);
+    EXPECT_EQ(Start().CoinCount(), coins + 110);
+}
+
+TEST_F(SaveFilesTest, AccountAndGiftsAreSavedAsTheyChange) {
+    PlayerProfile& before = Start();
+    before.SetPlayerAuthentication(12, "token");
+    Events().BroadcastEvent(ETypeEvent::OnPlayerSignin, std::string("a@b.c"), std::string("hashed"));
+    before.SetAllExtraLives(std::vector<ExtraLiveData>{{"x", 1, "Ann"}, {"y", 2, "Bo"}});
+    before.RemoveExtraLive(0);
+
+    PlayerProfile& after = Start();
+    EXPECT_EQ(after.SessionToken(), "token");
+    EXPECT_TRUE(after.HasLoginInfo());
+    EXPECT_THAT(after.UsedLiveIds(), testing::ElementsAre("x"));
+    EXPECT_THAT(after.LiveItems(), testing::ElementsAre(ExtraLiveData{"y", 2, "Bo"}));
+}
+
+TEST_F(SaveFilesTest, SaveOfAnotherDeviceIsSetAsideNotWrittenOver) {
+    Start().SkipToLevel(30);
+    const auto original = files::Read(SavePath("PlayerSaveGameDataV2"));
+
+    environment.deviceId = "another device";
+    ExpectError("JSON");
+    EXPECT_EQ(Start().GetCurrentLevel(), 1);
+    EXPECT_EQ(files::Read(SavePath("PlayerSaveGameDataV2") += ".damaged"), original);
+}
+
+TEST_F(SaveFilesTest, ShortArraysAndWildCountsInAFileAreRepaired) {
+    Start();
+    FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Save(json::Parse(R"({"LevelIndex":9,"BoostCounts":[2]})"));
+    FileHandler<Json>(SecuredFile("PlayerLiveStorageSave"))
+        .Save(json::Parse(R"({"_extraLiveData":[null],"_livesCount":5,"_usedCount":3})"));
+
+    PlayerProfile& profile = Start();
+    EXPECT_THAT(profile.PlayerGameData().BoostCounts, testing::ElementsAre(2, 0, 0));
+    EXPECT_TRUE(profile.PowerUpLockState(4));
+    EXPECT_EQ(profile.LiveCounts(), 1);
+    EXPECT_EQ(profile.UsedExtraLiveCount(), 0);
+}
+
+TEST_F(SaveFilesTest, FilesOfTheOlderVersionAreMigratedOnceAndDeleted) {
+    WriteLegacy("PGD", kLegacyLevel42);
+    WriteLegacy("Inside", R"({"_crowRushLevel":2,"_heartDataHolder":57604,"_starChestHeartCount":3})");
+    WriteLegacy("LivesCash", R"({"_extraLiveData":[{"liveId":"x"}],"_usedId":[null],"_livesCount":1})");
+    WriteLegacy("PGM", R"({"_metaCounter":1,"_levelMetaList":[{"_levelId":41,"_remainMove":4}]})");
+    WriteLegacy("PLAYER", R"({"playerId":77,"avatarName":"Ann"})");
+    Start();
+    for (auto name : {"PGD", "Inside", "LivesCash", "PGM", "PLAYER"})
+        EXPECT_FALSE(fs::exists(LegacyPath(name))) << name;
+
+    PlayerProfile& profile = Start();
+    EXPECT_EQ(profile.GetCurrentLevel(), 42);
+    EXPECT_EQ(profile.PlayerLeagueLevel(), 3);
+    EXPECT_EQ(profile.CoinCount(), 1234u);
+    EXPECT_THAT(profile.PlayerGameData().PowerUpCounts, testing::ElementsAre(1, 2, 3, 4, 0));
+    EXPECT_EQ(profile.HeartCount(), 4u);
+    EXPECT_EQ(profile.UnlimitedHeartCycle(), 3600);
+    EXPECT_EQ(profile.AllLiveCounts(), 4);
+    EXPECT_EQ(profile.PlayerGameMetaData().at(0).data, 41 + 4 * 8192);
+    EXPECT_EQ(profile.PlayerNikeName(), "Ann");
+}
+
+TEST_F(SaveFilesTest, UnusableOlderFilesDoNotStopTheStart) {
+    WriteLegacy("PGD", R"({"_dataHolder2":42})");
+    WriteLegacy("Inside", "{broken");
+    WriteLegacy("PLAYER", R"({"playerId":0,"avatarName":"Nobody"})");
+    ExpectError("JSON");
+
+    PlayerProfile& profile = Start();
+    EXPECT_EQ(profile.GetCurrentLevel(), 1);
+    EXPECT_EQ(profile.PlayerNikeName(), "");
+}
+
+TEST_F(SaveFilesTest, OlderFileStaysWhenItsReplacementCannotBeWritten) {
+    WriteLegacy("PGD", kLegacyLevel42);
+    fs::create_directories(SavePath("PlayerSaveGameDataV2") / "in the way");
+    ExpectError(SavePath("PlayerSaveGameDataV2").filename());
+
+    EXPECT_EQ(Start().GetCurrentLevel(), 42);
+    EXPECT_TRUE(fs::exists(LegacyPath("PGD")));
+}
+
+}  // namespace
+}  // namespace yumbo

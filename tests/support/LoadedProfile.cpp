@@ -1,0 +1,30 @@
+#include "support/LoadedProfile.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/Workers.h"
+#include "engine/core/World.h"
+#include "framework/events/EventManager.h"
+#include "framework/files/FileSystem.h"
+#include "framework/locator/CServiceLocator.h"
+#include "player/storage/Cryptographer.h"
+
+namespace yumbo {
+
+LoadedProfile::LoadedProfile(int level) {
+    if (!CServiceLocator::Resolve<IEventManager>()) _services.push_back(std::make_unique<EventManager>());
+    if (!CServiceLocator::Resolve<IFileSystem>()) _services.push_back(std::make_unique<FileSystem>());
+    if (!CServiceLocator::Resolve<ICryptographer>()) {
+        _services.push_back(std::make_unique<Cryptographer>([](auto& options) { options.Privatekey = Device::Id(); }));
+        CServiceLocator::Register<ICryptographer>(_services.back().get());
+    }
+
+    const Task<> loading = _profile.Initialization();
+    while (!loading.IsDone()) {
+        Workers::WaitUntilIdle(std::chrono::seconds(10));
+        World::Current().Step(0);
+    }
+    loading.Result();
+    if (level > _profile.GetCurrentLevel()) _profile.SkipToLevel(level);
+}
+
+}  // namespace yumbo
