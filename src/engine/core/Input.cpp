@@ -14,8 +14,10 @@ struct InputQueue : System {
         if (phase != Phase::Begin) return;
         current.swap(pending);
         pending.clear();
+        drag = {0, 0};
         for (const RawInput& event : current) {
             if (event.type == Type::Text || event.type == Type::KeyDown) continue;
+            if (held) drag += event.position - pointer;
             pointer = event.position;
             if (event.type == Type::PointerDown) held = true;
             if (event.type == Type::PointerUp) held = false;
@@ -25,6 +27,7 @@ struct InputQueue : System {
     std::vector<RawInput> pending;
     std::vector<RawInput> current;
     Vec2 pointer{0, 0};
+    Vec2 drag{0, 0};
     bool held = false;
 };
 
@@ -48,6 +51,7 @@ void Input::ConsumeKey(Key key) {
 }
 
 Vec2 Input::PointerPosition() { return Local<InputQueue>().pointer; }
+Vec2 Input::PointerDrag() { return Local<InputQueue>().drag; }
 bool Input::IsPointerHeld() { return Local<InputQueue>().held; }
 bool Input::PointerWentDown() { return Happened(Type::PointerDown); }
 bool Input::PointerWentUp() { return Happened(Type::PointerUp); }

@@ -32,6 +32,8 @@ public:
     static void ConsumeKey(Key key);
 
     static Vec2 PointerPosition();
+    // How far it moved while held, in this frame.
+    static Vec2 PointerDrag();
     static bool IsPointerHeld();
     static bool PointerWentDown();
     static bool PointerWentUp();

@@ -22,7 +22,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
 }
 
 void GlyphAtlas::Trim() {
-    if (_page < kPagesKept) return;
+    if (_page >= kPagesKept) Clear();
+}
+
+void GlyphAtlas::Clear() {
     _entries.clear();
     _page = 0;
     _x = _y = _rowHeight = 0;

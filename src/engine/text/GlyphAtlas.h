@@ -36,6 +36,8 @@ public:
 
     // Starts afresh when too many pages have filled. Call only between frames.
     void Trim();
+    // Forgets every letter; they are drawn anew when next needed.
+    void Clear();
 
 private:
     Entry Add(const GlyphCoverage& coverage);
