@@ -3,16 +3,15 @@
 
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "events/api/AchievementType.h"
 
 namespace yumbo {
 
-class Sprite;
-
 struct AchievementData {
     yumbo::AchievementType AchievementType = yumbo::AchievementType::None;
     int AchievementCount = 0;
-    const Sprite* AchievementSptite = nullptr;
+    Sprite AchievementSptite;
 };
 
 class IAchievementController {

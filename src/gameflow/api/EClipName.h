@@ -1,6 +1,8 @@
 // Every sound and piece of music in the game. A clip's file is named after its member.
 #pragma once
 
+#include <string>
+
 namespace yumbo {
 
 enum class EClipName {
@@ -106,6 +108,9 @@ enum class EClipName {
     EventGain,
 };
 
-inline constexpr int ClipCount = static_cast<int>(EClipName::EventGain) + 1;
+inline constexpr int kClipCount = static_cast<int>(EClipName::EventGain) + 1;
+
+// The member's name.
+std::string ClipFileName(EClipName clipName);
 
 }  // namespace yumbo

@@ -10,7 +10,7 @@ namespace yumbo {
 
 class IHeartManager {
 public:
-    static constexpr int DefaultMaxHeartCount = 5;
+    static constexpr int kDefaultMaxHeartCount = 5;
     static constexpr int HEART_RESTOR_CYCLE_COUNT = 1800;  // seconds to regain one life
 
     virtual ~IHeartManager() = default;

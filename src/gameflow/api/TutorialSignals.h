@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
 
 namespace yumbo {
 

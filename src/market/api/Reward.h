@@ -20,7 +20,13 @@ struct Reward {
     // The kind's member name: "Coin", "Life"...
     std::string Name() const { return std::string(EnumName(RewardType)); }
     // The contents without the empty entries.
-    std::vector<Reward> GetExistingRewards() const;
+    std::vector<Reward> GetExistingRewards() const {
+        std::vector<Reward> existing = Rewards;
+        std::erase_if(existing, [](const Reward& reward) {
+            return reward.RewardCount <= 0 || reward.RewardType == yumbo::RewardType::None;
+        });
+        return existing;
+    }
 };
 
 }  // namespace yumbo

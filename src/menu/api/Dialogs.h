@@ -1,5 +1,6 @@
 // The general dialogs. Show one by its `ScreenName`, cast the screen to its interface, then fill it.
-// Texts arrive translated; every action may be empty and runs at most once.
+// Texts arrive translated: titles and button texts shaped, messages as written. Every action may be empty and runs at
+// most once.
 #pragma once
 
 #include <functional>

@@ -5,10 +5,9 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
+#include "engine/gfx/Sprite.h"
 
 namespace yumbo {
-
-class Sprite;
 
 struct EpisodeLevelBound {
     int first = 0;
@@ -29,11 +28,11 @@ public:
     virtual std::string GetCurrentEpisodeTitle() const = 0;
     virtual std::string GetEpisodeTitle(int episodeId) const = 0;
 
-    virtual const Sprite* GetCurrentEpisodeBackground() const = 0;
-    virtual const Sprite* GetEpisodeBackground(int episodeId) const = 0;
-    virtual const Sprite* GetEpisodeLockBackground(int episodeId) const = 0;
-    virtual const Sprite* GetComingSoonBackground() const = 0;
-    virtual const Sprite* GetChampionEpisodeBackground() const = 0;
+    virtual Sprite GetCurrentEpisodeBackground() const = 0;
+    virtual Sprite GetEpisodeBackground(int episodeId) const = 0;
+    virtual Sprite GetEpisodeLockBackground(int episodeId) const = 0;
+    virtual Sprite GetComingSoonBackground() const = 0;
+    virtual Sprite GetChampionEpisodeBackground() const = 0;
     virtual void UpdateBackgroundElements() = 0;
 
     // True when a new episode was entered: its unlock screen then runs `closeCallBack` as it closes.

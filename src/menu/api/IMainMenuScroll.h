@@ -1,7 +1,7 @@
 // The pager over the main menu's five pages.
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
 
 namespace yumbo {
 

@@ -43,6 +43,10 @@ public:
 
     virtual ~IOnlineService() = default;
 
+    // For the application root.
+    virtual void Initialization() = 0;
+    virtual void TryToGetZoneId(Callback<std::string> onSuccess) = 0;
+
     virtual bool IsPlayerAuthenticted() const = 0;
     virtual void ResetAuthentication() = 0;
     // Drops the answers that guarded operations still wait for. Over when the team channel has closed.

@@ -15,6 +15,9 @@ class ISocialProfile {
 public:
     virtual ~ISocialProfile() = default;
 
+    // Called once by the application root.
+    virtual void Initialize() = 0;
+
     virtual std::int64_t TeamLeaderId() const = 0;
     virtual int TeamMemberCount() const = 0;
     virtual const std::string& TeamName() const = 0;

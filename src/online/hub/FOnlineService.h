@@ -26,10 +26,10 @@ public:
     ~FOnlineService() override;
 
     // Once every manager exists, and before any operation.
-    void Initialization();
+    void Initialization() override;
 
     // Asks the geo-location service for the player's country. A failure is silent.
-    void TryToGetZoneId(Callback<std::string> onSuccess);
+    void TryToGetZoneId(Callback<std::string> onSuccess) override;
 
     bool IsPlayerAuthenticted() const override { return _isAuthenticated; }
     void ResetAuthentication() override { _isAuthenticated = false; }

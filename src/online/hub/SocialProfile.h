@@ -12,7 +12,7 @@ class IEventManager;
 class SocialProfile : public Object, public ISocialProfile {
 public:
     SocialProfile();
-    void Initialize();
+    void Initialize() override;
 
     std::int64_t TeamLeaderId() const override { return _teamInfo.leaderId; }
     int TeamMemberCount() const override { return static_cast<int>(_membersInfo.size()); }

@@ -11,7 +11,7 @@ namespace {
 
 int MaxHeartCount() {
     const auto heartManager = CServiceLocator::Resolve<IHeartManager>();
-    return heartManager ? heartManager->MaxHeartCount() : IHeartManager::DefaultMaxHeartCount;
+    return heartManager ? heartManager->MaxHeartCount() : IHeartManager::kDefaultMaxHeartCount;
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "gameflow/RegisterGameflow.h"
+
+#include "gameflow/api/IAudioManager.h"
+#include "look/ClickSound.h"
+
+namespace yumbo {
+
+void RegisterGameflow() {
+    look::SetClickSound(Unowned([] { PlaySound(EClipName::ButtonClick); }));
+}
+
+}  // namespace yumbo
