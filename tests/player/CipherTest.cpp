@@ -25,7 +25,7 @@ TEST(FastHashTest, AgreesWithTheReferenceOnBothPathsAndEveryTail) {
 // The text is that of `openssl enc -des-cbc -a`. If this fails, existing saves no longer read.
 TEST_F(CipherTest, KeysAndFormatAreFrozen) {
     const Cryptographer cipher;
-    EXPECT_EQ(cipher.Encrypt("@PLAIN@"), "@CIPHER@");
+    EXPECT_EQ(cipher.Encrypt("Progress is never lost."), "kNsJ1zIW4hCn89S0GK7pWyTLyJVgOEsj");
 }
 
 TEST_F(CipherTest, ReadsBackEveryLengthEvenWithPlusSignsTurnedIntoSpaces) {

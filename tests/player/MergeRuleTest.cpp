@@ -32,7 +32,7 @@ TEST(MergeRuleTest, FirstDifferenceDecides) {
         {"new ban",                 Server, [](auto& d, auto& s) { s.playerBan = {.ban = true}; d.LevelIndex++; }},
         {"ban lifted",              Server, [](auto& d, auto& s) { s.playerBan.emplace(); d.PlayerBan = {.ban = true}; }},
         {"ban on both sides",       Device, [](auto& d, auto& s) { s.playerBan = d.PlayerBan = {.ban = true}; }},
-        {"no record on the server", Device, [](auto& d, auto&) { d.PlayerBan = {.ban = true}; }},
+        {"no record on the server", Device, [](auto& d, auto& s) { s.playerBan.reset(); d.PlayerBan = {.ban = true}; }},
         {"no record on the device", Device, [](auto&, auto& s) { s.playerBan.emplace(); }},
     };
     // clang-format on

@@ -94,13 +94,15 @@ public:
 
 class MockOnlineService : public MockService<IOnlineService> {
 public:
+    MOCK_METHOD(void, Initialization, (), (override));
+    MOCK_METHOD(void, TryToGetZoneId, (Callback<std::string>), (override));
     MOCK_METHOD(bool, IsPlayerAuthenticted, (), (const, override));
     MOCK_METHOD(void, ResetAuthentication, (), (override));
     MOCK_METHOD(Task<>, ResetServices, (), (override));
     MOCK_METHOD(void, Authenticate, (Awaited<AuthenticationResult>, Awaited<HttpStatusCode>, bool), (override));
     MOCK_METHOD(void, UpdateGameData, (Awaited<PlayerServerData>, OnFailed), (override));
     MOCK_METHOD(void, TryToSigninPlayer,
-                (std::string, std::string, std::string, Callback<std::string, std::string>, OnFailed), (override));
+                (std::string, std::string, std::string, (Callback<std::string, std::string>), OnFailed), (override));
     MOCK_METHOD(void, TryToLoginPlayer, (std::string, std::string, Callback<>, OnFailed), (override));
     MOCK_METHOD(void, TryToLogoutPlayer, (Callback<>, OnFailed), (override));
     MOCK_METHOD(void, TryToResetPassword, (std::string, Callback<>, OnFailed), (override));
@@ -111,8 +113,8 @@ public:
     MOCK_METHOD(void, TryGetWorldTeamBoard, (OnBoards<TeamLeaderboard>, OnFailed), (override));
     MOCK_METHOD(void, ContactUs, (std::string, std::string, Callback<>, OnFailed), (override));
     MOCK_METHOD(void, ApplyNikeName, (std::string, int, Callback<std::string>, OnFailed), (override));
-    MOCK_METHOD(void, TryToChangeNameAndFlag, (std::string, int, Callback<std::string, int>, OnFailed), (override));
-    MOCK_METHOD(void, TryPlayLeague, (int, Callback<int, std::string>, Callback<int, HttpStatusCode>), (override));
+    MOCK_METHOD(void, TryToChangeNameAndFlag, (std::string, int, (Callback<std::string, int>), OnFailed), (override));
+    MOCK_METHOD(void, TryPlayLeague, (int, (Callback<int, std::string>), (Callback<int, HttpStatusCode>)), (override));
     MOCK_METHOD(void, SendCompleteLeague, (LevelMetaData, Callback<int>, OnFailed), (override));
     MOCK_METHOD(void, TryToCheckAdsConfig, (Callback<AdsServerConfig>, OnFailed), (override));
     MOCK_METHOD(void, CheckInternetConnection, (Callback<>, OnFailed, std::stop_token), (override));
@@ -121,8 +123,9 @@ public:
     MOCK_METHOD(void, TryJoinToTeam, (std::int64_t, Callback<>, OnFailed), (override));
     MOCK_METHOD(void, CheckTeamState, (Callback<std::int64_t>, OnFailed, std::stop_token), (override));
     MOCK_METHOD(void, GetTeamMemberInfo,
-                (std::int64_t, Callback<std::int64_t, std::vector<PlayerTeamMemeber>>, OnTeamFailed), (override));
-    MOCK_METHOD(void, GetTeamFullData, (std::int64_t, Callback<std::int64_t, TeamFullData>, OnTeamFailed), (override));
+                (std::int64_t, (Callback<std::int64_t, std::vector<PlayerTeamMemeber>>), OnTeamFailed), (override));
+    MOCK_METHOD(void, GetTeamFullData, (std::int64_t, (Callback<std::int64_t, TeamFullData>), OnTeamFailed),
+                (override));
     MOCK_METHOD(void, TryEditTeam, (std::int64_t, std::string, std::string, int, int, Callback<>, OnFailed),
                 (override));
     MOCK_METHOD(void, TryGetAvailableTeam, (Callback<TeamSearchResult>, OnFailed), (override));
@@ -134,7 +137,7 @@ public:
                 (override));
     MOCK_METHOD(void, GetTeamTournamentBoard, (Callback<TeamTournamentData>, OnFailed), (override));
     MOCK_METHOD(void, GetStarTournamentBoard, (Callback<StarTournamentData>, OnFailed), (override));
-    MOCK_METHOD(void, TryClaimTournamentReward, (ETournamentType, Callback<ETournamentType, int>, OnFailed),
+    MOCK_METHOD(void, TryClaimTournamentReward, (ETournamentType, (Callback<ETournamentType, int>), OnFailed),
                 (override));
     MOCK_METHOD(void, TryEditTeam, (std::string, std::string, int, int), (override));
     MOCK_METHOD(void, SendingMessage, (std::string), (override));

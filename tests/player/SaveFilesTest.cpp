@@ -105,6 +105,14 @@ TEST_F(SaveFilesTest, SaveOfAnotherDeviceIsSetAsideNotWrittenOver) {
     EXPECT_EQ(files::Read(SavePath("PlayerSaveGameDataV2") += ".damaged"), original);
 }
 
+TEST_F(SaveFilesTest, SaveThatDeciphersToAMisspeltLevelIsSetAsideToo) {
+    Start();
+    FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Save(json::Parse(R"({"MdwdmIndex":30})"));
+    ExpectError("has no level");
+    EXPECT_EQ(Start().GetCurrentLevel(), 1);
+    EXPECT_TRUE(fs::exists(SavePath("PlayerSaveGameDataV2") += ".damaged"));
+}
+
 TEST_F(SaveFilesTest, ShortArraysAndWildCountsInAFileAreRepaired) {
     Start();
     FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Save(json::Parse(R"({"LevelIndex":9,"BoostCounts":[2]})"));

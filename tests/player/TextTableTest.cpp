@@ -1,9 +1,13 @@
 // Checks of the game's own texts and localised pictures.
+#include <fstream>
 #include <regex>
 #include <set>
 
 #include "engine/core/Device.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "player/api/CRorevuzConverter.h"
+#include "player/api/Localized.h"
 #include "player/localization/TextFiles.h"
 #include "support/WorldTest.h"
 
@@ -38,6 +42,36 @@ TEST_F(TextTableTest, EveryTextIsFilledAndMatchesItsEnglishPlaceholders) {
             EXPECT_NE(*text, "") << term.key << " in " << EnumName(language);
             EXPECT_EQ(PlaceholdersAndTags(*text), PlaceholdersAndTags(*english))
                 << term.key << " in " << EnumName(language);
+        }
+    }
+}
+
+TEST_F(TextTableTest, FontsHaveEveryCharacterOfEveryLanguage) {
+    for (LanguageType language : kAllLanguages) {
+        std::set<char32_t> used;
+        for (const Term& term : texts.terms) {
+            if (const std::string* text = term.In(language))
+                std::ranges::copy(utf8::Decode(Shaped(*text)), std::inserter(used, used.end()));
+        }
+        TextLayout layout;
+        layout.SetText(utf8::Encode(std::u32string(used.begin(), used.end())));
+        EXPECT_EQ(utf8::Encode(layout.MissingGlyphs()), "") << EnumName(language);
+    }
+}
+
+// A missing key only warns and shows a blank, so nothing else would notice. The gallery finds those that layouts name.
+TEST_F(TextTableTest, EveryKeyThatTheCodeLooksUpByNameExists) {
+    namespace fs = std::filesystem;
+    const std::regex lookUp(R"re((?:\bLocalized|GetTermTranslation\w*)\("(\w+)"[,)])re");
+    for (const auto& file :
+         fs::recursive_directory_iterator(fs::canonical(Device::AssetFolder()).parent_path() / "src")) {
+        if (file.path().extension() != ".cpp") continue;
+        std::ifstream source(file.path());
+        for (std::string line; std::getline(source, line);) {
+            if (line.find("(\"") == std::string::npos) continue;
+            for (std::sregex_token_iterator key(line.begin(), line.end(), lookUp, 1), end; key != end; ++key) {
+                EXPECT_EQ(std::ranges::count(texts.terms, key->str(), &Term::key), 1) << *key << " in " << file.path();
+            }
         }
     }
 }

@@ -38,6 +38,14 @@ void Pad(std::vector<Value>& values, const std::vector<Value>& defaults) {
 
 }  // namespace
 
+// Another device's cipher garbles only the first eight bytes, which now and then leaves valid JSON whose first key is
+// misspelt. Taking that for a save would put the player at level 0.
+std::optional<PlayerSaveGameDataV2> PlayerProfileDataService::GameDataFile::Deserilize(const std::string& text) const {
+    auto data = FileHandler::Deserilize(text);
+    if (data && text.find(R"("LevelIndex")") == std::string::npos) throw JsonError("the game data has no level");
+    return data;
+}
+
 PlayerProfileDataService::PlayerProfileDataService()
     : _defaultGameData(FromJsonText<PlayerSaveGameDataV2>(Cryptographer().Decrypt(DefaultGameDataCipherText()))) {}
 

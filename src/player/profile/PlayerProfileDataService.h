@@ -44,6 +44,7 @@ private:
         using FileHandler::FileHandler;
 
     private:
+        std::optional<PlayerSaveGameDataV2> Deserilize(const std::string& text) const override;
         std::string Serialize(const PlayerSaveGameDataV2& content) const override { return content.ToFileText(); }
     };
 

@@ -3,6 +3,8 @@
 //
 //     FileHandler<MaxHeartData> file{SecuredFile("MaxHeartData")};
 //     FileHandler<std::string> log{[](FileOptionsBuilder& b) { b.FileName("MarketLogs").Append(); }};
+//
+// A file of records of several classes is a FileHandler<Json>, read through a CustomJsonConverter.
 #pragma once
 
 #include <optional>
