@@ -9,6 +9,7 @@
 
 namespace yumbo {
 
+struct BoostCluster;
 struct BoostConfigurationData;
 
 class Boost : public Item {
@@ -16,6 +17,8 @@ public:
     static constexpr std::string_view ROCKET_NAME = "Rocket";
     static constexpr std::string_view BOMB_NAME = "Bomb";
     static constexpr std::string_view CUBE_NAME = "Cube";
+    static constexpr std::string_view GROW_ANIMATION_NAME = "ItemGrowUp";
+    static constexpr std::string_view BUILT_UP_ANIMATION_NAME = "BuiltUpBoost";
 
     // Wired by the template.
     Node* _highlightParticle = nullptr;
@@ -64,7 +67,8 @@ protected:
     void OnTasksCancelled() override;
 
     virtual void Blast() = 0;
-    // Fires the combination that this boost leads, centred on the tapped cell. It has been counted since the tap.
+    // Fires the combination that this boost leads, centred on the tapped cell. The boost has left its own cell, and the
+    // blast has been counted since the tap.
     virtual void ExcuteComboBoost(ICellController& cell, const Boost& secondBoost) = 0;
     // Seconds from being hit to firing.
     virtual float CollectDelay() const { return 0; }
@@ -78,7 +82,7 @@ protected:
     int _itemCounter = 0;
 
 private:
-    void Combine(ICellController& cell, const struct BoostCluster& cluster);
+    void Combine(ICellController& cell, const BoostCluster& cluster);
 
     EBoostState _boostState = EBoostState::Ready;
     bool _isMark = false;

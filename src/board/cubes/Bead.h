@@ -36,7 +36,6 @@ public:
     Vec2 Position() const override { return Item::Position(); }
     void SetPosition(Vec2 position) override { Item::SetPosition(position); }
     void PlayAnimation(std::string_view clipName) override;
-    void PlayAnimation(std::string_view clipName, int layer);
 
     virtual void SetToy(EColor toyColor, EStateBead stateBead);
 
@@ -47,14 +46,12 @@ public:
     void StopHintBeat();
 
 protected:
-    // Stops shaking and stands straight.
-    void ResetPose();
-
     EColor _toyColor = EColor::None;
 
 private:
-    EExcuteResult Clear(const CellStack& group);
+    EExcuteResult Clear(const CellStack& group) const;
     EExcuteResult Merge(const CellStack& group, ICellController& cell);
+    static void CreateBoost(ICellController& cell, EStateBead boost, EColor color);
     static void DeleteItem(const CellStack& cells);
 };
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "board/data/CellData.h"
@@ -73,6 +75,15 @@ private:
     static int CellNumber(GridIndex at) { return (at.x - FIRST_PLAY) + PLAY_SIZE * (at.y - FIRST_PLAY); }
 
     uint32_t _data = 0;
+};
+
+// Makes level files loadable as assets.
+template <class T>
+struct AssetDecoder;
+
+template <>
+struct AssetDecoder<LevelData> {
+    static LevelData Decode(const std::string& text, const std::filesystem::path& file);
 };
 
 }  // namespace yumbo

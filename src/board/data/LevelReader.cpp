@@ -276,4 +276,8 @@ private:
 
 LevelData ParseLevel(std::string_view text, std::string_view fileName) { return LevelReader().Read(text, fileName); }
 
+LevelData AssetDecoder<LevelData>::Decode(const std::string& text, const std::filesystem::path& file) {
+    return ParseLevel(text, file.filename().string());
+}
+
 }  // namespace yumbo

@@ -102,12 +102,12 @@ public:
     Boost* CollectAllBoostForSkip();
     void AddNewItemInstantly(int xMin, int xMax);
     void FreeReservationAllCells();
-    // Drops the refresh request and every hold.
-    void RefreshState();
+    // Every task has been dropped: forgets the refresh request, every hold, and the items inside portals.
+    void AbandonRunningWork();
 
     // For the generator.
     const CellGrid& Cells() const { return _grid; }
-    ChanceManager& ChanceHandler() { return *_chanceManager; }
+    ChanceManager& Chances() { return *_chanceManager; }
     const BoostConfigurationData& BoostConfigData() const;
     void SetPortal(int id, GridIndex at, EPortalState state);
     // Refills the chance manager's list with the cells that hold a cube and pass the test; returns how many.
@@ -122,6 +122,8 @@ private:
     // A cell's state during a group search.
     enum class ENodeState { Free, Expand, Include };
 
+    void LoadGridResources();
+    void RefreshState();
     void LateTick();
     void SettlePlay();
     bool CheckForInvaluableAchivement();
@@ -142,7 +144,7 @@ private:
     CellStack ConnectedCells(GridIndex start, const std::function<bool(const ICellController&)>& joins) const;
     void ExpandToyNeighbors(GridIndex at, EColor color, CellStack& frontier);
 
-    const GridManagerConfigurationData* _configData = nullptr;
+    std::shared_ptr<const GridManagerConfigurationData> _configData;
     CellGrid _grid;
     std::unique_ptr<ChanceManager> _chanceManager;
     Ref<Generator> _generator;

@@ -6,6 +6,7 @@
 // by the execution-order manager from its start to its end, which is how the board knows that it has come to rest.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -110,6 +111,8 @@ protected:
     // Every pending task has been dropped (the end of a level was skipped): get out of any half-finished state.
     virtual void OnTasksCancelled();
     void Update() override;
+    // Leaves nothing of a running clip for the next use.
+    void OnDisable() override;
 
     // Tells the goals, if `isCountAsObjective`. With `isEmit` a flight to the goal panel starts where the item is.
     void ReportCollected(bool isEmit, bool isCountAsObjective);
@@ -123,6 +126,8 @@ protected:
     // The order for items that must draw over the row above them.
     static constexpr int FrontSortingOrder(int yIndex) { return 200 - yIndex * ORDERS_PER_ROW; }
     void ResetLayer();
+    // Puts the body back as the template built it, after a clip was cut short.
+    void ResetPose();
 
     // The flight of an IObjectiveMover, which sets the two fields below first. It ends in DestroyItem(true, true).
     virtual void StartMoveToGoalAnimation();
@@ -143,6 +148,7 @@ private:
     bool MoveTo();
     bool ShuffelMove();
     bool JumpToPortal();
+    void EndMotion();
     float StepTowardsCell(float distance);
     void SetHiddenByPortals(bool isHidden);
     void UpdateDecreasingObjectiveHud();

@@ -1,0 +1,32 @@
+#include "board/cubes/RegisterBeads.h"
+
+#include "board/cubes/Bead.h"
+#include "board/factory/ItemFactory.h"
+#include "board/item/ItemTemplate.h"
+#include "engine/core/Random.h"
+
+namespace yumbo {
+namespace {
+
+constexpr std::string_view BEAD_NAME = "Toy";
+// A full board, and some that are still on their way in.
+constexpr int POOLED_BEADS = 100;
+
+Bead& GenerateBead(const ItemOrder& order, EColor color) {
+    Bead& bead = order.Take<Bead>(BEAD_NAME);
+    bead.SetItemColor(color);
+    return bead;
+}
+
+}  // namespace
+
+void RegisterBeads() {
+    RegisterItemPool<Bead>(BEAD_NAME, POOLED_BEADS, "", AddBeadClips);
+    RegisterItemKind(EItemType::Bead,
+                     [](const ItemOrder& order) -> Item& { return GenerateBead(order, order.Color()); });
+    RegisterItemKind(EItemType::None, [](const ItemOrder& order) -> Item& {
+        return GenerateBead(order, static_cast<EColor>(Random::Range(1, COLOR_COUNT + 1)));
+    });
+}
+
+}  // namespace yumbo

@@ -1,0 +1,62 @@
+#include "board/grid/GridBorder.h"
+
+#include "board/config/GridManagerConfigurationData.h"
+#include "board/grid/BoardTemplates.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "framework/events/IEventManager.h"
+#include "framework/resources/IResourceManagement.h"
+#include "presentation/sprites/SpriteCollection.h"
+
+namespace yumbo {
+namespace {
+
+constexpr const char* BUNDLE_NAME = "spritedatabase";
+// A piece is drawn 68 pixels wide for a step of 60: neighbours overlap, so that no seam shows at any scale.
+constexpr float PIECE_OVERLAP = 68.0f / 60;
+
+}  // namespace
+
+GridBorder::ENodeSpriteType GridBorder::PieceFor(bool lowerLeft, bool lowerRight, bool upperLeft, bool upperRight) {
+    using enum ENodeSpriteType;
+    // By the upper pair, then the lower pair: none, left, right, both.
+    constexpr ENodeSpriteType PIECES[4][4] = {
+        {None, TopRightConcave, TopLeftConcave, TopLine},
+        {DownRightConcave, RightLine, SlashConvex, TopRightConvex},
+        {DownLeftConcave, BackSlashConvex, LeftLine, TopLeftConvex},
+        {DownLine, DownRightConvex, DownLeftConvex, Plane},
+    };
+    return PIECES[upperLeft + 2 * upperRight][lowerLeft + 2 * lowerRight];
+}
+
+Task<> GridBorder::InitializeBorder(const GridManagerConfigurationData& config) {
+    const Vec2 step = Vec2{config.CellSizeX(), config.CellSizeY()} * 0.5f;
+    // In half cells: even numbers are cell middles.
+    constexpr int MIDDLE = GRID_SIZE - 1;
+    for (int i = 1; i < 2 * MIDDLE; ++i) {
+        for (int j = 1; j < 2 * MIDDLE; ++j) {
+            Node& node = InstantiateBoardTemplate(config._backCellTemplate, &GetNode());
+            node.SetLocalPosition(step * Vec2(i - MIDDLE, j - MIDDLE));
+            auto& renderer = node.Require<SpriteRenderer>();
+            renderer.SetSize(step * PIECE_OVERLAP);
+            _holders.push_back({&renderer, {i / 2, j / 2}, {(i + 1) / 2, (j + 1) / 2}});
+        }
+    }
+    SetActivation(false);
+    Events().ListenToEvent(ETypeEvent::OnQuitGamePlay, Bind(this, [this] { SetActivation(false); }));
+    _borderSprite = co_await Resources().LoadAssetAsync<SpriteCollection>(BUNDLE_NAME, "bordersprites");
+}
+
+void GridBorder::StartProcessingBorder(const CellGrid& grid) {
+    if (!_borderSprite) return;
+    for (const auto& [renderer, low, high] : _holders) {
+        const ENodeSpriteType piece = PieceFor(grid[low].IsUseable(), grid(high.x, low.y).IsUseable(),
+                                               grid(low.x, high.y).IsUseable(), grid[high].IsUseable());
+        renderer->SetSprite(piece == ENodeSpriteType::None ? Sprite() : (*_borderSprite)[static_cast<int>(piece) - 1]);
+    }
+    SetActivation(true);
+}
+
+void GridBorder::SetActivation(bool isActive) { GetNode().SetActive(isActive); }
+
+}  // namespace yumbo

@@ -1,0 +1,53 @@
+#include "board/item/GoalFlight.h"
+
+#include "board/config/MoveItemsConfigurationData.h"
+#include "engine/core/Random.h"
+
+namespace yumbo {
+namespace {
+
+constexpr Vec2 LIFT{0, 2};
+constexpr float MAX_SWING = 0.7f;
+constexpr float SWING_JITTER = 0.3f;
+constexpr float SWOOP_DEPTH = 1;
+constexpr float DEGREES_PER_UNIT = 15;
+constexpr float ARRIVAL_DISTANCE = 0.1f;
+
+}  // namespace
+
+Vec2 GetQuadraticCurvePoint(Vec2 p1, Vec2 p2, Vec2 p3, float t) { return Lerp(Lerp(p1, p2, t), Lerp(p2, p3, t), t); }
+
+GoalFlight::GoalFlight(const ItemAnimationConfig& curves, Vec2 start, Vec2 objective)
+    : _curves(&curves),
+      _objective(objective),
+      _startPosition(start),
+      _currentMidPoint(start + LIFT),
+      _currentEndPoint(start + LIFT),
+      _rotationFactor((start.x - objective.x) * DEGREES_PER_UNIT) {
+    const float swing = std::clamp(objective.x - start.x, -MAX_SWING, MAX_SWING);
+    _middlePoint = start + Vec2{swing + Random::Range(-SWING_JITTER, SWING_JITTER), -SWOOP_DEPTH};
+}
+
+GoalFlight::Pose GoalFlight::Advance(float seconds) {
+    const Curve& speed = _goToObjective ? _curves->_speed2Curve : _curves->_speedCurve;
+    const float step = seconds * speed.Evaluate(_positionNormalTime);
+    _positionNormalTime += step;
+    _normalTime += step;
+
+    Pose pose{
+        .position = GetQuadraticCurvePoint(_startPosition, _currentMidPoint, _currentEndPoint, _positionNormalTime),
+        .scale = _curves->_scaleCurve.Evaluate(_normalTime / 2),
+        .rotation = _goToObjective ? _curves->_rotationCurve.Evaluate(_positionNormalTime) * _rotationFactor : 0,
+        .hasArrived = false};
+    if (_positionNormalTime > 1) {
+        pose.hasArrived = Distance(pose.position, _objective) < ARRIVAL_DISTANCE;
+        _goToObjective = true;
+        _startPosition = _currentEndPoint;
+        _currentMidPoint = _middlePoint;
+        _currentEndPoint = _objective;
+        _positionNormalTime = 0;
+    }
+    return pose;
+}
+
+}  // namespace yumbo

@@ -1,0 +1,154 @@
+// An item's moves between cells. One task drives whichever move is current, and is counted as one moving item.
+#include "board/api/IExecutionOrderManager.h"
+#include "board/item/Item.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "framework/tasks/ITaskManager.h"
+#include "presentation/api/IVisualManager.h"
+
+namespace yumbo {
+namespace {
+
+constexpr float MOVE_BETWEEN_CELL_SPEED = 9;  // Units a second.
+constexpr float SHUFFLE_SPEED = 8;
+constexpr float INVERSE_DURATION_SHUFFLE = 4;
+constexpr float FADE_IN_SECONDS = 0.08f;
+
+// Squared distances to the target cell.
+constexpr float LANDED = 0.0003f;
+constexpr float NEAR_PORTAL = 2;
+constexpr float INSIDE_PORTAL = 0.01f;
+
+}  // namespace
+
+void Item::StartMoveing(ICellController& targetCell, Callback<Item*> onDone) {
+    _onJumpDone = std::move(onDone);
+    StartMotion(EMotion::Fall, targetCell);
+}
+
+void Item::StartMoveing(ICellController& targetCell, Vec2 position, Callback<Item*> onDone) {
+    SetPosition(position);
+    // New items start in plain view above the board, so they fade in rather than pop up.
+    if (!_isPassedInPortal) GetNode().SetOpacity(0);
+    StartMoveing(targetCell, std::move(onDone));
+}
+
+void Item::StartShuffelMove(ICellController& targetCell) {
+    _shuffelDistance = Distance(Position(), targetCell.Position());
+    _currentTime = 0;
+    _onJumpDone = nullptr;
+    StartMotion(EMotion::Shuffle, targetCell);
+}
+
+void Item::StartJumpToPortal(ICellController& targetCell, std::optional<Vec2> startPosition,
+                             Callback<Item*> onJumpDone) {
+    if (startPosition) SetPosition(*startPosition);
+    _onJumpDone = std::move(onJumpDone);
+    StartMotion(EMotion::PortalJump, targetCell);
+}
+
+void Item::StartMotion(EMotion motion, ICellController& targetCell) {
+    _motion = motion;
+    _parentCell = &targetCell;
+    if (IsMoving()) return;
+    _taskId = Tasks().RepeadTaskUntil(this, [this] { return MotionStep(); });
+    Order().AddItemMoveOrder();
+}
+
+void Item::StopMovement() {
+    if (!IsMoving()) return;
+    Tasks().RemoveTask(_taskId);
+    EndMotion();
+    Order().RemoveItemMoveOrderForRefresh();
+}
+
+void Item::OnTasksCancelled() {
+    if (!IsMoving()) return;
+    EndMotion();
+    SetPositionInstantly(*_parentCell);
+}
+
+void Item::EndMotion() {
+    _taskId = kNoTask;
+    GetNode().SetOpacity(1);
+    if (std::exchange(_isPassedInPortal, false)) SetHiddenByPortals(false);
+}
+
+bool Item::MotionStep() {
+    if (!GetNode().ActiveSelf()) {
+        Log::Warning("Task {} moves an inactive {} to {}", _taskId, ItemTypeName(Type()),
+                     _parentCell->Index().ToString());
+        EndMotion();
+        Order().RemoveItemMoveOrderForRefresh();
+        return true;
+    }
+    switch (_motion) {
+        case EMotion::Fall: return MoveTo();
+        case EMotion::Shuffle: return ShuffelMove();
+        case EMotion::PortalJump: return JumpToPortal();
+    }
+    return true;
+}
+
+// Returns the squared distance that is left.
+float Item::StepTowardsCell(float distance) {
+    const Vec2 target = _parentCell->Position();
+    const Vec2 position = MoveTowards(Position(), target, distance);
+    SetPosition(position);
+    GetNode().SetOpacity(Clamp01(GetNode().Opacity() + Time::Delta() / FADE_IN_SECONDS));
+    const Vec2 left = target - position;
+    return left.x * left.x + left.y * left.y;
+}
+
+bool Item::MoveTo() {
+    if (StepTowardsCell(MOVE_BETWEEN_CELL_SPEED * Time::Delta()) >= LANDED) return false;
+    SetPositionInstantly(*_parentCell);
+    if (!_isPassedInPortal) PlayElasticAnimation();
+    EndMotion();
+    _onJumpDone(this);
+    Order().RemoveItemMoveOrderForRefresh();
+    return true;
+}
+
+bool Item::ShuffelMove() {
+    _currentTime += Time::Delta() * INVERSE_DURATION_SHUFFLE;
+    const float speed = SHUFFLE_SPEED * Visuals().GetItemShuffleCurveValue(_currentTime) * _shuffelDistance;
+    if (StepTowardsCell(speed * Time::Delta()) >= LANDED) return false;
+    SetPositionInstantly(*_parentCell);
+    PlayElasticAnimation();
+    EndMotion();
+    Order().RemoveItemMoveOrderForRefresh();
+    return true;
+}
+
+bool Item::JumpToPortal() {
+    const float left = StepTowardsCell(MOVE_BETWEEN_CELL_SPEED * Time::Delta());
+    if (left < NEAR_PORTAL && !std::exchange(_isPassedInPortal, true)) {
+        _animation->Play(PORTAL_IN_ANIMATION);
+        SetHiddenByPortals(true);
+    }
+    if (left >= INSIDE_PORTAL) return false;
+
+    _animation->Play(PORTAL_OUT_ANIMATION);
+    _animation->PlayQueued(ELASTIC_ANIMATION_NAMES[Random::Index(ELASTIC_ANIMATION_NAMES.size())]);
+    // The journey goes on at the far end, so the board must not settle in between.
+    _taskId = kNoTask;
+    Order().RemoveItemFromOrder();
+    _onJumpDone(this);
+    if (!IsMoving()) EndMotion();
+    return true;
+}
+
+void Item::SetHiddenByPortals(bool isHidden) {
+    for (Renderer* renderer : GetNode().GetAllInChildren<Renderer>()) {
+        const MaskInteraction current = renderer->GetMaskInteraction();
+        // A sprite that the item clips with a mask of its own is left alone.
+        if (current == MaskInteraction::VisibleInsideMask) continue;
+        renderer->SetMaskInteraction(isHidden ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None);
+    }
+}
+
+}  // namespace yumbo
