@@ -1,0 +1,68 @@
+#include "engine/ui/NameScope.h"
+#include "look/Kit.h"
+#include "look/Motions.h"
+#include "look/Surface.h"
+#include "look/Text.h"
+
+namespace yumbo::look {
+namespace {
+
+constexpr float kFrameSide = 40;
+constexpr float kFrameBottom = 70;
+constexpr float kRoomForRibbon = 130;
+constexpr float kRibbonInset = 54;
+// Around the panel: for the ribbon and the close button, which stick out, and a little air.
+constexpr Insets kPopupMargins{24, 90, 24, 50};
+constexpr float kTitleBarHeight = 200;
+constexpr float kRoomForClose = 170;
+
+template <class T>
+Element StoredIn(Ref<T>* target, const Element& element) {
+    return target ? element.Into(*target) : element;
+}
+
+Element CloseOf(const auto& options) {
+    if (!options.onClose && !options.closeButton) return {};
+    return StoredIn(options.closeButton, CloseButton(options.onClose));
+}
+
+}  // namespace
+
+void BuildScreen(Component& screen, const Element& content) {
+    screen.GetNode().GetOrAdd<ui::NameScope>();
+    BuildOn(screen.GetNode(), content.Cover());
+}
+
+void Popup(Component& screen, const PopupOptions& options, const Element& body, const Element& footer) {
+    const bool titled = !options.title.IsEmpty() || options.titleLabel;
+    const Element ribbon = Ribbon(options.title, options.ribbon).Width(options.width - 2 * kRibbonInset);
+    const Element frame =
+        Panel(options.tone)
+            .Named("Popup")
+            .Width(options.width)
+            .Pad({kFrameSide, titled ? kRoomForRibbon : kFrameSide + 8, kFrameSide, kFrameBottom})
+            .Gap(44)
+            .With<Appear>()
+            .Add(options.card ? Backed("ui/card", Shade::Light, Insets::All(kMargin)).Add(body) : body, footer,
+                 titled ? StoredIn(options.titleLabel, ribbon).On(Top, {0, -13}) : Element(),
+                 CloseOf(options).On(TopRight, {-40, -36}));
+    const Element fit = Element("Fit", [](Node& node) {
+                            node.Add<ui::FitLayout>();
+                        }).Add(Stack(StoredIn(options.frame, frame)).Pad(kPopupMargins));
+    BuildScreen(screen, Stack(fit.Cover()).BlocksTaps());
+}
+
+void Page(Component& screen, const PageOptions& options, const Element& body, const Element& footer) {
+    const Element titleBar =
+        Bar(options.tone, StoredIn(options.titleLabel, Title(options.title).Named("Title")),
+            CloseOf(options).At(Right, {-kMargin, 10}))
+            .Named("TitleBar")
+            .Height(kTitleBarHeight)
+            .Pad({kRoomForClose, 20, kRoomForClose, 44})
+            .SetUp([outline = options.tone.outline](Node& node) { node.Add<Surface>(Lettering{.outline = outline}); });
+    const Element content = Column(body.Grow(), footer).Named("Body").Grow().Pad(kMargin, kGap);
+    BuildScreen(screen, Stack(Veil(kPageColor), options.scenery.empty() ? Element() : Scenery(options.scenery),
+                              Column(titleBar, content).Named("Page").Gap(0).Cover().With<Appear>(0.0f, 1.0f)));
+}
+
+}  // namespace yumbo::look

@@ -1,0 +1,43 @@
+#include "look/Words.h"
+
+#include "look/Localizer.h"
+
+namespace yumbo::look {
+namespace {
+
+std::string Filled(std::string_view pattern, const std::vector<std::string>& values) {
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool braced = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+        if (const auto index = static_cast<size_t>(braced ? pattern[i + 1] - '0' : -1); index < values.size()) {
+            text += values[index];
+            i += 2;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Words::Display() const {
+    if (IsEmpty()) return {};
+    const Localizer& localizer = CurrentLocalizer();
+    switch (_kind) {
+        case Kind::Key: return localizer.LocalDigits(localizer.Shape(Filled(localizer.TextOf(_text), _values)));
+        case Kind::Digits: return localizer.LocalDigits(_text);
+        case Kind::Plain: return localizer.Shape(_text);
+        case Kind::Shown: break;
+    }
+    return _text;
+}
+
+Words Grouped(int64_t number) {
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    return Digits(text);
+}
+
+}  // namespace yumbo::look
