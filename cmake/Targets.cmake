@@ -104,7 +104,7 @@ if(YUMBO_TESTS AND sources)
             set(needed up_to_${suite})
         elseif(suite STREQUAL "framework")
             # Its text utilities call the player's hash and right-to-left shaping.
-            set(needed up_to_player)
+            set(needed player up_to_framework)
         else()
             set(needed tool_libraries game)
         endif()

@@ -25,7 +25,7 @@ public:
 
     template <class... Args>
     void Broadcast(EventType eventType, const Args&... values) const {
-        Deliver<Payload<Args>...>(eventType, static_cast<const Payload<Args>&>(values)...);
+        Deliver<Payload<Args>...>(eventType, AsPayload(values)...);
     }
 
     void ClearListener(EventType message) { _table.Clear(Key(message)); }
@@ -41,6 +41,16 @@ private:
         const auto listeners = _table.ListenersFor(Key(eventType), typeid(Typed));
         if (!listeners) return;
         for (const auto& listener : *listeners) static_cast<const Typed&>(*listener).Hear(values...);
+    }
+
+    // Copies only a text that is not a string yet.
+    template <class T>
+    static decltype(auto) AsPayload(const T& value) {
+        if constexpr (std::is_same_v<T, Payload<T>>) {
+            return value;
+        } else {
+            return Payload<T>(value);
+        }
     }
 
     static int Key(EventType eventType) { return static_cast<int>(eventType); }

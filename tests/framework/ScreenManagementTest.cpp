@@ -1,0 +1,183 @@
+#include "framework/FakeMainMenu.h"
+#include "framework/screens/ScreenRegistry.h"
+#include "support/ScreensTest.h"
+
+namespace yumbo {
+namespace {
+
+using testing::ElementsAre;
+
+struct ITitled {
+    virtual ~ITitled() = default;
+    virtual std::string Title() const = 0;
+};
+
+struct Journal {
+    std::string entries;
+};
+
+// Writes "+A" on entering and "-A" on leaving, which takes a moment, and closes on the back key.
+struct Page : FUIElement, ITitled {
+    std::string Title() const override { return GetNode().Name(); }
+    void OnCancelButtonClick() override { UIManagement().CloseAsync(Title()); }
+
+    Task<> OnEnter() override {
+        Local<Journal>().entries += "+" + Title();
+        co_await FUIElement::OnEnter();
+    }
+    Task<> OnExit() override {
+        Local<Journal>().entries += "-" + Title();
+        co_await NextFrame();
+        co_await FUIElement::OnExit();
+    }
+};
+
+class ScreenManagementTest : public ScreensTest {
+protected:
+    ScreenManagementTest() {
+        RegisterScreen<Page>("A", [](Page&) {});
+        RegisterScreen<Page>("B", [](Page&) {}, 0.9f);
+        RegisterScreen<FUIElement>("RefreshScreen", [](FUIElement&) {});
+        RegisterTutorialScreen<FUIElement>([](FUIElement&) {});
+    }
+
+    Ref<FUIElement> Show(std::string name, ShowOptions options = {}) {
+        return Await(Screens().ShowAsync(name, options));
+    }
+    Ref<FUIElement> Close(std::string name) { return Await(Screens().CloseAsync(name)); }
+    static std::string Happened() { return std::exchange(Local<Journal>().entries, ""); }
+    static bool IsShown(const Ref<FUIElement>& screen) { return screen->GetNode().ActiveSelf(); }
+
+    FakeMainMenu& menu = mainCanvas.GetNode().AddChild("Menu").Add<FakeMainMenu>();
+};
+
+TEST_F(ScreenManagementTest, AScreenIsBuiltOnceAnnouncedAndGivenAsAnInterface) {
+    std::string announced;
+    Events().ListenToEvent(ETypeEvent::OnScreenOpend, Bind(this, [&](const std::string& name) { announced += name; }));
+
+    const Task<Ref<ITitled>> show = Screens().ShowAsync<ITitled>("A");
+    ASSERT_TRUE(show.IsDone());
+    EXPECT_EQ(show.Result()->Title(), "A");
+    EXPECT_EQ(announced, "A");
+
+    const Ref<FUIElement> screen = Close("A");
+    EXPECT_FALSE(IsShown(screen));
+    EXPECT_EQ(Show("A"), screen);
+}
+
+TEST_F(ScreenManagementTest, EachBackPressClosesOneScreenAndTheBackdropLeavesWithTheLast) {
+    Screens().InstantiateMainScreens();
+    Show("A");
+    EXPECT_EQ(Show("B")->GetNode().SiblingIndex(), screenCanvas.GetNode().ChildCount() - 1);
+
+    PressBack();
+    RunFrames(2);
+    EXPECT_EQ(Happened(), "+A+B-B+A");
+    EXPECT_TRUE(backdrop.ActiveSelf());
+
+    PressBack();
+    RunFrames(2);
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    EXPECT_EQ(menu.backPresses, 0);
+
+    PressBack();
+    Screens().CloseMainMenu();
+    PressBack();
+    EXPECT_EQ(menu.backPresses, 1);
+}
+
+TEST_F(ScreenManagementTest, TheBackKeyIsDeadWithoutTheTutorialOverlay) {
+    FSUIManagementConfig::Current().tutorial = nullptr;
+    ExpectError("Can't load Tutorial from asset bundle.");
+    Screens().InstantiateMainScreens();
+    PressBack();
+    EXPECT_EQ(menu.backPresses, 0);
+}
+
+TEST_F(ScreenManagementTest, CoveredAndHiddenScreensStayStackedAndTheCloseCallbackSticks) {
+    int exits = 0;
+    const auto below = Show("A", {.onClose = Bind(this, [&] { ++exits; })});
+    Show("B", {.closePreviouseScreen = true});
+    EXPECT_FALSE(IsShown(below));
+    Close("B");
+    EXPECT_TRUE(IsShown(below));
+
+    Await(Screens().HideAsync("A"));
+    EXPECT_FALSE(below->IsOpen());
+    EXPECT_THAT(Screens().OpenScreens(), ElementsAre("A"));
+    EXPECT_EQ(exits, 2);
+
+    Screens().CloseAllElement();
+    EXPECT_EQ(exits, 2);
+    Show("A", {.showBlackScreen = false});
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    Close("A");
+    EXPECT_EQ(exits, 3);
+}
+
+TEST_F(ScreenManagementTest, ANameShownTwiceGetsACopyThatClosingDestroys) {
+    const auto original = Show("A");
+    const auto copy = Show("A");
+    EXPECT_NE(copy, original);
+
+    const auto closed = Close("A");
+    RunFrames();
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Close("A"), original);
+    EXPECT_NE(Show("A"), original);
+}
+
+TEST_F(ScreenManagementTest, TheTopScreenSetsItsCanvassWeight) {
+    for (auto [height, weight] : {std::pair{1920, 0.4f}, {2340, 0.6f}}) {
+        world->SetScreenSize({1080, height});
+        Show("A");
+        Show("B");
+        Close("B");
+        EXPECT_FLOAT_EQ(screenCanvas.MatchWidthOrHeight(), weight) << height;
+        Close("A");
+        EXPECT_FLOAT_EQ(screenCanvas.MatchWidthOrHeight(), 0.4f);
+    }
+
+    EXPECT_EQ(Show("B", {.parent = CanvasParent::MainCanvas})->GetNode().Parent(), &mainCanvas.GetNode());
+    EXPECT_FLOAT_EQ(mainCanvas.MatchWidthOrHeight(), 0.1f);
+    Close("B");
+    EXPECT_EQ(mainCanvas.MatchWidthOrHeight(), 0);
+}
+
+TEST_F(ScreenManagementTest, BadNamesChangeNothing) {
+    ExpectError("name arguments is null or empty");
+    EXPECT_FALSE(Show(""));
+    EXPECT_THROW(Show("Nowhere"), std::invalid_argument);
+    EXPECT_FALSE(Close("A"));
+    EXPECT_FALSE(Await(Screens().HideAsync("B")));
+    EXPECT_TRUE(Logged("A element can't be find."));
+    EXPECT_FALSE(Screens().IsAnyScreenOpen());
+    EXPECT_FALSE(backdrop.ActiveSelf());
+}
+
+TEST_F(ScreenManagementTest, ARefreshReplacesEveryScreenAndLocksInputUntilItIsDone) {
+    Screens().InstantiateMainScreens();
+    const auto screen = Show("A");
+    Screens().RefreshProgressPreparation();
+    EXPECT_FALSE(IsShown(screen));
+    EXPECT_THAT(Screens().OpenScreens(), ElementsAre("RefreshScreen"));
+    EXPECT_FALSE(Screens().InputState());
+
+    Screens().RefreshProgressDone();
+    EXPECT_TRUE(Screens().InputState());
+    PressBack();
+    EXPECT_EQ(menu.backPresses, 1);
+    EXPECT_EQ(Happened(), "+A");
+}
+
+TEST_F(ScreenManagementTest, CreatingScreensInAdvanceGetsPastThoseThatExist) {
+    Show("A");
+    EXPECT_FALSE(Screens().CreateScreens());
+    EXPECT_FALSE(Screens().CreateScreens());
+    EXPECT_TRUE(Screens().CreateScreens());
+    EXPECT_EQ(screenCanvas.GetNode().GetAllInChildren<FUIElement>().size(), 3u);
+}
+
+}  // namespace
+}  // namespace yumbo
