@@ -1,6 +1,8 @@
 // The hub's frame: start-up, request generations, and the probes that judge connectivity.
 #include "online/hub/FOnlineService.h"
 
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "market/api/IMarketManager.h"
@@ -15,6 +17,8 @@ namespace {
 // Each bounds the whole exchange, name lookup included.
 constexpr std::chrono::milliseconds kInternetCheckTimeout{3400};
 constexpr std::chrono::milliseconds kBackendCheckTimeout{3500};
+// For a probe that cannot even start, because every worker waits on a silent server.
+constexpr double kInternetCheckLimitSeconds = 5;
 
 bool IsProbeFailure(const HttpAnswer& answer) {
     return answer.failure != HttpAnswer::Failure::None || answer.status >= static_cast<int>(HttpStatusCode::BadRequest);
@@ -94,7 +98,12 @@ void FOnlineService::CheckInternetConnection(Callback<> onSuccess, OnFailed onFa
 }
 
 Task<> FOnlineService::FinishProbe(Callback<> onSuccess, Operation operation, std::stop_token token) {
-    const HttpAnswer answer = co_await Probe(kInternetCheckTimeout);
+    const Task<HttpAnswer> probe = Probe(kInternetCheckTimeout);
+    const double limit = Time::UnscaledNow() + kInternetCheckLimitSeconds;
+    co_await Until([=] { return probe.IsDone() || Time::UnscaledNow() >= limit; });
+    if (!probe.IsDone()) co_return operation.onFailed(HttpStatusCode::ServiceUnavailable);
+
+    const HttpAnswer answer = probe.Result();
     if (answer.failure == HttpAnswer::Failure::Local) co_return operation.FailLocally();
     if (IsProbeFailure(answer)) co_return operation.onFailed(HttpStatusCode::ServiceUnavailable);
     if (IsOutdated(operation) || token.stop_requested()) co_return;

@@ -54,7 +54,8 @@ Task<> FOnlineService::FinishAuthentication(Task<RequestResult> request, bool is
     try {
         if (const auto result = co_await ReadRecordOnWorker<AuthenticationResult>(answer.resultString)) {
             _isAuthenticated = true;
-            if (isStoredLogin) Service<IFAnalytics>().LoginEvent();
+            if (const auto analytics = CServiceLocator::Resolve<IFAnalytics>(); analytics && isStoredLogin)
+                analytics->LoginEvent();
             co_return co_await onSuccess(*result);
         }
     } catch (const std::exception& error) {
