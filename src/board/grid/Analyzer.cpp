@@ -6,8 +6,8 @@
 #include "board/api/IInputManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Boost.h"
-#include "board/config/LevelManagerConfigurationData.h"
 #include "board/cubes/Bead.h"
+#include "board/level/LevelSettings.h"
 #include "engine/core/Random.h"
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
@@ -142,7 +142,7 @@ void Analyzer::VisualShiftDone() {
 
 void Analyzer::ScheduleHint() {
     Tasks().RemoveTask(_startHintTaskId);
-    _startHintTaskId = Tasks().StartDelayTask(Bind(this, &Analyzer::StartHint), _configData->HintWaitingTime());
+    _startHintTaskId = Tasks().StartDelayTask(Bind(this, &Analyzer::StartHint), _configData->_hintWaitingTime);
 }
 
 void Analyzer::StartHint() {

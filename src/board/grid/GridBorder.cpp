@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "framework/events/IEventManager.h"
 #include "framework/resources/IResourceManagement.h"
-#include "presentation/sprites/SpriteCollection.h"
+#include "presentation/api/SpriteCollection.h"
 
 namespace yumbo {
 namespace {
