@@ -102,6 +102,8 @@ if(YUMBO_TESTS AND sources)
         yumbo_configure(${suite}_tests tests)
         if(suite MATCHES "^(engine|look)$")
             set(needed up_to_${suite})
+            # The linker may take in support files of higher layers for an inline function; this drops them again.
+            target_link_options(${suite}_tests PRIVATE -Wl,--gc-sections)
         elseif(suite STREQUAL "framework")
             # Its text utilities call the player's hash and right-to-left shaping.
             set(needed player up_to_framework)

@@ -151,7 +151,7 @@ struct PageOptions {
     Words title;
     Callback<> onClose;
     Tone tone = Secondary;
-    std::string scenery;  // a picture behind the body, in place of the plain colour
+    std::string scenery = "ui/page";  // the picture behind the body
     Ref<Text>* titleLabel = nullptr;
     Ref<Node>* closeButton = nullptr;
 };

@@ -9,7 +9,7 @@ constexpr float kBarRim = 6;
 constexpr float kBadgeSize = 68;
 constexpr float kRibbonHeight = 166;
 constexpr float kRibbonWidth = 792;
-constexpr Color kPillTint = Color::White().WithAlpha(0.6f);
+constexpr Color kPillTint = Color::White().WithAlpha(0.7f);
 
 void ScaleToHeight(Node& node) { node.Require<ui::Image>().SetScalesToHeight(true); }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/ui/NameScope.h"
 #include "look/Kit.h"
 #include "look/Motions.h"
@@ -15,6 +16,30 @@ constexpr float kRibbonInset = 54;
 constexpr Insets kPopupMargins{24, 90, 24, 50};
 constexpr float kTitleBarHeight = 200;
 constexpr float kRoomForClose = 170;
+
+constexpr Color kLowerScreenShade = kBackdrop.WithAlpha(0.55f);
+constexpr float kShadeSeconds = 0.15f;
+
+// The backdrop lies behind all popups, so one that opens over another screen has to dim that screen itself.
+class ShadeOverLowerScreens final : public Component {
+    void OnEnable() override { GetNode().SetOpacity(0); }
+
+    void LateUpdate() override {
+        Node& veil = GetNode();
+        const float target = HasScreenBelow(*veil.Parent()) ? 1 : 0;
+        if (veil.Opacity() != target)
+            veil.SetOpacity(MoveTowards(veil.Opacity(), target, Time::UnscaledDelta() / kShadeSeconds));
+    }
+
+    static bool HasScreenBelow(const Node& screen) {
+        if (!screen.Parent()) return false;
+        for (const Node* sibling : screen.Parent()->Children()) {
+            if (sibling == &screen) break;
+            if (sibling->ActiveSelf() && sibling->Get<ui::NameScope>()) return true;
+        }
+        return false;
+    }
+};
 
 template <class T>
 Element StoredIn(Ref<T>* target, const Element& element) {
@@ -49,7 +74,8 @@ void Popup(Component& screen, const PopupOptions& options, const Element& body, 
     const Element fit = Element("Fit", [](Node& node) {
                             node.Add<ui::FitLayout>();
                         }).Add(Stack(StoredIn(options.frame, frame)).Pad(kPopupMargins));
-    BuildScreen(screen, Stack(fit.Cover()).BlocksTaps());
+    BuildScreen(screen,
+                Stack(Veil(kLowerScreenShade).IgnoresTaps().With<ShadeOverLowerScreens>(), fit.Cover()).BlocksTaps());
 }
 
 void Page(Component& screen, const PageOptions& options, const Element& body, const Element& footer) {
@@ -61,7 +87,7 @@ void Page(Component& screen, const PageOptions& options, const Element& body, co
             .Pad({kRoomForClose, 20, kRoomForClose, 44})
             .SetUp([outline = options.tone.outline](Node& node) { node.Add<Surface>(Lettering{.outline = outline}); });
     const Element content = Column(body.Grow(), footer).Named("Body").Grow().Pad(kMargin, kGap);
-    BuildScreen(screen, Stack(Veil(kPageColor), options.scenery.empty() ? Element() : Scenery(options.scenery),
+    BuildScreen(screen, Stack(Veil(kPageColor), Scenery(options.scenery),
                               Column(titleBar, content).Named("Page").Gap(0).Cover().With<Appear>(0.0f, 1.0f)));
 }
 

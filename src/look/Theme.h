@@ -37,7 +37,7 @@ inline constexpr Color kHintInk = Color::Hex(0xb3a5bd);
 inline constexpr Color kPaleInk = Color::Hex(0xfff3c4);
 inline constexpr Color kSunshine = Color::Hex(0xffcb21);
 inline constexpr Color kBackdrop = Color::Hex(0x140c33, 0.72f);
-inline constexpr Color kPageColor = Color::Hex(0x2f2672);
+inline constexpr Color kPageColor = Color::Hex(0x40349a);
 
 inline constexpr float kCaptionSize = 40;
 inline constexpr float kLabelSize = 50;

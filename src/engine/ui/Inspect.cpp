@@ -6,6 +6,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/HitMap.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NameScope.h"
 #include "engine/ui/TextField.h"
@@ -61,12 +62,12 @@ bool TakesTaps(const Node& node) {
     return !HandlersOn<PointerHandler>(&node).empty() && (!control || control->Interactable());
 }
 
-std::optional<Vec2> ReachablePoint(const Sighting& sighting) {
+std::optional<Vec2> ReachablePoint(const Sighting& sighting, const HitMap& hits) {
     constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
     for (const float y : kShares) {
         for (const float x : kShares) {
             const Vec2 point = sighting.bounds.min + sighting.bounds.Size() * Vec2{x, y};
-            if (NearestWith<PointerHandler>(Local<WidgetSystem>().HitTest(point)) == sighting.node) return point;
+            if (NearestWith<PointerHandler>(hits.NodeAt(point)) == sighting.node) return point;
         }
     }
     return std::nullopt;
@@ -88,8 +89,9 @@ std::string WithoutMarkup(std::string text) {
 std::vector<ReachableWidget> ReachableWidgets() {
     std::vector<ReachableWidget> widgets;
     std::map<std::string, int> counts;
+    const HitMap hits;
     for (const Sighting& sighting : WidgetsOnScreen()) {
-        const auto point = TakesTaps(*sighting.node) ? ReachablePoint(sighting) : std::nullopt;
+        const auto point = TakesTaps(*sighting.node) ? ReachablePoint(sighting, hits) : std::nullopt;
         if (!point) continue;
         std::string name = FullName(*sighting.node);
         if (const int count = ++counts[name]; count > 1) name += fmt::format("#{}", count);

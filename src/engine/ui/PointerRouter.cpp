@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Time.h"
+#include "engine/ui/HitMap.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/WidgetSystem.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr float kDragThreshold = 0.02f;
 // A pointer that has not moved for this many seconds is at rest.
 constexpr double kRestTime = 0.08;
-
-Node* NodeAt(Vec2 point) { return Local<WidgetSystem>().HitTest(point); }
 
 }  // namespace
 
@@ -34,14 +33,14 @@ void PointerRouter::Handle(const RawInput& input) {
             if (input.type == RawInput::Type::PointerUp) Release();
             return;
         case RawInput::Type::Wheel:
-            return Send(NearestWith<DragHandler>(NodeAt(position)), &DragHandler::OnScroll,
+            return Send(NearestWith<DragHandler>(HitMap().NodeAt(position)), &DragHandler::OnScroll,
                         {.position = position, .wheel = input.wheel});
         default: return;
     }
 }
 
 void PointerRouter::Press() {
-    Node* hit = NodeAt(_event.position);
+    Node* hit = HitMap().NodeAt(_event.position);
     _pressed = NearestWith<PointerHandler>(hit);
     _dragged = NearestWith<DragHandler>(hit);
     if (TextField* field = Local<WidgetSystem>().Focus(); field && _pressed != &field->GetNode()) field->Deselect();
@@ -64,7 +63,8 @@ void PointerRouter::Move() {
 
 void PointerRouter::Release() {
     if (Time::UnscaledNow() - _lastMoveTime > kRestTime) _event.delta = {0, 0};
-    const bool clicks = _pressed && !_dragging && _pressed == NearestWith<PointerHandler>(NodeAt(_event.position));
+    const bool clicks =
+        _pressed && !_dragging && _pressed == NearestWith<PointerHandler>(HitMap().NodeAt(_event.position));
     const Ref<Node> pressed = _pressed;
     Cancel();
     if (clicks) Send(pressed, &PointerHandler::OnPointerClick, _event);

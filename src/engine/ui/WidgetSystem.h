@@ -19,9 +19,6 @@ public:
     // Laid out, and from back to front.
     std::vector<CanvasLayer*> Layers();
 
-    // The node of the topmost widget at a point of the screen, or else that of the collider there, or null.
-    Node* HitTest(Vec2 screenPoint);
-
     // The field that gets the keyboard, or null.
     TextField* Focus() const { return _focus.Get(); }
     void SetFocus(TextField* field);

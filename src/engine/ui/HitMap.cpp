@@ -1,0 +1,47 @@
+#include "engine/ui/HitMap.h"
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Collider.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/WidgetSystem.h"
+
+namespace yumbo::ui {
+namespace {
+
+// In reference units. A smaller control still catches the pointer over this much, around its centre.
+constexpr float kLeastTouchSize = 110;
+
+bool Blocks(const Node& node, const RectTransform& rect) {
+    if (rect.BlocksPointer() || !HandlersOn<DragHandler>(&node).empty()) return true;
+    const auto* graphic = node.Get<Graphic>();
+    return graphic && graphic->IsEnabled() && graphic->BlocksPointer();
+}
+
+}  // namespace
+
+HitMap::HitMap() {
+    for (CanvasLayer* layer : Local<WidgetSystem>().Layers()) Walk(*layer, Camera::MainWorldToScreen());
+}
+
+bool HitMap::Enter(const Stop& stop) {
+    if (!stop.rect) return true;
+    if (stop.rect->IgnoresPointer()) return false;
+    const Rect placed = stop.rect->PlacedRect();
+    const bool pressable = !HandlersOn<PointerHandler>(&stop.node).empty();
+    if (pressable || Blocks(stop.node, *stop.rect)) {
+        const Rect rect = pressable ? Rect::Around(placed.Center(), glm::max(placed.Size(), kLeastTouchSize)) : placed;
+        _areas.push_back({&stop.node, rect, stop.toScreen.Inverse(), stop.window});
+    }
+    return true;
+}
+
+Node* HitMap::NodeAt(Vec2 screenPoint) const {
+    const auto topmost = std::find_if(_areas.rbegin(), _areas.rend(), [&](const Area& area) {
+        return area.window.Contains(screenPoint) && area.rect.Contains(area.toLocal.Apply(screenPoint));
+    });
+    if (topmost != _areas.rend()) return topmost->node;
+    Collider* collider = Collider::TopmostAt(Camera::MainWorldToScreen().Inverse().Apply(screenPoint));
+    return collider ? &collider->GetNode() : nullptr;
+}
+
+}  // namespace yumbo::ui

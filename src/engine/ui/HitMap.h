@@ -1,0 +1,30 @@
+// Where widgets catch the pointer at this moment. It is good until the tree next changes.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/WidgetWalk.h"
+
+namespace yumbo::ui {
+
+class HitMap final : private WidgetWalk {
+public:
+    HitMap();
+
+    // The node of the topmost widget at a point of the screen, or else that of the collider there, or null.
+    Node* NodeAt(Vec2 screenPoint) const;
+
+private:
+    struct Area {
+        Node* node;
+        Rect rect;
+        Affine toLocal;
+        Rect window;
+    };
+
+    bool Enter(const Stop& stop) override;
+
+    std::vector<Area> _areas;  // from back to front
+};
+
+}  // namespace yumbo::ui

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Device.h"
+#include "engine/gfx/Collider.h"
+#include "engine/gfx/FrameBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/NameScope.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "support/WidgetTest.h"
+
+namespace yumbo::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum RawInput::Type;
+
+constexpr Vec2 kMiddle{540, 960};
+
+class WidgetInputTest : public WidgetTest {
+protected:
+    WidgetInputTest() {
+        RectOf(screen).Stretch();
+        screen.Add<NameScope>();
+    }
+
+    Button& AddButton(Node& parent, std::string name) {
+        Node& node = parent.AddChild(name);
+        RectOf(node).SetSize({200, 200});
+        auto& button = node.Add<Button>();
+        button.OnClick().Add(Unowned([this, name] { clicks.push_back(name); }));
+        return button;
+    }
+
+    // A hundred rows of 200 in a window as large as its parent.
+    ScrollView& AddList(Node& parent) {
+        Node& node = parent.AddChild("List");
+        RectOf(node).Stretch();
+        auto& list = node.Add<ScrollView>();
+        Node& content = list.Content().GetNode();
+        content.Add<ColumnLayout>();
+        for (int i = 0; i < 100; ++i) AddButton(content, std::to_string(i)).GetNode().Add<Image>(Color::White());
+        return list;
+    }
+
+    TextField& AddField() {
+        Node& node = screen.AddChild("Field");
+        RectOf(node).SetSize({600, 100});
+        auto& field = node.Add<TextField>();
+        field.SetLabels(node.AddChild("Text").Add<Label>(), node.AddChild("Hint").Add<Label>(TextStyle{}, "Hint"));
+        return field;
+    }
+
+    Node& screen = canvas->GetNode().AddChild("Screen");
+    std::vector<std::string> clicks;
+};
+
+TEST_F(WidgetInputTest, ATapAndTheListOfReachableWidgetsAgree) {
+    struct Case {
+        const char* name;
+        std::function<void(Button&)> change;
+        bool reached;
+    };
+    const auto cover = [](Button& button) -> Image& {
+        Node& node = button.GetNode().Parent()->AddChild("Cover");
+        RectOf(node).Stretch();
+        return node.Add<Image>(Color::Clear());
+    };
+    const Case cases[] = {
+        {"plain", [](Button&) {}, true},
+        {"covered", cover, false},
+        {"under a disabled cover", [&](Button& b) { cover(b).SetEnabled(false); }, true},
+        {"lifted above a cover", [&](Button& b) { cover(b), b.GetNode().Add<CanvasLayer>(SortKey{.order = 1}); }, true},
+        {"not interactable", [](Button& b) { b.SetInteractable(false); }, false},
+        {"at scale zero", [](Button& b) { b.GetNode().SetLocalScale(0); }, false},
+        {"in a group that lets taps through", [&](Button&) { RectOf(screen).SetIgnoresPointer(true); }, false},
+    };
+    for (const auto& [name, change, reached] : cases) {
+        change(AddButton(screen, "Ok"));
+        EXPECT_EQ(FindReachable("Screen/Ok").has_value(), reached) << name;
+        TapAt(kMiddle);
+        EXPECT_EQ(std::exchange(clicks, {}).size(), reached ? 1 : 0) << name;
+        for (Node* child : screen.Children()) Destroy(*child);
+        RunFrames();
+    }
+}
+
+TEST_F(WidgetInputTest, AHalfCoveredButtonIsReachedWhereItShowsAndTwinsAreNumbered) {
+    AddButton(screen, "Ok").OnClick().Add(Unowned([this] { clicks.push_back("lower"); }));
+    RectOf(AddButton(screen, "Ok").GetNode()).SetAnchoredPosition({60, 0});
+    EXPECT_THAT(Reachable(), ElementsAre("Screen/Ok", "Screen/Ok#2"));
+    Tap("Screen/Ok");
+    EXPECT_THAT(clicks, ElementsAre("Ok", "lower"));
+}
+
+TEST_F(WidgetInputTest, APressThatSlidesOffOrLosesItsButtonClicksNothing) {
+    Button& button = AddButton(screen, "Ok");
+    Drag(kMiddle, {100, 100});
+    EXPECT_FALSE(button.IsPressed());
+
+    Point(PointerDown, kMiddle);
+    EXPECT_TRUE(button.IsPressed());
+    Destroy(button.GetNode());
+    AddButton(screen, "Newcomer");
+    RunFrames();
+    Point(PointerUp, kMiddle);
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(WidgetInputTest, TapsFallThroughToCollidersUnlessAWidgetIsInTheWay) {
+    struct Cell : Component, PointerHandler {
+        void OnPointerClick(const PointerEvent&) override { ++taps; }
+        int taps = 0;
+    };
+    Node& node = Node::Create("Cell");
+    node.SetPosition({0, 1});
+    node.Add<Collider>(Vec2{2, 2});
+    auto& cell = node.Add<Cell>();
+    AddButton(screen, "Ok");
+
+    TapAt({540, 900});
+    TapAt({540, 700});
+    TapAt({540, 1200});
+    EXPECT_EQ(cell.taps, 1);
+    EXPECT_THAT(clicks, ElementsAre("Ok"));
+}
+
+TEST_F(WidgetInputTest, AListFollowsADragCoastsAndSpringsBackWithoutClickingItsRows) {
+    ScrollView& list = AddList(screen);
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+    Drag({540, 1500}, {540, 1000});
+    const float released = list.VerticalNormalizedPosition();
+    EXPECT_NEAR(released, 1 - 500 / 18080.0f, 0.005f);
+    RunFor(3);
+    EXPECT_LT(list.VerticalNormalizedPosition(), released - 0.03f);
+
+    list.SetVerticalNormalizedPosition(0);
+    Drag({540, 1500}, {540, 1000});
+    EXPECT_LT(list.VerticalNormalizedPosition(), 0);
+    RunFor(1.5);
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 0);
+    EXPECT_THAT(clicks, IsEmpty());
+    TapAt({540, 1900});
+    EXPECT_THAT(clicks, ElementsAre("99"));
+}
+
+TEST_F(WidgetInputTest, RowsOutOfSightAreNeitherDrawnNorHitAndTheWheelBringsThemIn) {
+    RectOf(AddList(screen).GetNode()).Stretch({0, 0, 0, 1520});
+    EXPECT_THAT(Reachable(), ElementsAre("Screen/0", "Screen/1"));
+    EXPECT_LE(FrameBuilder().Build().Indices().size(), 3 * 6);
+    TapAt({540, 500});
+    EXPECT_THAT(clicks, IsEmpty());
+
+    Input::Push({.type = Wheel, .position = {540, 100}, .wheel = {0, -4}});
+    RunFrames();
+    EXPECT_THAT(Reachable(), ElementsAre("Screen/3", "Screen/4"));
+}
+
+TEST_F(WidgetInputTest, ASidewaysDragOnAListTurnsThePagerAroundIt) {
+    auto& pager = screen.Add<ScrollView>(Axis::Horizontal);
+    pager.SetPageCount(3);
+    pager.SetInertia(false);
+    ScrollView& list = AddList(pager.Content().GetNode());
+
+    Drag({900, 1000}, {360, 900});
+    EXPECT_NEAR(pager.HorizontalNormalizedPosition(), 0.25f, 0.001f);
+    EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+    Drag({500, 1000}, {400, 500});
+    EXPECT_LT(list.VerticalNormalizedPosition(), 1);
+
+    world->SetScreenSize({1400, 1920});
+    canvas->SetMatchWidthOrHeight(1);
+    EXPECT_NEAR(pager.HorizontalNormalizedPosition(), 0.25f, 0.001f);
+}
+
+TEST_F(WidgetInputTest, AFieldEditsByCharacterOnlyWhileItHasTheKeyboard) {
+    TextField& field = AddField();
+    std::vector<std::string> ends;
+    field.OnEndEdit().Add(Unowned([&](const std::string& text) { ends.push_back(text); }));
+    Type("lost");
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Hint"));
+
+    Tap("Screen/Field");
+    Type("añ你b");
+    Press(Key::Left);
+    Press(Key::Backspace);
+    Type("X");
+    Press(Key::Home);
+    Press(Key::Backspace);
+    Press(Key::Delete);
+    EXPECT_THAT(VisibleTexts(), ElementsAre("ñXb"));
+
+    TapAt({10, 10});
+    Type("lost");
+    EXPECT_THAT(ends, ElementsAre("ñXb"));
+    EXPECT_EQ(field.Text(), "ñXb");
+}
+
+TEST_F(WidgetInputTest, APasswordIsMaskedLimitedAndNeverCopied) {
+    TextField& field = AddField();
+    field.SetContent(TextField::Content::Password);
+    field.SetCharacterLimit(4);
+    field.SetText("old");
+    field.Select();
+    Device::SetClipboard("a\x01\xff\nbcd");
+    Press(Key::SelectAll);
+    Press(Key::Paste);
+    EXPECT_EQ(field.Text(), "a\uFFFD b");
+    EXPECT_THAT(VisibleTexts(), ElementsAre("••••"));
+
+    Device::SetClipboard("");
+    Press(Key::SelectAll);
+    Press(Key::Copy);
+    EXPECT_EQ(Device::Clipboard(), "");
+    screen.SetActive(false);
+    EXPECT_FALSE(field.IsFocused());
+}
+
+}  // namespace
+}  // namespace yumbo::ui

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "look/ClickSound.h"
+#include "look/Kit.h"
+#include "look/Localizer.h"
+#include "look/Text.h"
+#include "support/WidgetTest.h"
+
+namespace yumbo::look {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Right to left, it stands in for shaping with brackets and for local digits with letters.
+struct TwoLanguages final : Object, Localizer {
+    std::string TextOf(std::string_view key) const override {
+        return std::string(key) + (rightToLeft ? "!{0}" : " {0}");
+    }
+    std::string Shape(std::string_view text) const override {
+        return fmt::format(fmt::runtime(rightToLeft ? "[{}]" : "{}"), text);
+    }
+    std::string LocalDigits(std::string_view text) const override {
+        std::string converted(text);
+        if (rightToLeft) std::ranges::replace(converted, '7', 'V');
+        return converted;
+    }
+    bool IsRightToLeft() const override { return rightToLeft; }
+
+    bool rightToLeft = false;
+};
+
+class KitTest : public WidgetTest {
+protected:
+    Component& NewScreen(std::string name) { return canvas->GetNode().AddChild(std::move(name)).Add<Component>(); }
+    Callback<> Note(std::string what) {
+        return Unowned([this, what] { notes.push_back(what); });
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(KitTest, LabelsAndRowsFollowTheLanguageEvenWhileHidden) {
+    TwoLanguages languages;
+    SetLocalizer(languages);
+    Ref<Node> row, first;
+    Ref<Text> overwritten;
+    Screen(NewScreen("S"), Row(Label(Format("Level", 7)).Into(first), Label(Digits(17)), Label(Plain("<b>7</b>")),
+                               Label("Old").Into(overwritten))
+                               .Into(row));
+    overwritten->SetText("Mine");
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Level 7", "17", "<b>7</b>", "Mine"));
+    EXPECT_LT(PointOf(*first).x, 540);
+
+    row->SetActive(false);
+    languages.rightToLeft = true;
+    NotifyLanguageChanged();
+    row->SetActive(true);
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("[Level!V]", "1V", "[<b>7</b>]", "Mine"));
+    EXPECT_GT(PointOf(*first).x, 540);
+}
+
+TEST_F(KitTest, NumbersAreGroupedInThousands) {
+    for (const auto& [number, text] : {std::pair{0, "0"}, {999, "999"}, {1000, "1,000"}, {-123456, "-123,456"}}) {
+        EXPECT_EQ(Grouped(number).Display(), text);
+    }
+}
+
+TEST_F(KitTest, AButtonSquashesSoundsAndActsUnlessItIsLockedAndGrey) {
+    SetClickSound(Note("sound"));
+    Ref<ui::Button> button;
+    Ref<ui::Image> face;
+    Screen(NewScreen("S"), Button(Primary, "Play", Note("play")).Into(button).Into(face));
+    Tap("S/Play");
+    EXPECT_LT(face->GetRect().Squash().y, 1);
+    RunFor(1);
+    EXPECT_EQ(face->GetRect().Squash(), Vec2(1, 1));
+
+    button->SetInteractable(false);
+    TapAt(PointOf(button->GetNode()));
+    EXPECT_EQ(face->GetSprite().Name(), "ui/button_grey");
+    EXPECT_THAT(notes, ElementsAre("sound", "play"));
+}
+
+TEST_F(KitTest, APopupKeepsTapsFromTheOneBelowAndDimsIt) {
+    Component& lower = NewScreen("Lower");
+    Component& upper = NewScreen("Upper");
+    Popup(lower, {.onClose = Note("close")}, Space(1200), Button(Primary, "Buy"));
+    Popup(upper, {}, Paragraph("Sure"), Button(Primary, "Yes"));
+    RunFor(0.5);
+    EXPECT_THAT(Reachable(), ElementsAre("Upper/Yes"));
+    EXPECT_EQ(upper.GetNode().Find("Veil")->Opacity(), 1);
+    EXPECT_EQ(lower.GetNode().Find("Veil")->Opacity(), 0);
+
+    upper.GetNode().SetActive(false);
+    EXPECT_THAT(Reachable(), ElementsAre("Lower/Buy", "Lower/Close"));
+}
+
+TEST_F(KitTest, TabsTogglesAndFieldsReportWhatThePlayerChose) {
+    Page(NewScreen("S"), {},
+         Column(Tabs({"A", "B"}, Unowned([this](int tab) { notes.push_back(std::to_string(tab)); })),
+                Toggle(true, Unowned([this](bool on) { notes.push_back(on ? "on" : "off"); })),
+                TextField({.placeholder = "Name",
+                           .onSubmit = Unowned([this](std::string text) { notes.push_back(text); })})));
+    Tap("S/B");
+    Tap("S/Toggle");
+    Tap("S/Name");
+    Type("<b>Ann");
+    Press(Key::Enter);
+    EXPECT_THAT(notes, ElementsAre("1", "off", "<b>Ann"));
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A", "B", "<b>Ann"));
+    EXPECT_TRUE(canvas->GetNode().FindDeep("B")->Child(0).ActiveSelf());
+}
+
+TEST_F(KitTest, AListRefilledWithFewerRowsShowsThemFromTheTop) {
+    Ref<ui::ScrollView> list;
+    Page(NewScreen("S"), {}, ScrollList().Into(list));
+    for (int i = 0; i < 100; ++i) Build(*list, Card(Label(Digits(i))));
+    list->SetVerticalNormalizedPosition(0);
+    RunFor(0.5);
+    EXPECT_EQ(ui::VisibleTexts().back(), "99");
+
+    Clear(*list);
+    Node& only = Build(*list, Card(Label("Only")));
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Only"));
+    EXPECT_LT(PointOf(only).y, 400);
+}
+
+TEST_F(KitTest, AProgressBarFillsItsShareOfAnyRange) {
+    Ref<ui::Slider> bar;
+    Screen(NewScreen("S"), ProgressBar().Width(412).Into(bar));
+    bar->SetRange(-2, 18);
+    for (const auto& [value, width] : {std::pair{-5, 0}, {8, 200}, {99, 400}}) {
+        bar->SetValue(value);
+        EXPECT_NEAR(bar->Fill()->Size().x, width, 0.01f);
+    }
+}
+
+TEST_F(KitTest, ALabelShrinksToFitAndIsReportedWhenThatIsNotEnough) {
+    Ref<Text> label;
+    Screen(NewScreen("S"), Label("A few words").Named("Tight").Width(200).Into(label));
+    EXPECT_LT(label->Typeset().FittedSize(), kLabelSize);
+    EXPECT_THAT(ui::LabelProblems(), testing::IsEmpty());
+    label->Set("Far too many words for this label");
+    EXPECT_THAT(ui::LabelProblems(), ElementsAre(HasSubstr("S/Tight overflows")));
+}
+
+}  // namespace
+}  // namespace yumbo::look
