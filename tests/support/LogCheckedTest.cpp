@@ -34,9 +34,10 @@ LogCheckedTest::~LogCheckedTest() {
 
 void LogCheckedTest::ExpectError(std::string fragment) { _expected.push_back(std::move(fragment)); }
 
-bool LogCheckedTest::Logged(const std::string& fragment) const {
+int LogCheckedTest::TimesLogged(const std::string& fragment) const {
     const std::scoped_lock lock(_logMutex);
-    return std::ranges::any_of(_entries, [&](const std::string& entry) { return Holds(entry, fragment); });
+    return static_cast<int>(
+        std::ranges::count_if(_entries, [&](const std::string& entry) { return Holds(entry, fragment); }));
 }
 
 }  // namespace yumbo

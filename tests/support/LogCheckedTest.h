@@ -19,7 +19,8 @@ protected:
     // At least one error holding this text must be logged during the test, before or after this call.
     void ExpectError(std::string fragment);
     // Whether any entry so far, of any level, holds this text.
-    bool Logged(const std::string& fragment) const;
+    bool Logged(const std::string& fragment) const { return TimesLogged(fragment) > 0; }
+    int TimesLogged(const std::string& fragment) const;
 
 private:
     mutable std::mutex _logMutex;

@@ -13,7 +13,7 @@ struct Kind {
 using enum EItemLayer;
 
 // In the order of EItemType.
-constexpr Kind KINDS[] = {
+constexpr Kind kKinds[] = {
     {"None", Inside},
     {"Null", None},
     {"Bead", Inside},
@@ -69,11 +69,11 @@ constexpr Kind KINDS[] = {
     {"Firework", Fill},
     {"BirthCake", Inside},
 };
-static_assert(std::size(KINDS) == ITEM_TYPE_COUNT);
+static_assert(std::size(kKinds) == ITEM_TYPE_COUNT);
 
 const Kind& KindOf(EItemType type) {
     const int index = static_cast<int>(type);
-    return KINDS[index >= 0 && index < ITEM_TYPE_COUNT ? index : static_cast<int>(EItemType::Null)];
+    return kKinds[index >= 0 && index < ITEM_TYPE_COUNT ? index : static_cast<int>(EItemType::Null)];
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ std::string_view ItemTypeName(EItemType type) { return KindOf(type).name; }
 
 std::optional<EItemType> ItemTypeFromName(std::string_view name) {
     for (int i = 0; i < ITEM_TYPE_COUNT; ++i) {
-        if (KINDS[i].name == name) return static_cast<EItemType>(i);
+        if (kKinds[i].name == name) return static_cast<EItemType>(i);
     }
     return std::nullopt;
 }

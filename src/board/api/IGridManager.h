@@ -20,7 +20,7 @@ using BoostChoice = std::array<bool, BOOST_TYPE_COUNT>;
 // One cell of a line or band. Entries with the same id are cleared in the same step.
 struct RemoveableGroup {
     // The ids of the thick cross's second band start here.
-    static constexpr int SECOND_BAND_ID = 100;
+    static constexpr int kSecondBandId = 100;
 
     ICellController* targetCell = nullptr;
     int id = 0;

@@ -11,11 +11,11 @@ namespace yumbo {
 namespace {
 
 // Bomb + rocket: seconds from the merge to the first hit, and to the first volley of rockets.
-constexpr float SWEEP_DELAY = 1.1f;
-constexpr float VOLLEY_DELAY = 1.2f;
-constexpr int BAND_WIDTH = 3;
+constexpr float kSweepDelay = 1.1f;
+constexpr float kVolleyDelay = 1.2f;
+constexpr int kBandWidth = 3;
 // A sweep lasts at least this many intervals; near a corner it needs more.
-constexpr int MIN_SWEEP_RUNS = 16;
+constexpr int kMinSweepRuns = 16;
 
 }  // namespace
 
@@ -71,15 +71,15 @@ void Bomb::StartBombRocket(ICellController& cell) {
 
     PlaySound(EClipName::RocketBombTurn);
     SpawnEffect(OBJECTS_POOL_BOMB_ROCKET_PATICLE_NAME, position);
-    After(VOLLEY_DELAY, [position] { Particles().CreateRocketEffect(ETypeRoket::Horizontal, position, BAND_WIDTH); });
-    After(VOLLEY_DELAY + 2 * config._rocketDestroyInterval + config._boostRemoveDelay,
-          [position] { Particles().CreateRocketEffect(ETypeRoket::Vertical, position, BAND_WIDTH); });
-    After(SWEEP_DELAY, [this, &cell] { SweepBands(cell); });
+    After(kVolleyDelay, [position] { Particles().CreateRocketEffect(ETypeRoket::Horizontal, position, kBandWidth); });
+    After(kVolleyDelay + 2 * config._rocketDestroyInterval + config._boostRemoveDelay,
+          [position] { Particles().CreateRocketEffect(ETypeRoket::Vertical, position, kBandWidth); });
+    After(kSweepDelay, [this, &cell] { SweepBands(cell); });
 }
 
 void Bomb::SweepBands(ICellController& cell) {
     const BoostConfigurationData& config = ConfigData();
-    const int runs = std::max(MIN_SWEEP_RUNS, _bands.StepCount());
+    const int runs = std::max(kMinSweepRuns, _bands.StepCount());
     PlaySound(EClipName::RocketBombBlast);
     Tasks().RepeatTask(config._rocketDestroyInterval, runs, Bind(this, [this, &cell] { BandStep(cell); }),
                        Bind(this, [this, &cell] {
@@ -92,7 +92,7 @@ void Bomb::SweepBands(ICellController& cell) {
 void Bomb::BandStep(const ICellController& center) {
     const std::span<const RemoveableGroup> step = _bands.Next();
     // Each band is scored on its own.
-    if (!step.empty() && step.front().id == RemoveableGroup::SECOND_BAND_ID) {
+    if (!step.empty() && step.front().id == RemoveableGroup::kSecondBandId) {
         ScoreCountedItems(center);
         _itemCounter = 0;
     }

@@ -16,8 +16,8 @@ namespace yumbo {
 namespace {
 
 // What a boost's tap reports where a cube's reports the size of its group.
-constexpr int BOOST_TAP_SIZE = 10;
-constexpr float BUILT_UP_LANDING = 0.3333f;
+constexpr int kBoostTapSize = 10;
+constexpr float kBuiltUpLanding = 0.3333f;
 
 }  // namespace
 
@@ -39,14 +39,14 @@ void Boost::OnCreate() {
     ResetLayer();
     GetNode().SetLocalScale(1);
     GetNode().SetActive(true);
-    _animation->Play(GROW_ANIMATION_NAME);
+    _animation->Play(kGrowAnimationName);
 }
 
 void Boost::OnBuiltUp() {
     _boostState = EBoostState::Ready;
     DisableHighlight();
-    _animation->Play(BUILT_UP_ANIMATION_NAME);
-    After(BUILT_UP_LANDING, [this] { SpawnEffect("OnBuiltUpBoostParticle"); });
+    _animation->Play(kBuiltUpAnimationName);
+    After(kBuiltUpLanding, [this] { SpawnEffect("OnBuiltUpBoostParticle"); });
     _startParticle->SetActive(false);
 }
 
@@ -67,7 +67,7 @@ EExcuteResult Boost::Execute(ICellController* cell) {
         ShakeInvalid();
         return EExcuteResult::Invalid;
     }
-    Events().BroadcastEvent(ETypeEvent::OnExecuteItem, BOOST_TAP_SIZE);
+    Events().BroadcastEvent(ETypeEvent::OnExecuteItem, kBoostTapSize);
     Events().BroadcastEvent(ETypeEvent::StartCollectItems);
 
     const BoostCluster cluster = Grid().SearchForNeighbourBoosts(*cell);

@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view ROCKET_NAME = "Rocket";
     static constexpr std::string_view BOMB_NAME = "Bomb";
     static constexpr std::string_view CUBE_NAME = "Cube";
-    static constexpr std::string_view GROW_ANIMATION_NAME = "ItemGrowUp";
-    static constexpr std::string_view BUILT_UP_ANIMATION_NAME = "BuiltUpBoost";
+    static constexpr std::string_view kGrowAnimationName = "ItemGrowUp";
+    static constexpr std::string_view kBuiltUpAnimationName = "BuiltUpBoost";
 
     // Wired by the template.
     Node* _highlightParticle = nullptr;

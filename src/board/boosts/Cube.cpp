@@ -18,11 +18,11 @@
 namespace yumbo {
 namespace {
 
-constexpr float CAMERA_SHAKE_DELAY = 2.5f;
-constexpr float COMBO_BLAST_SOUND_DELAY = 1.2f;
-constexpr float SWEEP_MARGIN = 0.05f;
+constexpr float kCameraShakeDelay = 2.5f;
+constexpr float kComboBlastSoundDelay = 1.2f;
+constexpr float kSweepMargin = 0.05f;
 // A ring takes every cell whose squared distance is less than this beyond that of its nearest.
-constexpr float RING_THICKNESS = 2.5f;
+constexpr float kRingThickness = 2.5f;
 
 ICellController& Pop(CellStack& cells) {
     ICellController& top = *cells.back();
@@ -114,7 +114,7 @@ void Cube::CubeCubeCombo() {
     SpawnEffect(OBJECTS_POOL_CUBE_CUBE_EFFECT_NAME, *position);
     Events().BroadcastEvent(ETypeEvent::OnCubeCombo, position);
     SetBoostState(EBoostState::Blast);
-    After(CAMERA_SHAKE_DELAY, [] { Particles().CameraShakeForCube(); });
+    After(kCameraShakeDelay, [] { Particles().CameraShakeForCube(); });
     PlaySound(EClipName::CubeCubeBlast);
     Grid().LockRefresh();
     After(ConfigData()._cubeCubeDestroyDelay, [this] { DestroyCubeCubeStack(); });
@@ -124,7 +124,7 @@ void Cube::DestroyCubeCubeStack() {
     const auto nextDistance = [this] {
         return CellController::Distance(_selectedCell->Index(), _aroundCell.back()->Index());
     };
-    const float ringEnd = nextDistance() + RING_THICKNESS;
+    const float ringEnd = nextDistance() + kRingThickness;
     while (!_aroundCell.empty() && nextDistance() < ringEnd) Hit(Pop(_aroundCell), true);
 
     if (!_aroundCell.empty()) {
@@ -140,7 +140,7 @@ void Cube::DestroyCubeCubeStack() {
 void Cube::CubeBoostCombo(bool isCreateRocket) {
     const Vec2 center = _selectedCell->Position();
     PlaySound(EClipName::CubeEnergy);
-    After(COMBO_BLAST_SOUND_DELAY, [] { PlaySound(EClipName::CubeBlast); });
+    After(kComboBlastSoundDelay, [] { PlaySound(EClipName::CubeBlast); });
     _isCreateRocket = isCreateRocket;
     SearchOwnColor(*_selectedCell);
     std::ranges::reverse(_aroundCell);
@@ -170,7 +170,7 @@ void Cube::CreateBoost() {
     Order().RemoveFromExecutionOrder(delay);
     Grid().SetCheckForBoost(true);
     DisableSceneObject();
-    After(delay + SWEEP_MARGIN, [] { Order().StartCollectingMarkedBoost(); });
+    After(delay + kSweepMargin, [] { Order().StartCollectingMarkedBoost(); });
 }
 
 void Cube::ConvertToBoost(ICellController& cell) const {

@@ -12,7 +12,7 @@
 namespace yumbo {
 namespace {
 
-constexpr Color SPARK_GOLD = Color::Hex(0xffe45c);
+constexpr Color kSparkGold = Color::Hex(0xffe45c);
 
 Node& AddHighlight(Node& root) {
     Node& highlight = root.AddChild("Highlight");
@@ -32,7 +32,7 @@ Node& AddStartParticle(Node& root) {
                                               .size = {0.14f, 0.24f},
                                               .endScale = 0.3f,
                                               .spin = {-200, 200},
-                                              .colors = {Color::White(), SPARK_GOLD},
+                                              .colors = {Color::White(), kSparkGold},
                                               .sortingOrder = 2,
                                               .whenDone = WhenDone::Deactivate});
     return node;
@@ -43,8 +43,8 @@ void BuildBoost(Boost& boost) {
     boost._startParticle = &AddStartParticle(boost.GetNode());
     AddSprite(boost, "Halo", "board/boost_halo", {}, -2);
     boost.GetAnimation()
-        .AddClip(Clip(std::string(Boost::GROW_ANIMATION_NAME)).Scale(ITEM_BODY, {{0, 0.5f}, {0.12f, 1.3f}, {0.3f, 1}}))
-        .AddClip(Clip(std::string(Boost::BUILT_UP_ANIMATION_NAME))
+        .AddClip(Clip(std::string(Boost::kGrowAnimationName)).Scale(ITEM_BODY, {{0, 0.5f}, {0.12f, 1.3f}, {0.3f, 1}}))
+        .AddClip(Clip(std::string(Boost::kBuiltUpAnimationName))
                      .Scale(ITEM_BODY, {{0, 0}, {0.18f, 2.2f}, {0.333f, 0.85f}, {0.5f, 1}})
                      .Rotate(ITEM_BODY, {{0, -40}, {0.333f, 0}}));
 }

@@ -13,8 +13,8 @@ namespace yumbo {
 namespace {
 
 // A line holds the board for as long as the longest one takes.
-constexpr int LONGEST_FLIGHT = PLAY_SIZE - 1;
-constexpr int MAX_CROSS_SCORE_ITEMS = 9;
+constexpr int kLongestFlight = PLAY_SIZE - 1;
+constexpr int kMaxCrossScoreItems = 9;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void Rocket::Blast() {
     PlaySound(EClipName::RocketExplosion);
     Tasks().RepeatTask(config._rocketDestroyInterval, _steps.EntryCount(), Bind(this, [this] { RemoveStep(true); }),
                        Bind(this, &Rocket::AddRocketScore));
-    Order().RemoveFromExecutionOrder(config._rocketDestroyInterval * LONGEST_FLIGHT + config._boostRemoveDelay);
+    Order().RemoveFromExecutionOrder(config._rocketDestroyInterval * kLongestFlight + config._boostRemoveDelay);
 }
 
 void Rocket::ImmediateBlastForSkip() {
@@ -52,7 +52,7 @@ void Rocket::ExcuteComboBoost(ICellController& cell, const Boost&) {
     PlaySound(EClipName::RocketRocketBlast);
     Tasks().RepeatTask(config._rocketDestroyInterval, _steps.EntryCount(), Bind(this, [this] { RemoveStep(true); }),
                        Bind(this, [this] {
-                           _itemCounter = std::min(_itemCounter, MAX_CROSS_SCORE_ITEMS);
+                           _itemCounter = std::min(_itemCounter, kMaxCrossScoreItems);
                            ScoreCountedItems(*_selectedCell);
                            DisableSceneObject();
                        }));

@@ -8,15 +8,15 @@ namespace yumbo {
 namespace {
 
 // Rows overlap by a hair, so that no line shows between stacked items.
-constexpr float ROW_OVERLAP = 0.003f;
-constexpr float ROW_DROP = 0.005f;
+constexpr float kRowOverlap = 0.003f;
+constexpr float kRowDrop = 0.005f;
 
 }  // namespace
 
 void CellView::Initialize(ICellController& cellController, GridIndex index, Vec2 cellSize) {
     _cellController = &cellController;
     const GridIndex fromMiddle = index - GridIndex{GRID_SIZE / 2, GRID_SIZE / 2};
-    GetNode().SetLocalPosition({fromMiddle.x * cellSize.x, fromMiddle.y * (cellSize.y - ROW_OVERLAP) - ROW_DROP});
+    GetNode().SetLocalPosition({fromMiddle.x * cellSize.x, fromMiddle.y * (cellSize.y - kRowOverlap) - kRowDrop});
     GetNode().Require<Collider>().SetSize(cellSize);
     SetActive(false);
 }

@@ -9,7 +9,7 @@
 namespace yumbo {
 
 struct GridManagerConfigurationData {
-    static constexpr const char* TEMPLATE_BUNDLE = "board";
+    static constexpr const char* kTemplateBundle = "board";
 
     Vec2 _gridPivot{0, -0.42f};
     float _scaleSizeX = 0.59f;

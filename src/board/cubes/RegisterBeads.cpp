@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view BEAD_NAME = "Toy";
 // A full board, and some that are still on their way in.
-constexpr int POOLED_BEADS = 100;
+constexpr int kPooledBeads = 100;
 
 Bead& GenerateBead(const ItemOrder& order, EColor color) {
     Bead& bead = order.Take<Bead>(BEAD_NAME);
@@ -21,7 +21,7 @@ Bead& GenerateBead(const ItemOrder& order, EColor color) {
 }  // namespace
 
 void RegisterBeads() {
-    RegisterItemPool<Bead>(BEAD_NAME, POOLED_BEADS, "", AddBeadClips);
+    RegisterItemPool<Bead>(BEAD_NAME, kPooledBeads, "", AddBeadClips);
     RegisterItemKind(EItemType::Bead,
                      [](const ItemOrder& order) -> Item& { return GenerateBead(order, order.Color()); });
     RegisterItemKind(EItemType::None, [](const ItemOrder& order) -> Item& {

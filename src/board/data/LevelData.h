@@ -47,7 +47,7 @@ public:
 
     static constexpr int MAX_OBJECTIVES = 4;
     static constexpr int MAX_DROP_GROUPS = 10;
-    static constexpr int MAX_PORTALS = 24;
+    static constexpr int kMaxPortals = 24;
 
     std::array<CellData, PLAY_SIZE * PLAY_SIZE> cellArray;  // Row by row, the bottom row first.
     std::vector<FallArrowData> fallArrowDatas;

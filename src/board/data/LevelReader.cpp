@@ -17,8 +17,8 @@ using namespace level_words;
 using Place = LevelFault::Place;
 using Words = std::span<const std::string_view>;
 
-constexpr int NO_LIMIT = std::numeric_limits<int>::max();
-constexpr char MARKS[] = {BUBBLE_MARK, PRISON_MARK, PORTAL_INPUT_MARK, PORTAL_OUTPUT_MARK, '\0'};
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+constexpr char kMarks[] = {kBubbleMark, kPrisonMark, kPortalInputMark, kPortalOutputMark, '\0'};
 
 void Expect(bool holds, std::string_view reason) {
     if (!holds) throw std::invalid_argument(std::string(reason));
@@ -80,7 +80,7 @@ private:
     void ReadStars(Words words) {
         Remember(Place::Stars);
         _level.startScoreLimit.clear();
-        for (std::string_view word : words) _level.startScoreLimit.push_back(ReadNumber(word, 0, NO_LIMIT));
+        for (std::string_view word : words) _level.startScoreLimit.push_back(ReadNumber(word, 0, kNoLimit));
     }
 
     void ReadGoal(Words words) {
@@ -94,7 +94,7 @@ private:
     }
 
     void Define(std::string_view symbol, ExteraItemData meaning) {
-        Expect(symbol.find_first_of(MARKS) == symbol.npos && symbol != HOLE && symbol != EMPTY_CELL,
+        Expect(symbol.find_first_of(kMarks) == symbol.npos && symbol != kHole && symbol != kEmptyCell,
                "a symbol cannot be . or _, or hold any of ~ ! > <");
         Expect(_symbols.emplace(symbol, meaning).second, fmt::format("'{}' is already defined", symbol));
     }
@@ -144,12 +144,12 @@ private:
     }
 
     static void ReadConditions(RandomGroupData& group, Words words) {
-        constexpr std::string_view USAGE = "write conditions without spaces, joined all by 'and' or all by 'or'";
-        Expect(words.size() % 2 == 1, USAGE);
+        constexpr std::string_view kUsage = "write conditions without spaces, joined all by 'and' or all by 'or'";
+        Expect(words.size() % 2 == 1, kUsage);
         const std::string_view joiner = words.size() > 1 && words[1] == "or" ? "or" : "and";
         group.conditionOperator = joiner == "or" ? EConditionOperator::Or : EConditionOperator::And;
         for (size_t i = 0; i < words.size(); i += 2) {
-            Expect(i == 0 || words[i - 1] == joiner, USAGE);
+            Expect(i == 0 || words[i - 1] == joiner, kUsage);
             group.randomConditions.push_back(ReadCondition(words[i]));
         }
     }
@@ -170,7 +170,7 @@ private:
         for (std::string_view word : words) {
             const auto [item, chance] = Cut(word, '*');
             _level.potItems.push_back(ReadItem(item));
-            _level.potItemChance.push_back(chance ? ReadNumber(*chance, 0, NO_LIMIT) : 1);
+            _level.potItemChance.push_back(chance ? ReadNumber(*chance, 0, kNoLimit) : 1);
         }
     }
 
@@ -190,8 +190,8 @@ private:
     }
 
     ExteraItemData Meaning(std::string_view symbol) const {
-        if (symbol == HOLE) return {};
-        if (symbol == EMPTY_CELL) return {{}, {}, ECellType::Empty};
+        if (symbol == kHole) return {};
+        if (symbol == kEmptyCell) return {{}, {}, ECellType::Empty};
         if (const auto defined = _symbols.find(symbol); defined != _symbols.end()) return defined->second;
         const std::optional<ItemData> standard = ReadStandardSymbol(symbol);
         return {standard ? *standard : ReadItem(symbol), {}, ECellType::Static};
@@ -222,20 +222,20 @@ private:
     }
 
     void PlaceCell(GridIndex at, std::string_view word) {
-        size_t mark = word.find_first_of(MARKS);
+        size_t mark = word.find_first_of(kMarks);
         auto [item, index, cell] = Meaning(word.substr(0, mark));
         while (mark != word.npos) {
-            const size_t next = word.find_first_of(MARKS, mark + 1);
+            const size_t next = word.find_first_of(kMarks, mark + 1);
             const std::string_view number = word.substr(mark + 1, next - mark - 1);
-            if (word[mark] == BUBBLE_MARK || word[mark] == PRISON_MARK) {
+            if (word[mark] == kBubbleMark || word[mark] == kPrisonMark) {
                 Expect(number.empty(), "marks follow the symbol");
-                const EItemType overlay = word[mark] == BUBBLE_MARK ? EItemType::Bubble : EItemType::Prison;
+                const EItemType overlay = word[mark] == kBubbleMark ? EItemType::Bubble : EItemType::Prison;
                 Expect(word.find(word[mark]) == mark, "a cell has one bubble and one prison at most");
                 _level.transparentItems.push_back({overlay, {at.x, at.y}, {}});
             } else {
                 Expect(cell.CellPortalState() == EPortalState::None, "a cell has one portal end at most");
-                cell.SetCellPortalState(word[mark] == PORTAL_INPUT_MARK ? EPortalState::Input : EPortalState::Output);
-                cell.SetCellPortalID(ReadNumber(number, 1, LevelData::MAX_PORTALS));
+                cell.SetCellPortalState(word[mark] == kPortalInputMark ? EPortalState::Input : EPortalState::Output);
+                cell.SetCellPortalID(ReadNumber(number, 1, LevelData::kMaxPortals));
             }
             mark = next;
         }

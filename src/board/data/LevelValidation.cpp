@@ -13,8 +13,8 @@ namespace yumbo {
 namespace {
 
 // What the level record and the goal counter can hold.
-constexpr int MAX_MOVES = 511;
-constexpr int MAX_GOAL_COUNT = 1023;
+constexpr int kMaxMoves = 511;
+constexpr int kMaxGoalCount = 1023;
 
 using Place = LevelFault::Place;
 using level_words::WriteItem;
@@ -36,7 +36,7 @@ public:
     explicit LevelChecker(const LevelData& level) : _level(level) {}
 
     std::optional<LevelFault> Run() {
-        Require(_level.MoveCount() <= MAX_MOVES, "a level has at most {} moves", MAX_MOVES);
+        Require(_level.MoveCount() <= kMaxMoves, "a level has at most {} moves", kMaxMoves);
         CheckStars();
         CheckGoals();
         CheckGroups();
@@ -76,7 +76,7 @@ private:
             const ItemData kind(goal.ItemType(), goal.ItemSubType());
             Require(kinds.size() < LevelData::MAX_OBJECTIVES, "a level has at most {} goals",
                     LevelData::MAX_OBJECTIVES);
-            Require(goal.ItemMetaData() <= MAX_GOAL_COUNT, "a goal counts at most {} items", MAX_GOAL_COUNT);
+            Require(goal.ItemMetaData() <= kMaxGoalCount, "a goal counts at most {} items", kMaxGoalCount);
             Require(std::ranges::count(kinds, kind) == 0, "there is already a goal for {}", WriteItem(kind));
             kinds.push_back(kind);
         }
@@ -195,8 +195,8 @@ private:
             if (cell.CellPortalState() == EPortalState::None) continue;
             LookAt(Place::Row, at.y);
             const int id = cell.CellPortalID();
-            if (!Require(id >= 1 && id <= LevelData::MAX_PORTALS, "portals are numbered 1 to {}",
-                         LevelData::MAX_PORTALS))
+            if (!Require(id >= 1 && id <= LevelData::kMaxPortals, "portals are numbered 1 to {}",
+                         LevelData::kMaxPortals))
                 return;
             portals.resize(std::max<size_t>(portals.size(), id));
             auto& end = cell.CellPortalState() == EPortalState::Input ? portals[id - 1].input : portals[id - 1].output;

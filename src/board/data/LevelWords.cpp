@@ -14,14 +14,14 @@ namespace yumbo::level_words {
 namespace {
 
 // Each of these lists is in the order of its enumeration.
-constexpr std::array<std::string_view, 7> COLORS{"any", "blue", "green", "yellow", "red", "orange", "purple"};
-constexpr std::array<std::string_view, 2> ROCKET_TYPES{"horizontal", "vertical"};
-constexpr std::array<std::string_view, 9> COMPARISONS{"", "&", "|", ">", "<", "=", "!=", ">=", "<="};
-constexpr std::array<std::string_view, 16> CONDITIONS{
+constexpr std::array<std::string_view, 7> kColors{"any", "blue", "green", "yellow", "red", "orange", "purple"};
+constexpr std::array<std::string_view, 2> kRocketTypes{"horizontal", "vertical"};
+constexpr std::array<std::string_view, 9> kComparisons{"", "&", "|", ">", "<", "=", "!=", ">=", "<="};
+constexpr std::array<std::string_view, 16> kConditions{
     "none",      "balls", "dolls",    "columns",    "moves", "gifts",    "pigs", "rabbits",
     "candyjars", "ufos",  "pumpkins", "colorbeads", "soaps", "bladders", "cake", "cakepocket"};
 
-constexpr std::pair<char, ItemData> STANDARD_SYMBOLS[] = {
+constexpr std::pair<char, ItemData> kStandardSymbols[] = {
     {'b', {EItemType::Bead, EColor::Blue}},
     {'g', {EItemType::Bead, EColor::Green}},
     {'y', {EItemType::Bead, EColor::Yellow}},
@@ -41,14 +41,14 @@ std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::st
 
 bool SubTypeIsColor(EItemType type) {
     using enum EItemType;
-    constexpr EItemType COLORED[] = {Bead,     BombBead, Cube,          ColorLego,    ColorPot, ColorChangeableBead,
-                                     PepsiBox, CandyJar, ColorPepsiBox, ColorToaster, Bladder};
-    return std::ranges::find(COLORED, type) != std::end(COLORED);
+    constexpr EItemType kColored[] = {Bead,     BombBead, Cube,          ColorLego,    ColorPot, ColorChangeableBead,
+                                      PepsiBox, CandyJar, ColorPepsiBox, ColorToaster, Bladder};
+    return std::ranges::find(kColored, type) != std::end(kColored);
 }
 
 int ReadSubType(std::string_view word) {
-    if (const auto color = IndexOf(COLORS, word)) return *color;
-    if (const auto rocket = IndexOf(ROCKET_TYPES, word)) return *rocket;
+    if (const auto color = IndexOf(kColors, word)) return *color;
+    if (const auto rocket = IndexOf(kRocketTypes, word)) return *rocket;
     return ReadNumber(word, 0, MaxOfBits(ItemData::ITEM_SUBTYPE_FILTER));
 }
 
@@ -93,15 +93,15 @@ float ReadWeight(std::string_view word) {
 }
 
 EColor ReadColor(std::string_view word) {
-    const int color = IndexOf(COLORS, word).value_or(0);
+    const int color = IndexOf(kColors, word).value_or(0);
     if (color == 0) throw std::invalid_argument(fmt::format("'{}' is not a colour", word));
     return static_cast<EColor>(color);
 }
 
-std::string_view WriteColor(EColor color) { return COLORS.at(static_cast<size_t>(color)); }
+std::string_view WriteColor(EColor color) { return kColors.at(static_cast<size_t>(color)); }
 
 ItemData ReadItem(std::string_view word) {
-    if (const auto color = IndexOf(COLORS, word)) return *color == 0 ? ItemData() : ItemData(EItemType::Bead, *color);
+    if (const auto color = IndexOf(kColors, word)) return *color == 0 ? ItemData() : ItemData(EItemType::Bead, *color);
 
     const auto [kind, metaData] = Cut(word, '/');
     const auto [name, subType] = Cut(kind, ':');
@@ -115,35 +115,35 @@ std::string WriteItem(ItemData item) {
     const EItemType type = item.ItemType();
     const int subType = item.ItemSubType();
     const bool hasColor = SubTypeIsColor(type) && subType >= 1 && subType <= COLOR_COUNT;
-    if (item == ItemData()) return std::string(COLORS[0]);
-    if (hasColor && item == ItemData(EItemType::Bead, subType)) return std::string(COLORS[subType]);
+    if (item == ItemData()) return std::string(kColors[0]);
+    if (hasColor && item == ItemData(EItemType::Bead, subType)) return std::string(kColors[subType]);
 
     std::string word(ItemTypeName(type));
-    if (subType != 0) word += hasColor ? fmt::format(":{}", COLORS[subType]) : fmt::format(":{}", subType);
+    if (subType != 0) word += hasColor ? fmt::format(":{}", kColors[subType]) : fmt::format(":{}", subType);
     if (item.ItemMetaData() != 0) word += fmt::format("/{}", item.ItemMetaData());
     return word;
 }
 
 std::optional<ItemData> ReadStandardSymbol(std::string_view symbol) {
-    for (const auto& [letter, item] : STANDARD_SYMBOLS) {
+    for (const auto& [letter, item] : kStandardSymbols) {
         if (symbol == std::string_view(&letter, 1)) return item;
     }
     return std::nullopt;
 }
 
 std::optional<char> WriteStandardSymbol(ItemData item) {
-    for (const auto& [letter, standard] : STANDARD_SYMBOLS) {
+    for (const auto& [letter, standard] : kStandardSymbols) {
         if (standard == item) return letter;
     }
     return std::nullopt;
 }
 
 RandomCondition ReadCondition(std::string_view word) {
-    constexpr std::string_view SIGNS = "&|<>=!";
-    const size_t signAt = std::min(word.find_first_of(SIGNS), word.size());
-    const size_t valueAt = std::min(word.find_first_not_of(SIGNS, signAt), word.size());
-    const auto typeIndex = IndexOf(CONDITIONS, word.substr(0, signAt));
-    const auto comparison = IndexOf(COMPARISONS, word.substr(signAt, valueAt - signAt));
+    constexpr std::string_view kSigns = "&|<>=!";
+    const size_t signAt = std::min(word.find_first_of(kSigns), word.size());
+    const size_t valueAt = std::min(word.find_first_not_of(kSigns, signAt), word.size());
+    const auto typeIndex = IndexOf(kConditions, word.substr(0, signAt));
+    const auto comparison = IndexOf(kComparisons, word.substr(signAt, valueAt - signAt));
     if (!typeIndex || !comparison) throw std::invalid_argument(fmt::format("'{}' is not a condition", word));
 
     const auto type = static_cast<EConditionType>(*typeIndex);
@@ -159,7 +159,7 @@ RandomCondition ReadCondition(std::string_view word) {
 }
 
 std::string WriteCondition(RandomCondition condition) {
-    const std::string_view name = CONDITIONS.at(static_cast<size_t>(condition.ConditionType()));
+    const std::string_view name = kConditions.at(static_cast<size_t>(condition.ConditionType()));
     if (condition.ConditionType() == EConditionType::TargetColumns) {
         std::vector<int> columns;
         for (int x = FIRST_PLAY; x <= LAST_PLAY; ++x) {
@@ -168,7 +168,7 @@ std::string WriteCondition(RandomCondition condition) {
         return fmt::format("{}={}", name, fmt::join(columns, ","));
     }
     if (condition.ConditionOperator() == EConditionOperator::None) return std::string(name);
-    return fmt::format("{}{}{}", name, COMPARISONS.at(static_cast<size_t>(condition.ConditionOperator())),
+    return fmt::format("{}{}{}", name, kComparisons.at(static_cast<size_t>(condition.ConditionOperator())),
                        condition.ConditionData());
 }
 

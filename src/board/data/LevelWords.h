@@ -12,12 +12,12 @@
 
 namespace yumbo::level_words {
 
-inline constexpr std::string_view HOLE = ".";
-inline constexpr std::string_view EMPTY_CELL = "_";
-inline constexpr char BUBBLE_MARK = '~';
-inline constexpr char PRISON_MARK = '!';
-inline constexpr char PORTAL_INPUT_MARK = '>';
-inline constexpr char PORTAL_OUTPUT_MARK = '<';
+inline constexpr std::string_view kHole = ".";
+inline constexpr std::string_view kEmptyCell = "_";
+inline constexpr char kBubbleMark = '~';
+inline constexpr char kPrisonMark = '!';
+inline constexpr char kPortalInputMark = '>';
+inline constexpr char kPortalOutputMark = '<';
 
 // The non-empty pieces between any of the separators.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators);

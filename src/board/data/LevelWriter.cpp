@@ -82,10 +82,10 @@ private:
 
     std::string Symbol(CellData cell, ItemData item) {
         switch (cell.CellType()) {
-            case ECellType::Ignore: return std::string(HOLE);
+            case ECellType::Ignore: return std::string(kHole);
             case ECellType::Dynamic: return GroupSymbol(cell.CellTypeData());
             case ECellType::Static: return ItemSymbol(item);
-            default: return std::string(EMPTY_CELL);
+            default: return std::string(kEmptyCell);
         }
     }
 
@@ -112,12 +112,12 @@ private:
             const CellData cell = _level.CellAt(at);
             words[at] = Symbol(cell, cell.CellType() == ECellType::Static ? *nextItem++ : ItemData());
             if (cell.CellPortalState() == EPortalState::None) continue;
-            words[at] += cell.CellPortalState() == EPortalState::Input ? PORTAL_INPUT_MARK : PORTAL_OUTPUT_MARK;
+            words[at] += cell.CellPortalState() == EPortalState::Input ? kPortalInputMark : kPortalOutputMark;
             words[at] += std::to_string(cell.CellPortalID());
         }
         for (const ExteraItemData& overlay : _level.transparentItems) {
-            if (overlay.item.ItemType() == EItemType::Bubble) words[overlay.index.ToGridIndex()] += BUBBLE_MARK;
-            if (overlay.item.ItemType() == EItemType::Prison) words[overlay.index.ToGridIndex()] += PRISON_MARK;
+            if (overlay.item.ItemType() == EItemType::Bubble) words[overlay.index.ToGridIndex()] += kBubbleMark;
+            if (overlay.item.ItemType() == EItemType::Prison) words[overlay.index.ToGridIndex()] += kPrisonMark;
         }
         return words;
     }
@@ -128,7 +128,7 @@ private:
         GridIndex high{FIRST_PLAY, FIRST_PLAY};
         size_t widest = 0;
         for (GridIndex at : PLAY_CELLS) {
-            if (words[at] == HOLE) continue;
+            if (words[at] == kHole) continue;
             low = {std::min(low.x, at.x), std::min(low.y, at.y)};
             high = {std::max(high.x, at.x), std::max(high.y, at.y)};
             widest = std::max(widest, words[at].size());

@@ -1,5 +1,5 @@
 // Turns packed item values into items that are ready for a cell. The generator owns the factory; each kind of item
-// tells it how to be made with RegisterItemKind (docs/items.md walks through adding one).
+// tells it how to be made with RegisterItemKind (docs/board.md walks through adding one).
 #pragma once
 
 #include <functional>

@@ -18,7 +18,7 @@
 namespace yumbo {
 namespace {
 
-constexpr int MAX_SHUFFLES = 5;
+constexpr int kMaxShuffles = 5;
 
 // An item under a prison or a fixed item cannot be played.
 template <class T>
@@ -100,7 +100,7 @@ void Analyzer::DoShuffle() {
     for (GridIndex at : PLAY_CELLS) {
         if (OnTop<Bead>(_grid[at])) cubes.push_back(&_grid[at]);
     }
-    if (_shuffleCount >= MAX_SHUFFLES || !IsShufflePossible(cubes)) return GiveUp();
+    if (_shuffleCount >= kMaxShuffles || !IsShufflePossible(cubes)) return GiveUp();
 
     const int count = static_cast<int>(cubes.size());
     for (int i = 0; i < count - 1; ++i) {

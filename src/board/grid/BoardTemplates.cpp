@@ -13,26 +13,26 @@
 namespace yumbo {
 namespace {
 
-constexpr const char* BUNDLE = GridManagerConfigurationData::TEMPLATE_BUNDLE;
+constexpr const char* kBundle = GridManagerConfigurationData::kTemplateBundle;
 
 // Items take the orders from 0 to 200.
-constexpr int FRAME_ORDER = -20;
-constexpr int CELL_ORDER = -10;
-constexpr int PORTAL_ORDER = 210;
+constexpr int kFrameOrder = -20;
+constexpr int kCellOrder = -10;
+constexpr int kPortalOrder = 210;
 
 // Beyond a portal's mouth, where an item is out of sight.
-constexpr Vec2 PORTAL_MASK_SIZE{0.6f, 0.7f};
+constexpr Vec2 kPortalMaskSize{0.6f, 0.7f};
 
 void BuildCell(Node& node) {
-    node.Add<SpriteRenderer>(Sprite("board/cell"), CELL_ORDER);
+    node.Add<SpriteRenderer>(Sprite("board/cell"), kCellOrder);
     node.Add<Collider>();
     node.Add<CellView>();
 }
 
-void BuildBackCell(Node& node) { node.Add<SpriteRenderer>(Sprite(), FRAME_ORDER); }
+void BuildBackCell(Node& node) { node.Add<SpriteRenderer>(Sprite(), kFrameOrder); }
 
 void AddPortalEffect(Node& end, ParticleSettings settings) {
-    settings.sortingOrder = PORTAL_ORDER + 1;
+    settings.sortingOrder = kPortalOrder + 1;
     settings.whenDone = WhenDone::Deactivate;
     Node& effect = end.AddChild("Effect");
     effect.Add<ParticleSystem>(std::move(settings));
@@ -58,25 +58,25 @@ void BuildPortalEnd(Node& node, const char* sprite, Color color, float outwards)
                            .speed = {0.5f, 1.1f},
                            .size = {0.1f, 0.18f},
                            .colors = {color, Color::White()}});
-    node.AddChild("Mouth").Add<SpriteRenderer>(Sprite(sprite), PORTAL_ORDER);
+    node.AddChild("Mouth").Add<SpriteRenderer>(Sprite(sprite), kPortalOrder);
     Node& mask = node.AddChild("Mask");
-    mask.SetLocalPosition({0, outwards * PORTAL_MASK_SIZE.y / 2});
-    mask.Add<SpriteMask>(PORTAL_MASK_SIZE);
+    mask.SetLocalPosition({0, outwards * kPortalMaskSize.y / 2});
+    mask.Add<SpriteMask>(kPortalMaskSize);
 }
 
 }  // namespace
 
 void RegisterBoardTemplates() {
-    Assets::AddTemplate(BUNDLE, "Cell", BuildCell);
-    Assets::AddTemplate(BUNDLE, "BackCell", BuildBackCell);
-    Assets::AddTemplate(BUNDLE, "InputPortal",
+    Assets::AddTemplate(kBundle, "Cell", BuildCell);
+    Assets::AddTemplate(kBundle, "BackCell", BuildBackCell);
+    Assets::AddTemplate(kBundle, "InputPortal",
                         [](Node& node) { BuildPortalEnd(node, "board/portal_pink", Color::Hex(0xff6fb0), -1); });
-    Assets::AddTemplate(BUNDLE, "OutputPortal",
+    Assets::AddTemplate(kBundle, "OutputPortal",
                         [](Node& node) { BuildPortalEnd(node, "board/portal_teal", Color::Hex(0x22c7b2), 1); });
 }
 
 Node& InstantiateBoardTemplate(const std::string& name, Node* parent) {
-    Node* node = Assets::Instantiate(BUNDLE, name, parent);
+    Node* node = Assets::Instantiate(kBundle, name, parent);
     if (!node) throw std::runtime_error("The board's settings name a template that is missing: " + name);
     return *node;
 }

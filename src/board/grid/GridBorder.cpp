@@ -13,32 +13,32 @@ namespace {
 
 constexpr const char* BUNDLE_NAME = "spritedatabase";
 // A piece is drawn 68 pixels wide for a step of 60: neighbours overlap, so that no seam shows at any scale.
-constexpr float PIECE_OVERLAP = 68.0f / 60;
+constexpr float kPieceOverlap = 68.0f / 60;
 
 }  // namespace
 
 GridBorder::ENodeSpriteType GridBorder::PieceFor(bool lowerLeft, bool lowerRight, bool upperLeft, bool upperRight) {
     using enum ENodeSpriteType;
     // By the upper pair, then the lower pair: none, left, right, both.
-    constexpr ENodeSpriteType PIECES[4][4] = {
+    constexpr ENodeSpriteType kPieces[4][4] = {
         {None, TopRightConcave, TopLeftConcave, TopLine},
         {DownRightConcave, RightLine, SlashConvex, TopRightConvex},
         {DownLeftConcave, BackSlashConvex, LeftLine, TopLeftConvex},
         {DownLine, DownRightConvex, DownLeftConvex, Plane},
     };
-    return PIECES[upperLeft + 2 * upperRight][lowerLeft + 2 * lowerRight];
+    return kPieces[upperLeft + 2 * upperRight][lowerLeft + 2 * lowerRight];
 }
 
 Task<> GridBorder::InitializeBorder(const GridManagerConfigurationData& config) {
     const Vec2 step = Vec2{config.CellSizeX(), config.CellSizeY()} * 0.5f;
     // In half cells: even numbers are cell middles.
-    constexpr int MIDDLE = GRID_SIZE - 1;
-    for (int i = 1; i < 2 * MIDDLE; ++i) {
-        for (int j = 1; j < 2 * MIDDLE; ++j) {
+    constexpr int kMiddle = GRID_SIZE - 1;
+    for (int i = 1; i < 2 * kMiddle; ++i) {
+        for (int j = 1; j < 2 * kMiddle; ++j) {
             Node& node = InstantiateBoardTemplate(config._backCellTemplate, &GetNode());
-            node.SetLocalPosition(step * Vec2(i - MIDDLE, j - MIDDLE));
+            node.SetLocalPosition(step * Vec2(i - kMiddle, j - kMiddle));
             auto& renderer = node.Require<SpriteRenderer>();
-            renderer.SetSize(step * PIECE_OVERLAP);
+            renderer.SetSize(step * kPieceOverlap);
             _holders.push_back({&renderer, {i / 2, j / 2}, {(i + 1) / 2, (j + 1) / 2}});
         }
     }

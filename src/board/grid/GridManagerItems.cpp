@@ -22,13 +22,13 @@ struct IceTarget {
 };
 
 std::optional<IceTarget> FindSuitableIceIndex(const CellGrid& grid, const CellStack& iceCells) {
-    constexpr std::pair<GridIndex, int> SPREADS[] = {{{0, 1}, 0}, {{0, -1}, 1}, {{1, 0}, 3}, {{-1, 0}, 2}};
+    constexpr std::pair<GridIndex, int> kSpreads[] = {{{0, 1}, 0}, {{0, -1}, 1}, {{1, 0}, 3}, {{-1, 0}, 2}};
     Random::ReseedFromClock();
     const size_t first = Random::Index(iceCells.size());
     for (size_t i = 0; i < iceCells.size(); ++i) {
         const ICellController& source = *iceCells[(first + i) % iceCells.size()];
         if (dynamic_cast<IDestroyable*>(source.TransparentItem())) continue;
-        for (const auto& [step, direction] : SPREADS) {
+        for (const auto& [step, direction] : kSpreads) {
             ICellController& target = grid[source.Index() + step];
             // A prison answers for its cell, but ice never takes the place of a fixed item under it.
             if (!target.IsUseable() || target.IsLock()) continue;

@@ -9,10 +9,10 @@
 namespace yumbo {
 namespace {
 
-constexpr GridIndex ALONG_ROW{1, 0};
-constexpr GridIndex ALONG_COLUMN{0, 1};
+constexpr GridIndex kAlongRow{1, 0};
+constexpr GridIndex kAlongColumn{0, 1};
 // The id of the entries that are cleared first, at the start's own place.
-constexpr int ORIGIN_ID = -1;
+constexpr int kOriginId = -1;
 
 // Visits the play cells on both sides of `start` at this distance along an axis, the left or lower one first.
 template <class Visit>
@@ -34,7 +34,7 @@ bool IsRightItem(const ICellController& cell, ItemData key) {
 }  // namespace
 
 RemoveableGroups GridManager::ReserveLine(ICellController& start, GridIndex axis) {
-    RemoveableGroups line{{&start, ORIGIN_ID}};
+    RemoveableGroups line{{&start, kOriginId}};
     for (int distance = 1; distance < PLAY_SIZE; ++distance) {
         VisitPair(start.Index(), axis, distance, [&](GridIndex at) {
             if (!_grid[at].IsEmpty()) line.push_back({&_grid[at], distance - 1});
@@ -45,17 +45,17 @@ RemoveableGroups GridManager::ReserveLine(ICellController& start, GridIndex axis
 }
 
 RemoveableGroups GridManager::GetCellInVerticalDirection(ICellController& start) {
-    return ReserveLine(start, ALONG_COLUMN);
+    return ReserveLine(start, kAlongColumn);
 }
 
 RemoveableGroups GridManager::GetCellInHorizontalDirection(ICellController& start) {
-    return ReserveLine(start, ALONG_ROW);
+    return ReserveLine(start, kAlongRow);
 }
 
 RemoveableGroups GridManager::GetCellInTwoDirectionSorted(ICellController& start) {
     RemoveableGroups cross;
     for (int distance = 1; distance < PLAY_SIZE; ++distance) {
-        for (GridIndex axis : {ALONG_ROW, ALONG_COLUMN}) {
+        for (GridIndex axis : {kAlongRow, kAlongColumn}) {
             VisitPair(start.Index(), axis, distance,
                       [&](GridIndex at) { cross.push_back({&_grid[at], distance - 1}); });
         }
@@ -71,13 +71,13 @@ RemoveableGroups GridManager::GetThickCellLineInTwoDirectionSorted(ICellControll
                 if (at.IsInPlayArea()) bands.push_back({&_grid[at], id});
             }
         };
-        addStrip(start.Index(), ORIGIN_ID);
+        addStrip(start.Index(), kOriginId);
         for (int distance = 1; distance < PLAY_SIZE; ++distance) {
             VisitPair(start.Index(), along, distance, [&](GridIndex at) { addStrip(at, firstId + distance - 1); });
         }
     };
-    addBand(ALONG_ROW, ALONG_COLUMN, 0);
-    addBand(ALONG_COLUMN, ALONG_ROW, RemoveableGroup::SECOND_BAND_ID);
+    addBand(kAlongRow, kAlongColumn, 0);
+    addBand(kAlongColumn, kAlongRow, RemoveableGroup::kSecondBandId);
     return bands;
 }
 

@@ -11,10 +11,10 @@ namespace yumbo {
 namespace {
 
 // From a cell's middle to its portal end, and from the output to where items appear.
-constexpr Vec2 INPUT_OFFSET{0, -0.26f};
-constexpr Vec2 OUTPUT_OFFSET{0, 0.3f};
-constexpr Vec2 EXIT_OFFSET{0, 0.25f};
-constexpr int EFFECT_CHILDREN = 2;
+constexpr Vec2 kInputOffset{0, -0.26f};
+constexpr Vec2 kOutputOffset{0, 0.3f};
+constexpr Vec2 kExitOffset{0, 0.25f};
+constexpr int kEffectChildren = 2;
 
 void Show(Node& end, Vec2 position) {
     end.SetPosition(position);
@@ -22,7 +22,7 @@ void Show(Node& end, Vec2 position) {
 }
 
 void Sparkle(Node& end) {
-    for (int i = 0; i < EFFECT_CHILDREN; ++i) end.Child(i).SetActive(true);
+    for (int i = 0; i < kEffectChildren; ++i) end.Child(i).SetActive(true);
 }
 
 }  // namespace
@@ -37,12 +37,12 @@ Portal::Portal(const GridManagerConfigurationData& config, const CellGrid& grid,
 
 void Portal::SetInputPortal(GridIndex index) {
     _inputIndex = index;
-    Show(*_inputPortalNode, _grid[index].Position() + INPUT_OFFSET);
+    Show(*_inputPortalNode, _grid[index].Position() + kInputOffset);
 }
 
 void Portal::SetOutputPortal(GridIndex index) {
     _outputIndex = index;
-    Show(*_outPortalNode, _grid[index].Position() + OUTPUT_OFFSET);
+    Show(*_outPortalNode, _grid[index].Position() + kOutputOffset);
 }
 
 void Portal::ResetPortal() {
@@ -148,6 +148,6 @@ void Portal::PlaceAtOutput(Item& item) {
     _traffic.isRefreshDue = true;
 }
 
-Vec2 Portal::ExitPosition() const { return _outPortalNode->Position() + EXIT_OFFSET; }
+Vec2 Portal::ExitPosition() const { return _outPortalNode->Position() + kExitOffset; }
 
 }  // namespace yumbo

@@ -12,14 +12,14 @@ namespace {
 
 // The first new item of a column starts this many cells above the world's origin, and each further one a cell higher.
 constexpr int ITEM_GENERATION_STEP_HEIGHT = 5;
-constexpr float MIN_SPACING = 1.1f;
-constexpr float MAX_SPACING = 1.15f;
+constexpr float kMinSpacing = 1.1f;
+constexpr float kMaxSpacing = 1.15f;
 
 }  // namespace
 
 Shifter::Shifter(const CellGrid& grid, Generator& generator, const GridManagerConfigurationData& config)
     : _grid(grid), _generator(generator), _cellSizeY(config.CellSizeY()) {
-    for (int i = 0; i < LevelData::MAX_PORTALS; ++i)
+    for (int i = 0; i < LevelData::kMaxPortals; ++i)
         _portals.push_back(std::make_unique<Portal>(config, grid, _traffic));
 }
 
@@ -77,7 +77,7 @@ void Shifter::FillColumn(int column, int startY, int counter, bool isInstant) {
 }
 
 float Shifter::SpawnHeight(int counter) const {
-    return Random::Range(MIN_SPACING, MAX_SPACING) * _cellSizeY *
+    return Random::Range(kMinSpacing, kMaxSpacing) * _cellSizeY *
            static_cast<float>(counter + ITEM_GENERATION_STEP_HEIGHT);
 }
 

@@ -6,12 +6,12 @@
 namespace yumbo {
 namespace {
 
-constexpr Vec2 LIFT{0, 2};
-constexpr float MAX_SWING = 0.7f;
-constexpr float SWING_JITTER = 0.3f;
-constexpr float SWOOP_DEPTH = 1;
-constexpr float DEGREES_PER_UNIT = 15;
-constexpr float ARRIVAL_DISTANCE = 0.1f;
+constexpr Vec2 kLift{0, 2};
+constexpr float kMaxSwing = 0.7f;
+constexpr float kSwingJitter = 0.3f;
+constexpr float kSwoopDepth = 1;
+constexpr float kDegreesPerUnit = 15;
+constexpr float kArrivalDistance = 0.1f;
 
 }  // namespace
 
@@ -21,11 +21,11 @@ GoalFlight::GoalFlight(const ItemAnimationConfig& curves, Vec2 start, Vec2 objec
     : _curves(&curves),
       _objective(objective),
       _startPosition(start),
-      _currentMidPoint(start + LIFT),
-      _currentEndPoint(start + LIFT),
-      _rotationFactor((start.x - objective.x) * DEGREES_PER_UNIT) {
-    const float swing = std::clamp(objective.x - start.x, -MAX_SWING, MAX_SWING);
-    _middlePoint = start + Vec2{swing + Random::Range(-SWING_JITTER, SWING_JITTER), -SWOOP_DEPTH};
+      _currentMidPoint(start + kLift),
+      _currentEndPoint(start + kLift),
+      _rotationFactor((start.x - objective.x) * kDegreesPerUnit) {
+    const float swing = std::clamp(objective.x - start.x, -kMaxSwing, kMaxSwing);
+    _middlePoint = start + Vec2{swing + Random::Range(-kSwingJitter, kSwingJitter), -kSwoopDepth};
 }
 
 GoalFlight::Pose GoalFlight::Advance(float seconds) {
@@ -40,7 +40,7 @@ GoalFlight::Pose GoalFlight::Advance(float seconds) {
         .rotation = _goToObjective ? _curves->_rotationCurve.Evaluate(_positionNormalTime) * _rotationFactor : 0,
         .hasArrived = false};
     if (_positionNormalTime > 1) {
-        pose.hasArrived = Distance(pose.position, _objective) < ARRIVAL_DISTANCE;
+        pose.hasArrived = Distance(pose.position, _objective) < kArrivalDistance;
         _goToObjective = true;
         _startPosition = _currentEndPoint;
         _currentMidPoint = _middlePoint;

@@ -15,8 +15,8 @@
 namespace yumbo {
 namespace {
 
-constexpr int RESTING_ORDER = 2;
-constexpr int FLIGHT_ORDER = 1000;
+constexpr int kRestingOrder = 2;
+constexpr int kFlightOrder = 1000;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void Item::AddLayerValue(int value) { SetSortingOrder(SortingOrder() + value); }
 void Item::ChangeLayer(SortingLayer layer) { _sortingGroup->SetSortingLayer(layer); }
 
 void Item::ResetLayer() {
-    SetSortingOrder(RESTING_ORDER);
+    SetSortingOrder(kRestingOrder);
     ChangeLayer(SortingLayer::Default);
 }
 
@@ -107,7 +107,7 @@ uint32_t Item::After(float seconds, std::function<void()> action) {
 }
 
 void Item::StartMoveToGoalAnimation() {
-    SetSortingOrder(FLIGHT_ORDER);
+    SetSortingOrder(kFlightOrder);
     _spriteRenderer->SetColor(Color::White());
     if (!_itemAnimationConfig) throw std::logic_error("An item that flies to its goal needs _hasCustomMoveToGoal");
     _goalFlight.emplace(*_itemAnimationConfig, Position(), _objectivePosition);

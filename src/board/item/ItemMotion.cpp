@@ -12,15 +12,15 @@
 namespace yumbo {
 namespace {
 
-constexpr float MOVE_BETWEEN_CELL_SPEED = 9;  // Units a second.
+constexpr float kMoveBetweenCellSpeed = 9;  // Units a second.
 constexpr float SHUFFLE_SPEED = 8;
 constexpr float INVERSE_DURATION_SHUFFLE = 4;
-constexpr float FADE_IN_SECONDS = 0.08f;
+constexpr float kFadeInSeconds = 0.08f;
 
 // Squared distances to the target cell.
-constexpr float LANDED = 0.0003f;
-constexpr float NEAR_PORTAL = 2;
-constexpr float INSIDE_PORTAL = 0.01f;
+constexpr float kLanded = 0.0003f;
+constexpr float kNearPortal = 2;
+constexpr float kInsidePortal = 0.01f;
 
 }  // namespace
 
@@ -98,13 +98,13 @@ float Item::StepTowardsCell(float distance) {
     const Vec2 target = _parentCell->Position();
     const Vec2 position = MoveTowards(Position(), target, distance);
     SetPosition(position);
-    GetNode().SetOpacity(Clamp01(GetNode().Opacity() + Time::Delta() / FADE_IN_SECONDS));
+    GetNode().SetOpacity(Clamp01(GetNode().Opacity() + Time::Delta() / kFadeInSeconds));
     const Vec2 left = target - position;
     return left.x * left.x + left.y * left.y;
 }
 
 bool Item::MoveTo() {
-    if (StepTowardsCell(MOVE_BETWEEN_CELL_SPEED * Time::Delta()) >= LANDED) return false;
+    if (StepTowardsCell(kMoveBetweenCellSpeed * Time::Delta()) >= kLanded) return false;
     SetPositionInstantly(*_parentCell);
     if (!_isPassedInPortal) PlayElasticAnimation();
     EndMotion();
@@ -116,7 +116,7 @@ bool Item::MoveTo() {
 bool Item::ShuffelMove() {
     _currentTime += Time::Delta() * INVERSE_DURATION_SHUFFLE;
     const float speed = SHUFFLE_SPEED * Visuals().GetItemShuffleCurveValue(_currentTime) * _shuffelDistance;
-    if (StepTowardsCell(speed * Time::Delta()) >= LANDED) return false;
+    if (StepTowardsCell(speed * Time::Delta()) >= kLanded) return false;
     SetPositionInstantly(*_parentCell);
     PlayElasticAnimation();
     EndMotion();
@@ -125,12 +125,12 @@ bool Item::ShuffelMove() {
 }
 
 bool Item::JumpToPortal() {
-    const float left = StepTowardsCell(MOVE_BETWEEN_CELL_SPEED * Time::Delta());
-    if (left < NEAR_PORTAL && !std::exchange(_isPassedInPortal, true)) {
+    const float left = StepTowardsCell(kMoveBetweenCellSpeed * Time::Delta());
+    if (left < kNearPortal && !std::exchange(_isPassedInPortal, true)) {
         _animation->Play(PORTAL_IN_ANIMATION);
         SetHiddenByPortals(true);
     }
-    if (left >= INSIDE_PORTAL) return false;
+    if (left >= kInsidePortal) return false;
 
     _animation->Play(PORTAL_OUT_ANIMATION);
     _animation->PlayQueued(ELASTIC_ANIMATION_NAMES[Random::Index(ELASTIC_ANIMATION_NAMES.size())]);

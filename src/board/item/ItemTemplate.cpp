@@ -9,8 +9,8 @@
 namespace yumbo {
 namespace {
 
-constexpr const char* ITEM_BUNDLE = "items";
-constexpr float HALF_CELL = 0.3f;
+constexpr const char* kItemBundle = "items";
+constexpr float kHalfCell = 0.3f;
 
 Clip Named(std::string_view name) { return Clip(std::string(name)); }
 
@@ -21,17 +21,17 @@ Clip Landing(std::string_view name, float squash, float hop) {
                              {0.05f, {1 + squash / 2, 1 - squash}},
                              {0.14f, {1 - squash / 4, 1 + squash / 3}},
                              {0.26f, {1, 1}}})
-        .Move(ITEM_BODY, {{0, {0, 0}}, {0.05f, {0, -squash * HALF_CELL}}, {0.14f, {0, hop}}, {0.26f, {0, 0}}});
+        .Move(ITEM_BODY, {{0, {0, 0}}, {0.05f, {0, -squash * kHalfCell}}, {0.14f, {0, hop}}, {0.26f, {0, 0}}});
 }
 
 void AddSharedClips(Animation& animation) {
-    constexpr Vec2 SQUEEZED{0.75f, 1.1f};
+    constexpr Vec2 kSqueezed{0.75f, 1.1f};
     animation.AddClip(Landing(Item::ELASTIC_ANIMATION_NAMES[0], 0.10f, 0.030f))
         .AddClip(Landing(Item::ELASTIC_ANIMATION_NAMES[1], 0.13f, 0.040f))
         .AddClip(Landing(Item::ELASTIC_ANIMATION_NAMES[2], 0.16f, 0.025f))
         .AddClip(Named(Item::INVALID_ANIMATION_NAME).Shake(ITEM_BODY))
-        .AddClip(Named(Item::PORTAL_IN_ANIMATION).Stretch(ITEM_BODY, {{0, {1, 1}}, {0.12f, SQUEEZED}}))
-        .AddClip(Named(Item::PORTAL_OUT_ANIMATION).Stretch(ITEM_BODY, {{0, SQUEEZED}, {0.15f, {1, 1}}}));
+        .AddClip(Named(Item::PORTAL_IN_ANIMATION).Stretch(ITEM_BODY, {{0, {1, 1}}, {0.12f, kSqueezed}}))
+        .AddClip(Named(Item::PORTAL_OUT_ANIMATION).Stretch(ITEM_BODY, {{0, kSqueezed}, {0.15f, {1, 1}}}));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void AddBeadClips(Item& item) {
 }
 
 void RegisterItemPool(std::string_view pool, int count, Template build) {
-    RegisterPool({.bundle = ITEM_BUNDLE, .name = std::string(pool), .count = count}, std::move(build));
+    RegisterPool({.bundle = kItemBundle, .name = std::string(pool), .count = count}, std::move(build));
 }
 
 }  // namespace yumbo
