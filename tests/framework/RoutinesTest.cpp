@@ -69,8 +69,8 @@ TEST_F(RoutinesTest, PlainObjectsHearTheApplicationsHooks) {
 
 TEST_F(RoutinesTest, EachContinuationAdvancesASequenceByOneStep) {
     Callback<> pending;
-    SequenceManager sequence;
-    sequence.AddSequence(Bind(this, [](Callback<> next) { next(); }))
+    SequenceManager()
+        .AddSequence(Bind(this, [](Callback<> next) { next(); }))
         .AddSequence(Bind(this, [&](Callback<> next) { pending = next; }))
         .OnComplete(count)
         .Start();

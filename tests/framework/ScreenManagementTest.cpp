@@ -1,3 +1,4 @@
+#include "framework/FakeGameHUD.h"
 #include "framework/FakeMainMenu.h"
 #include "framework/screens/ScreenRegistry.h"
 #include "support/ScreensTest.h"
@@ -79,11 +80,20 @@ TEST_F(ScreenManagementTest, EachBackPressClosesOneScreenAndTheBackdropLeavesWit
     RunFrames(2);
     EXPECT_FALSE(backdrop.ActiveSelf());
     EXPECT_EQ(menu.backPresses, 0);
+}
 
+TEST_F(ScreenManagementTest, WithNothingOpenTheBackKeyGoesToTheMenuOrElseToTheDisplay) {
+    const auto& hud = mainCanvas.GetNode().AddChild("HUD").Add<FakeGameHUD>();
+    Screens().InstantiateMainScreens();
     PressBack();
+    EXPECT_EQ(hud.backPresses, 0);
+
     Screens().CloseMainMenu();
     PressBack();
+    Screens().CloseHUD();
+    PressBack();
     EXPECT_EQ(menu.backPresses, 1);
+    EXPECT_EQ(hud.backPresses, 1);
 }
 
 TEST_F(ScreenManagementTest, TheBackKeyIsDeadWithoutTheTutorialOverlay) {
