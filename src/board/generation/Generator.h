@@ -13,6 +13,7 @@
 #include "board/generation/GoalLimits.h"
 #include "board/generation/RandomGroupPool.h"
 #include "engine/scene/Component.h"
+#include "framework/tasks/ITaskManager.h"
 
 namespace yumbo {
 
@@ -70,13 +71,11 @@ private:
     void SetObjectiveLimitation(Objective* objective);
     void OnColorBeadCollect(EColor color, bool isCountAsObjective);
 
-    void PlaceItem(ICellController& cell, ItemData item, int groupIndex);
     void SetFirstAndLastRow();
     void SetRandomGroup(const std::vector<RandomGroupData>& records);
     ChanceManager& ChanceHandler() const;
 
     Item* GetFallArrowItems(int columnIndex);
-    Item* GenerateInsideItem(ItemData item);
     std::optional<ItemData> DrawFromSuitableGroups(int columnIndex, int rowIndex);
     ItemData DrawLastResort() const;
     void GenerateItemData(int columnIndex, int rowIndex);
@@ -98,6 +97,7 @@ private:
     ColumnRows _firstRow{};  // Each column's highest usable row.
     ColumnRows _lastRow{};
     GridOf<std::vector<ItemData>> _itemsData;  // Drawn ahead of time.
+    std::vector<TaskId> _boostTasks;           // Cancelled when the board is emptied before they run.
 };
 
 }  // namespace yumbo

@@ -47,6 +47,14 @@ public:
     virtual void PlayAnimation(std::string_view clipName) = 0;
 };
 
+// A bubble, as the visual manager sees it when a copy that it has flown to a cell becomes the real thing.
+class IPlantedBubble {
+public:
+    virtual ~IPlantedBubble() = default;
+
+    virtual void PlayChangeToNormalBubbleAnimation() = 0;
+};
+
 // A pocket that a cake can fall into. The refill sends no cake to a full one.
 class ICakePocket {
 public:

@@ -1,6 +1,8 @@
 // The kinds of point that live events count during a level.
 #pragma once
 
+#include "engine/core/Record.h"
+
 namespace yumbo {
 
 enum class AchievementType {
@@ -12,5 +14,6 @@ enum class AchievementType {
     BombWednesday,
     DiscoFriday
 };
+NAMED_ENUM(AchievementType, None, TreasureHunt, ComboSunday, RocketMonday, FirstTryTuesday, BombWednesday, DiscoFriday)
 
 }  // namespace yumbo

@@ -1,0 +1,16 @@
+#include "presentation/RegisterPresentation.h"
+
+#include "presentation/effects/EffectTemplates.h"
+
+namespace yumbo {
+
+void RegisterPresentation() {
+    RegisterBlastEffects();
+    RegisterLightningEffects();
+    RegisterFlyers();
+    RegisterFrostEffects();
+    RegisterToolAnimations();
+    RegisterCelebration();
+}
+
+}  // namespace yumbo

@@ -1,0 +1,180 @@
+#include "presentation/sprites/SpriteDataBase.h"
+
+#include <array>
+
+#include "board/api/EItemType.h"
+#include "board/api/ItemEnums.h"
+#include "engine/core/Log.h"
+#include "engine/core/Wait.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/resources/IResourceManagement.h"
+#include "menu/api/EDailyRewardType.h"
+#include "player/api/ILocalizeDetect.h"
+#include "presentation/sprites/AchievemenetCollection.h"
+
+namespace yumbo {
+namespace {
+
+constexpr const char* ACHIEVEMENT_COLLECTION_NAME = "AchievemenetCollection";
+constexpr int NO_BADGE_ENTRY = 29;
+constexpr int FIRST_DAILY_GLOW_ENTRY = 9;
+
+// Where a kind's goal picture is: at `entry`, to which some kinds add their sub-type.
+struct GoalPicture {
+    EItemType type;
+    const char* collection;
+    int entry = 0;
+    bool addsSubType = false;
+};
+
+constexpr GoalPicture BySubType(EItemType type, const char* collection, int offset = 0) {
+    return {type, collection, offset, true};
+}
+
+constexpr const char* OTHER_ITEMS = "OtherItemSprite";
+
+constexpr GoalPicture GOAL_PICTURES[] = {
+    {EItemType::Ball, OTHER_ITEMS, 0},
+    {EItemType::Lego, OTHER_ITEMS, 1},
+    {EItemType::Prison, OTHER_ITEMS, 3},
+    {EItemType::ColorLego, OTHER_ITEMS, 4},
+    {EItemType::ColorPepsiBox, OTHER_ITEMS, 7},
+    {EItemType::Ice, OTHER_ITEMS, 9},
+    {EItemType::BubbleGenerator, OTHER_ITEMS, 11},
+    {EItemType::MetalLego, OTHER_ITEMS, 13},
+    {EItemType::Hanoi, OTHER_ITEMS, 14},
+    {EItemType::CakePocket, OTHER_ITEMS, 15},
+    {EItemType::Rocket, "BoostSprites", 0},
+    {EItemType::Bomb, "BoostSprites", 1},
+    {EItemType::Cube, "BoostSprites", 2},
+    {EItemType::Pig, "ChickenSprites", 0},
+    {EItemType::ColorPot, "PotSprites", 0},
+    {EItemType::ChocolateRabbit, "ChocolateRabbitSprites", 1},
+    {EItemType::PepsiBox, "ColorPepsiBoxSprites", 2},
+    {EItemType::SnowMan, "SnowmanSprites", 0},
+    {EItemType::UFO, "UFOSprites", 2},
+    {EItemType::SwapperPig, "SwapperPigSprites", 0},
+    {EItemType::Soap, "SoapSprites", 0},
+    {EItemType::Potion, "PotionSprites", 0},
+    {EItemType::Snowy, "SnowySprites", 0},
+    BySubType(EItemType::Bead, "BeadSprites", -1),
+    BySubType(EItemType::Doll, "DollsSprites", -1),
+    BySubType(EItemType::ColorChangeableBead, "ColorChanageableBeadSprites"),
+    BySubType(EItemType::Toaster, "ToasterSprites"),
+    BySubType(EItemType::CandyJar, "CandyJarSprites"),
+    BySubType(EItemType::Pumpkin, "PumpkinSprites"),
+    BySubType(EItemType::Bladder, "BladderMainSprites"),
+    BySubType(EItemType::Gum, "GumSprites"),
+    BySubType(EItemType::Statue, "StatueSprites"),
+    BySubType(EItemType::Duck, "DuckSprites"),
+    BySubType(EItemType::PufferFish, "PufferFishSprites"),
+    BySubType(EItemType::JamJar, "JamJarSprites"),
+    BySubType(EItemType::Clock, "ClockSprites"),
+    BySubType(EItemType::Compass, "CompassSprites"),
+    BySubType(EItemType::Dragon, "DragonSprites"),
+    BySubType(EItemType::Safe, "SafeSprites"),
+    BySubType(EItemType::Chick, "ChickSprites"),
+    BySubType(EItemType::Firework, "FireworkSprites"),
+    BySubType(EItemType::BirthCake, "BirthCakeSprites"),
+};
+
+}  // namespace
+
+SpriteDataBase::SpriteDataBase() { CServiceLocator::Register<ISpriteDataBase>(this); }
+
+Task<> SpriteDataBase::StartLoadingSpriteResources() {
+    if (!CServiceLocator::Resolve<IResourceManagement>()) {
+        Log::Error("Resource Manager in sprite data base is null !!!");
+        co_return;
+    }
+    for (const char* name :
+         {"BeadSprites", OTHER_ITEMS, "RocketSprites", "CubeSprites", "DollsSprites", "BeadRocketSprites",
+          "BeadBombSprites", "BeadCubeSprites", "LeaderBoardSprites", "CookiesSpriteCollection", "BadgeSprites",
+          "ColorChanageableBeadSprites", "DailyRewardSprites", POWERUP_COLLECTION_NAME, LOADING_COLLECTION_NAME,
+          SAUCE_COLLECTION_NAME, "BoostSprites"})
+        Preload(_sprites, name);
+    for (const char* name : {"ColorCollection", "CubeMaterialCollection", "CookiesMaterial", "SuaceColorCollection"})
+        Preload(_colors, name);
+    Preload(_achievementSprites, ACHIEVEMENT_COLLECTION_NAME);
+}
+
+// A collection that is missing only matters once something asks for it.
+template <class T>
+Task<> SpriteDataBase::Preload(Loaded<T>& loaded, std::string name) {
+    if (!Assets::Has(BUNDLE_NAME, name)) co_return;
+    ++_loadCounter;
+    if (auto asset = co_await Resources().LoadAssetAsync<T>(BUNDLE_NAME, name))
+        loaded.try_emplace(name, std::move(asset));
+    --_loadCounter;
+}
+
+Task<> SpriteDataBase::Initialization() {
+    if (_loadCounter > 0) co_await Until([this] { return _loadCounter == 0; });
+
+    if (!_sprites.contains("CookiesSpriteCollection")) Log::Warning("_cookiesSprite is null ");
+    if (!_colors.contains("CookiesMaterial")) Log::Warning("_cookiesMaterial is null ");
+    if (!_colors.contains("SuaceColorCollection")) Log::Warning("_suaceColor is null ");
+}
+
+template <class T>
+const T* SpriteDataBase::Load(Loaded<T>& loaded, std::string_view name) {
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+    if (!Assets::Has(BUNDLE_NAME, name)) return nullptr;
+    auto asset = Resources().LoadAsset<T>(BUNDLE_NAME, std::string(name));
+    return asset ? loaded.emplace(name, std::move(asset)).first->second.get() : nullptr;
+}
+
+const SpriteCollection& SpriteDataBase::Collection(std::string_view name) {
+    if (const SpriteCollection* collection = Load(_sprites, name)) return *collection;
+    auto empty = std::make_shared<SpriteCollection>(std::string(name), std::vector<Sprite>());
+    return *_sprites.emplace(name, std::move(empty)).first->second;
+}
+
+Color SpriteDataBase::ColorAt(std::string_view name, int index) {
+    const ColorCollection* colors = Load(_colors, name);
+    if (colors && index >= 0 && index < std::ssize(colors->_collection)) return colors->_collection[index];
+    Log::Error("{} index : {}", name, index);
+    return Color::White();
+}
+
+Sprite SpriteDataBase::GetItemSprite(EItemType type, int subType) {
+    if (type == EItemType::Bubble) return Collection(OTHER_ITEMS)[subType == 0 ? 2 : 12];
+    if (type == EItemType::Spinner) return Collection(OTHER_ITEMS)[subType == 5 ? 5 : 8];
+
+    for (const GoalPicture& picture : GOAL_PICTURES)
+        if (picture.type == type)
+            return Collection(picture.collection)[picture.entry + (picture.addsSubType ? subType : 0)];
+    return {};
+}
+
+std::span<const Sprite> SpriteDataBase::GetDogSprites(unsigned color) {
+    constexpr std::array names{"BlueDogSprites", "GreenDogSprites",  "YellowDogSprites",
+                               "RedDogSprites",  "OrangeDogSprites", "PurpleDogSprites"};
+    if (color >= 1 && color <= names.size()) return Collection(names[color - 1]).Sprites();
+    Log::Error("There are no dog sprites of colour {}", color);
+    return {};
+}
+
+Sprite SpriteDataBase::GetBadgeSprite(int index) {
+    return Collection("BadgeSprites")[index == -1 ? NO_BADGE_ENTRY : index];
+}
+
+Sprite SpriteDataBase::GetDailyReward(EDailyRewardType type) {
+    if (type == EDailyRewardType::Coins) return Service<ILocalizeDetect>().GetLocalizedSprite("50Coins");
+    if (type == EDailyRewardType::Life) return Service<ILocalizeDetect>().GetLocalizedSprite("5Heart");
+    return Collection("DailyRewardSprites")[Number(type)];
+}
+
+Sprite SpriteDataBase::GetDailyRewardGlow(EDailyRewardType type) {
+    if (type == EDailyRewardType::Coins || type == EDailyRewardType::Life) return {};
+    return Collection("DailyRewardSprites")[FIRST_DAILY_GLOW_ENTRY + Number(type)];
+}
+
+Sprite SpriteDataBase::GetAchievementSprite(AchievementType type) {
+    const AchievemenetCollection* collection = Load(_achievementSprites, ACHIEVEMENT_COLLECTION_NAME);
+    const Sprite sprite = collection ? collection->GetAchievementSprite(type) : Sprite();
+    if (!sprite) Log::Error("Achievement Sprite with type : {} is null", EnumName(type));
+    return sprite;
+}
+
+}  // namespace yumbo
