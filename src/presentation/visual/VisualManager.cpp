@@ -77,7 +77,7 @@ void VisualManager::MergeBoostTogether(std::span<ICellController* const> aroundC
         cell.CollectTransparentItem(true, boost);
         AddMergeCopy(boost->GetSpriteRenderer().GetSprite(), *member).Show(ObjectiveCopy::Glow::Boost);
         if (boost == &firstBoost) {
-            boost->GetSpriteRenderer().SetEnabled(false);
+            boost->GetSpriteRenderer().GetNode().SetActive(false);
         } else {
             member->ClearInsideItem(false, true);
             boost->DisableSceneObject();
