@@ -22,4 +22,7 @@ struct DeviceStandIns {
     std::map<std::string, TestAdService> adServices;  // one for each handler, by its name
 };
 
+// Declares the screens that they show.
+void RegisterDeviceStandIns();
+
 }  // namespace yumbo

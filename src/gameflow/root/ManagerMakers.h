@@ -17,6 +17,8 @@ ManagerMaker MakerOf() {
 }
 
 struct ManagerMakers {
+    ManagerMaker powerUpManager;
+
     ManagerMaker tutorialManager;
     ManagerMaker gameplayPopupController;
 

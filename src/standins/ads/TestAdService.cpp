@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
+#include "framework/screens/IUIManagement.h"
 #include "standins/ads/TestAdScreen.h"
 
 namespace yumbo {
@@ -33,7 +34,8 @@ Task<> TestAdService::Play() {
         co_return;
     }
     OnAvailabilityChanged(false);
-    if (co_await PlayTestAd()) OnRewarded(1);
+    const auto video = co_await Screens().ShowAsync<TestAdScreen>(TestAdScreen::ScreenName);
+    if (co_await video->Play()) OnRewarded(1);
     OnClosed();
     Load();
 }

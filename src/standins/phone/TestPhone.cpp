@@ -2,7 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "services/device/AndroidShare.h"
-#include "standins/dialog/AskPlayer.h"
+#include "standins/dialog/StandInDialog.h"
 
 namespace yumbo {
 
@@ -29,7 +29,7 @@ void TestPhone::StartActivity(const Intent& intent) {
     AskPlayer({.title = "TestShareTitle",
                .message = "TestShareMessage",
                .quotation = text,
-               .picture = "standins/letter",
+
                .answers = {"TestShareDone"}});
 }
 

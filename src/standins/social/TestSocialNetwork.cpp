@@ -3,7 +3,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Record.h"
 #include "engine/core/Wait.h"
-#include "standins/dialog/AskPlayer.h"
+#include "standins/dialog/StandInDialog.h"
 
 namespace yumbo {
 
@@ -38,7 +38,7 @@ void TestSocialNetwork::LogInWithReadPermissions(std::vector<std::string> permis
 Task<> TestSocialNetwork::AskToLogIn(std::vector<std::string> permissions, Callback<SocialLoginResult> onResult) {
     const std::optional<int> answer = co_await AskPlayer({.title = "TestLoginTitle",
                                                           .message = "TestLoginMessage",
-                                                          .picture = "standins/friends",
+
                                                           .answers = {"TestLoginAccept", "TestLoginFail"}});
     if (answer == LogIn) {
         Preferences::SetString(kLoginKey, ToJsonText(permissions));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Task.h"
+#include "framework/screens/FUIElement.h"
 
 namespace yumbo {
 
@@ -14,11 +14,24 @@ struct StandInQuestion {
     std::string title;
     std::string message;
     std::string quotation{};
-    std::string picture;
     std::vector<std::string> answers;  // the first is the way forward
 };
 
-// The index of the answer chosen; nothing when the player closed the dialog.
+// The index of the answer chosen; nothing when the dialog was closed.
 Task<std::optional<int>> AskPlayer(StandInQuestion question);
+
+class StandInDialog final : public FUIElement {
+public:
+    static constexpr const char* ScreenName = "StandInDialog";
+
+    Task<std::optional<int>> Ask(const StandInQuestion& question);
+    void OnCancelButtonClick() override { Answer(std::nullopt); }
+
+private:
+    void OnDisable() override;
+    void Answer(std::optional<int> answer);
+
+    Promise<std::optional<int>> _answer;
+};
 
 }  // namespace yumbo

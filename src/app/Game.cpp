@@ -1,0 +1,95 @@
+#include "app/Game.h"
+
+#include "app/Managers.h"
+#include "app/placeholders/PlaceholderGameHUD.h"
+#include "app/placeholders/PlaceholderMainCanvas.h"
+#include "app/placeholders/PlaceholderMainMenu.h"
+#include "app/placeholders/PlaceholderScreens.h"
+#include "app/placeholders/PlaceholderStartUpPicture.h"
+#include "board/RegisterBoard.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/FUIManagement.h"
+#include "framework/tasks/FTaskManager.h"
+#include "gameflow/RegisterGameflow.h"
+#include "gameflow/audio/AudioManager.h"
+#include "gameflow/root/GameManager.h"
+#include "presentation/RegisterPresentation.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/trackers/TrackerManager.h"
+#include "standins/DeviceStandIns.h"
+
+namespace yumbo {
+
+namespace {
+
+// The board is drawn below both canvases, and the screens above everything else.
+constexpr SortKey kMainCanvasSorting{SortingLayer::Raised, 1000};
+constexpr SortKey kScreenCanvasSorting{SortingLayer::Top, 0};
+constexpr SortKey kStartUpSorting{SortingLayer::Top, 10000};
+constexpr Color kBackdropColor{0.05f, 0.03f, 0.18f, 0.72f};
+
+void RegisterContent() {
+    RegisterBoard();
+    RegisterPresentation();
+    RegisterGameflow();
+    RegisterDeviceStandIns();
+
+    RegisterPlaceholderScreens();
+}
+
+Node& AddCanvas(Node& scene, const char* tag, SortKey sorting) {
+    Node& node = scene.AddChild(tag);
+    node.SetTag(tag);
+    node.Add<ui::Canvas>(sorting);
+    return node;
+}
+
+void BuildMainCanvas(Node& canvas) {
+    BuildPlaceholderMainCanvas(canvas);
+
+    BuildPlaceholderGameHUD(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("GameHUD"));
+
+    BuildPlaceholderMainMenu(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("MainMenu"));
+}
+
+// The screen manager takes the first child for the dark backdrop behind popups.
+void BuildScreenCanvas(Node& canvas) {
+    Node& backdrop = canvas.AddChild("Backdrop");
+    ui::RectOf(backdrop).Stretch();
+    backdrop.Add<ui::Image>(kBackdropColor);
+    backdrop.SetActive(false);
+}
+
+void BuildFirstScene(Node& scene) {
+    scene.AddChild("MainCamera").Add<Camera>();
+    scene.AddChild("TaskManager").Add<FTaskManager>();
+    scene.AddChild("UIManagement").Add<FUIManagement>();
+    scene.AddChild("AudioManager")
+        .Add<AudioManager>(Assets::Load<AudioConfigurationData>(Assets::kResources, "AudioConfiguration"));
+    scene.AddChild("GameManager").Add<GameManager>(GameManagerMakers());
+    scene.AddChild("AdManager").Add<AdManager>(BuildAdHandlers);
+    scene.AddChild("TrackerManager").Add<TrackerManager>();
+
+    BuildMainCanvas(AddCanvas(scene, "MainCanvas", kMainCanvasSorting));
+    BuildScreenCanvas(AddCanvas(scene, "ScreenCanvas", kScreenCanvasSorting));
+
+    BuildPlaceholderStartUpPicture(AddCanvas(scene, GameManager::kStartUpPictureTag, kStartUpSorting));
+}
+
+}  // namespace
+
+void StartGame() {
+    RegisterContent();
+    Node::Instantiate("Game", BuildFirstScene);
+}
+
+bool HasGameStarted() {
+    const auto root = CServiceLocator::Resolve<IVantoGameManager>().As<GameManager>();
+    return root && root->HasStarted();
+}
+
+}  // namespace yumbo

@@ -1,0 +1,81 @@
+#include "framework/screens/ScreenRegistry.h"
+#include "menu/api/Dialogs.h"
+#include "player/Neighbours.h"
+#include "player/localization/LocalizeDetect.h"
+#include "services/referral/FReferralManager.h"
+#include "support/LoadedProfile.h"
+#include "support/ScreensTest.h"
+
+namespace yumbo {
+namespace {
+
+struct FakeDialog : FUIElement, IDialogScreen {
+    void Init(const std::string&, const std::string& text, const std::string&, Callback<> onContinue) override {
+        message = text;
+        press = onContinue;
+    }
+
+    std::string message;
+    Callback<> press;
+};
+
+class ReferralTest : public ScreensTest {
+protected:
+    ReferralTest() {
+        RegisterScreen<FakeDialog>(IDialogScreen::ScreenName, [](FakeDialog&) {});
+        ON_CALL(online, CheckReferralReward).WillByDefault([this](auto onSuccess, auto onFailed) {
+            ++requests;
+            succeed = onSuccess;
+            fail = onFailed;
+        });
+        profile->SetReferralCode("ABCD1234");
+        referral.Initialization(*profile, online, Events());
+    }
+
+    LoadedProfile profile;
+    LocalizeDetect texts;
+    testing::NiceMock<neighbours::MockOnlineService> online;
+    FReferralManager referral;
+    int requests = 0;
+    Callback<ReferralResult> succeed;
+    Callback<HttpStatusCode> fail;
+};
+
+TEST_F(ReferralTest, TheDialogPaysWhatTheServerGranted) {
+    const uint32_t coins = profile->CoinCount();
+    referral.GetReferralReward();
+    succeed({.reward = 0});
+    EXPECT_FALSE(Screens().IsAnyScreenOpen());
+
+    referral.GetReferralReward();
+    succeed({.reward = 150});
+    RunFrames(2);
+    const FakeDialog* dialog = screenCanvas.GetNode().GetInChildren<FakeDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_THAT(dialog->message, testing::HasSubstr("earned 150 coins"));
+    EXPECT_EQ(profile->CoinCount(), coins);
+    dialog->press();
+    EXPECT_EQ(profile->CoinCount(), coins + 150);
+}
+
+TEST_F(ReferralTest, NothingIsAskedRightAfterAWinOrWhileWaiting) {
+    Events().BroadcastEvent(ETypeEvent::OnWinGamePlay, 1, 0u);
+    Events().BroadcastEvent(ETypeEvent::OnMainMenuShowUp);
+    EXPECT_EQ(requests, 0);
+    Events().BroadcastEvent(ETypeEvent::OnPlayButtonUpdateInMainMenu);
+    Events().BroadcastEvent(ETypeEvent::OnMainMenuShowUp);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ReferralTest, AnUnknownCodeIsFetchedAgain) {
+    referral.GetReferralReward();
+    fail(HttpStatusCode::NoContent);
+    referral.GetReferralReward();
+    EXPECT_EQ(requests, 1);
+    RunFor(5.5);
+    EXPECT_CALL(online, RetriveReferralCode);
+    RunFor(1);
+}
+
+}  // namespace
+}  // namespace yumbo
