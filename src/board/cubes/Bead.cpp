@@ -128,6 +128,11 @@ void Bead::SetToy(EColor toyColor, EStateBead stateBead) {
 
 void Bead::PlayAnimation(std::string_view clipName) { _animation->Play(clipName); }
 
+void Bead::PlayAnimation(std::string_view clipName, int layer) {
+    _animation->SetLayer(clipName, layer);
+    PlayAnimation(clipName);
+}
+
 void Bead::GetingSmallerAnimation(Callback<> changeToBoost) {
     PlayAnimation(ITEM_GETING_SMALL);
     changeToBoost();

@@ -36,6 +36,7 @@ public:
     Vec2 Position() const override { return Item::Position(); }
     void SetPosition(Vec2 position) override { Item::SetPosition(position); }
     void PlayAnimation(std::string_view clipName) override;
+    void PlayAnimation(std::string_view clipName, int layer);
 
     virtual void SetToy(EColor toyColor, EStateBead stateBead);
 

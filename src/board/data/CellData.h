@@ -77,4 +77,12 @@ struct ExteraItemData {
     friend constexpr bool operator==(const ExteraItemData& a, const ExteraItemData& b) { return a.index == b.index; }
 };
 
+// An item at a cell, for tools that edit levels. It is identified by its cell alone.
+struct StaticItemData {
+    ItemData item;
+    IndexData index;
+
+    friend constexpr bool operator==(const StaticItemData& a, const StaticItemData& b) { return a.index == b.index; }
+};
+
 }  // namespace yumbo

@@ -62,6 +62,15 @@ public:
     CellData& CellAt(GridIndex at) { return cellArray.at(CellNumber(at)); }
     const CellData& CellAt(GridIndex at) const { return cellArray.at(CellNumber(at)); }
 
+    // Also clears the width and the height.
+    void SetData(const decltype(cellArray)& cellTypeData, std::vector<int> scoreLimits,
+                 std::vector<ObjectiveData> objectiveDatas, int moveCount) {
+        cellArray = cellTypeData;
+        startScoreLimit = std::move(scoreLimits);
+        objectives = std::move(objectiveDatas);
+        _data = static_cast<uint32_t>(moveCount);
+    }
+
     // 0 stands for the default number of moves.
     int MoveCount() const { return ReadBits(_data, MOVE_COUNT_FILTER); }
     // A board of even width is drawn half a cell further right.

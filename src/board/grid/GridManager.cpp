@@ -100,6 +100,8 @@ void GridManager::RefreshState() {
     Tasks().LatedUpdateRegister(Bind(this, &GridManager::LateTick));
 }
 
+void GridManager::DeregisterLateTick() { Tasks().LateUpdateDeregister(Bind(this, &GridManager::LateTick)); }
+
 void GridManager::UnlockRefresh() { _refreshLock = std::max(_refreshLock - 1, 0); }
 
 bool GridManager::IsAtRest() const {

@@ -105,6 +105,9 @@ public:
     // Every task has been dropped: forgets the refresh request, every hold, and the items inside portals.
     void AbandonRunningWork();
 
+    // No refresh runs until the game is next refreshed.
+    void DeregisterLateTick();
+
     // For the generator.
     const CellGrid& Cells() const { return _grid; }
     ChanceManager& Chances() { return *_chanceManager; }

@@ -89,6 +89,8 @@ public:
     // Sinks into a portal, towards the cell below its mouth. `onJumpDone` must move the item on or disable it.
     void StartJumpToPortal(ICellController& targetCell, std::optional<Vec2> startPosition, Callback<Item*> onJumpDone);
     void StopMovement();
+    // Releases one counted move by hand, settling the board if it was the last and `isRefresh` is set.
+    static void RemoveFromOrder(bool isRefresh);
     bool IsMoving() const { return _taskId != 0; }
 
     SpriteRenderer& GetSpriteRenderer() const { return *_spriteRenderer; }

@@ -65,6 +65,10 @@ void Item::StopMovement() {
     Order().RemoveItemMoveOrderForRefresh();
 }
 
+void Item::RemoveFromOrder(bool isRefresh) {
+    isRefresh ? Order().RemoveItemMoveOrderForRefresh() : Order().RemoveItemFromOrder();
+}
+
 void Item::OnTasksCancelled() {
     if (!IsMoving()) return;
     EndMotion();

@@ -38,6 +38,10 @@ Animation& Animation::Autoplay(Clip clip) {
     return *this;
 }
 
+void Animation::SetLayer(std::string_view name, int layer) {
+    if (const auto clip = Require(name)) clip->OnLayer(layer);
+}
+
 void Animation::SetDefault(std::string_view name) {
     if (const auto clip = Require(name)) std::iter_swap(_clips.begin(), std::ranges::find(_clips, clip));
 }

@@ -21,6 +21,7 @@ public:
     // Adds the default clip and plays it whenever the node is switched on.
     Animation& Autoplay(Clip clip);
     void SetDefault(std::string_view name);
+    void SetLayer(std::string_view name, int layer);
     void SetPlaysAutomatically(bool plays) { _autoplay = plays; }
 
     bool HasClip(std::string_view name) const { return Lookup(name) != nullptr; }
