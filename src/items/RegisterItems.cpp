@@ -1,0 +1,7 @@
+#include "items/RegisterItems.h"
+
+namespace yumbo {
+
+void RegisterItems() { RegisterBreakables(); }
+
+}  // namespace yumbo

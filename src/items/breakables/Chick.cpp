@@ -1,0 +1,32 @@
+#include "items/breakables/Chick.h"
+
+#include "engine/anim/Animation.h"
+
+namespace yumbo {
+namespace {
+
+constexpr int kHits = 4;
+
+}  // namespace
+
+void Chick::ResetItem() {
+    SetHits(kHits);
+    ShowItemSprite(kHits - 1);
+}
+
+void Chick::ShowHit(int hitsLeft) {
+    ShowItemSprite(hitsLeft - 1);
+    _animation->Play(kHitAnimation);
+}
+
+// Its picture flies even after a hit that shows no effects.
+bool Chick::OnCollectItem(ICellController& collectorCell, bool, Item* collectorItem) {
+    return Breakable::OnCollectItem(collectorCell, true, collectorItem);
+}
+
+void Chick::DestroyItem(bool isEmit, bool isCountAsObjective) {
+    ReportCollected(isEmit, isCountAsObjective);
+    DisableSceneObject();
+}
+
+}  // namespace yumbo

@@ -1,0 +1,24 @@
+// A chick that hatches over three hits, and at the fourth flies to the goal panel as a picture.
+#pragma once
+
+#include "items/common/Breakable.h"
+
+namespace yumbo {
+
+class Chick : public Breakable {
+public:
+    static constexpr std::string_view kHitAnimation = "ChickHit";
+
+    void ResetItem();
+
+    EItemType Type() const override { return EItemType::Chick; }
+    bool OnCollectItem(ICellController& collectorCell, bool isEmit, Item* collectorItem) override;
+    void DestroyItem(bool isEmit, bool isCountAsObjective) override;
+    Sprite GetObjectiveSprite() const override { return ItemSprite(0); }
+    void SetSortLayer(int yIndex) override { SetSortingOrder(FrontSortingOrder(yIndex)); }
+
+private:
+    void ShowHit(int hitsLeft) override;
+};
+
+}  // namespace yumbo
