@@ -19,7 +19,20 @@ set(YUMBO_ART_CACHE ${cache_home}/yumbo/art CACHE PATH "Baked atlases, shared by
 add_custom_target(art
     COMMAND bake_art --art ${CMAKE_SOURCE_DIR}/assets/art --out ${CMAKE_BINARY_DIR}/content/art --cache ${YUMBO_ART_CACHE}
     COMMENT "Baking art")
-add_dependencies(content art)
+
+file(GLOB sources CONFIGURE_DEPENDS tools/bake_sound/*.cpp)
+add_executable(bake_sound ${sources})
+target_compile_options(bake_sound PRIVATE -O2 -fno-sanitize=all)
+target_link_options(bake_sound PRIVATE -fno-sanitize=all)
+
+file(GLOB recipes CONFIGURE_DEPENDS assets/sounds/*)
+add_custom_command(OUTPUT sounds.stamp
+    COMMAND bake_sound ${CMAKE_SOURCE_DIR}/assets/sounds ${CMAKE_BINARY_DIR}/content/sounds
+    COMMAND ${CMAKE_COMMAND} -E touch sounds.stamp
+    DEPENDS bake_sound ${recipes}
+    COMMENT "Baking sounds")
+add_custom_target(sounds DEPENDS sounds.stamp)
+add_dependencies(content art sounds)
 
 foreach(target yumbo drive bench test_support)
     if(TARGET ${target})
