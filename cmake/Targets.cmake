@@ -1,7 +1,7 @@
 # Targets follow the folders, so adding a file edits no list:
 #   src/<layer>/     a static library, which may use the layers before it
 #   tools/<name>/    a program; its files other than Main.cpp are also the library <name>_lib
-#   tests/<name>/    the test program <name>_tests
+#   tests/<name>/    the test program <name>_tests; so is each tests/play/<name>/, as play_<name>_tests
 set(YUMBO_LAYERS engine look framework board items presentation player gameflow online market menu social events
     services standins app)
 
@@ -91,10 +91,11 @@ if(YUMBO_TESTS AND sources)
     yumbo_configure(test_support tests)
     target_include_directories(test_support PUBLIC tests)
 
-    file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
-    list(REMOVE_ITEM suites support)
-    foreach(suite IN LISTS suites)
-        yumbo_sources(sources tests/${suite})
+    file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/play/*)
+    list(REMOVE_ITEM suites support play)
+    foreach(folder IN LISTS suites)
+        string(REPLACE / _ suite ${folder})
+        yumbo_sources(sources tests/${folder})
         if(NOT sources)
             continue()
         endif()

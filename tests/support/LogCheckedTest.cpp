@@ -14,7 +14,7 @@ bool Holds(const std::string& text, const std::string& fragment) { return text.f
 
 LogCheckedTest::LogCheckedTest() {
     Log::SetPrintLevel(std::getenv("YUMBO_TEST_LOG") ? LogLevel::Info : LogLevel::Warning);
-    Log::SetListener([this](LogLevel level, std::string_view message) {
+    _listener = Log::AddListener([this](LogLevel level, std::string_view message) {
         const std::scoped_lock lock(_logMutex);
         _entries.emplace_back(message);
         if (level == LogLevel::Error) _errors.emplace_back(message);
@@ -22,7 +22,7 @@ LogCheckedTest::LogCheckedTest() {
 }
 
 LogCheckedTest::~LogCheckedTest() {
-    Log::SetListener(nullptr);
+    _listener.reset();
     std::set<std::string> unexpected(_errors.begin(), _errors.end());
     for (const std::string& fragment : _expected) {
         const auto matches = [&](const std::string& error) { return Holds(error, fragment); };

@@ -27,6 +27,7 @@ private:
     std::vector<std::string> _entries;
     std::vector<std::string> _errors;
     std::vector<std::string> _expected;
+    std::shared_ptr<void> _listener;
 };
 
 }  // namespace yumbo

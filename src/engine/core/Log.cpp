@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <list>
 #include <mutex>
 
 #include <unistd.h>
@@ -11,7 +12,7 @@ namespace {
 
 struct LogState {
     std::recursive_mutex mutex;
-    Log::Listener listener;
+    std::list<Log::Listener> listeners;
     LogLevel printLevel = LogLevel::Info;
     std::atomic<int> errors = 0;
     const bool terminal = isatty(STDERR_FILENO) != 0;
@@ -61,7 +62,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)],
                      RenderMarkup(message, state.terminal).c_str());
     }
-    if (state.listener) state.listener(level, RenderMarkup(message, false));
+    for (const Listener& listener : state.listeners) listener(level, RenderMarkup(message, false));
 }
 
 void Log::Exception(std::exception_ptr error) {
@@ -83,9 +84,13 @@ void Log::SetPrintLevel(LogLevel level) {
     State().printLevel = level;
 }
 
-void Log::SetListener(Listener listener) {
+Log::Subscription Log::AddListener(Listener listener) {
     const std::scoped_lock lock(State().mutex);
-    State().listener = std::move(listener);
+    const auto entry = State().listeners.insert(State().listeners.end(), std::move(listener));
+    return {&*entry, [entry](void*) {
+                const std::scoped_lock lock(State().mutex);
+                State().listeners.erase(entry);
+            }};
 }
 
 }  // namespace yumbo

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,11 @@ public:
     static void Exception(std::exception_ptr error = std::current_exception());
 
     static int ErrorCount();
-    // Entries below this level are not printed; the listener still gets them.
+    // Entries below this level are not printed; listeners still get them.
     static void SetPrintLevel(LogLevel level);
-    static void SetListener(Listener listener);
+    // The listener hears every entry for as long as its subscription lives. Calls to it never overlap.
+    using Subscription = std::shared_ptr<void>;
+    [[nodiscard]] static Subscription AddListener(Listener listener);
 };
 
 // Ends the tasks that wait for something which will never come. It is not an error.

@@ -1,0 +1,43 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/Game.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/host/Window.h"
+
+int main(int argc, char** argv) {
+    using namespace yumbo;
+
+    Environment environment{.dataFolder = DataFolder::Default(), .seed = std::random_device()(), .hasAudio = true};
+    std::string server;
+    std::string size;
+    bool verbose = false;
+
+    CLI::App options("Yumbo, a tile-blast puzzle game.", "yumbo");
+    options.set_version_flag("--version", std::string("Yumbo ") + Device::kAppVersion);
+    options.add_option("--data", environment.dataFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.add_option("--server", server, "A game server's address, or none; by default a built-in one")
+        ->type_name("URL");
+    options.add_option("--size", size, "The window's size")->type_name("WxH");
+    options.add_option("--device-id", environment.deviceId, "Overrides the id kept in the data folder")
+        ->type_name("ID");
+    options.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
+
+    return RunProgram(options, argc, argv, [&] {
+        Log::SetPrintLevel(verbose ? LogLevel::Info : LogLevel::Warning);
+        const DataFolder data(environment.dataFolder);
+        Window window({.title = "Yumbo", .icon = "app/icon", .size = size.empty() ? Vec2() : ParseSize(size)});
+        window.Describe(environment);
+        World world(environment);
+        const ServerChoice chosen(server);
+        StartGame();
+        window.Run(world);
+    });
+}

@@ -1,0 +1,91 @@
+#include "drive/Gallery.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Inspect.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/FSUIManagementConfig.h"
+#include "framework/screens/IUIManagement.h"
+#include "player/api/ILocalizeDetect.h"
+
+namespace yumbo {
+namespace {
+
+constexpr double kSecondsToArrive = 1;
+
+std::vector<Exhibit> ChosenExhibits() {
+    std::vector<Exhibit> exhibits = AllExhibits();
+    for (const auto& screen : FSUIManagementConfig::Current().screens) {
+        const auto shows = [&](const Exhibit& each) { return each.name.substr(0, each.name.find('-')) == screen.name; };
+        if (std::ranges::any_of(exhibits, shows)) continue;
+        exhibits.push_back({screen.name, [name = screen.name](Driver&) { Screens().ShowAsync(name); }});
+    }
+    if (const char* wanted = std::getenv("YUMBO_GALLERY")) {
+        std::erase_if(exhibits, [wanted](const Exhibit& each) { return each.name.find(wanted) == std::string::npos; });
+    }
+    return exhibits;
+}
+
+// Missing texts are only warnings; missing pictures, clips and the rest are errors.
+class LogWatch {
+public:
+    LogWatch() {
+        _listener = Log::AddListener([this](LogLevel level, std::string_view message) {
+            const bool isMissingText = level == LogLevel::Warning && message.find(" -> key") != std::string_view::npos;
+            if (level == LogLevel::Error || isMissingText) _problems.emplace_back(message);
+        });
+    }
+
+    // Ends the watch.
+    std::vector<std::string> Problems() {
+        _listener.reset();
+        return _problems;
+    }
+
+private:
+    std::vector<std::string> _problems;
+    Log::Subscription _listener;
+};
+
+std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, const std::filesystem::path& folder) {
+    LogWatch log;
+    std::vector<std::string> problems;
+    try {
+        options.level = exhibit.level;
+        Driver driver(options);
+        driver.ReachHome();
+        exhibit.show(driver);
+        driver.Wait(kSecondsToArrive);
+        if (!folder.empty()) driver.Shot(folder / (exhibit.name + ".png"));
+        problems = ui::LabelProblems();
+    } catch (const std::exception& error) {
+        problems.emplace_back(error.what());
+    }
+    std::ranges::copy(log.Problems(), std::back_inserter(problems));
+    return problems;
+}
+
+}  // namespace
+
+GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder) {
+    const std::vector<Exhibit> exhibits = ChosenExhibits();
+    const DriveOptions options{.seed = driver.Options().seed,
+                               .size = driver.Options().size,
+                               .language = Service<ILocalizeDetect>().CurrentLanguage(),
+                               .time = driver.Options().time};
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+
+    GalleryReport report{.screens = static_cast<int>(exhibits.size())};
+    driver.Restart(Driver::Exit::Quit, [&] {
+        for (const Exhibit& exhibit : exhibits) {
+            const auto problems = Inspect(exhibit, options, folder);
+            for (const std::string& problem : std::set(problems.begin(), problems.end())) {
+                report.problems.push_back(exhibit.name + ": " + problem);
+            }
+        }
+    });
+    return report;
+}
+
+}  // namespace yumbo

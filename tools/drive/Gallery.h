@@ -1,0 +1,36 @@
+// A picture of every screen and page, filled with sample data, and a list of what is wrong with them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drive/Driver.h"
+
+namespace yumbo {
+
+// One picture. `show` gets a settled game at home with no screen open, and leaves the subject on display, by taps or by
+// opening and filling a screen. Each exhibit has a new player and a run of the game to itself.
+struct Exhibit {
+    // The file's name: the screen's, with "-variant" for further states.
+    std::string name;
+    std::function<void(Driver&)> show;
+    // The level at which the sample player stands.
+    int level = 40;
+};
+
+// Each feature's exhibits, from the files in gallery/. A screen without one is shown as it opens.
+std::vector<Exhibit> AllExhibits();
+
+struct GalleryReport {
+    int screens = 0;
+    // Missing texts, glyphs and pictures, overflowing labels, and errors on the way.
+    std::vector<std::string> problems;
+};
+
+// Uses sample players in the driver's language and size; its own player is put aside and comes back afterwards. With an
+// empty folder nothing is drawn. YUMBO_GALLERY, if set, picks the exhibits whose names hold it.
+GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder);
+
+}  // namespace yumbo
