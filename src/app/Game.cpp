@@ -7,6 +7,7 @@
 #include "app/placeholders/PlaceholderScreens.h"
 #include "app/placeholders/PlaceholderStartUpPicture.h"
 #include "board/RegisterBoard.h"
+#include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
@@ -83,6 +84,9 @@ void BuildFirstScene(Node& scene) {
 }  // namespace
 
 void StartGame() {
+    for (const auto& folder : {Device::AssetFolder() / "settings", Device::ContentFolder() / "art"}) {
+        if (!std::filesystem::is_directory(folder)) throw std::runtime_error("Cannot find " + folder.string());
+    }
     RegisterContent();
     Node::Instantiate("Game", BuildFirstScene);
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/ServerChoice.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
         const DataFolder data(environment.dataFolder);
         Window window({.title = "Yumbo", .icon = "app/icon", .size = size.empty() ? Vec2() : ParseSize(size)});
         window.Describe(environment);
+        std::optional<ServerChoice> chosen;  // outlives the world, whose last requests may still be on their way
         World world(environment);
-        const ServerChoice chosen(server);
+        chosen.emplace(server);
         StartGame();
         window.Run(world);
     });
