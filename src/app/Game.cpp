@@ -18,6 +18,7 @@
 #include "gameflow/RegisterGameflow.h"
 #include "gameflow/audio/AudioManager.h"
 #include "gameflow/root/GameManager.h"
+#include "items/RegisterItems.h"
 #include "presentation/RegisterPresentation.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/trackers/TrackerManager.h"
@@ -35,6 +36,7 @@ constexpr Color kBackdropColor{0.05f, 0.03f, 0.18f, 0.72f};
 
 void RegisterContent() {
     RegisterBoard();
+    RegisterItems();
     RegisterPresentation();
     RegisterGameflow();
     RegisterDeviceStandIns();

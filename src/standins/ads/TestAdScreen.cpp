@@ -23,15 +23,14 @@ void TestAdScreen::LayOut(TestAdScreen& screen) {
     for (int i = 0; i < kBubbleCount; ++i) {
         bubbles.push_back(Picture("standins/bubble").Size(60 + 25.f * (i % 4)).On(Middle).Into(screen._bubbles));
     }
-    Screen(
-        screen, Veil(Color::Hex(0x12a39a)),
-        Column(Row(Caption("TestAdLabel").Align(look::Start).Grow(),
-                   SmallButton(Danger, "TestAdSkip", Bind(screen, &TestAdScreen::OnCancelButtonClick))),
-               Spacer(), Title("TestAdHeadline").FontSize(150).Rotated(4).With<Breathe>(),
-               Stack(Rays(1100), bubbles, Picture("standins/fizzy_pop").Into(screen._mascot)), Heading("TestAdSlogan"),
-               Spacer(), ProgressBar(Gold, Label().Into(screen._countdown)).Into(screen._progress))
-            .Pad(kMargin, 2 * kMargin)
-            .Cover());
+    Screen(screen, Veil(Color::Hex(0x12a39a)), Rays(1500),
+           Column(Row(Caption("TestAdLabel").Align(look::Start).Grow(),
+                      SmallButton(Danger, "TestAdSkip", Bind(screen, &TestAdScreen::OnCancelButtonClick))),
+                  Spacer(), Title("TestAdHeadline").FontSize(150).Rotated(4).With<Breathe>(),
+                  Stack(bubbles, Picture("standins/fizzy_pop").Into(screen._mascot)), Heading("TestAdSlogan"), Spacer(),
+                  ProgressBar(Gold, Label().Into(screen._countdown)).Into(screen._progress))
+               .Pad(kMargin, 2 * kMargin)
+               .Cover());
 }
 
 Task<bool> TestAdScreen::Play() {
@@ -58,7 +57,7 @@ void TestAdScreen::ShowFrame() {
     float index = 0;
     for (const Ref<Node>& bubble : _bubbles) {
         const float rise = std::fmod(_elapsed * 0.35f + index * 0.618f, 1.f);
-        bubble->SetOffset({440 * std::sin(index * 2.4f) + 20 * std::sin(beat + index), 800 * rise - 400});
+        bubble->SetOffset({440 * std::sin(index * 4.6f) + 20 * std::sin(beat + index), 800 * rise - 400});
         bubble->SetOpacity(std::min(1.f, 8 * rise * (1 - rise)));
         ++index;
     }

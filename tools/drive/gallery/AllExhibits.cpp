@@ -2,8 +2,11 @@
 
 namespace yumbo {
 
+void AddStandInExhibits(std::vector<Exhibit>& exhibits);
+
 std::vector<Exhibit> AllExhibits() {
     std::vector<Exhibit> exhibits;
+    AddStandInExhibits(exhibits);
     return exhibits;
 }
 
