@@ -28,8 +28,9 @@ namespace yumbo {
 
 namespace {
 
-// The board is drawn below both canvases, and the screens above everything else.
-constexpr SortKey kMainCanvasSorting{SortingLayer::Raised, 1000};
+// The main canvas lies above the board and its effects, but below what flies to the goal panel (from order 1000). The
+// screens lie above all of these.
+constexpr SortKey kMainCanvasSorting{SortingLayer::Default, 900};
 constexpr SortKey kScreenCanvasSorting{SortingLayer::Top, 0};
 constexpr SortKey kStartUpSorting{SortingLayer::Top, 10000};
 constexpr Color kBackdropColor{0.05f, 0.03f, 0.18f, 0.72f};

@@ -21,7 +21,7 @@ namespace yumbo {
 namespace {
 
 // Clocks, snowies, jam jars and compasses are counted too, but nothing announces that one has left.
-constexpr std::pair<ETypeEvent, EItemType> COLLECT_EVENTS[] = {
+constexpr std::pair<ETypeEvent, EItemType> kCollectEvents[] = {
     {ETypeEvent::OnDollCollect, EItemType::Doll},         {ETypeEvent::OnBallCollect, EItemType::Ball},
     {ETypeEvent::OnPiggyCollect, EItemType::Pig},         {ETypeEvent::OnRabbitCollect, EItemType::ChocolateRabbit},
     {ETypeEvent::OnCandyJarCollect, EItemType::CandyJar}, {ETypeEvent::OnUFOCollect, EItemType::UFO},
@@ -48,7 +48,7 @@ void Generator::GeneratorInitialize(CellGrid& grid, const GridManagerConfigurati
 void Generator::ListenToEvents() {
     Events().ListenToEvent(ETypeEvent::OnObjectivesSet, Bind(this, &Generator::SetObjectiveLimitation));
     Events().ListenToEvent(ETypeEvent::OnColorBeadCollect, Bind(this, &Generator::OnColorBeadCollect));
-    for (const auto& [event, type] : COLLECT_EVENTS)
+    for (const auto& [event, type] : kCollectEvents)
         Events().ListenToEvent(event, Bind(this, [this, type] { _counts.Remove(type); }));
     Inputs().ListenToInput(EInputEvent::ContinuGamePlay, Bind(this, &Generator::ContinuGameByEndMoveScreen));
 }

@@ -20,9 +20,9 @@
 namespace yumbo {
 namespace {
 
-constexpr float BOOST_DROP_INTERVAL = 0.333f;
-constexpr int MAX_CROWN_RUSH_PAIRS = 3;
-constexpr int DOUBLE_SET_CONTINUE = 4;
+constexpr float kBoostDropInterval = 0.333f;
+constexpr int kMaxCrownRushPairs = 3;
+constexpr int kDoubleSetContinue = 4;
 
 void SpendBoost(EBoostType type) {
     constexpr const char* currencyNames[] = {"Rocket", "Bomb", "Cube"};
@@ -35,12 +35,12 @@ void SpendBoost(EBoostType type) {
 
 void Generator::AddBoostToGrid(const BoostChoice& haveBoost, bool isStartGamePlay) {
     // The crown rush's level is -1 while none is running.
-    const int crownRushPairs = std::min(Service<IPlayerProfile>().CrownRushLevel() + 1, MAX_CROWN_RUSH_PAIRS);
+    const int crownRushPairs = std::min(Service<IPlayerProfile>().CrownRushLevel() + 1, kMaxCrownRushPairs);
     CellStack cells =
         _gridManager->CellsCanChangeToBoost(static_cast<int>(std::ranges::count(haveBoost, true)) + 2 * crownRushPairs);
 
     int dropped = 0;
-    const auto lastLanding = [&] { return BOOST_DROP_INTERVAL * static_cast<float>(dropped + 1); };
+    const auto lastLanding = [&] { return kBoostDropInterval * static_cast<float>(dropped + 1); };
     const auto drop = [&](EBoostType type) {
         if (cells.empty()) return false;
         const GridIndex index = cells.back()->Index();
@@ -64,10 +64,10 @@ void Generator::AddBoostToGrid(const BoostChoice& haveBoost, bool isStartGamePla
 
 // The level's first continue brings no boost, each later one a boost more, and the fifth the full set twice.
 void Generator::ContinuGameByEndMoveScreen(int countBoost) {
-    if (countBoost < 1 || countBoost > DOUBLE_SET_CONTINUE) return;
+    if (countBoost < 1 || countBoost > kDoubleSetContinue) return;
 
     const BoostChoice boosts{true, countBoost >= 2, countBoost >= 3};
-    for (int sets = countBoost == DOUBLE_SET_CONTINUE ? 2 : 1; sets > 0; --sets) {
+    for (int sets = countBoost == kDoubleSetContinue ? 2 : 1; sets > 0; --sets) {
         Service<IGameHUD>().SetLockInput();
         AddBoostToGrid(boosts, false);
     }

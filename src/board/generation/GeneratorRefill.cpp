@@ -11,12 +11,12 @@
 namespace yumbo {
 namespace {
 
-constexpr int MAX_CANDIDATES = 50;
-constexpr size_t PRE_DRAWN_DEPTH = 10;
-constexpr size_t PRE_DRAWN_THRESHOLD = 5;
+constexpr int kMaxCandidates = 50;
+constexpr size_t kPreDrawnDepth = 10;
+constexpr size_t kPreDrawnThreshold = 5;
 
 // The factory makes a cube of a random colour from the empty item.
-constexpr ItemData ANY_CUBE{};
+constexpr ItemData kAnyCube{};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ Item& Generator::GenerateRandomItem(int columnIndex, int rowIndex) {
         if (Item* item = _items->GenerateInsideItem(*drawn)) return *item;
 
     if (Item* item = _items->GenerateInsideItem(DrawLastResort())) return *item;
-    return *_items->GenerateInsideItem(ANY_CUBE);
+    return *_items->GenerateInsideItem(kAnyCube);
 }
 
 Item* Generator::GetFallArrowItems(int columnIndex) {
@@ -37,7 +37,7 @@ Item* Generator::GetFallArrowItems(int columnIndex) {
     if (arrow == level->fallArrowDatas.end() || arrow->exteraItemDatas.empty()) return nullptr;
 
     const ExteraItemData head = arrow->exteraItemDatas.front();
-    ItemData item = ANY_CUBE;
+    ItemData item = kAnyCube;
     switch (head.cellData.CellType()) {
         case ECellType::Ignore: return nullptr;
         case ECellType::Dynamic: item = level->randomGroups.at(head.cellData.CellTypeData()).GetRandomItem(); break;
@@ -52,7 +52,7 @@ std::optional<ItemData> Generator::DrawFromSuitableGroups(int columnIndex, int r
     _randomGroupList.clear();
     float totalChance = _groups.FindSuitableGroup(_randomGroupList, columnIndex, rowIndex);
 
-    for (int tries = 0; tries < MAX_CANDIDATES; ++tries) {
+    for (int tries = 0; tries < kMaxCandidates; ++tries) {
         const int groupIndex = ChanceHandler().FindRandomGroupIndexByChance(_randomGroupList, totalChance);
         if (groupIndex >= std::ssize(_randomGroupList)) break;
         RandomGroup& group = *_randomGroupList[groupIndex];
@@ -82,7 +82,7 @@ std::optional<ItemData> Generator::DrawFromSuitableGroups(int columnIndex, int r
 // Limits, conditions and the rule for dolls do not apply: the cell has to be filled.
 ItemData Generator::DrawLastResort() const {
     const RandomGroup& group = _groups.FirstGroup();
-    if (!group.IsEnable()) return ANY_CUBE;
+    if (!group.IsEnable()) return kAnyCube;
     const int index = group.GetRandomItemIndex();
     return index >= 0 ? group.GetItemByIndex(index) : group.GetRandomItem();
 }
@@ -115,7 +115,7 @@ void Generator::PreGenerateItemData() {
 
 void Generator::GenerateItemData(int columnIndex, int rowIndex) {
     std::vector<ItemData>& store = _itemsData[{columnIndex, rowIndex}];
-    while (store.size() < PRE_DRAWN_DEPTH) {
+    while (store.size() < kPreDrawnDepth) {
         const auto drawn = DrawFromSuitableGroups(columnIndex, rowIndex);
         store.push_back(drawn ? *drawn : DrawLastResort());
     }
@@ -123,7 +123,7 @@ void Generator::GenerateItemData(int columnIndex, int rowIndex) {
 
 ItemData Generator::GetItemData(int columnIndex, int rowIndex) {
     std::vector<ItemData>& store = _itemsData[{columnIndex, rowIndex}];
-    if (store.size() <= PRE_DRAWN_THRESHOLD) GenerateItemData(columnIndex, rowIndex);
+    if (store.size() <= kPreDrawnThreshold) GenerateItemData(columnIndex, rowIndex);
     const ItemData item = store.back();
     store.pop_back();
     return item;

@@ -3,12 +3,16 @@
 
 #include "board/api/IInputManager.h"
 #include "engine/core/Object.h"
+#include "framework/input/TouchQueries.h"
 
 namespace yumbo {
 
-class InputManager : public Object, public IInputManager {
+class InputManager : public Object, public IInputManager, public TouchQueries {
 public:
     InputManager() { CServiceLocator::Register<IInputManager>(this); }
+
+    // There is no keyboard on a phone.
+    static bool EnterPressed() { return false; }
 
     bool IsWorldInputLock() const override { return _islock; }
     void SetIsWorldInputLock(bool isLock) override { _islock = isLock; }

@@ -20,7 +20,7 @@ namespace yumbo {
 namespace {
 
 constexpr const char* BOOST_CREATOR_EFFECT = "EffectOfBoostCreator";
-constexpr float LANDING_SQR_DISTANCE = 0.01f;
+constexpr float kLandingSqrDistance = 0.01f;
 
 }  // namespace
 
@@ -127,7 +127,7 @@ bool BoostEffectManager::Fly(const LerpStructForLineEffect& spark) const {
     const Vec2 from = spark.Item->Position();
     const Vec2 to = spark.Cell->Position();
     const float distance = SqrDistanceFrom(from, to);
-    if (distance < LANDING_SQR_DISTANCE) {
+    if (distance < kLandingSqrDistance) {
         spark.Item->SetPosition(to);
         return true;
     }

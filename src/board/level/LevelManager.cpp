@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/api/IInputManager.h"
+#include "board/config/SharedSettings.h"
 #include "board/grid/GridManager.h"
 #include "board/item/IceField.h"
 #include "board/item/ItemHooks.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "framework/events/IEventManager.h"
 #include "gameflow/api/IGameHUD.h"
-#include "gameflow/api/LoadSettings.h"
 #include "market/api/IChestManager.h"
 #include "player/api/IPlayerProfile.h"
 #include "presentation/animation/AnimationManagement.h"
@@ -22,9 +22,9 @@
 namespace yumbo {
 namespace {
 
-constexpr int DEFAULT_MOVE_COUNT = 45;
-constexpr int DEFAULT_GOAL_COUNT = 50;
-constexpr int CRITICAL_MOVE_COUNT = 5;
+constexpr int kDefaultMoveCount = 45;
+constexpr int kDefaultGoalCount = 50;
+constexpr int kCriticalMoveCount = 5;
 
 }  // namespace
 
@@ -39,8 +39,8 @@ LevelManager::LevelManager()
 LevelManager::~LevelManager() = default;
 
 Task<> LevelManager::LoadLevelResources() {
-    _configData = LoadSettings<LevelManagerConfigurationData>();
-    _scoreConfigData = LoadSettings<ScoreConfigurationData>();
+    _configData = SharedSettings<LevelManagerConfigurationData>(LevelManagerConfigurationData::kAssetName);
+    _scoreConfigData = SharedSettings<ScoreConfigurationData>(ScoreConfigurationData::kAssetName);
     _animationManagement->LoadAnimationResources();
     _particleManagement->LoadParticleResources();
     co_return;
@@ -53,7 +53,8 @@ Task<> LevelManager::Initialization() {
 
     Service<IPowerUpManager>().Initialization();
     _scoreManager.Initialization(_scoreConfigData);
-    _addBoostEffectManager.Initialization(LoadSettings<AddBoostConfigurationData>());
+    _addBoostEffectManager.Initialization(
+        SharedSettings<AddBoostConfigurationData>(AddBoostConfigurationData::kAssetName));
     Service<IChestManager>().Initialization();
     _visualManager->Initialization();
     _objectiveManager.Initialization();
@@ -91,7 +92,7 @@ void LevelManager::InitializeLevel(const LevelData& levelData, int levelId) {
     _levelMeta = LevelMetaData::Started(levelId, moves, DateTime::UtcNow());
     Events().BroadcastEvent(ETypeEvent::OnMoveCountUpdate, RemainMove());
 
-    const ObjectiveData defaultGoal[] = {{EItemType::Bead, static_cast<int>(EColor::Green), DEFAULT_GOAL_COUNT}};
+    const ObjectiveData defaultGoal[] = {{EItemType::Bead, static_cast<int>(EColor::Green), kDefaultGoalCount}};
     _objectiveManager.SetObjectives(level.objectives.empty() ? std::span<const ObjectiveData>(defaultGoal)
                                                              : level.objectives);
 
@@ -102,7 +103,7 @@ void LevelManager::InitializeLevel(const LevelData& levelData, int levelId) {
 }
 
 int LevelManager::StartingMoves(const LevelData& levelData) {
-    const int moves = levelData.MoveCount() < 1 ? DEFAULT_MOVE_COUNT : levelData.MoveCount();
+    const int moves = levelData.MoveCount() < 1 ? kDefaultMoveCount : levelData.MoveCount();
     if (!_isLeague) return moves;
 
     IPlayerProfile& profile = Service<IPlayerProfile>();
@@ -170,7 +171,7 @@ void LevelManager::OnItemClick(ICellController* cell) {
 
     if (RemainMove() > 0) {
         SetRemainMove(RemainMove() - 1);
-        if (RemainMove() == CRITICAL_MOVE_COUNT) Events().BroadcastEvent(ETypeEvent::OnRemainMoveIsCritical);
+        if (RemainMove() == kCriticalMoveCount) Events().BroadcastEvent(ETypeEvent::OnRemainMoveIsCritical);
     }
 
     // The move plays out before the bomb decides anything, since it may yet meet the goals.

@@ -15,9 +15,9 @@ namespace yumbo {
 namespace {
 
 constexpr const char* OUT_OF_MOVE_SCREEN_NAME = "OutOfMoveScreen";
-constexpr int CONTINUE_MOVES = 5;
+constexpr int kContinueMoves = 5;
 // In coins, for a level's first to fifth offer. Later offers repeat the fifth.
-constexpr std::array CONTINUE_PRICES{100, 200, 300, 500, 500};
+constexpr std::array kContinuePrices{100, 200, 300, 500, 500};
 
 }  // namespace
 
@@ -30,8 +30,8 @@ void LevelManager::OnLoseGamePlayByEndMoves() {
 }
 
 void LevelManager::ShowEndMoveScreen() {
-    _retryCount = std::min<int>(_retryCount + 1, CONTINUE_PRICES.size());
-    _countCoinForRetry = CONTINUE_PRICES[_retryCount - 1];
+    _retryCount = std::min<int>(_retryCount + 1, kContinuePrices.size());
+    _countCoinForRetry = kContinuePrices[_retryCount - 1];
     Screens().ShowAsync(OUT_OF_MOVE_SCREEN_NAME);
 }
 
@@ -45,8 +45,8 @@ void LevelManager::OnLoseGameByMovementBomb() {
 
 void LevelManager::AddRemainMove(int) {
     _loseByEndMoved = _isGameEnd = _hasMovementBombExploded = false;
-    SetRemainMove(RemainMove() + CONTINUE_MOVES);
-    Local<ItemHooks>().UpdateBeadBombsTimer(CONTINUE_MOVES);
+    SetRemainMove(RemainMove() + kContinueMoves);
+    Local<ItemHooks>().UpdateBeadBombsTimer(kContinueMoves);
     Service<IGameHUD>().ResetInputLock();
 }
 

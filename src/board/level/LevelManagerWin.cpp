@@ -21,12 +21,12 @@
 namespace yumbo {
 namespace {
 
-constexpr Vec2 LOGO_POSITION{0, -0.25f};
-constexpr float PAUSE_AFTER_LOGO = 0.1f;
-constexpr int FIRST_LEVEL_WITH_STARS = 2;
-constexpr int ALL_STARS = 3;
-constexpr int CELEBRATION_COUNT = 2;
-constexpr int MAX_SKIPPED_BLASTS = 1000;
+constexpr Vec2 kLogoPosition{0, -0.25f};
+constexpr float kPauseAfterLogo = 0.1f;
+constexpr int kFirstLevelWithStars = 2;
+constexpr int kAllStars = 3;
+constexpr int kCelebrationCount = 2;
+constexpr int kMaxSkippedBlasts = 1000;
 
 }  // namespace
 
@@ -42,9 +42,9 @@ void LevelManager::OnAllObjectiveAchived() {
 
 void LevelManager::FinalizeWinGameplay() {
     _winStage = WinStage::Bonus;
-    const float logoDuration = _animationManagement->PlayLogoAnimation(LOGO_POSITION);
+    const float logoDuration = _animationManagement->PlayLogoAnimation(kLogoPosition);
     if (RemainMove() == 0) {
-        After(logoDuration + PAUSE_AFTER_LOGO, &LevelManager::CollectingAllBoost);
+        After(logoDuration + kPauseAfterLogo, &LevelManager::CollectingAllBoost);
     } else {
         PlanBonus();
         After(logoDuration, &LevelManager::AddBoostEffect);
@@ -78,7 +78,7 @@ void LevelManager::CollectingAllBoost() {
 void LevelManager::ShowWinAnimation() {
     if (_winStage > WinStage::Bonus) return;
     _winStage = WinStage::Celebration;
-    if (!_isSkipBoostEffect) _particleManagement->OnHappy(CELEBRATION_COUNT);
+    if (!_isSkipBoostEffect) _particleManagement->OnHappy(kCelebrationCount);
 
     const int stars = AwardStars();
     Service<IPowerUpManager>().CheckForUnlockPowerUp(LevelId() + 1);
@@ -105,10 +105,10 @@ void LevelManager::ShowWinAnimation() {
 }
 
 int LevelManager::AwardStars() {
-    if (Service<IPlayerProfile>().GetCurrentLevel() < FIRST_LEVEL_WITH_STARS) return 0;
+    if (Service<IPlayerProfile>().GetCurrentLevel() < kFirstLevelWithStars) return 0;
     const int stars = _scoreManager.StarCount();
     Service<IChestManager>().AddLevelStar(stars);
-    if (stars == ALL_STARS) Events().BroadcastEvent(ETypeEvent::OnThreeStarScore, std::optional<Vec2>());
+    if (stars == kAllStars) Events().BroadcastEvent(ETypeEvent::OnThreeStarScore, std::optional<Vec2>());
     return stars;
 }
 
@@ -138,7 +138,7 @@ void LevelManager::Skip() {
     _gridManager->SetBeHappy(true);
     _gridManager->OnVisaulShiftDone();
 
-    Pools().DeactivatePool(ScoreBlast::POOL_NAME);
+    Pools().DeactivatePool(ScoreBlast::kPoolName);
     Service<IGameHUD>().SetUnlockInput();
     Events().BroadcastEvent(ETypeEvent::OnSkipGamePlayDone);
 }
@@ -149,7 +149,7 @@ void LevelManager::CalculateEndScore() {
     if (!_addBoostEffectManager.IsAllBoostPlanted()) _addBoostEffectManager.AddBoostsInstantly();
 
     // A level that drops boosts could keep this going for ever.
-    for (int fired = 0; fired < MAX_SKIPPED_BLASTS; ++fired) {
+    for (int fired = 0; fired < kMaxSkippedBlasts; ++fired) {
         Boost* boost = _gridManager->CollectAllBoostForSkip();
         if (!boost) break;
         boost->ImmediateBlastForSkip();
@@ -162,7 +162,7 @@ void LevelManager::SkipEndLevelAnimation() {
     if (_winStage != WinStage::Celebration) return;
     _isSkipBoostEffect = true;
     Tasks().RemoveAllTasks();
-    Pools().DeactivatePool(ScoreBlast::POOL_NAME);
+    Pools().DeactivatePool(ScoreBlast::kPoolName);
     ShowWinMenu();
     Events().BroadcastEvent(ETypeEvent::OnSkipGamePlayDone);
 }

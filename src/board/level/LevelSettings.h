@@ -7,7 +7,7 @@
 namespace yumbo {
 
 struct LevelManagerConfigurationData {
-    static constexpr const char* AssetName = "LevelManagerConfiguration";
+    static constexpr const char* kAssetName = "LevelManagerConfiguration";
 
     int _maxLevel = 280;          // The last episode level.
     int _leagueStartIndex = 201;  // The league plays the levels from here on, round and round.
@@ -21,7 +21,7 @@ RECORD(LevelManagerConfigurationData, _maxLevel, _leagueStartIndex, _showWinMenu
        _plantingBoostDelay, _hintWaitingTime, _coinForRetryByMovementBomb)
 
 struct ScoreConfigurationData {
-    static constexpr const char* AssetName = "ScoreConfiguration";
+    static constexpr const char* kAssetName = "ScoreConfiguration";
 
     int _defaultItemScore = 40;
     unsigned _invulnerableScore = 2500;  // An item collected at the bottom of its column.
@@ -30,7 +30,7 @@ struct ScoreConfigurationData {
 RECORD(ScoreConfigurationData, _defaultItemScore, _invulnerableScore, _plantingItemScore)
 
 struct AddBoostConfigurationData {
-    static constexpr const char* AssetName = "AddBoostConfigurationData";
+    static constexpr const char* kAssetName = "AddBoostConfigurationData";
 
     float _timeForCreate = 0.2f;  // Between two sparks.
     float _speed = 15;            // World units a second.

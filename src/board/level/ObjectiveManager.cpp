@@ -11,7 +11,7 @@ namespace yumbo {
 namespace {
 
 // From here the display changes a goal's count without a flight.
-constexpr Vec2 NOWHERE{-1000, -1000};
+constexpr Vec2 kNowhere{-1000, -1000};
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void ObjectiveManager::OnItemCollect(Item* item, Vec2 itemPosition) {
 void ObjectiveManager::AddObjectiveCount(Item& item, int count) {
     Objective* objective = OpenObjectiveFor(item.Type(), item.SubType());
     if (!objective) return;
-    Service<IGameHUD>().CollectObjctive(&item, objective->Index(), NOWHERE, count);
+    Service<IGameHUD>().CollectObjctive(&item, objective->Index(), kNowhere, count);
     objective->IncreaseCount(count);
 }
 

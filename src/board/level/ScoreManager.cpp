@@ -10,7 +10,7 @@
 namespace yumbo {
 namespace {
 
-constexpr int STAR_COUNT = 3;
+constexpr int kStarCount = 3;
 constexpr std::array DEFAUL_STAR_SCORE{2800, 17500, 28000};
 
 }  // namespace
@@ -30,7 +30,7 @@ void ScoreManager::Reset() {
 
 int ScoreManager::StarCount() const {
     int stars = 0;
-    while (stars < STAR_COUNT && std::cmp_greater(_scoreValue, _starsScoreLimit[stars])) ++stars;
+    while (stars < kStarCount && std::cmp_greater(_scoreValue, _starsScoreLimit[stars])) ++stars;
     return stars;
 }
 
@@ -62,7 +62,7 @@ void ScoreManager::AddPlantingItemScore(Vec2 position, EColor color) {
 }
 
 void ScoreManager::AddWithPopUp(unsigned score, Vec2 position, EColor color) {
-    if (auto* popUp = Pools().GetObject<ScoreBlast>(ScoreBlast::POOL_NAME))
+    if (auto* popUp = Pools().GetObject<ScoreBlast>(ScoreBlast::kPoolName))
         popUp->DisplayScore(static_cast<int>(score), position, color);
     AddScore(score);
 }

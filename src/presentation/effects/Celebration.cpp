@@ -16,7 +16,8 @@ using namespace effect;
 
 // The backdrop covers the board and its display. The party goes on over the screen that opens during it.
 constexpr SortKey kBackdrop{SortingLayer::Default, 5000};
-constexpr SortKey kParty{SortingLayer::Top, 0};
+constexpr SortKey kFireworks{SortingLayer::Top, 5000};
+constexpr SortKey kParty{SortingLayer::Top, 5001};
 
 Node& AddShade(Node& parent, float alpha) {
     return AddPicture(parent, "Shade", {.sprite = "effects/shade", .order = 0, .width = 16, .color = {1, 1, 1, alpha}});
@@ -38,13 +39,14 @@ void BuildLogo(Node& root) {
     float at = 0;
     for (const auto& [letter, x] : {std::pair{'y', -1.78f}, {'u', -0.93f}, {'m', 0.f}, {'b', 0.92f}, {'o', 1.78f}}) {
         const std::string sprite = std::string("effects/logo_") + letter;
-        Node& node =
-            AddPicture(word, "Letter", {.sprite = sprite, .position = {x, 0.15f - 0.07f * x * x}, .width = 1.2f});
+        Node& node = AddPicture(
+            word, "Letter",
+            {.sprite = sprite, .order = kFlashOrder + 1, .position = {x, 0.15f - 0.07f * x * x}, .width = 1.2f});
         node.SetLocalRotation(-4.5f * x);
         clip.PopIn(node, at).Hop(node, 0.3f, 0.65f + at, 0.3f);
         at += 0.07f;
     }
-    AddParticles(root, "Stars", Stars(22, 3, 0.25f));
+    AddParticles(root, "Stars", Stars(26, 3.8f, 0.25f));
     AddParticles(root, "Sparks", Sparks(30, 2.8f, Rainbow(), 0.25f));
 
     clip.FadeIn(shade).FadeOut(shade, leave).PopIn(rays, 0.1f, 0.4f).Spin(rays, leave + 0.25f, -50);
@@ -88,16 +90,16 @@ void AddFirework(Node& root, Clip& clip, Vec2 sky, Color color, float launch) {
 
     AddParticles(root, "Flash", Flash(3.5f, color, burst), sky);
     AddParticles(root, "Burst",
-                 {.sprites = {Sprite("fx/drop")},
-                  .burst = 36,
+                 {.sprites = {Sprite("fx/streak")},
+                  .burst = 44,
                   .delay = burst,
                   .lifetime = {0.8f, 1.1f},
-                  .speed = {5, 6},
+                  .speed = {4, 7.5f},
                   .gravity = 1.5f,
                   .drag = 3.8f,
-                  .size = {0.16f, 0.22f},
+                  .size = {0.26f, 0.36f},
                   .endScale = 0.2f,
-                  .rotation = 90,
+
                   .faceDirection = true,
                   .colors = {color}},
                  sky);
@@ -106,7 +108,7 @@ void AddFirework(Node& root, Clip& clip, Vec2 sky, Color color, float launch) {
 
 // The root lies below the bottom of the screen.
 void BuildFireworks(Node& root) {
-    root.Add<SortingGroup>(kParty);
+    root.Add<SortingGroup>(kFireworks);
     for (float side : {-1.f, 1.f}) {
         const float aim = 90 + side * 20;
         AddParticles(root, "Confetti",
@@ -117,7 +119,7 @@ void BuildFireworks(Node& root) {
                       .speed = {8, 27},
                       .gravity = 5,
                       .drag = 2.4f,
-                      .size = {0.12f, 0.2f},
+                      .size = {0.16f, 0.26f},
                       .rotation = {0, 360},
                       .spin = {-240, 240},
                       .flutter = 1.6f,
@@ -149,7 +151,7 @@ void BuildEndLevelAnimation(Node& root) {
         Node& spot = root.AddChild("Spot");
         spot.SetLocalPosition({x, -4.1f});
         Node& dancer = AddPicture(spot, "Dancer", {.sprite = sprite, .width = 1.2f});
-        dance.SlideIn(spot, {0, -2}, at).SlideOut(spot, {0, -2}, at + 0.2f + beats * beat);
+        dance.SlideIn(spot, {0, -3}, at).SlideOut(spot, {0, -3}, at + 0.2f + beats * beat);
         for (int i = 0; i < beats; ++i) {
             const float start = at + 0.2f + static_cast<float>(i) * beat;
             dance.Hop(dancer, 0.25f, start, beat - 0.05f).Rotate(dancer, {{start + beat / 2, i % 2 == 0 ? 9.f : -9.f}});

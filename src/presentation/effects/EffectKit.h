@@ -21,8 +21,9 @@ inline constexpr int kDebrisOrder = 310;
 inline constexpr int kLightOrder = 320;
 inline constexpr int kActorOrder = 330;
 inline constexpr int kFlashOrder = 340;
-inline constexpr int kScoreOrder = 400;
+
 inline constexpr int kOverDisplayOrder = 3000;  // Flights to and from the panels around the board.
+inline constexpr int kScoreOrder = 3010;
 
 inline constexpr Color kGold = Color::Hex(0xffd84a);
 inline constexpr Color kEmber = Color::Hex(0xff8a1f);

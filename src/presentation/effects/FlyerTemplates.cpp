@@ -17,20 +17,22 @@ using namespace effect;
 
 void BuildObjectiveCopy(Node& root) {
     root.Add<ObjectiveCopy>();
-    root.Add<SpriteRenderer>(Sprite(), ObjectiveCopy::SORTING_ORDER);
-    constexpr int behind = ObjectiveCopy::SORTING_ORDER - 1;
+    root.Add<SpriteRenderer>(Sprite(), ObjectiveCopy::kSortingOrder);
+    constexpr int behind = ObjectiveCopy::kSortingOrder - 1;
     AddPicture(root, "CubeGlow", {.sprite = "effects/halo", .order = behind}).SetActive(false);
     AddPicture(root, "BoostGlow", {.sprite = "effects/rays", .order = behind, .width = 1.5f, .color = kGold})
         .SetActive(false);
 
     root.Add<Animation>()
-        .AddClip(Clip(ObjectiveCopy::BUBBLE_CREATED_ANIMATION).Scale("", {{0, 0}, {0.2f, 0.6f, Ease::OutBack}}))
-        .AddClip(Clip(ObjectiveCopy::BUBBLE_MOVE_ANIMATION)
+        .AddClip(Clip(ObjectiveCopy::kBubbleCreatedAnimation).Scale("", {{0, 0}, {0.2f, 0.6f, Ease::OutBack}}))
+        .AddClip(Clip(ObjectiveCopy::kBubbleMoveAnimation)
                      .Stretch("", {{0, {0.6f, 0.6f}}, {0.15f, {0.9f, 0.7f}}, {0.3f, {0.8f, 1}}, {0.45f, {1, 1}}}));
 }
 
 void BuildQuadraticItem(Node& root) {
     root.Add<SpriteRenderer>(Sprite(), kOverDisplayOrder);
+    // Sets a flying cube apart from those on the board. It also lies under a carried item, which keeps its own order.
+    AddPicture(root, "Glow", {.sprite = "fx/glow", .order = kFlashOrder, .width = 1.35f, .color = kCream});
     root.Add<QuadraticBezierItem>()._speedCurve = {
         {{0, 1.1f}, {0.3f, 1.2f}, {1, 2.3f}},  // Slow through the dip, and then swooping home.
         {{0, 1.2f}, {0.5f, 0.7f}, {1, 1.3f}}, {{0, 1}, {0.5f, 0.6f}, {1, 1.4f}},
@@ -42,13 +44,13 @@ void BuildCubicItem(Node& root) {
     root.Add<SpriteRenderer>(Sprite(), kOverDisplayOrder);
     root.Add<CubicBezierItem>();
     root.Add<Animation>().AddClip(
-        Clip(CubicBezierItem::GROW_UP_ANIMATION).Scale("", {{0, 0.4f}, {0.4f, 1.4f}, {0.8f, 1}}));
+        Clip(CubicBezierItem::kGrowUpAnimation).Scale("", {{0, 0.4f}, {0.4f, 1.4f}, {0.8f, 1}}));
 }
 
 void BuildScoreBlast(Node& root) {
     Node& number = root.AddChild("Number");
     TextRenderer& text = number.Add<TextRenderer>(
-        TextStyle{.size = 68, .wrap = false, .outline = 0.12f, .drop = 0.03f, .outlineColor = Color::White()});
+        TextStyle{.size = 78, .wrap = false, .outline = 0.12f, .drop = 0.03f, .outlineColor = Color::White()});
     text.SetSortingOrder(kScoreOrder);
     root.Add<ScoreBlast>()._text = &text;
     root.Add<Animation>().Autoplay(Clip("Rise").PopIn(number, 0, 0.22f).Fade(number, {{0.65f, 1}, {0.9f, 0}}));
@@ -69,11 +71,11 @@ void BuildBowlingRod(Node& root) {
 }  // namespace
 
 void RegisterFlyers() {
-    RegisterPool({PARTICLE_BUNDLE_NAME, ObjectiveCopy::POOL_NAME, 24}, BuildObjectiveCopy);
-    RegisterPool({PARTICLE_BUNDLE_NAME, QuadraticBezierItem::POOL_NAME, 24}, BuildQuadraticItem);
-    RegisterPool({PARTICLE_BUNDLE_NAME, CubicBezierItem::POOL_NAME, 24}, BuildCubicItem);
-    RegisterPool({PARTICLE_BUNDLE_NAME, ScoreBlast::POOL_NAME, 8}, BuildScoreBlast);
-    RegisterPool({PARTICLE_BUNDLE_NAME, BowlingRod::POOL_NAME, 4}, BuildBowlingRod);
+    RegisterPool({PARTICLE_BUNDLE_NAME, ObjectiveCopy::kPoolName, 24}, BuildObjectiveCopy);
+    RegisterPool({PARTICLE_BUNDLE_NAME, QuadraticBezierItem::kPoolName, 24}, BuildQuadraticItem);
+    RegisterPool({PARTICLE_BUNDLE_NAME, CubicBezierItem::kPoolName, 24}, BuildCubicItem);
+    RegisterPool({PARTICLE_BUNDLE_NAME, ScoreBlast::kPoolName, 8}, BuildScoreBlast);
+    RegisterPool({PARTICLE_BUNDLE_NAME, BowlingRod::kPoolName, 4}, BuildBowlingRod);
 }
 
 }  // namespace yumbo

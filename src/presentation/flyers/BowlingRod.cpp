@@ -7,8 +7,8 @@
 namespace yumbo {
 namespace {
 
-constexpr float TIPPING_ANGLE = 30;
-constexpr float FINAL_TIPPING_ANGLE = -10;
+constexpr float kTippingAngle = 30;
+constexpr float kFinalTippingAngle = -10;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void BowlingRod::SetBowlingRod(Sprite sprite, Vec2 startPosition, bool isFinal) 
     _startPosition = startPosition;
 
     _direction = Random::Range(0, 2) == 1 ? -1 : 1;
-    _startMoveAngle = isFinal ? FINAL_TIPPING_ANGLE : -_direction * TIPPING_ANGLE;
+    _startMoveAngle = isFinal ? kFinalTippingAngle : -_direction * kTippingAngle;
     _deltaDegree = static_cast<float>(Random::Range(50, 70));
     _rotationSpeed = Random::Range(1.8f, 2.2f);
     _currentRotationCurve = isFinal ? _rotationCurve.size() - 1 : Random::Index(_rotationCurve.size());

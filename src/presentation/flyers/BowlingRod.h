@@ -11,7 +11,7 @@ namespace yumbo {
 
 class BowlingRod : public PooledEffect {
 public:
-    static constexpr const char* POOL_NAME = "BowlingRod";
+    static constexpr const char* kPoolName = "BowlingRod";
 
     // Wired by the template.
     std::vector<Curve> _rotationCurve;  // Shares of the swing over time. The last is the final piece's.

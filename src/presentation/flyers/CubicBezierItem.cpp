@@ -11,14 +11,14 @@
 namespace yumbo {
 namespace {
 
-constexpr int MAX_TURN = 45;
-constexpr float TURN_RATE = 5;
+constexpr int kMaxTurn = 45;
+constexpr float kTurnRate = 5;
 
 }  // namespace
 
 void CubicBezierItem::StartMoveCubicItem(Sprite itemSprite, const CubicPath& path, Callback<> onDone) {
     StartMoveBall(itemSprite, path, std::move(onDone), SPEED);
-    _randomRotation = static_cast<float>(Random::Range(-MAX_TURN, MAX_TURN));
+    _randomRotation = static_cast<float>(Random::Range(-kMaxTurn, kMaxTurn));
 }
 
 void CubicBezierItem::StartMoveBall(Sprite itemSprite, const CubicPath& path, Callback<> onDone, float customSpeed) {
@@ -32,14 +32,14 @@ void CubicBezierItem::StartMoveBall(Sprite itemSprite, const CubicPath& path, Ca
     _normalTime = _randomRotation = 0;
 }
 
-void CubicBezierItem::PlaySizeUpAnimation() { GetNode().Require<Animation>().Play(GROW_UP_ANIMATION); }
+void CubicBezierItem::PlaySizeUpAnimation() { GetNode().Require<Animation>().Play(kGrowUpAnimation); }
 
 void CubicBezierItem::Update() {
     if (!_path) return;
     _normalTime += Time::Delta() * _speed;
     GetNode().SetPosition(BezierCurve::GetCubicPoint(_path->startPoint, _path->afterStartPoint,
                                                      _path->beforeTargetPoint, _path->targetPoint, _normalTime));
-    GetNode().SetLocalRotation(Lerp(GetNode().LocalRotation(), _randomRotation, TURN_RATE * Time::Delta()));
+    GetNode().SetLocalRotation(Lerp(GetNode().LocalRotation(), _randomRotation, kTurnRate * Time::Delta()));
     if (_normalTime <= 1) return;
 
     const Callback<> onDone = _onDone;

@@ -18,8 +18,8 @@ struct CubicPath {
 
 class CubicBezierItem : public PooledEffect {
 public:
-    static constexpr const char* POOL_NAME = "CubicItem";
-    static constexpr const char* GROW_UP_ANIMATION = "GrowUpCubicItem";
+    static constexpr const char* kPoolName = "CubicItem";
+    static constexpr const char* kGrowUpAnimation = "GrowUpCubicItem";
     static constexpr float SPEED = 0.7f;  // Flights a second.
 
     // Tumbles a little on the way.

@@ -12,7 +12,7 @@ class MoveToTarget {
 public:
     // The speed is in world units a second. The flight ends a little below `target`.
     MoveToTarget(Node& node, Vec2 target, Callback<> calback, float speed)
-        : _node(node), _targetPosition(target - Vec2(0, TARGET_DROP)), _speed(speed), _calback(std::move(calback)) {}
+        : _node(node), _targetPosition(target - Vec2(0, kTargetDrop)), _speed(speed), _calback(std::move(calback)) {}
 
     Node& GetNode() const { return *_node; }
     Vec2 TargetPosition() const { return _targetPosition; }
@@ -21,7 +21,7 @@ public:
     // Gives the callback at the step of arrival, and an empty one at any other. The owner runs it, since it may change
     // the owner's list of flights.
     [[nodiscard]] Callback<> Step(float seconds) {
-        if (SqrDistanceFrom(_node->Position(), _targetPosition) > ARRIVAL_SQR_DISTANCE) {
+        if (SqrDistanceFrom(_node->Position(), _targetPosition) > kArrivalSqrDistance) {
             _node->SetPosition(MoveTowards(_node->Position(), _targetPosition, _speed * seconds));
             return {};
         }
@@ -29,8 +29,8 @@ public:
     }
 
 private:
-    static constexpr float TARGET_DROP = 0.05f;
-    static constexpr float ARRIVAL_SQR_DISTANCE = 0.001f;
+    static constexpr float kTargetDrop = 0.05f;
+    static constexpr float kArrivalSqrDistance = 0.001f;
 
     Ref<Node> _node;
     Vec2 _targetPosition;

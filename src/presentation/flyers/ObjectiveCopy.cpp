@@ -10,7 +10,7 @@
 namespace yumbo {
 
 ObjectiveCopy& ObjectiveCopy::Take(Sprite sprite, Vec2 position) {
-    auto* copy = Pools().GetObject<ObjectiveCopy>(POOL_NAME);
+    auto* copy = Pools().GetObject<ObjectiveCopy>(kPoolName);
     if (!copy) throw std::logic_error("The pool of item copies must be able to grow");
     copy->GetNode().Require<SpriteRenderer>().SetSprite(sprite);
     copy->GetNode().SetPosition(position);
@@ -29,7 +29,7 @@ Task<> ObjectiveCopy::WaitAndDisable(float seconds) {
 void ObjectiveCopy::OnDisable() {
     for (Node* glow : GetNode().Children()) glow->SetActive(false);
     GetNode().SetLocalScale(1);
-    SetSortingOrder(SORTING_ORDER);
+    SetSortingOrder(kSortingOrder);
 }
 
 }  // namespace yumbo

@@ -9,10 +9,10 @@ namespace yumbo {
 
 class ObjectiveCopy : public PooledEffect {
 public:
-    static constexpr const char* POOL_NAME = "ObjectiveCopy";
-    static constexpr const char* BUBBLE_CREATED_ANIMATION = "BubbleCreated";
-    static constexpr const char* BUBBLE_MOVE_ANIMATION = "BubbleMove";
-    static constexpr int SORTING_ORDER = 3005;
+    static constexpr const char* kPoolName = "ObjectiveCopy";
+    static constexpr const char* kBubbleCreatedAnimation = "BubbleCreated";
+    static constexpr const char* kBubbleMoveAnimation = "BubbleMove";
+    static constexpr int kSortingOrder = 3005;
 
     // The node's two children, in this order.
     enum class Glow { Cube, Boost };

@@ -10,7 +10,7 @@
 namespace yumbo {
 namespace {
 
-constexpr float PAUSE_AT_GOAL = 0.04f;
+constexpr float kPauseAtGoal = 0.04f;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void QuadraticBezierItem::Update() {
     }
 
     _timeAtGoal += Time::Delta();
-    if (_timeAtGoal < PAUSE_AT_GOAL) return;
+    if (_timeAtGoal < kPauseAtGoal) return;
     const QuadraticFlight landed = *_flight;
     ReturnToPool();
     landed.onDone(landed.data);

@@ -25,7 +25,7 @@ struct QuadraticFlight {
 
 class QuadraticBezierItem : public PooledEffect {
 public:
-    static constexpr const char* POOL_NAME = "QuadraticItem";
+    static constexpr const char* kPoolName = "QuadraticItem";
 
     // Wired by the template. Each must stay above 0, or the flight never ends.
     std::vector<Curve> _speedCurve;

@@ -10,15 +10,15 @@
 namespace yumbo {
 namespace {
 
-constexpr Vec2 RISE{0, 1};  // In one second.
-constexpr float ARRIVAL_SQR_DISTANCE = 0.01f;
+constexpr Vec2 kRise{0, 1};  // In one second.
+constexpr float kArrivalSqrDistance = 0.01f;
 
 }  // namespace
 
 void ScoreBlast::DisplayScore(int score, Vec2 position, EColor textColor) {
     GetNode().SetActive(true);
     GetNode().SetPosition(position);
-    _targetPosition = position + RISE;
+    _targetPosition = position + kRise;
 
     // Yellow digits would be too pale to read.
     if (textColor == EColor::Yellow || textColor <= EColor::None) textColor = EColor::Orange;
@@ -32,7 +32,7 @@ void ScoreBlast::Update() {
 
 bool ScoreBlast::RiseUp() {
     GetNode().SetPosition(MoveTowards(GetNode().Position(), _targetPosition, Time::Delta()));
-    return SqrDistanceFrom(GetNode().Position(), _targetPosition) < ARRIVAL_SQR_DISTANCE;
+    return SqrDistanceFrom(GetNode().Position(), _targetPosition) < kArrivalSqrDistance;
 }
 
 }  // namespace yumbo

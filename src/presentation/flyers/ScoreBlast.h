@@ -10,7 +10,7 @@ class TextRenderer;
 
 class ScoreBlast : public PooledEffect {
 public:
-    static constexpr const char* POOL_NAME = "ScoreBlast";
+    static constexpr const char* kPoolName = "ScoreBlast";
 
     // Wired by the template.
     TextRenderer* _text = nullptr;

@@ -15,9 +15,9 @@
 namespace yumbo {
 namespace {
 
-constexpr const char* ACHIEVEMENT_COLLECTION_NAME = "AchievemenetCollection";
-constexpr int NO_BADGE_ENTRY = 29;
-constexpr int FIRST_DAILY_GLOW_ENTRY = 9;
+constexpr const char* kAchievementCollectionName = "AchievemenetCollection";
+constexpr int kNoBadgeEntry = 29;
+constexpr int kFirstDailyGlowEntry = 9;
 
 // Where a kind's goal picture is: at `entry`, to which some kinds add their sub-type.
 struct GoalPicture {
@@ -31,19 +31,19 @@ constexpr GoalPicture BySubType(EItemType type, const char* collection, int offs
     return {type, collection, offset, true};
 }
 
-constexpr const char* OTHER_ITEMS = "OtherItemSprite";
+constexpr const char* kOtherItems = "OtherItemSprite";
 
-constexpr GoalPicture GOAL_PICTURES[] = {
-    {EItemType::Ball, OTHER_ITEMS, 0},
-    {EItemType::Lego, OTHER_ITEMS, 1},
-    {EItemType::Prison, OTHER_ITEMS, 3},
-    {EItemType::ColorLego, OTHER_ITEMS, 4},
-    {EItemType::ColorPepsiBox, OTHER_ITEMS, 7},
-    {EItemType::Ice, OTHER_ITEMS, 9},
-    {EItemType::BubbleGenerator, OTHER_ITEMS, 11},
-    {EItemType::MetalLego, OTHER_ITEMS, 13},
-    {EItemType::Hanoi, OTHER_ITEMS, 14},
-    {EItemType::CakePocket, OTHER_ITEMS, 15},
+constexpr GoalPicture kGoalPictures[] = {
+    {EItemType::Ball, kOtherItems, 0},
+    {EItemType::Lego, kOtherItems, 1},
+    {EItemType::Prison, kOtherItems, 3},
+    {EItemType::ColorLego, kOtherItems, 4},
+    {EItemType::ColorPepsiBox, kOtherItems, 7},
+    {EItemType::Ice, kOtherItems, 9},
+    {EItemType::BubbleGenerator, kOtherItems, 11},
+    {EItemType::MetalLego, kOtherItems, 13},
+    {EItemType::Hanoi, kOtherItems, 14},
+    {EItemType::CakePocket, kOtherItems, 15},
     {EItemType::Rocket, "BoostSprites", 0},
     {EItemType::Bomb, "BoostSprites", 1},
     {EItemType::Cube, "BoostSprites", 2},
@@ -88,14 +88,14 @@ Task<> SpriteDataBase::StartLoadingSpriteResources() {
         co_return;
     }
     for (const char* name :
-         {"BeadSprites", OTHER_ITEMS, "RocketSprites", "CubeSprites", "DollsSprites", "BeadRocketSprites",
+         {"BeadSprites", kOtherItems, "RocketSprites", "CubeSprites", "DollsSprites", "BeadRocketSprites",
           "BeadBombSprites", "BeadCubeSprites", "LeaderBoardSprites", "CookiesSpriteCollection", "BadgeSprites",
           "ColorChanageableBeadSprites", "DailyRewardSprites", POWERUP_COLLECTION_NAME, LOADING_COLLECTION_NAME,
           SAUCE_COLLECTION_NAME, "BoostSprites"})
         Preload(_sprites, name);
     for (const char* name : {"ColorCollection", "CubeMaterialCollection", "CookiesMaterial", "SuaceColorCollection"})
         Preload(_colors, name);
-    Preload(_achievementSprites, ACHIEVEMENT_COLLECTION_NAME);
+    Preload(_achievementSprites, kAchievementCollectionName);
 }
 
 // A collection that is missing only matters once something asks for it.
@@ -138,10 +138,10 @@ Color SpriteDataBase::ColorAt(std::string_view name, int index) {
 }
 
 Sprite SpriteDataBase::GetItemSprite(EItemType type, int subType) {
-    if (type == EItemType::Bubble) return Collection(OTHER_ITEMS)[subType == 0 ? 2 : 12];
-    if (type == EItemType::Spinner) return Collection(OTHER_ITEMS)[subType == 5 ? 5 : 8];
+    if (type == EItemType::Bubble) return Collection(kOtherItems)[subType == 0 ? 2 : 12];
+    if (type == EItemType::Spinner) return Collection(kOtherItems)[subType == 5 ? 5 : 8];
 
-    for (const GoalPicture& picture : GOAL_PICTURES)
+    for (const GoalPicture& picture : kGoalPictures)
         if (picture.type == type)
             return Collection(picture.collection)[picture.entry + (picture.addsSubType ? subType : 0)];
     return {};
@@ -156,7 +156,7 @@ std::span<const Sprite> SpriteDataBase::GetDogSprites(unsigned color) {
 }
 
 Sprite SpriteDataBase::GetBadgeSprite(int index) {
-    return Collection("BadgeSprites")[index == -1 ? NO_BADGE_ENTRY : index];
+    return Collection("BadgeSprites")[index == -1 ? kNoBadgeEntry : index];
 }
 
 Sprite SpriteDataBase::GetDailyReward(EDailyRewardType type) {
@@ -167,11 +167,11 @@ Sprite SpriteDataBase::GetDailyReward(EDailyRewardType type) {
 
 Sprite SpriteDataBase::GetDailyRewardGlow(EDailyRewardType type) {
     if (type == EDailyRewardType::Coins || type == EDailyRewardType::Life) return {};
-    return Collection("DailyRewardSprites")[FIRST_DAILY_GLOW_ENTRY + Number(type)];
+    return Collection("DailyRewardSprites")[kFirstDailyGlowEntry + Number(type)];
 }
 
 Sprite SpriteDataBase::GetAchievementSprite(AchievementType type) {
-    const AchievemenetCollection* collection = Load(_achievementSprites, ACHIEVEMENT_COLLECTION_NAME);
+    const AchievemenetCollection* collection = Load(_achievementSprites, kAchievementCollectionName);
     const Sprite sprite = collection ? collection->GetAchievementSprite(type) : Sprite();
     if (!sprite) Log::Error("Achievement Sprite with type : {} is null", EnumName(type));
     return sprite;

@@ -7,6 +7,7 @@
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Boost.h"
+#include "board/config/SharedSettings.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -15,7 +16,6 @@
 #include "framework/locator/CServiceLocator.h"
 #include "framework/pools/IObjectsPool.h"
 #include "framework/tasks/ITaskManager.h"
-#include "gameflow/api/LoadSettings.h"
 #include "presentation/api/ISpriteDataBase.h"
 #include "presentation/api/VectorExtentions.h"
 #include "presentation/flyers/CubicBezierItem.h"
@@ -25,27 +25,27 @@
 namespace yumbo {
 namespace {
 
-constexpr float MERGE_CLOCK_RATE = 3;
-constexpr float MERGED_SQR_DISTANCE = 0.0001f;
+constexpr float kMergeClockRate = 3;
+constexpr float kMergedSqrDistance = 0.0001f;
 
-constexpr Vec2 BUBBLE_SCATTER{0.3f, 0.35f};
-constexpr float BUBBLE_SPEED = 5;
-constexpr float BUBBLE_LANDING_SQR_DISTANCE = 0.001f;
-constexpr int FLYING_BUBBLE_SUB_TYPE = 1;
+constexpr Vec2 kBubbleScatter{0.3f, 0.35f};
+constexpr float kBubbleSpeed = 5;
+constexpr float kBubbleLandingSqrDistance = 0.001f;
+constexpr int kFlyingBubbleSubType = 1;
 
 }  // namespace
 
 VisualManager::VisualManager() { CServiceLocator::Register<IVisualManager>(this); }
 
 void VisualManager::Initialization() {
-    _configData = LoadSettings<VisualManagerConfigurationData>();
+    _configData = SharedSettings<VisualManagerConfigurationData>(VisualManagerConfigurationData::kAssetName);
     Events().ListenToEvent(ETypeEvent::StartCollectItems, Bind(this, [this] { _quadraticItemCounter = 0; }));
     Events().ListenToEvent(ETypeEvent::OnRefreshProgress, Bind(this, &VisualManager::ResetVisuals));
     Events().ListenToEvent(ETypeEvent::OnRemoveAllTask, Bind(this, &VisualManager::ResetVisuals));
 }
 
 void VisualManager::ResetVisuals() {
-    for (const char* pool : {ObjectiveCopy::POOL_NAME, QuadraticBezierItem::POOL_NAME, CubicBezierItem::POOL_NAME})
+    for (const char* pool : {ObjectiveCopy::kPoolName, QuadraticBezierItem::kPoolName, CubicBezierItem::kPoolName})
         Pools().DeactivatePool(pool);
     _mergeItems.clear();
     _movableItemsToCells.clear();
@@ -103,10 +103,10 @@ bool VisualManager::MergeStep() {
     for (MergeStruct& merge : _mergeItems) {
         Node& node = merge.item->GetNode();
         const Vec2 spot = _mergeSpotCell->Position();
-        if (SqrDistanceFrom(node.Position(), spot) <= MERGED_SQR_DISTANCE) continue;
+        if (SqrDistanceFrom(node.Position(), spot) <= kMergedSqrDistance) continue;
 
         hasAllArrived = false;
-        merge.mergeTime += MERGE_CLOCK_RATE * Time::Delta();
+        merge.mergeTime += kMergeClockRate * Time::Delta();
         const float pace = _configData._itemMergeMoveSpeed * _configData._beadAnimationCurve.Evaluate(merge.mergeTime);
         node.SetPosition(MoveTowards(node.Position(), spot, pace * Time::Delta() * merge.moveDistance));
     }
@@ -123,11 +123,11 @@ void VisualManager::CreateBubbles(std::span<const GridIndex> cells, Vec2 startPo
         ICellController* cell = &Service<IGridManager>().GetCell(index);
         if (std::ranges::count(_movableItemsToCells, cell, &LerpToCellStruct::cellTarget) > 0) continue;
 
-        const Vec2 scatter{Random::Range(-BUBBLE_SCATTER.x, BUBBLE_SCATTER.x),
-                           Random::Range(-BUBBLE_SCATTER.y, BUBBLE_SCATTER.y)};
-        const Sprite sprite = Service<ISpriteDataBase>().GetItemSprite(EItemType::Bubble, FLYING_BUBBLE_SUB_TYPE);
+        const Vec2 scatter{Random::Range(-kBubbleScatter.x, kBubbleScatter.x),
+                           Random::Range(-kBubbleScatter.y, kBubbleScatter.y)};
+        const Sprite sprite = Service<ISpriteDataBase>().GetItemSprite(EItemType::Bubble, kFlyingBubbleSubType);
         ObjectiveCopy& copy = ObjectiveCopy::Take(sprite, startPosition + scatter);
-        copy.Play(ObjectiveCopy::BUBBLE_CREATED_ANIMATION);
+        copy.Play(ObjectiveCopy::kBubbleCreatedAnimation);
         _movableItemsToCells.push_back({copy, cell});
         if (increaseObjective) Service<ILevelManager>().IncreaseObjectiveCount(EItemType::Bubble, 0, 1);
     }
@@ -140,7 +140,7 @@ void VisualManager::StartMoveBubbleItems(float delay) {
 
 void VisualManager::StartBubbles() {
     Tasks().RepeadTaskUntil(this, [this] { return BubbleStep(); });
-    for (const LerpToCellStruct& bubble : _movableItemsToCells) bubble.item->Play(ObjectiveCopy::BUBBLE_MOVE_ANIMATION);
+    for (const LerpToCellStruct& bubble : _movableItemsToCells) bubble.item->Play(ObjectiveCopy::kBubbleMoveAnimation);
 }
 
 bool VisualManager::BubbleStep() {
@@ -148,8 +148,8 @@ bool VisualManager::BubbleStep() {
         const LerpToCellStruct bubble = _movableItemsToCells[i];
         Node& node = bubble.item->GetNode();
         const Vec2 target = bubble.cellTarget->Position();
-        if (SqrDistanceFrom(node.Position(), target) > BUBBLE_LANDING_SQR_DISTANCE) {
-            node.SetPosition(MoveTowards(node.Position(), target, BUBBLE_SPEED * Time::Delta()));
+        if (SqrDistanceFrom(node.Position(), target) > kBubbleLandingSqrDistance) {
+            node.SetPosition(MoveTowards(node.Position(), target, kBubbleSpeed * Time::Delta()));
             continue;
         }
 

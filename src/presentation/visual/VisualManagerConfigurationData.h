@@ -7,7 +7,7 @@
 namespace yumbo {
 
 struct VisualManagerConfigurationData {
-    static constexpr const char* AssetName = "VisualManagerConfiguration";
+    static constexpr const char* kAssetName = "VisualManagerConfiguration";
 
     float _itemFallMoveSpeed = 13;
     float _itemMergeMoveSpeed = 10;  // Whole distances a second, times the curve.

@@ -18,15 +18,15 @@ namespace yumbo {
 namespace {
 
 // The items of one clearing take turns at these speeds, so that they reach the goal panel one by one.
-constexpr float GOAL_FLIGHT_SPEEDS[] = {0.7f, 0.825f, 0.95f, 1.075f};
-constexpr float GOAL_FLIGHT_DIP = 5;
-constexpr float GOAL_FLIGHT_LEAN = 0.7f;
+constexpr float kGoalFlightSpeeds[] = {0.7f, 0.825f, 0.95f, 1.075f};
+constexpr float kGoalFlightDip = 5;
+constexpr float kGoalFlightLean = 0.7f;
 
-constexpr Vec2 ABOVE_MIXER{0, 5};
-constexpr float MIXER_RUN_UP = 2.5f;
+constexpr Vec2 kAboveMixer{0, 5};
+constexpr float kMixerRunUp = 2.5f;
 
 QuadraticBezierItem* TakeFlyerOrLand(const QuadraticFlight& flight) {
-    auto* flyer = Pools().GetObject<QuadraticBezierItem>(QuadraticBezierItem::POOL_NAME);
+    auto* flyer = Pools().GetObject<QuadraticBezierItem>(QuadraticBezierItem::kPoolName);
     if (!flyer) flight.onDone(flight.data);
     return flyer;
 }
@@ -38,11 +38,11 @@ void Fly(Sprite sprite, const QuadraticFlight& flight) {
 }  // namespace
 
 QuadraticFlight VisualManager::NextGoalFlight(Vec2 start, Vec2 goal, int index, Callback<int> onDone) {
-    const float speed = GOAL_FLIGHT_SPEEDS[_quadraticItemCounter];
-    _quadraticItemCounter = (_quadraticItemCounter + 1) % static_cast<int>(std::size(GOAL_FLIGHT_SPEEDS));
-    const float lean = std::clamp(goal.x - start.x, -GOAL_FLIGHT_LEAN, GOAL_FLIGHT_LEAN);
+    const float speed = kGoalFlightSpeeds[_quadraticItemCounter];
+    _quadraticItemCounter = (_quadraticItemCounter + 1) % static_cast<int>(std::size(kGoalFlightSpeeds));
+    const float lean = std::clamp(goal.x - start.x, -kGoalFlightLean, kGoalFlightLean);
     return {.start = start,
-            .middlePoint = start + Vec2(lean, -GOAL_FLIGHT_DIP),
+            .middlePoint = start + Vec2(lean, -kGoalFlightDip),
             .goal = goal,
             .speedMulti = speed,
             .onDone = std::move(onDone),
@@ -86,7 +86,7 @@ void VisualManager::ThrowUpItem(Vec2 startPosition, Vec2 endPosition, float spee
 void VisualManager::MoveItemInMixer(Item& item, Vec2 mixerPosition, Callback<> onDone) {
     _onAllItemMixed = std::move(onDone);
     const Callback<> landing = Bind(this, &VisualManager::OnMixerLanding);
-    auto* flyer = Pools().GetObject<CubicBezierItem>(CubicBezierItem::POOL_NAME);
+    auto* flyer = Pools().GetObject<CubicBezierItem>(CubicBezierItem::kPoolName);
     if (!flyer) {
         // Not within this call: the rest of the batch is still to be sent.
         Tasks().StartDelayTask(landing, 0);
@@ -94,9 +94,9 @@ void VisualManager::MoveItemInMixer(Item& item, Vec2 mixerPosition, Callback<> o
     }
 
     const Vec2 start = item.Position();
-    const Vec2 above = mixerPosition + ABOVE_MIXER;
+    const Vec2 above = mixerPosition + kAboveMixer;
     flyer->StartMoveCubicItem(item.GetSpriteRenderer().GetSprite(),
-                              {start, start + Normalized(start - above) * MIXER_RUN_UP, above, mixerPosition}, landing);
+                              {start, start + Normalized(start - above) * kMixerRunUp, above, mixerPosition}, landing);
 }
 
 // A batch lands in one frame, so its first item speaks for all.
