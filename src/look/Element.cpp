@@ -60,6 +60,10 @@ Element Element::OnTap(Callback<> action) const {
     });
 }
 
+Element Element::Silent() const {
+    return Do([](Node& node) { node.Require<PressFeedback>().SetSilent(true); });
+}
+
 Element Element::Sized(std::function<void(Sizing&)> change) const {
     return SetUp([change = std::move(change)](Node& node) { change(RectOf(node).EditSizing()); });
 }

@@ -52,6 +52,8 @@ public:
     Element Hidden(bool hidden = true) const;
     // Makes anything a button that squashes and sounds.
     Element OnTap(Callback<> action) const;
+    // For a button whose action plays a sound of its own.
+    Element Silent() const;
     // These two run once the children exist.
     Element Do(Step step) const;
     template <class C, class... Args>
