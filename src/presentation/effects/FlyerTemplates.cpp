@@ -32,7 +32,8 @@ void BuildObjectiveCopy(Node& root) {
 void BuildQuadraticItem(Node& root) {
     root.Add<SpriteRenderer>(Sprite(), kOverDisplayOrder);
     // Sets a flying cube apart from those on the board. It also lies under a carried item, which keeps its own order.
-    AddPicture(root, "Glow", {.sprite = "fx/glow", .order = kFlashOrder, .width = 1.35f, .color = kCream});
+    AddPicture(root, "Glow",
+               {.sprite = "fx/glow", .order = kFlashOrder, .width = 1.2f, .color = kCream.WithAlpha(0.8f)});
     root.Add<QuadraticBezierItem>()._speedCurve = {
         {{0, 1.1f}, {0.3f, 1.2f}, {1, 2.3f}},  // Slow through the dip, and then swooping home.
         {{0, 1.2f}, {0.5f, 0.7f}, {1, 1.3f}}, {{0, 1}, {0.5f, 0.6f}, {1, 1.4f}},

@@ -126,8 +126,7 @@ const T* SpriteDataBase::Load(Loaded<T>& loaded, std::string_view name) {
 
 const SpriteCollection& SpriteDataBase::Collection(std::string_view name) {
     if (const SpriteCollection* collection = Load(_sprites, name)) return *collection;
-    auto empty = std::make_shared<SpriteCollection>(std::string(name), std::vector<Sprite>());
-    return *_sprites.emplace(name, std::move(empty)).first->second;
+    return _missing.try_emplace(std::string(name), std::string(name), std::vector<Sprite>()).first->second;
 }
 
 Color SpriteDataBase::ColorAt(std::string_view name, int index) {

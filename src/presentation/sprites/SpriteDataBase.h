@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "presentation/api/ISpriteDataBase.h"
@@ -75,6 +76,21 @@ public:
     Sprite GetDailyRewardGlow(EDailyRewardType type) override;
     Sprite GetAchievementSprite(AchievementType type) override;
 
+    Sprite GetToasterSprite(int subType) { return GetItemSprite(EItemType::Toaster, subType); }
+    Sprite GetCandyJarSprite(int subType) { return GetItemSprite(EItemType::CandyJar, subType); }
+    Sprite GetGumSprite(int subType) { return GetItemSprite(EItemType::Gum, subType); }
+    Sprite GetStatueSprite(int subType) { return GetItemSprite(EItemType::Statue, subType); }
+    Sprite GetDuckSprite(int subType) { return GetItemSprite(EItemType::Duck, subType); }
+    Sprite GetPufferFishSprite(int subType) { return GetItemSprite(EItemType::PufferFish, subType); }
+    Sprite GetJamJarSprite(int subType) { return GetItemSprite(EItemType::JamJar, subType); }
+    Sprite GetClockSprite(int subType) { return GetItemSprite(EItemType::Clock, subType); }
+    Sprite GetCompassSprite(int subType) { return GetItemSprite(EItemType::Compass, subType); }
+    Sprite GetDragonSprite(int subType) { return GetItemSprite(EItemType::Dragon, subType); }
+    Sprite GetSafeSprite(int subType) { return GetItemSprite(EItemType::Safe, subType); }
+    Sprite GetChickSprite(int subType) { return GetItemSprite(EItemType::Chick, subType); }
+    Sprite GetFireworkSprite(int subType) { return GetItemSprite(EItemType::Firework, subType); }
+    Sprite GetSoapSprite(EColor color) { return Collection("SoapSprites")[Number(color)]; }
+
 private:
     static constexpr const char* SAUCE_COLLECTION_NAME = "ColorSpriteCollection";
     static constexpr const char* LOADING_COLLECTION_NAME = "LoadingSprite";
@@ -92,13 +108,14 @@ private:
     template <class T>
     static const T* Load(Loaded<T>& loaded, std::string_view name);
 
-    // A collection that does not exist reads as an empty one of that name.
+    // A collection that does not exist reads as an empty one of that name, and is looked for again next time.
     const SpriteCollection& Collection(std::string_view name);
     Color ColorAt(std::string_view name, int index);
 
     Loaded<SpriteCollection> _sprites;
     Loaded<ColorCollection> _colors;
     Loaded<AchievemenetCollection> _achievementSprites;
+    std::map<std::string, SpriteCollection, std::less<>> _missing;
     int _loadCounter = 0;
 };
 
