@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "app/ServerChoice.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/host/CommandLine.h"
 #include "engine/host/Window.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "app/CommandLine.h"
 #include "drive/Protocol.h"
+#include "engine/host/CommandLine.h"
 
 int main(int argc, char** argv) {
     using namespace yumbo;

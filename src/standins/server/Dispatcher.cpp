@@ -1,0 +1,127 @@
+#include "standins/server/Dispatcher.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "online/api/RealTimeMessage.h"
+#include "standins/server/api/Router.h"
+#include "standins/server/api/TeamChannel.h"
+#include "standins/server/rules/Chat.h"
+#include "standins/server/rules/Samples.h"
+#include "standins/server/store/Schema.h"
+
+namespace yumbo::server {
+namespace {
+
+std::unique_ptr<Realm> OpenRealm(const ServerSettings& settings, const std::filesystem::path& file) {
+    auto realm = std::make_unique<Realm>(settings, Database(file));
+    realm->db.Transact([&] {
+        if (CreateTables(realm->db)) samples::Seed(*realm);
+    });
+    return realm;
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(ServerOptions options) : _options(std::move(options)) {}
+
+Dispatcher::~Dispatcher() = default;
+
+void Dispatcher::Open() {
+    const ServerSettings settings = ServerSettings::Load(_options.assetFolder);
+    const std::filesystem::path file = _options.dataFolder / "server.db";
+    std::filesystem::create_directories(_options.dataFolder);
+    _router = std::make_unique<Router>();
+    try {
+        _realm = OpenRealm(settings, file);
+    } catch (const DatabaseError& error) {
+        if (!error.isDamaged) throw;
+        Log::Warning("{}. It is set aside, and the server starts afresh.", error.what());
+        files::SetAside(file);
+        _realm = OpenRealm(settings, file);
+    }
+}
+
+void Dispatcher::Commit(const std::function<void()>& work) {
+    try {
+        _realm->db.Transact([&] {
+            work();
+            const DateTime nextWeek = chat::KeepWeek(*_realm);
+            _nextWorkTicks = std::min(samples::NextChoreTime(*_realm).value_or(nextWeek), nextWeek).ticks;
+        });
+    } catch (...) {
+        _realm->presence.Discard();
+        throw;
+    }
+    _realm->presence.Deliver();
+}
+
+void Dispatcher::Transact(const std::function<void(Realm&)>& work) {
+    const bool isFirst = !_realm;
+    if (isFirst) Open();
+    _realm->now = _options.utcNow();
+    // Should catching up fail, it is not tried again on every tick.
+    if (isFirst || _realm->now.ticks >= _nextWorkTicks) {
+        _nextWorkTicks = DateTime::kMaxTicks;
+        Commit([this] {
+            while (samples::DoNextChore(*_realm)) {
+            }
+        });
+    }
+    Commit([&] { work(*_realm); });
+}
+
+Status Dispatcher::Attempt(const std::function<void(Realm&)>& work) {
+    try {
+        Transact(work);
+        return Status::OK;
+    } catch (const Refusal& refusal) {
+        return refusal.status;
+    } catch (const JsonError&) {
+        return Status::BadRequest;
+    } catch (const std::exception& error) {
+        Log::Error("Local server: {}", error.what());
+        return Status::InternalServerError;
+    }
+}
+
+void Dispatcher::FailIfAsked(const Request& request) {
+    for (Failure& failure : _failures) {
+        if (failure.times == 0 || !request.target.starts_with('/' + failure.pathPrefix)) continue;
+        --failure.times;
+        throw Refusal{failure.status};
+    }
+}
+
+Reply Dispatcher::OnRequest(const Request& request) {
+    Reply reply;
+    const Status status = Attempt([&](Realm& realm) {
+        FailIfAsked(request);
+        reply = _router->Answer(realm, request);
+    });
+    return status == Status::OK ? reply : Reply{status};
+}
+
+void Dispatcher::OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) {
+    const Status status = Attempt([&](Realm& realm) {
+        FailIfAsked(upgrade);
+        channel::Open(realm, channel, upgrade);
+    });
+    if (status != Status::OK) channel->Close(status);
+}
+
+void Dispatcher::OnMessage(IChannel& channel, const std::string& message) {
+    const Status status = Attempt([&](Realm& realm) { channel::Receive(realm, channel, message); });
+    if (status == Status::OK) return;
+    const std::string text = fmt::format("The command was refused ({})", static_cast<int>(status));
+    channel.Send(ToJsonText(RealTimeMessage{ERROR_METHOD, text}));
+}
+
+void Dispatcher::OnClosed(IChannel& channel) {
+    Attempt([&](Realm& realm) { channel::Close(realm, channel); });
+}
+
+void Dispatcher::OnTick() {
+    if (HasWorkDue()) Attempt([](Realm&) {});
+}
+
+}  // namespace yumbo::server

@@ -1,0 +1,57 @@
+// Stands between the listener and the rules. It gives each request, command and control a transaction and the time of
+// day, lets the samples catch up first, and turns what is thrown into a status. It belongs to the server's thread.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "standins/server/LocalServer.h"
+#include "standins/server/net/Http.h"
+
+namespace yumbo::server {
+
+class Router;
+struct Realm;
+
+class Dispatcher : public IHandler {
+public:
+    // Requests whose path begins so are answered with a status and nothing else.
+    struct Failure {
+        std::string pathPrefix;
+        Status status = Status::InternalServerError;
+        int times = 0;
+    };
+
+    // Touches no file: the settings and the database are opened on first use.
+    explicit Dispatcher(ServerOptions options);
+    ~Dispatcher() override;
+
+    // Passes on what `work` throws, having undone what it did.
+    void Transact(const std::function<void(Realm&)>& work);
+    // For any thread.
+    bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
+    std::vector<Failure>& Failures() { return _failures; }
+
+    Reply OnRequest(const Request& request) override;
+    void OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) override;
+    void OnMessage(IChannel& channel, const std::string& message) override;
+    void OnClosed(IChannel& channel) override;
+    void OnTick() override;
+
+private:
+    void Open();
+    void Commit(const std::function<void()>& work);
+    Status Attempt(const std::function<void(Realm&)>& work);
+    void FailIfAsked(const Request& request);
+
+    const ServerOptions _options;
+    std::unique_ptr<Router> _router;
+    std::unique_ptr<Realm> _realm;
+    std::atomic<std::int64_t> _nextWorkTicks = DateTime::kMaxTicks;
+    std::vector<Failure> _failures;
+};
+
+}  // namespace yumbo::server

@@ -1,0 +1,162 @@
+#include "standins/server/ServerControls.h"
+
+#include <fmt/core.h>
+
+#include "online/api/RealTimeMessage.h"
+#include "standins/server/Dispatcher.h"
+#include "standins/server/rules/Chat.h"
+#include "standins/server/rules/LiveEvents.h"
+#include "standins/server/rules/Teams.h"
+#include "standins/server/rules/Texts.h"
+#include "standins/server/rules/Tournaments.h"
+#include "standins/server/store/Secrets.h"
+
+namespace yumbo::server {
+namespace {
+
+constexpr std::size_t kCompensationIdLength = 26;
+
+Player Member(Realm& realm, Id playerId) {
+    Player player = players::Get(realm, playerId);
+    if (player.teamId == 0) throw std::invalid_argument("The player has no team");
+    return player;
+}
+
+void RequireDone(const char* refusal) {
+    if (refusal) throw std::invalid_argument(refusal);
+}
+
+}  // namespace
+
+void ServerControls::Transact(const std::function<void(Realm&)>& work) {
+    try {
+        _server.Call([&](Dispatcher& dispatcher) { dispatcher.Transact(work); });
+    } catch (const Refusal& refusal) {
+        throw std::invalid_argument(fmt::format("The server refuses with {}", static_cast<int>(refusal.status)));
+    }
+    // What the control has sent to the team channel is on its way once the server's thread has come round again.
+    _server.Call([](Dispatcher&) {});
+}
+
+void ServerControls::Fail(std::string pathPrefix, HttpStatusCode status, int times) {
+    _server.Call([&](Dispatcher& dispatcher) { dispatcher.Failures().push_back({pathPrefix, status, times}); });
+}
+
+void ServerControls::StopFailing() {
+    _server.Call([](Dispatcher& dispatcher) { dispatcher.Failures().clear(); });
+}
+
+PlayerServerData ServerControls::CopyOf(Id playerId) {
+    PlayerServerData copy;
+    Transact([&](Realm& realm) { copy = players::CopyOf(realm, players::Get(realm, playerId)); });
+    return copy;
+}
+
+void ServerControls::PushCopy(const PlayerServerData& copy) {
+    Transact([&](Realm& realm) {
+        players::StoreProgress(realm, players::Get(realm, copy.playerId), copy);
+        realm.db.Run("UPDATE players SET isCopyDue = 1 WHERE id = ?", copy.playerId);
+    });
+}
+
+void ServerControls::Ban(Id playerId, PlayerBanType type, std::optional<TimeSpan> length) {
+    Transact([&](Realm& realm) {
+        realm.db.Run("UPDATE players SET banType = ?, bannedAt = ?, bannedUntil = ? WHERE id = ?", type, realm.now,
+                     length ? realm.now + *length : DateTime{DateTime::kMaxTicks}, players::Get(realm, playerId).id);
+    });
+}
+
+void ServerControls::Reset(Id playerId) {
+    Transact([&](Realm& realm) {
+        const Player player = players::Get(realm, playerId);
+        if (player.teamId != 0) teams::Leave(realm, player);
+        realm.db.Run("DELETE FROM players WHERE id = ?", playerId);
+        realm.db.Run("DELETE FROM secrets WHERE playerId = ? AND kind != ?", playerId, SecretKind::Device);
+    });
+}
+
+void ServerControls::GrantCompensation(Id playerId, const std::string& productId) {
+    Transact([&](Realm& realm) {
+        realm.db.Run("INSERT INTO compensations VALUES (?, ?, ?)", secrets::RandomText(kCompensationIdLength),
+                     players::Get(realm, playerId).id, productId);
+    });
+}
+
+Id ServerControls::AddPlayer(const std::string& name, int level) {
+    Id id = 0;
+    Transact([&](Realm& realm) {
+        const Player player = players::Create(realm, 0);
+        players::SetLevels(realm, player, level, 0);
+        realm.db.Run("UPDATE players SET name = ?, flag = 0 WHERE id = ?", Accepted(name, kNameLimits), player.id);
+        id = player.id;
+    });
+    return id;
+}
+
+HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId) {
+    Status outcome = Status::OK;
+    Transact([&](Realm& realm) {
+        try {
+            outcome = teams::Join(realm, players::Get(realm, playerId), teams::Get(realm, teamId));
+        } catch (const Refusal& refusal) {
+            outcome = refusal.status;
+        }
+    });
+    return outcome;
+}
+
+void ServerControls::Say(Id playerId, const std::string& text) {
+    Transact([&](Realm& realm) { chat::Say(realm, Member(realm, playerId), text); });
+}
+
+void ServerControls::AskForLives(Id playerId) {
+    Transact([&](Realm& realm) { RequireDone(chat::AskForLives(realm, Member(realm, playerId))); });
+}
+
+void ServerControls::GiveLife(Id donorId, Id askerId) {
+    Transact([&](Realm& realm) { RequireDone(chat::GiveLife(realm, Member(realm, donorId), askerId)); });
+}
+
+void ServerControls::Kick(Id playerId) {
+    Transact([&](Realm& realm) {
+        const Player member = Member(realm, playerId);
+        Require(teams::Get(realm, member.teamId).leaderId != playerId, Status::Forbidden);
+        teams::Kick(realm, member);
+    });
+}
+
+void ServerControls::NotifyTeam(Id teamId, const std::string& text) {
+    Transact([&](Realm& realm) {
+        realm.presence.TellTeam(teamId, NOTIFICATION_MESSAGE_METHOD, ToJsonText(NotificationMessageData{text}));
+    });
+}
+
+void ServerControls::ChooseEvents(const std::vector<EventChoice>& choices) {
+    Transact([&](Realm& realm) { events::Replace(realm, events::Arrange(realm, choices)); });
+}
+
+void ServerControls::ServeEvents(const std::string& json) {
+    Transact([&](Realm& realm) { events::Replace(realm, json); });
+}
+
+void ServerControls::FollowCalendar() {
+    Transact([](Realm& realm) { events::Replace(realm, std::nullopt); });
+}
+
+void ServerControls::AddTournamentStars(Id playerId, ETournamentType type, int stars) {
+    Transact([&](Realm& realm) {
+        Require(type != ETournamentType::Chest && stars >= 0, Status::BadRequest);
+        tournaments::AddStars(realm, players::Get(realm, playerId), type, stars);
+    });
+}
+
+void ServerControls::EndTournaments() { Transact(tournaments::EndAll); }
+
+void ServerControls::ResetLeague() {
+    Transact([](Realm& realm) {
+        realm.db.Run("UPDATE players SET league = 1, isCopyDue = NOT isSample WHERE league > 1");
+        realm.presence.TellEveryone(LEAGUE_RESET_METHOD);
+    });
+}
+
+}  // namespace yumbo::server

@@ -1,0 +1,72 @@
+// What tests and tools can make a local server do. None of it can be reached over the network. Each call returns when
+// it has taken effect, and all but Fail outlast a restart. What the server cannot do throws std::invalid_argument.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/HttpStatusCode.h"
+#include "online/api/PlayerServerData.h"
+#include "online/api/TournamentRecords.h"
+#include "standins/server/rules/EventChoice.h"
+
+namespace yumbo::server {
+
+class LocalServer;
+struct Realm;
+
+class ServerControls {
+public:
+    static constexpr int kAlways = std::numeric_limits<int>::max();
+
+    explicit ServerControls(LocalServer& server) : _server(server) {}
+
+    // Answers requests whose path begins so ("Team/JoinTeam", "api/events", "" for all) with this status. The team
+    // channel, "ws", is closed with it.
+    void Fail(std::string pathPrefix, HttpStatusCode status, int times = kAlways);
+    void StopFailing();
+
+    PlayerServerData CopyOf(std::int64_t playerId);
+    // Stores its levels, coins, stars and stock, and answers the player's next sync with the result.
+    void PushCopy(const PlayerServerData& copy);
+    // The game learns of it at its next authentication. Without a length it is permanent.
+    void Ban(std::int64_t playerId, PlayerBanType type, std::optional<TimeSpan> length = {});
+    void Unban(std::int64_t playerId) { Ban(playerId, PlayerBanType::None, TimeSpan{}); }
+    // Forgets the player, whose next authentication is answered with 204.
+    void Reset(std::int64_t playerId);
+    void GrantCompensation(std::int64_t playerId, const std::string& productId);
+
+    // Other players, who do only what they are told here. Their names must have 3 to 20 characters.
+    std::int64_t AddPlayer(const std::string& name, int level);
+    // Gives the status that the game would get: 200 joined, 202 applied, or the refusal.
+    HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId);
+    void Say(std::int64_t playerId, const std::string& text);
+    void AskForLives(std::int64_t playerId);
+    void GiveLife(std::int64_t donorId, std::int64_t askerId);
+    // As if by the leader, whoever that is.
+    void Kick(std::int64_t playerId);
+    void NotifyTeam(std::int64_t teamId, const std::string& text);
+
+    // The game reads the list once, as it starts. ServeEvents takes any text, sound or not.
+    void ChooseEvents(const std::vector<EventChoice>& choices);
+    void ServeEvents(const std::string& json);
+    void FollowCalendar();
+
+    // As if won in levels. A few hundred take first place.
+    void AddTournamentStars(std::int64_t playerId, ETournamentType type, int stars);
+    // The next ones begin at once. A game whose countdown is running learns of it from the board, or when restarted.
+    void EndTournaments();
+    // Everyone in the league goes back to its first level.
+    void ResetLeague();
+
+private:
+    void Transact(const std::function<void(Realm&)>& work);
+
+    LocalServer& _server;
+};
+
+}  // namespace yumbo::server

@@ -1,0 +1,120 @@
+// Who the player is: authentication by device or by e-mail address, and the account that ties the two together.
+// The password is sent only to register and to log in. Both answer with a random credential, which the game stores in
+// its place.
+#include <cstdlib>
+
+#include "framework/utility/StringExtensions.h"
+#include "online/api/AccountRecords.h"
+#include "online/rest/Endpoints.h"
+#include "online/transport/WireText.h"
+#include "standins/server/api/Router.h"
+#include "standins/server/rules/Texts.h"
+#include "standins/server/store/Secrets.h"
+
+namespace yumbo::server {
+namespace {
+
+constexpr TextLimits kEmailLimits{3, 254};
+constexpr TextLimits kDeviceIdLimits{1, 128};
+constexpr std::size_t kShortestPassword = 6;
+
+void CheckVersion(const Call& call) {
+    Require(std::strtod(call.Text(0).c_str(), nullptr) >= call.realm.settings.minimumVersion, Status::ResetContent);
+}
+
+std::string Email(const std::string& text) {
+    Require(text.find('@') != std::string::npos, Status::NotAcceptable);
+    return StringExtensions::ToLower(Accepted(text, kEmailLimits));
+}
+
+std::optional<Player> FindAccount(Realm& realm, const std::string& email) {
+    return realm.db.First<Player>("SELECT * FROM players WHERE email = ?", Email(email));
+}
+
+Player GetAccount(Realm& realm, const std::string& email) {
+    const std::optional<Player> account = FindAccount(realm, email);
+    Require(account.has_value(), Status::NoContent);
+    return *account;
+}
+
+// Gives the credential: the one in the "Pass" header, or a new one if that holds the password.
+std::string CheckPass(const Call& call, const Player& account) {
+    const std::string pass = call.request.Header("pass");
+    if (players::OwnerOf(call.realm, SecretKind::Credential, pass) == account.id) return pass;
+    Require(secrets::IsPassword(pass, account.passwordHash), Status::Unauthorized);
+    return players::Issue(call.realm, SecretKind::Credential, account.id);
+}
+
+Reply OpenSession(Realm& realm, const Player& player, const std::string& credential = {}) {
+    const PlayerCookie cookie{player.id, player.name, credential.empty() ? "" : player.email, credential,
+                              players::Issue(realm, SecretKind::Session, player.id)};
+    return JsonReply(AuthenticationResult{cookie, players::CopyOf(realm, player), player.testGroup, player.zone});
+}
+
+Reply AuthenticateByDevice(Call& call) {
+    CheckVersion(call);
+    Realm& realm = call.realm;
+    const std::string deviceId = Accepted(call.Text(1), kDeviceIdLimits);
+    const Id knownId = players::OwnerOf(realm, SecretKind::Device, deviceId);
+    if (knownId == 0) {
+        const Player player = players::Create(realm, ReadNumber<int>(call.request.Header("group")).value_or(0));
+        players::Remember(realm, SecretKind::Device, deviceId, player.id);
+        return OpenSession(realm, player);
+    }
+    if (const auto player = players::Find(realm, knownId)) return OpenSession(realm, *player);
+
+    // The player was reset. The device is told once, wipes its copy, and comes back as a new one.
+    players::Revoke(realm, SecretKind::Device, deviceId);
+    return {Status::NoContent};
+}
+
+Reply AuthenticateByEmail(Call& call) {
+    CheckVersion(call);
+    const Player account = GetAccount(call.realm, call.Text(1));
+    return OpenSession(call.realm, account, CheckPass(call, account));
+}
+
+Reply Register(Call& call) {
+    // Unlike all other addresses, this one has the token in third place.
+    call.player = players::BySession(call.realm, call.Text(2));
+    const auto body = call.Body<PlayerSigninData>();
+    Require(body.password.size() >= kShortestPassword, Status::NotAcceptable);
+    Require(call.player.email.empty() && !FindAccount(call.realm, body.email), Status::AlreadyReported);
+    call.realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", Email(body.email),
+                      secrets::HashPassword(body.password), call.player.id);
+    return TextReply(players::Issue(call.realm, SecretKind::Credential, call.player.id));
+}
+
+Reply LogIn(Call& call) {
+    const Player account = GetAccount(call.realm, call.Body<PlayerLoginData>().email);
+    return OpenSession(call.realm, account, CheckPass(call, account));
+}
+
+// From here on only the password leads to the account, and the device starts a new player.
+Reply LogOut(Call& call) {
+    Require(call.player.email == Email(call.Text(3)), Status::Unauthorized);
+    players::Revoke(call.realm, SecretKind::Credential, CheckPass(call, call.player));
+    players::Revoke(call.realm, SecretKind::Session, call.Text(1));
+    call.realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Device, call.player.id);
+    return {};
+}
+
+// This server sends no mail, so it only tells whether the address is known.
+Reply ForgotPassword(Call& call) {
+    GetAccount(call.realm, call.Text(3));
+    return {};
+}
+
+}  // namespace
+
+std::vector<Route> AccountRoutes() {
+    using namespace endpoints;
+    return {{Method::Get, DEVICE_AUTHENTICATION_URL, Access::Anyone, AuthenticateByDevice},
+            {Method::Get, USER_AUTHENTICATION_URL, Access::Anyone, AuthenticateByEmail},
+            {Method::Post, SIGNIN_URL, Access::Anyone, Register},
+            {Method::Post, LOGIN_URL, Access::Session, LogIn},
+            {Method::Get, LOGOUT_URL, Access::Session, LogOut},
+            {Method::Get, FORGOT_PASS_URL, Access::Session, ForgotPassword}};
+}
+
+}  // namespace yumbo::server

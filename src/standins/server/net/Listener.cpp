@@ -1,0 +1,251 @@
+#include "standins/server/net/Listener.h"
+
+#include <deque>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fmt/core.h>
+
+#include "framework/utility/StringExtensions.h"
+
+namespace yumbo::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using HttpRequest = http::request<http::string_body>;
+
+constexpr auto kExchangeLimit = 20s;
+constexpr auto kLingerLimit = 2s;
+constexpr auto kTickPeriod = 200ms;
+constexpr long kMaxConnections = 512;
+constexpr std::size_t kMaxUnsentMessages = 1024;  // A peer that leaves more unread is dropped.
+
+Request ToRequest(const HttpRequest& message) {
+    Request request{.method = Method::Other, .target = std::string(message.target()), .body = message.body()};
+    if (message.method() == http::verb::get) request.method = Method::Get;
+    if (message.method() == http::verb::post) request.method = Method::Post;
+    for (const auto& field : message) {
+        request.headers.emplace(StringExtensions::ToLower(std::string(field.name_string())), field.value());
+    }
+    return request;
+}
+
+std::string ToWire(const Reply& reply) {
+    const auto code = static_cast<unsigned>(reply.status);
+    const http::status known = http::int_to_status(code);
+    const std::string phrase = known == http::status::unknown ? "Refused" : std::string(http::obsolete_reason(known));
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", code,
+                       phrase, reply.contentType, reply.body.size(), reply.body);
+}
+
+Status StatusOf(beast::error_code unreadable) {
+    if (unreadable == http::error::body_limit) return static_cast<Status>(http::status::payload_too_large);
+    if (unreadable == http::error::header_limit) {
+        return static_cast<Status>(http::status::request_header_fields_too_large);
+    }
+    return Status::BadRequest;
+}
+
+template <class Stream>
+class Channel : public IChannel {
+public:
+    explicit Channel(Stream stream) : _socket(std::move(stream)), _senderSleep(_socket.get_executor()) {
+        beast::get_lowest_layer(_socket).expires_never();
+        _senderSleep.expires_at(asio::steady_timer::time_point::max());
+        auto limits = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        limits.keep_alive_pings = true;
+        _socket.set_option(limits);
+        _socket.read_message_max(Listener::kMaxMessageBytes);
+        _socket.binary(true);
+    }
+
+    static awaitable<void> Run(std::shared_ptr<Channel> self, HttpRequest upgrade, IHandler& handler) {
+        co_await self->_socket.async_accept(upgrade, use_awaitable);
+        asio::co_spawn(self->_socket.get_executor(), SendAll(self), asio::detached);
+        handler.OnOpened(self, ToRequest(upgrade));
+        while (true) {
+            beast::flat_buffer buffer;
+            beast::error_code ended;
+            co_await self->_socket.async_read(buffer, asio::redirect_error(use_awaitable, ended));
+            if (ended) break;
+            if (!self->_closeReason) handler.OnMessage(*self, beast::buffers_to_string(buffer.data()));
+        }
+        self->_isEnded = true;
+        self->_senderSleep.cancel();
+        handler.OnClosed(*self);
+    }
+
+    void Send(std::string message) override {
+        if (_closeReason) return;
+        if (_outbox.size() >= kMaxUnsentMessages) return beast::get_lowest_layer(_socket).close();
+        _outbox.push_back(std::move(message));
+        _senderSleep.cancel();
+    }
+
+    void Close(Status reason) override {
+        _closeReason = std::to_string(static_cast<int>(reason));
+        _senderSleep.cancel();
+    }
+
+private:
+    static awaitable<void> SendAll(std::shared_ptr<Channel> self) {
+        while (!self->_isEnded) {
+            if (!self->_outbox.empty()) {
+                co_await self->_socket.async_write(asio::buffer(self->_outbox.front()), use_awaitable);
+                self->_outbox.pop_front();
+            } else if (self->_closeReason) {
+                const websocket::close_reason reason(websocket::close_code::normal, *self->_closeReason);
+                co_return co_await self->_socket.async_close(reason, use_awaitable);
+            } else {
+                beast::error_code woken;
+                co_await self->_senderSleep.async_wait(asio::redirect_error(use_awaitable, woken));
+            }
+        }
+    }
+
+    websocket::stream<Stream, false> _socket;
+    asio::steady_timer _senderSleep;
+    std::deque<std::string> _outbox;
+    std::optional<std::string> _closeReason;
+    bool _isEnded = false;
+};
+
+// Closing a socket that holds unread bytes resets it, and the peer may then lose the answer.
+awaitable<void> Linger(beast::tcp_stream& stream) {
+    stream.socket().shutdown(tcp::socket::shutdown_send);
+    stream.expires_after(kLingerLimit);
+    std::array<char, 4096> unread{};
+    for (beast::error_code ended; !ended;) {
+        co_await stream.async_read_some(asio::buffer(unread), asio::redirect_error(use_awaitable, ended));
+    }
+}
+
+// One request to a connection. A network failure simply ends the coroutine.
+template <class Stream>
+awaitable<void> Serve(Stream stream, IHandler& handler) {
+    beast::flat_buffer buffer;
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(Listener::kMaxHeaderBytes);
+    parser.body_limit(Listener::kMaxBodyBytes);
+    beast::error_code unreadable;
+    co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
+    if (unreadable == http::error::end_of_stream) co_return;
+
+    if (!unreadable && websocket::is_upgrade(parser.get())) {
+        auto channel = std::make_shared<Channel<Stream>>(std::move(stream));
+        co_return co_await Channel<Stream>::Run(std::move(channel), parser.release(), handler);
+    }
+    const std::string answer =
+        ToWire(unreadable ? Reply{StatusOf(unreadable)} : handler.OnRequest(ToRequest(parser.get())));
+    co_await asio::async_write(stream, asio::buffer(answer), use_awaitable);
+    co_await Linger(beast::get_lowest_layer(stream));
+}
+
+}  // namespace
+
+class Listener::Loop {
+public:
+    Loop(const ListenOptions& options, IHandler& handler) : _handler(handler) {
+        if (!options.certificate.empty()) {
+            _tls.emplace(asio::ssl::context::tls_server);
+            SSL_CTX_set_min_proto_version(_tls->native_handle(), TLS1_2_VERSION);
+            _tls->use_certificate_chain_file(options.certificate);
+            _tls->use_private_key_file(options.privateKey, asio::ssl::context::pem);
+        }
+        _acceptor = tcp::acceptor(_io, {asio::ip::make_address(options.host), options.port});
+        _port = _acceptor.local_endpoint().port();
+        asio::co_spawn(_io, Accept(), asio::detached);
+        asio::co_spawn(_io, Tick(), asio::detached);
+        _thread = std::jthread([this] { _io.run(); });
+    }
+
+    ~Loop() { _io.stop(); }
+
+    std::uint16_t Port() const { return _port; }
+
+    void Post(std::function<void()> job, std::chrono::milliseconds delay) {
+        if (delay == 0ms) return asio::post(_io, std::move(job));
+        const auto timer = std::make_shared<asio::steady_timer>(_io, delay);
+        timer->async_wait([timer, job = std::move(job)](beast::error_code) { job(); });
+    }
+
+private:
+    awaitable<void> Pause() {
+        asio::steady_timer timer(_io, kTickPeriod);
+        co_await timer.async_wait(use_awaitable);
+    }
+
+    awaitable<void> Tick() {
+        while (true) {
+            co_await Pause();
+            _handler.OnTick();
+        }
+    }
+
+    awaitable<void> Accept() {
+        const auto seats = std::make_shared<int>();  // Each connection holds a copy.
+        while (true) {
+            beast::error_code failed;
+            tcp::socket socket = co_await _acceptor.async_accept(asio::redirect_error(use_awaitable, failed));
+            if (failed) {
+                co_await Pause();
+            } else if (seats.use_count() <= kMaxConnections) {
+                asio::co_spawn(_io, Connect(std::move(socket), seats), asio::detached);
+            }
+        }
+    }
+
+    awaitable<void> Connect(tcp::socket socket, std::shared_ptr<int> /*seat*/) {
+        socket.set_option(tcp::no_delay(true));
+        beast::tcp_stream plain(std::move(socket));
+        plain.expires_after(kExchangeLimit);
+        if (!_tls) co_return co_await Serve(std::move(plain), _handler);
+
+        beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *_tls);
+        co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+        co_await Serve(std::move(secure), _handler);
+    }
+
+    IHandler& _handler;
+    std::optional<asio::ssl::context> _tls;
+    asio::io_context _io;
+    tcp::acceptor _acceptor{_io};
+    std::uint16_t _port = 0;
+    std::jthread _thread;
+};
+
+Listener::Listener(const ListenOptions& options, IHandler& handler) {
+    try {
+        _loop = std::make_unique<Loop>(options, handler);
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}{}: {}", options.host, options.port,
+                                             options.certificate.empty() ? "" : " with that certificate and key",
+                                             error.code().message()));
+    }
+}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const { return _loop->Port(); }
+
+void Listener::Post(std::function<void()> job, std::chrono::milliseconds delay) { _loop->Post(std::move(job), delay); }
+
+}  // namespace yumbo::server

@@ -1,0 +1,44 @@
+// Accepts HTTP requests and WebSockets on one port, plain or over TLS, and hands them to a handler on a thread of its
+// own. It answers by itself what is malformed or too large, and drops peers that stall.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "standins/server/net/Http.h"
+
+namespace yumbo::server {
+
+struct ListenOptions {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;  // 0: any free one.
+    // PEM files. With a certificate, only TLS is spoken.
+    std::filesystem::path certificate = {};
+    std::filesystem::path privateKey = {};
+};
+
+class Listener {
+public:
+    static constexpr std::size_t kMaxHeaderBytes = 8 << 10;
+    static constexpr std::size_t kMaxBodyBytes = 512 << 10;
+    static constexpr std::size_t kMaxMessageBytes = 16 << 10;
+
+    // Listens from here on. Throws std::runtime_error if the port or the certificate cannot be used.
+    Listener(const ListenOptions& options, IHandler& handler);
+    // Cuts every connection, without telling the handler.
+    ~Listener();
+
+    std::uint16_t Port() const;
+    // From any thread: runs `job` on the listener's, no sooner than after `delay`.
+    void Post(std::function<void()> job, std::chrono::milliseconds delay = {});
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> _loop;
+};
+
+}  // namespace yumbo::server

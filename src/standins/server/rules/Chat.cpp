@@ -1,0 +1,141 @@
+#include "standins/server/rules/Chat.h"
+
+#include <fmt/core.h>
+
+#include "online/api/RealTimeMessage.h"
+#include "standins/server/rules/Texts.h"
+
+namespace yumbo::server::chat {
+namespace {
+
+constexpr int kHistoryLength = 55;
+constexpr TimeSpan kAskCoolDown = TimeSpan::FromSeconds(14'400);
+constexpr int kGiversPerRequest = 5;
+// The game stops asking at 9; the margin is for lives that are spent but not reported yet.
+constexpr int kMaxStoredLives = 12;
+
+// Gives the entry's time in wire form. No two of a team are alike, since a report names its line by it.
+std::int64_t Store(Realm& realm, Id teamId, EMessageType type, Id senderId, const std::string& meta) {
+    const std::int64_t newest = realm.db.Number("SELECT max(createTime) FROM messages WHERE teamId = ?", teamId);
+    const std::int64_t createTime = std::max(realm.now.ToBinary(), newest + 1);
+    realm.db.Run("INSERT INTO messages (teamId, type, senderId, createTime, meta) VALUES (?, ?, ?, ?, ?)", teamId, type,
+                 senderId, createTime, meta);
+    realm.db.Run(
+        "DELETE FROM messages WHERE id IN "
+        "(SELECT id FROM messages WHERE teamId = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        teamId, kHistoryLength);
+    return createTime;
+}
+
+std::optional<MessageContent> FindRequest(Realm& realm, Id teamId, EMessageType type, Id senderId) {
+    return realm.db.First<MessageContent>("SELECT * FROM messages WHERE teamId = ? AND type = ? AND senderId = ?",
+                                          teamId, type, senderId);
+}
+
+void Amend(Realm& realm, Id teamId, const MessageContent& entry, const std::string& meta, bool isFinished) {
+    if (isFinished) {
+        realm.db.Run("DELETE FROM messages WHERE teamId = ? AND createTime = ?", teamId, entry.createTime);
+    } else {
+        realm.db.Run("UPDATE messages SET meta = ? WHERE teamId = ? AND createTime = ?", meta, teamId,
+                     entry.createTime);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> History(Realm& realm, Id teamId) {
+    std::vector<std::string> entries;
+    for (const auto& entry :
+         realm.db.All<MessageContent>("SELECT * FROM messages WHERE teamId = ? ORDER BY id", teamId)) {
+        entries.push_back(ToJsonText(entry));
+    }
+    return entries;
+}
+
+int OnlineCount(Realm& realm, Id teamId) {
+    return realm.presence.PlayersOnline(teamId) +
+           *realm.db.First<int>("SELECT min(count(*), ?) FROM players WHERE teamId = ? AND isSample", kSamplesOnline,
+                                teamId);
+}
+
+void AnnounceOnlineCount(Realm& realm, Id teamId) {
+    realm.presence.TellTeam(teamId, UPDATE_ONLINE_COUNT_METHOD, std::to_string(OnlineCount(realm, teamId)));
+}
+
+void Say(Realm& realm, const Player& player, const std::string& text) {
+    const std::string line = Accepted(text, kChatLimits);
+    const std::int64_t time = Store(realm, player.teamId, EMessageType::Chat, player.id, ToJsonText(ChatMessage{line}));
+    realm.presence.TellTeam(player.teamId, TEXT_MESSAGE_METHOD, ToJsonText(ChatMessageData{player.id, line, time}));
+}
+
+void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t createTime) {
+    Require(authorId != reporter.id, Status::Forbidden);
+    const auto entry = realm.db.First<MessageContent>(
+        "SELECT * FROM messages WHERE teamId = ? AND type = ? AND senderId = ? AND createTime = ?", reporter.teamId,
+        EMessageType::Chat, authorId, createTime);
+    if (!entry) return;
+    ChatMessage line = entry->MessageData().value();
+    if (!MessageContent::CanReport(reporter.id, line.abuse)) return;
+
+    line.abuse.push_back(reporter.id);
+    Amend(realm, reporter.teamId, *entry, ToJsonText(line), std::ssize(line.abuse) >= realm.settings.reportLimit);
+    realm.presence.TellTeam(reporter.teamId, REPORT_ABUSE_METHOD,
+                            fmt::format("{}&{}&{}", reporter.id, authorId, createTime));
+}
+
+void Apply(Realm& realm, const Player& applicant, Id teamId) {
+    Require(!FindRequest(realm, teamId, EMessageType::JoinReqeust, applicant.id), Status::AlreadyReported);
+    Store(realm, teamId, EMessageType::JoinReqeust, applicant.id, applicant.name);
+    realm.presence.TellTeam(teamId, JOIN_REQUEST_METHOD, ToJsonText(JoinRequestData{applicant.id, applicant.name}));
+}
+
+bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId) {
+    return realm.db.Run("DELETE FROM messages WHERE teamId = ? AND type = ? AND senderId = ?", teamId, type, senderId) >
+           0;
+}
+
+void WithdrawApplications(Realm& realm, Id teamId) {
+    realm.db.Run("DELETE FROM messages WHERE teamId = ? AND type = ?", teamId, EMessageType::JoinReqeust);
+}
+
+const char* AskForLives(Realm& realm, const Player& player) {
+    if (realm.now - player.askedForLives < kAskCoolDown) return "TooSoon";
+    if (realm.db.Number("SELECT count(*) FROM lives WHERE ownerId = ?", player.id) >= kMaxStoredLives) {
+        return "StorageLimit";
+    }
+    realm.db.Run("UPDATE players SET askedForLives = ? WHERE id = ?", realm.now, player.id);
+    Withdraw(realm, player.teamId, EMessageType::DonateRequest, player.id);
+    Store(realm, player.teamId, EMessageType::DonateRequest, player.id, ToJsonText(DonatePlayersData{}));
+    realm.presence.TellTeam(player.teamId, ASK_DONATION_METHOD, std::to_string(player.id));
+    return nullptr;
+}
+
+const char* GiveLife(Realm& realm, const Player& donor, Id askerId) {
+    const auto request = FindRequest(realm, donor.teamId, EMessageType::DonateRequest, askerId);
+    if (!request || request->IsDonateOwner(donor.id)) return "NoRequest";
+    DonatePlayersData givers{request->DonateData().value()};
+    if (!MessageContent::CanDonate(donor.id, givers.donatorsId)) return "GivenBefore";
+
+    givers.donatorsId.push_back(donor.id);
+    Amend(realm, donor.teamId, *request, ToJsonText(givers), givers.DonateCount() >= kGiversPerRequest);
+    realm.db.Run(
+        "INSERT INTO lives (ownerId, senderId, senderName) SELECT id, ?, ? FROM players WHERE id = ? AND NOT isSample",
+        donor.id, donor.name, askerId);
+    realm.db.Run("UPDATE players SET helps = helps + 1 WHERE id = ?", donor.id);
+    realm.presence.TellTeam(donor.teamId, DONATE_MEMBER_METHOD, fmt::format("{}&{}", askerId, donor.id));
+    return nullptr;
+}
+
+DateTime KeepWeek(Realm& realm) {
+    constexpr TimeSpan kWeek = TimeSpan::FromDays(7);
+    const std::int64_t week = PeriodAt(realm.now, kWeek);
+    const auto counted = realm.db.First<std::int64_t>("SELECT value FROM state WHERE name = 'week'");
+    if (counted != week) realm.db.Run("REPLACE INTO state VALUES ('week', ?)", week);
+    if (counted && counted != week) {
+        realm.db.Run("UPDATE players SET helps = 0");
+        realm.presence.TellEveryone(HELPS_RESET_METHOD);
+    }
+    return StartOfPeriod(week + 1, kWeek);
+}
+
+}  // namespace yumbo::server::chat

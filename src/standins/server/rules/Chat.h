@@ -1,0 +1,38 @@
+// A team's chat: its lines, the applications to join, and the requests for lives. Each is stored in the history and
+// told to the members who are on line, the sender among them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "online/api/ChatRecords.h"
+#include "standins/server/rules/Players.h"
+
+namespace yumbo::server::chat {
+
+// Oldest first; each entry is a MessageContent as JSON.
+std::vector<std::string> History(Realm& realm, Id teamId);
+
+// A few of a team's samples count as always on line.
+inline constexpr int kSamplesOnline = 3;
+int OnlineCount(Realm& realm, Id teamId);
+void AnnounceOnlineCount(Realm& realm, Id teamId);
+
+void Say(Realm& realm, const Player& player, const std::string& text);
+// Counts once for each reporter. Enough reports remove the line.
+void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t createTime);
+
+// Refuses with 208 while an earlier application waits.
+void Apply(Realm& realm, const Player& applicant, Id teamId);
+// Takes an application or a request out of the history, and tells whether there was one.
+bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId);
+void WithdrawApplications(Realm& realm, Id teamId);
+
+// Both give null when done, and otherwise the reason for a "DonateError".
+const char* AskForLives(Realm& realm, const Player& player);
+const char* GiveLife(Realm& realm, const Player& donor, Id askerId);
+
+// Starts the count of helps afresh when a new week has begun. Gives the start of the next.
+DateTime KeepWeek(Realm& realm);
+
+}  // namespace yumbo::server::chat

@@ -1,0 +1,55 @@
+#include "standins/server/rules/Presence.h"
+
+#include <algorithm>
+#include <set>
+
+#include "online/api/RealTimeMessage.h"
+
+namespace yumbo::server {
+
+const Presence::Seat* Presence::Find(const IChannel& channel) const {
+    const auto found = std::ranges::find(_seats, &channel, [](const Seat& seat) { return seat.channel.lock().get(); });
+    return found == _seats.end() ? nullptr : &*found;
+}
+
+void Presence::Remove(const IChannel& channel) {
+    std::erase_if(_seats, [&](const Seat& seat) { return seat.channel.lock().get() == &channel; });
+}
+
+void Presence::RemovePlayer(Id playerId) {
+    std::erase_if(_seats, [&](const Seat& seat) { return seat.playerId == playerId; });
+}
+
+int Presence::PlayersOnline(Id teamId) const {
+    std::set<Id> players;
+    for (const Seat& seat : _seats) {
+        if (seat.teamId == teamId) players.insert(seat.playerId);
+    }
+    return static_cast<int>(players.size());
+}
+
+void Presence::Tell(const IChannel& channel, const char* method, std::string data) {
+    if (const Seat* seat = Find(channel)) Hold(*seat, method, std::move(data));
+}
+
+void Presence::TellTeam(Id teamId, const char* method, std::string data) {
+    for (const Seat& seat : _seats) {
+        if (seat.teamId == teamId) Hold(seat, method, data);
+    }
+}
+
+void Presence::TellEveryone(const char* method) {
+    for (const Seat& seat : _seats) Hold(seat, method, "");
+}
+
+void Presence::Hold(const Seat& seat, const char* method, std::string data) {
+    _held.emplace_back(seat.channel, ToJsonText(RealTimeMessage{method, std::move(data)}));
+}
+
+void Presence::Deliver() {
+    for (auto& [channel, message] : std::exchange(_held, {})) {
+        if (const auto open = channel.lock()) open->Send(std::move(message));
+    }
+}
+
+}  // namespace yumbo::server

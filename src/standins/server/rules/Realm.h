@@ -1,0 +1,33 @@
+// Everything that the server's rules work on. It belongs to the server's thread.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/DateTime.h"
+#include "standins/server/rules/Presence.h"
+#include "standins/server/rules/ServerSettings.h"
+#include "standins/server/store/Database.h"
+
+namespace yumbo::server {
+
+struct Realm {
+    const ServerSettings settings;
+    Database db;
+    Presence presence = {};
+    DateTime now = {};  // Fixed for the whole of a request.
+};
+
+// Whatever recurs is counted from this Monday, 1 January 2024.
+inline constexpr DateTime kFirstMonday{638'396'640'000'000'000};
+
+// The number of whole periods from kFirstMonday to `time`; negative before it.
+inline std::int64_t PeriodAt(DateTime time, TimeSpan period) {
+    const std::int64_t ticks = (time - kFirstMonday).ticks;
+    return ticks / period.ticks - (ticks % period.ticks < 0 ? 1 : 0);
+}
+
+inline DateTime StartOfPeriod(std::int64_t number, TimeSpan period) {
+    return kFirstMonday + TimeSpan{number * period.ticks};
+}
+
+}  // namespace yumbo::server

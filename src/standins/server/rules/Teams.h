@@ -1,0 +1,62 @@
+// Teams and who belongs to them. Every change is told to the members who are on line. Whether the caller has the right
+// to ask for a change is for the caller to check.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/api/TeamRecords.h"
+#include "standins/server/rules/Players.h"
+
+namespace yumbo::server {
+
+// The game server's own answers to a join.
+inline constexpr Status kKickedEarlier{241};
+inline constexpr Status kDeniedEarlier{242};
+inline constexpr Status kTeamFull{250};
+inline constexpr Status kInATeamAlready{252};
+inline constexpr Status kLevelTooLow{253};
+
+// A row of the view teamTotals.
+struct Team {
+    Id id = 0;
+    bool isSample = false;
+    std::string name;
+    std::string description;
+    int flag = 0;
+    int type = kOpenTeamType;
+    int requiredLevel = 0;
+    std::string zone;
+    Id leaderId = 0;
+    int memberCount = 0;
+    int score = 0;
+    int helps = 0;
+};
+RECORD(Team, id, isSample, name, description, flag, type, requiredLevel, zone, leaderId, memberCount, score, helps)
+
+namespace teams {
+
+std::optional<Team> Find(Realm& realm, Id id);
+// Refuses with 204 if there is none.
+Team Get(Realm& realm, Id id);
+// The team that the player leads. Refuses with 403 if there is none.
+Team LedBy(Realm& realm, const Player& player);
+// Highest score first.
+std::vector<PlayerTeamMemeber> Members(Realm& realm, Id teamId);
+
+Id Create(Realm& realm, const Player& leader, const CreateTeamData& data);
+void Edit(Realm& realm, const Player& leader, const NewTeamInfo& info);
+
+// Joins an open team (200) or applies to a closed one (202). Any other outcome is a refusal.
+Status Join(Realm& realm, const Player& player, const Team& team);
+// Settles an application. Gives null if the applicant is now a member, and otherwise the reason as the game knows it.
+const char* Accept(Realm& realm, const Team& team, Id applicantId);
+void Deny(Realm& realm, const Team& team, Id applicantId);
+
+// The best remaining player takes over from a leader. A player's team ends when only samples are left in it.
+void Leave(Realm& realm, const Player& player);
+void Kick(Realm& realm, const Player& member);
+
+}  // namespace teams
+}  // namespace yumbo::server

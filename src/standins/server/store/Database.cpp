@@ -1,0 +1,79 @@
+#include "standins/server/store/Database.h"
+
+#include <sqlite3.h>
+
+namespace yumbo::server {
+namespace {
+
+void Check(int result, sqlite3* connection) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    throw DatabaseError(std::string("The server's database: ") + sqlite3_errmsg(connection),
+                        result == SQLITE_NOTADB || result == SQLITE_CORRUPT);
+}
+
+void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handle(statement)); }
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    Check(result, connection);
+    RunScript(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+        "PRAGMA foreign_keys = ON");
+}
+
+void Database::RunScript(Sql script) {
+    Check(sqlite3_exec(_connection.get(), script.text, nullptr, nullptr, nullptr), _connection.get());
+}
+
+sqlite3_stmt* Database::Prepare(Sql sql) {
+    auto& prepared = _prepared.try_emplace(sql.text, nullptr, sqlite3_finalize).first->second;
+    if (!prepared) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(_connection.get(), sql.text, -1, &statement, nullptr), _connection.get());
+        prepared.reset(statement);
+    }
+    return prepared.get();
+}
+
+int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }
+
+// Some failures roll back by themselves, so this one's result means nothing.
+void Database::RollBack() { sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+Database::Cursor::Cursor(sqlite3_stmt* statement) : _statement(statement, sqlite3_reset) {}
+
+void Database::Cursor::Bind(std::int64_t value) {
+    Check(sqlite3_bind_int64(_statement.get(), ++_boundCount, value), _statement.get());
+}
+
+void Database::Cursor::Bind(const std::string& value) {
+    Check(
+        sqlite3_bind_text64(_statement.get(), ++_boundCount, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+        _statement.get());
+}
+
+bool Database::Cursor::Step() {
+    const int result = sqlite3_step(_statement.get());
+    Check(result, _statement.get());
+    return result == SQLITE_ROW;
+}
+
+std::optional<int> Database::Cursor::FindColumn(std::string_view name) const {
+    for (int column = 0; column < sqlite3_column_count(_statement.get()); ++column) {
+        if (name == sqlite3_column_name(_statement.get(), column)) return column;
+    }
+    return std::nullopt;
+}
+
+std::int64_t Database::Cursor::Integer(int column) const { return sqlite3_column_int64(_statement.get(), column); }
+
+std::string Database::Cursor::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(_statement.get(), column)) : "";
+}
+
+}  // namespace yumbo::server

@@ -1,0 +1,67 @@
+#include "standins/server/store/Schema.h"
+
+namespace yumbo::server {
+namespace {
+
+constexpr int kVersion = 1;
+
+// Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
+// has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
+constexpr Sql kTables = R"(
+    CREATE TABLE players (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, isSample DEFAULT 0, name DEFAULT '', flag DEFAULT -1, zone DEFAULT '',
+        testGroup DEFAULT 0, level DEFAULT 1, league DEFAULT 0, coins DEFAULT 0, stars DEFAULT 0,
+        powerUps DEFAULT '[]', boosts DEFAULT '[]', hasSeasonPass DEFAULT 0, lastWin DEFAULT 0, isCopyDue DEFAULT 0,
+        banType DEFAULT 0, bannedAt DEFAULT 0, bannedUntil DEFAULT 0,
+        teamId DEFAULT 0, helps DEFAULT 0, askedForLives DEFAULT 0, isWelcomed DEFAULT 0,
+        referralCode DEFAULT '', hasRedeemed DEFAULT 0, referralCoins DEFAULT 0,
+        email DEFAULT '', passwordHash DEFAULT '');
+    CREATE INDEX playersByTeam ON players (teamId);
+    CREATE TABLE teams (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, isSample DEFAULT 0, name, description, flag, type, requiredLevel, zone,
+        leaderId);
+    INSERT INTO sqlite_sequence VALUES ('players', 1000), ('teams', 1000);
+    CREATE VIEW teamTotals AS
+        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
+        FROM teams JOIN players ON teamId = teams.id GROUP BY teams.id;
+
+    -- Device ids, session tokens and login credentials, as digests. A device's row outlives its player.
+    CREATE TABLE secrets (id INTEGER PRIMARY KEY, kind, digest, playerId, UNIQUE (kind, digest));
+
+    CREATE TABLE messages (
+        id INTEGER PRIMARY KEY, teamId REFERENCES teams ON DELETE CASCADE, type, senderId, createTime, meta);
+    -- Who may not join which team until when, and the status that says why.
+    CREATE TABLE bars (teamId REFERENCES teams ON DELETE CASCADE, playerId, status, until);
+    CREATE TABLE lives (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, ownerId REFERENCES players ON DELETE CASCADE, senderId, senderName,
+        isFetched DEFAULT 0);
+
+    CREATE TABLE tournaments (id INTEGER PRIMARY KEY, type, starts, ends);
+    CREATE TABLE entries (
+        tournamentId, playerId REFERENCES players ON DELETE CASCADE, teamId, score, isSettled DEFAULT 0,
+        UNIQUE (tournamentId, playerId));
+
+    CREATE TABLE eventProgress (
+        id INTEGER PRIMARY KEY, playerId REFERENCES players ON DELETE CASCADE, name, runId, progress, record,
+        UNIQUE (playerId, name, runId));
+    CREATE TABLE compensations (Id, playerId REFERENCES players ON DELETE CASCADE, ProductId);
+    CREATE TABLE feedback (time, playerId, email, content);
+
+    -- What the samples are about to do.
+    CREATE TABLE chores (id INTEGER PRIMARY KEY, due, kind, teamId, actorId, targetId, text);
+    CREATE TABLE state (name PRIMARY KEY, value);
+
+    PRAGMA user_version = 1;
+)";
+
+}  // namespace
+
+bool CreateTables(Database& db) {
+    const std::int64_t version = db.Number("PRAGMA user_version");
+    if (version > kVersion) throw DatabaseError("The server's database is from a newer version", false);
+    if (version == kVersion) return false;
+    db.RunScript(kTables);
+    return true;
+}
+
+}  // namespace yumbo::server
