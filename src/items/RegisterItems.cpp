@@ -2,6 +2,14 @@
 
 namespace yumbo {
 
-void RegisterItems() { RegisterBreakables(); }
+void RegisterItems() {
+    RegisterFirework();
+    RegisterIce();
+    RegisterTurning();
+    RegisterCollectables();
+    RegisterGenerators();
+    RegisterOverlays();
+    RegisterBreakables();
+}
 
 }  // namespace yumbo

@@ -6,6 +6,12 @@ namespace yumbo {
 void RegisterItems();
 
 // Its parts, one for each feature folder.
+void RegisterOverlays();
+void RegisterGenerators();
+void RegisterCollectables();
+void RegisterTurning();
+void RegisterIce();
+void RegisterFirework();
 void RegisterBreakables();
 
 }  // namespace yumbo

@@ -14,6 +14,7 @@
 #include "framework/screens/IUIManagement.h"
 #include "framework/screens/ScreenRegistry.h"
 #include "gameflow/root/ConfigurationManager.h"
+#include "items/RegisterItems.h"
 #include "player/localization/LocalizeDetect.h"
 #include "presentation/RegisterPresentation.h"
 #include "presentation/api/IVisualManager.h"
@@ -43,8 +44,8 @@ std::string Symbol(const ICellController& cell) {
 
 }  // namespace
 
-void BoardHud::CollectObjctive(Item* item, int index, Vec2 itemPosition, int) {
-    if (itemPosition.x <= -100) return;
+void BoardHud::CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) {
+    if (itemPosition.x <= -100) return Service<IVisualManager>().UpdateDecreasingObjectiveHUD(index, count);
     if (auto* mover = dynamic_cast<IObjectiveMover*>(item)) {
         mover->StartMovement(GoalPosition(index), index);
     } else {
@@ -57,6 +58,7 @@ BoardTest::BoardTest(int playerLevel)
     // Pools are made as they are needed, which is quicker but warns each time.
     Log::SetPrintLevel(LogLevel::Error);
     RegisterBoard();
+    RegisterItems();
     RegisterPresentation();
     for (const char* name : {"OutOfMoveScreen", "LevelCompletedScreen", "TryAgainScreen"}) {
         RegisterScreen<BlankScreen>(name, [](BlankScreen&) {});

@@ -29,6 +29,8 @@ public:
     static void GenerateWave(EItemType kind);
 
 protected:
+    static constexpr const char* kLandingAnimation = "Elastic1";
+
     // For the kind's set-up.
     void StartEmitting();
 

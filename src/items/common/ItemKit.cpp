@@ -6,7 +6,7 @@ namespace yumbo {
 namespace {
 
 constexpr const char* kEffectBundle = "particles";
-constexpr int kEffectOrder = 900;
+constexpr int kEffectOrder = 360;
 
 void BuildBreakEffect(Node& node, const BreakEffect& effect) {
     ParticleSettings pieces{.burst = effect.count,

@@ -1,0 +1,36 @@
+// Fires three balls at every third hit. Its fuse burns shorter with each.
+#pragma once
+
+#include <vector>
+
+#include "items/common/Emitter.h"
+
+namespace yumbo {
+
+class BallCannon : public Emitter {
+public:
+    static constexpr const char* kCannonShakeAnimation = "BallCannonShake";
+    static constexpr const char* kCannonStartShakeAnimation = "BallCannonStartShake";
+    static constexpr const char* kCannonFireAnimation = "BallCannonFire";
+    static constexpr const char* kCannonIdleAnimation = "BallCannonIDLE";
+
+    // Wired by the template.
+    std::vector<Node*> _wicks;  // Entry n is shown after hit n + 1.
+    Node* _ballCreatePoint = nullptr;
+    Node* _nearStartPoint = nullptr;  // Past the muzzle; it shapes the start of a flight.
+
+    // 1 faces the other way.
+    void SetData(int leftRight);
+
+    EItemType Type() const override { return EItemType::BallGenerator; }
+    void SetSortLayer(int yIndex) override { SetSortingOrder(FrontSortingOrder(yIndex)); }
+
+private:
+    GoalCells FindTargets(int requestCount) const override;
+    void ShowCharge(int step) override;
+    void Fire(std::span<const GridIndex> targets) override;
+    void OnGoalCovered() override;
+    void MoveBallCopy(GridIndex target);
+};
+
+}  // namespace yumbo

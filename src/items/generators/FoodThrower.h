@@ -1,0 +1,38 @@
+// A cooking pot that throws one piece of food at every third hit. The food is a doll, which has to reach the bottom, so
+// it never lands in a bottom row or in a column that a pot blocks.
+#pragma once
+
+#include "items/common/Emitter.h"
+#include "presentation/api/EDollsType.h"
+
+namespace yumbo {
+
+class FoodThrower : public Emitter {
+public:
+    static constexpr const char* kFireStartAnimation = "MeatPotStart";
+    static constexpr const char* kBoilMeatAnimation = "MeatPotBoil";
+    static constexpr const char* kResetAnimation = "MeatPotReset";
+    static constexpr const char* kIdleAnimation = "MeatPotIdle";
+    static constexpr EDollsType kDollSubtype = EDollsType::Type4;
+
+    // Wired by the template.
+    Node* _fireParticle = nullptr;
+    Node* _streamParticle = nullptr;
+    Node* _foodTransform = nullptr;
+
+    // `x` is the pot's column.
+    void SetData(int x);
+
+    EItemType Type() const override { return EItemType::FoodThrower; }
+    EExcuteResult Execute(ICellController*) override { return EExcuteResult::Invalid; }
+    void SetSortLayer(int yIndex) override { Emitter::SetSortLayer(yIndex + 1); }
+
+private:
+    int ShotsPerWave() const override { return 1; }
+    GoalCells FindTargets(int requestCount) const override;
+    void ShowCharge(int step) override;
+    void Fire(std::span<const GridIndex> targets) override;
+    void RemoveEventListener() override;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,13 @@
+#include "items/RegisterItems.h"
+#include "items/common/ItemKit.h"
+#include "items/ice/Ice.h"
+
+namespace yumbo {
+
+void RegisterIce() {
+    RegisterItemPool<Ice>("Ice", kItemPoolSize, "items/ice");
+    RegisterBreakEffect(Ice::kParticleIceName, {.pieces = {"items/ice_shard"}, .count = 10});
+    RegisterItemKind<Ice>(EItemType::Ice, "Ice", [](Ice& ice, const ItemOrder&) { ice.ResetData(); });
+}
+
+}  // namespace yumbo

@@ -1,0 +1,42 @@
+// Dives and surfaces by turns, once a move. On the surface any hit collects it; under water nothing can touch it.
+#pragma once
+
+#include "items/common/GoalMover.h"
+
+namespace yumbo {
+
+class Animator;
+
+class Duck : public GoalMover, public IDestroyable {
+public:
+    static constexpr std::string_view kParticleName = "DuckParticle";
+    static constexpr const char* kShowAnimation = "Show";
+    static constexpr const char* kHideAnimation = "Hide";
+    static constexpr const char* kFlyAnimation = "Fly";
+    // The sub-types.
+    static constexpr int kSurfaced = 1;
+    static constexpr int kDiving = 2;
+
+    // Wired by the template.
+    Animator* _animator = nullptr;
+
+    void InitializeItem(int itemSubType);
+    bool IsDuckAvailable() const { return _isDuckAvailable; }
+    void ChangeDuckState(bool isDuckAvailable);
+
+    EItemType Type() const override { return EItemType::Duck; }
+    int SubType() const override { return _isDuckAvailable ? kSurfaced : kDiving; }
+    bool CanExecuteByHammer() const override { return _isDuckAvailable; }
+    bool CanExecuteByTrain() const override { return _isDuckAvailable; }
+    bool IsBlastItem(ICellController&, EColor, bool, const CellStack*) override { return _isDuckAvailable; }
+    bool OnCollectItem(ICellController& collectorCell, bool isEmit, Item* collectorItem) override;
+    Sprite GetObjectiveSprite() const override { return ItemSprite(0); }
+
+private:
+    void Fly() override;
+    void OnTakeOff() override;
+
+    bool _isDuckAvailable = true;
+};
+
+}  // namespace yumbo

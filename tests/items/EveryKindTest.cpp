@@ -1,0 +1,131 @@
+// Every kind that a level can place, struck in every way, level after level from the same pools.
+#include "ItemTest.h"
+#include "board/api/IObjective.h"
+#include "framework/events/IEventManager.h"
+
+namespace yumbo {
+namespace {
+
+constexpr std::array kStrikes{Strike::Match, Strike::Rocket, Strike::Bomb, Strike::Cube, Strike::Hammer};
+constexpr int kGoalSize = 30;
+
+struct Kind {
+    // The item and its goal, as a level writes them. It stands in the bottom row of a board of purple cubes.
+    std::string item;
+    std::string goal;
+    // Each strike is dealt this many times, or until the item has gone. Matches and cubes are red.
+    int times;
+    // By how much the goal has then fallen: match, rocket, bomb, cube, hammer.
+    std::array<int, kStrikes.size()> counted;
+    std::string statements = {};
+};
+
+// clang-format off
+const Kind kKinds[] = {
+    {"Ball",                    "Ball",                1, {1, 1, 1, 1, 1}},
+    {"Chick",                   "Chick",               3, {0, 0, 0, 0, 0}},
+    {"Chick",                   "Chick",               4, {1, 1, 1, 1, 1}},
+    {"BirthCake",               "BirthCake",           3, {0, 0, 0, 0, 0}},
+    {"BirthCake",               "BirthCake",           4, {1, 1, 1, 1, 1}},
+    {"CandyJar:red",            "CandyJar:red",        1, {1, 1, 1, 1, 1}},
+    {"CandyJar:blue",           "CandyJar",            1, {0, 1, 1, 0, 1}},
+    {"r~",                      "Bubble",              1, {1, 1, 1, 1, 1}},
+    {"g~",                      "Bubble",              1, {0, 1, 1, 0, 1}},
+    {"g!",                      "Prison",              1, {1, 1, 1, 1, 1}},
+    {"Ice",                     "Ice",                 1, {1, 1, 1, 1, 1}},
+    {"ColorChangeableBead:red", "ColorChangeableBead", 1, {1, 1, 1, 1, 1}, "group ? purple cycle=red,blue"},
+    {"Doll:3",                  "Doll:3",              1, {1, 1, 1, 1, 1}},
+    {"Dragon",                  "Dragon",              1, {1, 1, 1, 1, 0}},
+    {"Bladder:red",             "Bladder:red",         2, {1, 1, 1, 1, 1}},
+    {"Bladder:blue",            "Bladder",             2, {0, 1, 1, 0, 1}},
+    {"CakePocket:1",            "CakePocket",          1, {0, 0, 0, 0, 0}},
+    {"CakePocket:2",            "CakePocket",          1, {0, 0, 0, 0, 0}},
+    {"Clock",                   "Clock",               2, {1, 1, 1, 1, 1}},
+    {"Compass:4",               "Compass",             1, {1, 1, 1, 1, 1}},
+    {"Compass:2",               "Compass",             1, {0, 1, 1, 0, 1}},
+    {"Duck:1",                  "Duck",                1, {1, 1, 1, 1, 1}},
+    {"Duck:2",                  "Duck",                2, {1, 1, 1, 1, 0}},
+    {"Firework:1",              "Firework",            5, {1, 5, 5, 1, 5}},
+    {"Firework:2",              "Firework",            5, {1, 4, 4, 1, 4}},
+    {"BallGenerator",           "Ball",                3, {0, 0, 0, 0, 0}},
+    {"BubbleGenerator",         "Bubble",              3, {0, 0, 0, 0, 0}},
+    {"FoodThrower",             "Doll:4",              3, {0, 0, 0, 0, 0}},
+};
+// clang-format on
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.item; }
+
+EItemType TypeOf(const Kind& kind) {
+    if (kind.item.ends_with('~')) return EItemType::Bubble;
+    if (kind.item.ends_with('!')) return EItemType::Prison;
+    return ItemTypeFromName(kind.item.substr(0, kind.item.find_first_of(":/"))).value();
+}
+
+class EveryKindTest : public ItemTest, public testing::WithParamInterface<Kind> {
+protected:
+    void Play(Strike strike, bool hasGoal) {
+        const Kind& kind = GetParam();
+        const std::string goal = hasGoal ? fmt::format("goal {} {}\n", kind.goal, kGoalSize) : "";
+        const std::string& item = kind.item;
+        const std::string other = IsFourCellItem(TypeOf(kind)) ? item : "p";
+        Start(goal + kind.statements, fmt::format("p p p p p p p\n"
+                                                  "p p p p p p p\n"
+                                                  "p p p {1} {1} p p\n"
+                                                  "p p p {0} {1} p p",
+                                                  item, other));
+        _shown = 0;
+        for (int i = 0; i < kind.times; ++i)
+            if (const auto at = Find(TypeOf(kind))) Hit(strike, *at);
+
+        const int counted = hasGoal ? kGoalSize - Level().GetObjectives().front()->RemainCount() : 0;
+        if (hasGoal) EXPECT_EQ(counted, kind.counted[static_cast<size_t>(strike)]) << Picture();
+        RunUntil([&] { return _shown == counted && Strays().empty(); }, 5);
+        EXPECT_EQ(_shown, counted) << "in the goal panel";
+        EXPECT_THAT(Strays(), testing::IsEmpty());
+        EXPECT_EQ(hud.locks, 0);
+    }
+
+    int VisibleAfterLeaving() {
+        Events().BroadcastEvent(ETypeEvent::OnQuitGamePlay);
+        RunFor(3);
+        return VisibleRenderers();
+    }
+
+    void WatchGoalPanel() {
+        Events().ListenToEvent(ETypeEvent::OnObjectiveUpdate, Unowned([this](int, int change) { _shown -= change; }));
+    }
+
+private:
+    static std::optional<GridIndex> Find(EItemType type) {
+        for (GridIndex at : PLAY_CELLS) {
+            const ICellController& cell = Grid().GetCell(at);
+            for (const Item* item : {cell.LastItem(), cell.TransparentItem()})
+                if (item && (item->Type() == type || (cell.IsLock() && item == cell.FillItem()))) return at;
+        }
+        return std::nullopt;
+    }
+
+    int _shown = 0;  // By how much the goal panel's count has fallen.
+};
+
+TEST_P(EveryKindTest, CountsForItsGoalAndLeavesNothingBehind) {
+    Start("p p");
+    const int visibleWithoutALevel = VisibleAfterLeaving();
+    WatchGoalPanel();
+
+    for (Strike strike : kStrikes) {
+        SCOPED_TRACE(testing::Message() << "strike " << static_cast<int>(strike));
+        Play(strike, true);
+    }
+    SCOPED_TRACE("without its goal, and then with it again");
+    Play(Strike::Rocket, false);
+    Play(Strike::Match, true);
+    EXPECT_EQ(VisibleAfterLeaving(), visibleWithoutALevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryKindTest, testing::ValuesIn(kKinds), [](const auto& info) {
+    return fmt::format("{}_{}", ItemTypeName(TypeOf(info.param)), info.index);
+});
+
+}  // namespace
+}  // namespace yumbo
