@@ -10,6 +10,7 @@ void RegisterItems() {
     RegisterGenerators();
     RegisterOverlays();
     RegisterBreakables();
+    RegisterCrates();
 }
 
 }  // namespace yumbo

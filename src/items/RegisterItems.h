@@ -13,5 +13,6 @@ void RegisterTurning();
 void RegisterIce();
 void RegisterFirework();
 void RegisterBreakables();
+void RegisterCrates();
 
 }  // namespace yumbo

@@ -8,7 +8,7 @@ bool Breakable::IsBlastItem(ICellController&, EColor blasterColor, bool isFirstT
 
 bool Breakable::OnCollectItem(ICellController&, bool isEmit, Item*) {
     if (!CheckBlast()) return false;
-    DestroyItem(isEmit, true);
+    DestroyItem(isEmit || AlwaysEmits(), true);
     return true;
 }
 

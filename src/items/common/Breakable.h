@@ -17,6 +17,8 @@ protected:
     void SetHits(int hits) { _countBlast = hits; }
     // Whether a group of this colour counts as a hit.
     virtual bool IsHitBy(EColor) const { return true; }
+    // Whether it breaks with its effects even under a hit that asks for none.
+    virtual bool AlwaysEmits() const { return false; }
     // A hit has left the item standing.
     virtual void ShowHit(int hitsLeft) {}
 
