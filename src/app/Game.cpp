@@ -69,7 +69,8 @@ void BuildScreenCanvas(Node& canvas) {
 }
 
 void BuildFirstScene(Node& scene) {
-    scene.AddChild("MainCamera").Add<Camera>();
+    constexpr float kCameraSize = 5;  // Shows nine columns and their frame on a 9:16 screen.
+    scene.AddChild("MainCamera").Add<Camera>().SetOrthographicSize(kCameraSize);
     scene.AddChild("TaskManager").Add<FTaskManager>();
     scene.AddChild("UIManagement").Add<FUIManagement>();
     scene.AddChild("AudioManager")

@@ -35,7 +35,7 @@ TEST_F(CameraTest, TheBoardKeepsItsWidthAsTheWindowIsResized) {
 
     world->SetScreenSize({1080, 2400});
     manager.FollowWindow();
-    EXPECT_FLOAT_EQ(camera.OrthographicSize() * camera.Aspect(), 2.7f);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize() * camera.Aspect(), 2.8125f);
     world->SetScreenSize({1440, 1920});
     manager.FollowWindow();
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 4.8f);
