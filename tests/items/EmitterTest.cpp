@@ -59,6 +59,12 @@ TEST_F(EmitterTest, APotArmedTwiceInAMoveThrowsAtTwoCells) {
     for (int i = 0; i < 5; ++i) Cell(3, 1).CollectLastItem(true, nullptr);
     Hit(Strike::Hammer, kEmitter);
     EXPECT_EQ(CountOf(Doll), 2);
+}
+
+TEST_F(EmitterTest, FoodLandsOnlyWhereItCanFall) {
+    StartWith("FoodThrower", "goal Doll:4 30");
+    for (int i = 0; i < 30; ++i) Hit(Strike::Hammer, kEmitter);
+    EXPECT_EQ(CountOf(Doll), 10);
     for (GridIndex at : PLAY_CELLS)
         if (at.x == kEmitter.x || at.y == 1) EXPECT_NE(TypeAt(at.x, at.y), Doll) << at.ToString();
 }

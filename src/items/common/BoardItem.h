@@ -34,7 +34,8 @@ protected:
     // For kinds that change once a move: `change` runs when the board settles after a tap that cleared a group or
     // fired a boost. Input is held from the fall until then.
     void ChangeAfterEachMove(Callback<> change);
-    // Drops the listeners and the lock. A kind extends it to forget its class-wide state.
+    // Drops the listeners and the lock. A kind that extends it must mind that it also runs whenever an item returns to
+    // its pool, or a pool makes a spare one.
     virtual void RemoveEventListener();
     void OnDisable() override;
 

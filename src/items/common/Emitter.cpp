@@ -28,6 +28,8 @@ void Emitter::StartEmitting() {
     Listen(ETypeEvent::OnFinishAllMoveItems, Bind(this, [this] { GenerateWave(Type()); }));
 }
 
+const std::vector<Emitter*>& Emitter::AllOfThisKind() const { return WaveOf(Type()).onBoard; }
+
 bool Emitter::IsShutDown() const { return !WaveOf(Type()).isCreatePack; }
 
 bool Emitter::IsBlastItem(ICellController&, EColor, bool isFirstTime, const CellStack*) {

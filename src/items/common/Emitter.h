@@ -33,6 +33,7 @@ protected:
 
     // For the kind's set-up.
     void StartEmitting();
+    const std::vector<Emitter*>& AllOfThisKind() const;
 
     virtual int ShotsPerWave() const { return 3; }
     virtual GoalCells FindTargets(int requestCount) const = 0;

@@ -1,9 +1,8 @@
 #include "items/generators/FoodThrower.h"
 
-#include <set>
+#include <numeric>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/Local.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "gameflow/api/IAudioManager.h"
@@ -17,22 +16,17 @@ constexpr float kThrowSpeed = 1.25f;
 constexpr float kThrowHeight = 6.25f;
 constexpr int kFood = static_cast<int>(FoodThrower::kDollSubtype);
 
-struct PotColumns {
-    std::set<int> blocked;
-};
-
 }  // namespace
 
-void FoodThrower::SetData(int x) {
+void FoodThrower::SetData() {
     _foodTransform->Require<SpriteRenderer>().SetSprite(Sprites().GetDollSprite(kDollSubtype));
-    Local<PotColumns>().blocked.insert(x);
     StartEmitting();
 }
 
 GoalCells FoodThrower::FindTargets(int requestCount) const {
-    std::vector<int> suitableColumns;
-    for (int x = FIRST_PLAY; x <= LAST_PLAY; ++x)
-        if (!Local<PotColumns>().blocked.contains(x)) suitableColumns.push_back(x);
+    std::vector<int> suitableColumns(PLAY_SIZE);
+    std::iota(suitableColumns.begin(), suitableColumns.end(), FIRST_PLAY);
+    for (const Emitter* pot : AllOfThisKind()) std::erase(suitableColumns, pot->ParentCell()->Index().x);
     return Grid().SearchGridForItemInside(requestCount, EItemType::Doll, kFood, 1, &suitableColumns);
 }
 
@@ -51,11 +45,6 @@ void FoodThrower::Fire(std::span<const GridIndex> targets) {
     Visuals().ThrowUpItem(_foodTransform->Position(), Grid().GetCell(target).Position(), kThrowSpeed, kThrowHeight,
                           Sprites().GetDollSprite(kDollSubtype), Bind(this, [plantingFood](int) { plantingFood(); }));
     _animation->Play(kResetAnimation);
-}
-
-void FoodThrower::RemoveEventListener() {
-    Emitter::RemoveEventListener();
-    Local<PotColumns>().blocked.clear();
 }
 
 }  // namespace yumbo

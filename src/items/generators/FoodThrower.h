@@ -20,8 +20,7 @@ public:
     Node* _streamParticle = nullptr;
     Node* _foodTransform = nullptr;
 
-    // `x` is the pot's column.
-    void SetData(int x);
+    void SetData();
 
     EItemType Type() const override { return EItemType::FoodThrower; }
     EExcuteResult Execute(ICellController*) override { return EExcuteResult::Invalid; }
@@ -32,7 +31,6 @@ private:
     GoalCells FindTargets(int requestCount) const override;
     void ShowCharge(int step) override;
     void Fire(std::span<const GridIndex> targets) override;
-    void RemoveEventListener() override;
 };
 
 }  // namespace yumbo

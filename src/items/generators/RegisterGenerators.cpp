@@ -111,7 +111,7 @@ void RegisterGenerators() {
 
     RegisterItemPool<FoodThrower>("FoodThrower", kItemPoolSize, "items/plinth", DressFoodThrower);
     RegisterItemKind<FoodThrower>(EItemType::FoodThrower, "FoodThrower",
-                                  [](FoodThrower& pot, const ItemOrder& order) { pot.SetData(order.cell->Index().x); });
+                                  [](FoodThrower& pot, const ItemOrder&) { pot.SetData(); });
 }
 
 }  // namespace yumbo

@@ -33,6 +33,7 @@ bool Clock::IsBlastItem(ICellController&, EColor, bool isFirstTime, const CellSt
 
 bool Clock::OnCollectItem(ICellController&, bool, Item*) {
     if (!TakeHit()) return false;
+    SpawnEffect(kParticleName);
     CollectAndFly();
     return true;
 }
@@ -40,11 +41,6 @@ bool Clock::OnCollectItem(ICellController&, bool, Item*) {
 void Clock::CheckBlast() {
     if (_isClosingClock && !_isBlast && std::exchange(_isOpen, false)) SetAnimatorState(State::Closing);
     _isBlast = _isClosingClock = false;
-}
-
-void Clock::Fly() {
-    SpawnEffect(kParticleName);
-    GoalMover::Fly();
 }
 
 }  // namespace yumbo

@@ -28,7 +28,6 @@ private:
     void CloseClock(int itemCount) { _isClosingClock |= itemCount > 0; }
     void CheckBlast();
     void SetAnimatorState(State state);
-    void Fly() override;
     void OnTakeOff() override { SetAnimatorState(State::Collecting); }
 
     bool _isOpen = false;

@@ -16,13 +16,9 @@ void Duck::ChangeDuckState(bool isDuckAvailable) {
 
 bool Duck::OnCollectItem(ICellController&, bool, Item*) {
     if (!_isDuckAvailable) return false;
+    SpawnEffect(kParticleName);
     CollectAndFly();
     return true;
-}
-
-void Duck::Fly() {
-    SpawnEffect(kParticleName);
-    GoalMover::Fly();
 }
 
 void Duck::OnTakeOff() { _animator->SetTrigger(kFlyAnimation); }

@@ -33,7 +33,6 @@ public:
     Sprite GetObjectiveSprite() const override { return ItemSprite(0); }
 
 private:
-    void Fly() override;
     void OnTakeOff() override;
 
     bool _isDuckAvailable = true;
