@@ -85,6 +85,21 @@ TEST_F(CollectablesTest, AFlightEndsWithItsLevel) {
     EXPECT_THAT(Strays(), IsEmpty());
 }
 
+TEST_F(CollectablesTest, TheBonusLeavesNoneBehindWhetherOrNotItIsSkipped) {
+    for (bool isSkipped : {false, true}) {
+        Start("goal red 2", R"(
+            Duck:1 p Clock p Bladder:red p
+            p Duck:1 p Clock p Bladder:red
+            r r p Duck:1 p Clock)");
+        Tap(1, 1);
+        ASSERT_TRUE(RunUntil([&] { return CountOf(Rocket) + CountOf(Bomb) > 2; }));
+        if (isSkipped) Events().BroadcastEvent(ETypeEvent::OnSkipGamePlay);
+        ASSERT_TRUE(RunUntil([&] { return IsOpen("LevelCompletedScreen"); }));
+        EXPECT_LT(CountOf(Duck) + CountOf(Clock) + CountOf(Bladder), 7);
+        EXPECT_THAT(Strays(), IsEmpty());
+    }
+}
+
 TEST_F(CollectablesTest, AGroupHitsOnceHoweverManyOfItsCubesTouch) {
     Start("goal Chick 2", "r r r p\n r Chick r p");
     TapAndSettle(1, 1);

@@ -1,6 +1,7 @@
 // Every kind that a level can place, struck in every way, level after level from the same pools.
 #include "ItemTest.h"
 #include "board/api/IObjective.h"
+#include "board/factory/ItemFactory.h"
 #include "framework/events/IEventManager.h"
 
 namespace yumbo {
@@ -33,6 +34,9 @@ const Kind kKinds[] = {
     {"g~",                      "Bubble",              1, {0, 1, 1, 0, 1}},
     {"g!",                      "Prison",              1, {1, 1, 1, 1, 1}},
     {"Ice",                     "Ice",                 1, {1, 1, 1, 1, 1}},
+    {"Lego/2",                  "Lego",                4, {1, 1, 1, 1, 1}},
+    {"ColorLego:blue/1",        "ColorLego",           4, {0, 1, 1, 0, 1}},
+    {"MetalLego",               "MetalLego",           1, {0, 1, 1, 0, 1}},
     {"ColorChangeableBead:red", "ColorChangeableBead", 1, {1, 1, 1, 1, 1}, "group ? purple cycle=red,blue"},
     {"Doll:3",                  "Doll:3",              1, {1, 1, 1, 1, 1}},
     {"Dragon",                  "Dragon",              1, {1, 1, 1, 1, 0}},
@@ -121,6 +125,16 @@ TEST_P(EveryKindTest, CountsForItsGoalAndLeavesNothingBehind) {
     Play(Strike::Rocket, false);
     Play(Strike::Match, true);
     EXPECT_EQ(VisibleAfterLeaving(), visibleWithoutALevel);
+}
+
+TEST_F(ItemTest, EveryRegisteredKindHasARow) {
+    using enum EItemType;
+    constexpr std::array kTheBoardsOwn{None, Bead, Rocket, Bomb, Cube};
+    for (int number = 0; number < ITEM_TYPE_COUNT; ++number) {
+        const auto type = static_cast<EItemType>(number);
+        if (!IsItemKindRegistered(type) || std::ranges::count(kTheBoardsOwn, type) > 0) continue;
+        EXPECT_GT(std::ranges::count(kKinds, type, TypeOf), 0) << ItemTypeName(type);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryKindTest, testing::ValuesIn(kKinds), [](const auto& info) {

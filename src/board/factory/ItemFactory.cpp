@@ -31,6 +31,8 @@ Item& Make(const ItemOrder& order) {
 
 void RegisterItemKind(EItemType type, ItemMaker maker) { MakerOf(type) = std::move(maker); }
 
+bool IsItemKindRegistered(EItemType type) { return MakerOf(type) != nullptr; }
+
 Item& ItemOrder::TakeItem(std::string_view pool) { return *Ref(Pools().GetObject<Item>(pool)); }
 
 void ItemOrder::CountOnBoard() const { generator.CountItem(type); }

@@ -59,6 +59,7 @@ private:
 using ItemMaker = std::function<Item&(const ItemOrder&)>;
 
 void RegisterItemKind(EItemType type, ItemMaker maker);
+bool IsItemKindRegistered(EItemType type);
 
 class ItemFactory {
 public:
