@@ -7,7 +7,6 @@
 #include "app/placeholders/PlaceholderGameEventManager.h"
 #include "app/placeholders/PlaceholderGameplayPopupController.h"
 #include "app/placeholders/PlaceholderMarketManager.h"
-#include "app/placeholders/PlaceholderPowerUpManager.h"
 #include "app/placeholders/PlaceholderRewards.h"
 #include "app/placeholders/PlaceholderShopManager.h"
 #include "app/placeholders/PlaceholderTournamentManager.h"
@@ -19,6 +18,7 @@
 #include "online/hub/FOnlineService.h"
 #include "online/hub/SocialProfile.h"
 #include "player/api/IPlayerProfile.h"
+#include "presentation/powerups/PowerUpManager.h"
 #include "services/ads/AdMediationHandler.h"
 #include "services/analytics/FAnalytics.h"
 #include "services/device/NativeTools.h"
@@ -58,7 +58,7 @@ void InitAdMediation() {
 
 ManagerMakers GameManagerMakers() {
     return {
-        .powerUpManager = MakerOf<PlaceholderPowerUpManager>(),
+        .powerUpManager = MakerOf<PowerUpManager>(),
 
         .tutorialManager = MakerOf<PlaceholderTutorialManager>(),
 

@@ -10,6 +10,7 @@ void RegisterPresentation() {
     RegisterFlyers();
     RegisterFrostEffects();
     RegisterToolAnimations();
+    RegisterKitchenTools();
     RegisterCelebration();
 }
 

@@ -12,6 +12,8 @@ void RegisterFlyers();
 void RegisterFrostEffects();
 // The hammer, the cutter and the oven.
 void RegisterToolAnimations();
+// The mixer and the sauce bottle.
+void RegisterKitchenTools();
 // The logo, the bonus sparks, the fireworks and the dance of a won level.
 void RegisterCelebration();
 

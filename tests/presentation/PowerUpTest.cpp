@@ -1,0 +1,108 @@
+#include "board/api/IInputManager.h"
+#include "board/cubes/Bead.h"
+#include "presentation/powerups/PowerUpManager.h"
+#include "support/BoardTest.h"
+
+namespace yumbo {
+namespace {
+
+using enum EPowerUpType;
+
+class PowerUpTest : public BoardTest {
+protected:
+    PowerUpTest() : BoardTest(7) {
+        Events().ListenToEvent(ETypeEvent::OnPowerUpExecute, Bind(&manager, [this](EPowerUpType) { ++spent; }));
+    }
+
+    static void TapSlot(EPowerUpType type) { Inputs().BroadcastInput(EInputEvent::PowerUpClick, type); }
+
+    void Use(EPowerUpType type, int x, int y) {
+        profile->UnLockPowerUps(static_cast<int>(type));
+        profile->AddPowerUpCount(1, type);
+        TapSlot(type);
+        Tap(x, y);
+    }
+
+    PowerUpManager manager;
+    int spent = 0;
+};
+
+TEST_F(PowerUpTest, UnlocksOnePerCheckAndNoneEarly) {
+    EXPECT_FALSE(manager.CheckForUnlockPowerUp(7));
+    for (EPowerUpType type : {Hammer, PizzaCutter, Oven, Mixer}) {
+        EXPECT_EQ(profile->GetPowerUpCount(type), -1);
+        EXPECT_TRUE(manager.CheckForUnlockPowerUp(32));
+        EXPECT_EQ(profile->GetPowerUpCount(type), 4);
+    }
+    EXPECT_FALSE(manager.CheckForUnlockPowerUp(32));
+    EXPECT_TRUE(manager.CheckForUnlockPowerUp(33));
+}
+
+TEST_F(PowerUpTest, ASecondSlotTapOnlyDisarms) {
+    Start("r r");
+    manager.CheckForUnlockPowerUp(8);
+    TapSlot(Hammer);
+    EXPECT_TRUE(manager.IsPowerUpActive());
+    TapSlot(Oven);
+    EXPECT_FALSE(manager.IsPowerUpActive());
+}
+
+TEST_F(PowerUpTest, HammerClearsOneCellForNoMoveAndNoScore) {
+    Start("r r g g");
+    Use(Hammer, 1, 1);
+    EXPECT_EQ(spent, 0);
+    Settle();
+    EXPECT_EQ(Picture(), "p r g g");
+    EXPECT_EQ(spent, 1);
+    EXPECT_EQ(Moves(), 20);
+    EXPECT_EQ(Score(), 0);
+}
+
+TEST_F(PowerUpTest, CutterClearsTheRowFromTheLeft) {
+    Start("r r g b y r g b y");
+    Use(PizzaCutter, 5, 1);
+    RunFor(0.38);
+    EXPECT_EQ(CountOf(EItemType::Bead), 9);
+    RunFor(0.2);
+    EXPECT_FALSE(At(1, 1));
+    EXPECT_TRUE(At(9, 1));
+    Settle();
+    EXPECT_EQ(Picture(), "p p p p p p p p p");
+    EXPECT_EQ(Score(), 1760);
+}
+
+TEST_F(PowerUpTest, OvenClearsTheColumnFromTheTop) {
+    Start("r g\nb g\ny r\nb y\nr b\ng y\nb r\ny b\nr y");
+    Use(Oven, 1, 3);
+    RunFor(0.7);
+    EXPECT_TRUE(At(1, 9));
+    RunFor(0.12);
+    EXPECT_FALSE(At(1, 9));
+    EXPECT_TRUE(At(1, 1));
+    Settle();
+    EXPECT_EQ(Picture(), "p g / p g / p r / p y / p b / p y / p r / p b / p y");
+    EXPECT_EQ(Score(), 1760);
+}
+
+TEST_F(PowerUpTest, MixerGathersAColourAndRefusesABoost) {
+    Start("goal red 9", "r g r g r b r B r");
+    Use(Mixer, 8, 1);
+    EXPECT_TRUE(manager.IsPowerUpActive());
+    EXPECT_EQ(spent, 0);
+    TapAndSettle(3, 1);
+    EXPECT_EQ(Picture(), "p g p g p b p B p");
+    EXPECT_EQ(Score(), 800);
+    EXPECT_EQ(GoalLeft(EItemType::Bead, EColor::Red), 4);
+}
+
+TEST_F(PowerUpTest, SauceRecoloursOneCube) {
+    Start("g b r r");
+    Use(Sauce, 3, 1);
+    Settle();
+    EXPECT_EQ(Picture(), "g b b r");
+    EXPECT_EQ(spent, 1);
+    EXPECT_FALSE(manager.IsPowerUpActive());
+}
+
+}  // namespace
+}  // namespace yumbo
