@@ -19,6 +19,7 @@
 #include "gameflow/audio/AudioManager.h"
 #include "gameflow/root/GameManager.h"
 #include "items/RegisterItems.h"
+#include "market/RegisterMarket.h"
 #include "presentation/RegisterPresentation.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/trackers/TrackerManager.h"
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterItems();
     RegisterPresentation();
     RegisterGameflow();
+    RegisterMarket();
     RegisterDeviceStandIns();
 
     RegisterPlaceholderScreens();

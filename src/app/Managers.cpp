@@ -1,20 +1,21 @@
 #include "app/Managers.h"
 
 #include "app/placeholders/PlaceholderAchievementController.h"
-#include "app/placeholders/PlaceholderChestManager.h"
-#include "app/placeholders/PlaceholderCompensationController.h"
 #include "app/placeholders/PlaceholderEpisodeHandler.h"
 #include "app/placeholders/PlaceholderGameEventManager.h"
 #include "app/placeholders/PlaceholderGameplayPopupController.h"
-#include "app/placeholders/PlaceholderMarketManager.h"
-#include "app/placeholders/PlaceholderRewards.h"
-#include "app/placeholders/PlaceholderShopManager.h"
 #include "app/placeholders/PlaceholderTournamentManager.h"
 #include "app/placeholders/PlaceholderTutorialManager.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
+#include "market/chests/FChestManager.h"
+#include "market/compensation/CompensationController.h"
+#include "market/purchase/MarketManager.h"
+#include "market/rewards/RewardCollection.h"
+#include "market/rewards/RewardControllers.h"
+#include "market/shop/ShopManager.h"
 #include "online/hub/FOnlineService.h"
 #include "online/hub/SocialProfile.h"
 #include "player/api/IPlayerProfile.h"
@@ -26,6 +27,7 @@
 #include "services/notifications/Notifications.h"
 #include "services/referral/FReferralManager.h"
 #include "standins/DeviceStandIns.h"
+#include "standins/store/TestStore.h"
 
 namespace yumbo {
 
@@ -44,6 +46,10 @@ std::unique_ptr<Object> MakeAnalytics() {
     DeviceStandIns& outside = Outside();
     const AnalyticsSdks sdks{outside.engineAnalytics, outside.attribution, outside.socialNetwork, outside.appAnalytics};
     return std::make_unique<FAnalytics>(sdks, SettingsOrDefault<AnalyticsSettings>("AnalyticsSettings").DEV_KEY);
+}
+
+std::unique_ptr<IMarketController> MakeStore(IMarketData& catalogue, IPurchaseLogger& logger) {
+    return std::make_unique<TestStore>(catalogue, logger);
 }
 
 void InitAdMediation() {
@@ -67,12 +73,12 @@ ManagerMakers GameManagerMakers() {
         .onlineService = MakerOf<FOnlineService>(),
         .socialProfile = MakerOf<SocialProfile>(),
 
-        .rewardControllerFactory = MakerOf<PlaceholderRewards>(),
-        .rewardCollection = MakerOf<PlaceholderRewards>(),
-        .chestManager = MakerOf<PlaceholderChestManager>(),
-        .marketManager = MakerOf<PlaceholderMarketManager>(),
-        .shopManager = MakerOf<PlaceholderShopManager>(),
-        .compensationController = MakerOf<PlaceholderCompensationController>(),
+        .rewardControllerFactory = MakerOf<RewardControllerFactory>(),
+        .rewardCollection = MakerOf<RewardCollection>(),
+        .chestManager = MakerOf<FChestManager>(),
+        .marketManager = [] { return std::make_unique<MarketManager>(MakeStore); },
+        .shopManager = MakerOf<ShopManager>(),
+        .compensationController = MakerOf<CompensationController>(),
 
         .episodeHandler = MakerOf<PlaceholderEpisodeHandler>(),
 

@@ -26,6 +26,8 @@ public:
     MOCK_METHOD(void, RegisterPurchaseListeners, (SuccessListener, FailureListener), (override));
     MOCK_METHOD(void, UnRegisterPurchaseListeners, (SuccessListener, FailureListener), (override));
     MOCK_METHOD(void, OpenVotePage, (), (override));
+    MOCK_METHOD(void, OpenProductPage, (), (override));
+    MOCK_METHOD(void, OpenDeveloperPage, (), (override));
 };
 
 }  // namespace

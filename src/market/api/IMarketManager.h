@@ -6,12 +6,10 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
-#include "market/api/Product.h"
+#include "market/api/IMarketData.h"
 #include "market/api/PurchaseResult.h"
 
 namespace yumbo {
-
-class IMarketData;
 
 class IMarketManager {
 public:
@@ -36,6 +34,9 @@ public:
     virtual void RegisterPurchaseListeners(SuccessListener onSuccess, FailureListener onFailed) = 0;
     virtual void UnRegisterPurchaseListeners(SuccessListener onSuccess, FailureListener onFailed) = 0;
     virtual void OpenVotePage() = 0;
+    // No store offers these two: they throw.
+    virtual void OpenProductPage() = 0;
+    virtual void OpenDeveloperPage() = 0;
 };
 
 }  // namespace yumbo

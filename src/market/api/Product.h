@@ -28,5 +28,7 @@ struct Product {
     int GetRewardAmount(RewardType kind) const;
     std::map<std::string, int> ConvertRewardsToDictionary() const;
 };
+// The form in which live events carry their offers: without the pictures.
+RECORD(Product, Id, Name, Price, Rewards, ProductType, Description, IsActive)
 
 }  // namespace yumbo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Record.h"
 
 namespace yumbo {
 
@@ -28,6 +29,18 @@ struct PurchaseResult {
     std::map<std::string, int> PlayerDataBefore{};
     std::map<std::string, int> PlayerDataAfter{};
     State PurchaseState = State::None;
+
+    static PurchaseResult Failure(MarketErrorCode code, std::string error) {
+        return {.Error = std::move(error), .ErrorCode = code};
+    }
+    static PurchaseResult MarketNotAvailable() { return Failure(MarketErrorCode::NoShop, "Market is not available"); }
+    static PurchaseResult ProductNotAvailable() {
+        return Failure(MarketErrorCode::NoProduct, "Product is not available");
+    }
+
+    size_t GetHashCode() const { return std::hash<std::string>{}(PurchaseToken); }
 };
+RECORD(PurchaseResult, PurchaseId, ProductId, PurchaseToken, Payload, PurchaseDate, Version, Authority,
+       PlayerDataBefore, PlayerDataAfter, PurchaseState)
 
 }  // namespace yumbo

@@ -29,4 +29,9 @@ struct Reward {
     }
 };
 
+// {"RewardType": "Coin", "RewardCount": 5}, and a chest's or bundle's name and "Rewards". The kind travels as its name
+// and is read without regard to case; one that is unknown throws JsonError. No reward at all is null.
+void ReadJson(const Json& in, Reward& reward);
+void WriteJson(Json& out, const Reward& reward);
+
 }  // namespace yumbo

@@ -1,0 +1,136 @@
+#include "market/purchase/MarketManager.h"
+
+#include "engine/core/Device.h"
+#include "engine/scene/Assets.h"
+#include "framework/events/IEventManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "market/purchase/EmptyController.h"
+#include "market/purchase/Logger.h"
+#include "player/api/IPlayerProfile.h"
+#include "services/api/IFAnalytics.h"
+
+namespace yumbo {
+namespace {
+
+constexpr const char* kApplicationId = "com.Morvgames.Yumbo";
+
+MarketData LoadCatalogue() {
+    const auto asset = Assets::Load<MarketDataAsset>(Assets::kResources, "MarketData");
+    if (!asset) throw std::runtime_error("MarketData missing!");
+    MarketData data(*asset);
+    data.Initialize();
+    return data;
+}
+
+std::unique_ptr<IMarketController> MakeController(IMarketData& data, IPurchaseLogger& logger,
+                                                  const StoreMaker& makeDeviceStore) {
+    if (data.Type() == MarketType::PlayStore) return makeDeviceStore(data, logger);
+    if (data.Type() != MarketType::None) {
+        Log::Error("There is No Game Event Controller With Name : {}", EnumName(data.Type()));
+    }
+    return std::make_unique<EmptyController>(data, logger);
+}
+
+void Stamp(PurchaseResult& purchase) {
+    purchase.PlayerDataBefore = Service<IPlayerProfile>().GetPlayerDataDictionary();
+    purchase.Version = Device::kAppVersion;
+    purchase.PurchaseDate = DateTime::UtcNow();
+}
+
+}  // namespace
+
+MarketManager::MarketManager(const StoreMaker& makeDeviceStore)
+    : _data(LoadCatalogue()), _controller(MakeController(_data, _records, makeDeviceStore)) {
+    CServiceLocator::Register<IMarketManager>(this);
+}
+
+Task<> MarketManager::Initialize() {
+    Events().ListenToEvent(ETypeEvent::OnSyncDone, Bind(this, &MarketManager::OnSyncCheckConsumedProduct));
+    market::Logger::Log("Market Controller Initializing");
+    co_await _controller->Initialize();
+    market::Logger::Log("Market Controller Initialized");
+    _records.Refresh();
+}
+
+Task<PurchaseResult> MarketManager::Purchase(std::string productId, std::string shopName) {
+    const Product* product = _data.GetProduct(productId);
+    if (!product) {
+        const auto result = PurchaseResult::ProductNotAvailable();
+        ReportFailure(productId, result);
+        co_return result;
+    }
+
+    auto& analytics = Service<IFAnalytics>();
+    analytics.TryToPurchase(productId, MarketName(), shopName, " ", product->Price, product->Name);
+    if (!IsAvailable()) {
+        const auto result = PurchaseResult::MarketNotAvailable();
+        ReportFailure(productId, result);
+        analytics.PackagePurchaseFail(product, MarketName(), result.Error, shopName);
+        co_return result;
+    }
+
+    co_await CheckNotConsumedProducts();
+    const std::string payload = std::to_string(Service<IPlayerProfile>().PlayerId());
+    PurchaseResult result = co_await _controller->Purchase(productId, payload);
+    result.ProductId = productId;
+    Stamp(result);
+    if (!result.IsSuccess) {
+        market::Logger::Log(result.Error);
+        analytics.PackagePurchaseFail(product, MarketName(), result.Error, shopName);
+        ReportFailure(productId, result);
+        co_return result;
+    }
+
+    analytics.BusinessEvent(static_cast<int32_t>(product->Price), productId, productId, shopName, MarketName());
+    analytics.PackagePurchaseSuccess(product, MarketName(), shopName);
+    GrantAndRecord(result);
+    co_return result;
+}
+
+void MarketManager::OnSyncCheckConsumedProduct() {
+    if (IsAvailable()) CheckNotConsumedProducts();
+}
+
+Task<> MarketManager::CheckNotConsumedProducts() {
+    for (PurchaseResult& purchase : co_await _controller->ConsumeRemainingProducts(_records.GetAll())) {
+        if (!purchase.IsSuccess) continue;
+        Stamp(purchase);
+        GrantAndRecord(purchase);
+    }
+}
+
+// Nothing suspends between the grant and the saved record. A store may still report one payment twice, when a sync
+// overlaps a purchase.
+void MarketManager::GrantAndRecord(PurchaseResult& purchase) {
+    if (_records.Get(purchase.PurchaseToken)) return;
+    // A copy, since a listener may register another. What one throws is only logged: the others have granted by then,
+    // and without a record they would grant again at every sync.
+    for (const SuccessListener& listener : std::vector(_onSuccess)) listener(purchase.ProductId);
+    purchase.PlayerDataAfter = Service<IPlayerProfile>().GetPlayerDataDictionary();
+    _records.Log(purchase);
+}
+
+void MarketManager::ReportFailure(const std::string& productId, const PurchaseResult& result) {
+    for (const FailureListener& listener : std::vector(_onFailed)) listener(productId, result.Error, result.ErrorCode);
+}
+
+Task<> MarketManager::AddProducts(std::vector<Product> products) {
+    const std::string error = co_await _controller->AddProducts(std::move(products));
+    if (!error.empty()) market::Logger::LogError(error);
+}
+
+void MarketManager::RegisterPurchaseListeners(SuccessListener onSuccess, FailureListener onFailed) {
+    if (onSuccess) _onSuccess.push_back(std::move(onSuccess));
+    if (onFailed) _onFailed.push_back(std::move(onFailed));
+}
+
+void MarketManager::UnRegisterPurchaseListeners(SuccessListener onSuccess, FailureListener onFailed) {
+    std::erase(_onSuccess, onSuccess);
+    std::erase(_onFailed, onFailed);
+}
+
+void MarketManager::OpenVotePage() { _controller->OpenVotePage(kApplicationId); }
+void MarketManager::OpenProductPage() { throw std::logic_error("OpenProductPage is not implemented"); }
+void MarketManager::OpenDeveloperPage() { throw std::logic_error("OpenDeveloperPage is not implemented"); }
+
+}  // namespace yumbo

@@ -1,0 +1,46 @@
+// Coordinates purchases between the catalogue, the store and the listeners, and keeps a record of each one granted.
+// A purchase is granted first and recorded second, and the store offers whatever has no record again, so that nothing
+// paid for is lost wherever the game is killed. The application root owns the one instance.
+#pragma once
+
+#include "market/api/IMarketManager.h"
+#include "market/catalogue/MarketData.h"
+#include "market/purchase/IMarketController.h"
+#include "market/purchase/PurchaseLogger.h"
+
+namespace yumbo {
+
+class MarketManager final : public Object, public IMarketManager {
+public:
+    // Throws when the catalogue is missing.
+    explicit MarketManager(const StoreMaker& makeDeviceStore);
+
+    Task<> Initialize() override;
+
+    IMarketData* Data() const override { return &_controller->Data(); }
+    std::string MarketName() const override { return std::string(EnumName(_data.Type())); }
+    std::string StoreLink() const override { return _controller->StoreLink(); }
+    bool IsAvailable() const override { return _controller->IsAvailable(); }
+
+    Task<PurchaseResult> Purchase(std::string productId, std::string shopName) override;
+    Task<> AddProducts(std::vector<Product> products) override;
+    void RegisterPurchaseListeners(SuccessListener onSuccess, FailureListener onFailed) override;
+    void UnRegisterPurchaseListeners(SuccessListener onSuccess, FailureListener onFailed) override;
+    void OpenVotePage() override;
+    void OpenProductPage() override;
+    void OpenDeveloperPage() override;
+
+private:
+    void OnSyncCheckConsumedProduct();
+    Task<> CheckNotConsumedProducts();
+    void GrantAndRecord(PurchaseResult& purchase);
+    void ReportFailure(const std::string& productId, const PurchaseResult& result);
+
+    std::vector<SuccessListener> _onSuccess;
+    std::vector<FailureListener> _onFailed;
+    MarketData _data;
+    PurchaseLogger _records;
+    std::unique_ptr<IMarketController> _controller;
+};
+
+}  // namespace yumbo
