@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "market/api/IMarketManager.h"
 #include "online/api/PlayerServerData.h"
+#include "support/NamedMarket.h"
 
 namespace yumbo {
 namespace {
@@ -12,23 +12,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrame = 200us;
-
-class NamedMarket : public Object, public IMarketManager {
-public:
-    std::string MarketName() const override { return "None"; }
-
-    MOCK_METHOD(Task<>, Initialize, (), (override));
-    MOCK_METHOD(IMarketData*, Data, (), (const, override));
-    MOCK_METHOD(std::string, StoreLink, (), (const, override));
-    MOCK_METHOD(bool, IsAvailable, (), (const, override));
-    MOCK_METHOD(Task<PurchaseResult>, Purchase, (std::string, std::string), (override));
-    MOCK_METHOD(Task<>, AddProducts, (std::vector<Product>), (override));
-    MOCK_METHOD(void, RegisterPurchaseListeners, (SuccessListener, FailureListener), (override));
-    MOCK_METHOD(void, UnRegisterPurchaseListeners, (SuccessListener, FailureListener), (override));
-    MOCK_METHOD(void, OpenVotePage, (), (override));
-    MOCK_METHOD(void, OpenProductPage, (), (override));
-    MOCK_METHOD(void, OpenDeveloperPage, (), (override));
-};
 
 }  // namespace
 

@@ -9,8 +9,6 @@
 namespace yumbo::server {
 namespace {
 
-constexpr std::chrono::milliseconds kDeliveryTime{20};
-
 std::string AddressOf(const ListenOptions& options, std::uint16_t port) {
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     return fmt::format("{}://{}:{}/", options.certificate.empty() ? "http" : "https",

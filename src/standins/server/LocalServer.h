@@ -44,6 +44,9 @@ public:
 private:
     friend class ServerControls;
 
+    // Ample for a message to reach a client over loopback.
+    static constexpr std::chrono::milliseconds kDeliveryTime{20};
+
     // Runs `job` on the server's thread, waits for it, and passes on what it throws.
     void Call(const std::function<void(Dispatcher&)>& job);
 

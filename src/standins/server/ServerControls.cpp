@@ -1,5 +1,7 @@
 #include "standins/server/ServerControls.h"
 
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "online/api/RealTimeMessage.h"
@@ -29,13 +31,19 @@ void RequireDone(const char* refusal) {
 }  // namespace
 
 void ServerControls::Transact(const std::function<void(Realm&)>& work) {
+    bool hasSent = false;
     try {
-        _server.Call([&](Dispatcher& dispatcher) { dispatcher.Transact(work); });
+        _server.Call([&](Dispatcher& dispatcher) {
+            dispatcher.Transact([&](Realm& realm) {
+                work(realm);
+                hasSent = realm.presence.IsHolding();
+            });
+        });
     } catch (const Refusal& refusal) {
         throw std::invalid_argument(fmt::format("The server refuses with {}", static_cast<int>(refusal.status)));
     }
-    // What the control has sent to the team channel is on its way once the server's thread has come round again.
-    _server.Call([](Dispatcher&) {});
+    // Otherwise a virtual clock could run far ahead of the messages.
+    if (hasSent) std::this_thread::sleep_for(LocalServer::kDeliveryTime);
 }
 
 void ServerControls::Fail(std::string pathPrefix, HttpStatusCode status, int times) {

@@ -34,6 +34,7 @@ public:
     void TellTeam(Id teamId, const char* method, std::string data);
     void TellEveryone(const char* method);
 
+    bool IsHolding() const { return !_held.empty(); }
     void Deliver();
     void Discard() { _held.clear(); }
 

@@ -12,7 +12,7 @@ std::string Accepted(std::string_view text, TextLimits limits) {
     std::string trimmed = StringExtensions::Trim(text);
     const std::size_t length = utf8::Length(trimmed);
     const auto isControl = [&](unsigned char byte) { return byte < ' ' && !(limits.hasLines && byte == '\n'); };
-    Require(utf8::IsValid(trimmed) && length >= limits.shortest && length <= limits.longest &&
+    Require(utf8::IsValid(text) && length >= limits.shortest && length <= limits.longest &&
                 std::ranges::none_of(trimmed, isControl),
             Status::NotAcceptable);
     return trimmed;

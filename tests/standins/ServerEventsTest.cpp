@@ -1,0 +1,180 @@
+// The calendar, event progress, compensations and tournaments.
+#include <fmt/format.h>
+
+#include "engine/scene/Assets.h"
+#include "market/api/Product.h"
+#include "online/api/ICompensationModule.h"
+#include "standins/ServerTest.h"
+
+namespace yumbo::server {
+namespace {
+
+using namespace testing;
+using enum ETournamentType;
+
+constexpr double kHour = 3600;
+
+class ServerEventsTest : public ServerTest {
+protected:
+    Json Definitions() { return json::Parse(ann.Get("api/events", ann.ModuleHeaders()).body); }
+    static DateTime TimeOf(const Json& event, const char* name) { return FromJson<DateTime>(event.at(name)); }
+
+    HttpAnswer AskState(const Peer& peer, DateTime time = DateTime::UtcNow()) {
+        return peer.Post("Tournament/TournamentState?{q}&time=" + std::to_string(time.ToBinary()),
+                         R"([{"Type":0,"Version":1},{"Type":1,"Version":1}])");
+    }
+    TournamentStateItem State(const Peer& peer, ETournamentType type) {
+        return FromJsonText<TournamentStateData>(AskState(peer).body).stateItems.at(static_cast<int>(type));
+    }
+    static void Win(const Peer& peer, int stars) {
+        LevelMetaData record = LevelMetaData::Started(40, 20, DateTime::UtcNow());
+        record.SetEndLevelData(DateTime::UtcNow(), 1000, stars);
+        const PlayerServerData progress{.playerId = peer.id, .levelIndex = 41, .levelsMeta = {record}};
+        peer.PostSigned("GameData/SyncGameData/{v}", ToJsonText(progress));
+    }
+
+    Peer ann{*server, "Ann"};
+};
+
+TEST_F(ServerEventsTest, TheCalendarAlwaysHasEventsAndARunKeepsItsId) {
+    const std::array<std::string, 7> weekdays{"ComboSunday",   "RocketMonday", "FirstTryTuesday",  "BombWednesday",
+                                              "MovesThursday", "DiscoFriday",  "ThreeStarSaturday"};
+    std::map<std::string, Json> runs;
+    for (int step = 0; step < 200; ++step, Skip(7 * kHour)) {
+        const DateTime now = DateTime::UtcNow();
+        std::set<std::string> names;
+        std::vector<std::string> active;
+        for (const Json& event : Definitions()) {
+            const std::string name = event.at("Name");
+            names.insert(name);
+            ASSERT_GT(TimeOf(event, "ExpireTime"), now) << name;
+            ASSERT_EQ(runs.emplace(event.at("Id"), event).first->second, event);
+            if (TimeOf(event, "StartTime") <= now && now < TimeOf(event, "EndTime")) active.push_back(name);
+        }
+        ASSERT_THAT(names, SizeIs(11));
+        ASSERT_THAT(active, AllOf(Contains(weekdays[now.DayOfWeek()]), SizeIs(Ge(3)))) << now.ToIso();
+    }
+}
+
+// The event's screen shows its own copy of a product, but the catalogue's is charged and paid.
+TEST_F(ServerEventsTest, EveryProductOnOfferIsAsInTheCatalogue) {
+    const Json market = json::Parse(*Assets::Load<std::string>(Assets::kResources, "MarketData"));
+    const auto catalogue = FromJson<std::vector<Product>>(market.at("_defaultProducts"));
+    for (int run = 0; run < 4; ++run) {
+        Controls().ChooseEvents({{.name = "SeasonPass", .run = run},
+                                 {.name = "SpecialOffer", .run = run},
+                                 {.name = "KittyBank", .run = run}});
+        for (const Json& event : Definitions()) {
+            const Json offers = event.contains("Products") ? event.at("Products") : Json::array({event.at("Product")});
+            for (const Product& offer : FromJson<std::vector<Product>>(offers)) {
+                const auto listed = std::ranges::find(catalogue, offer.Id, &Product::Id);
+                ASSERT_NE(listed, catalogue.end()) << offer.Id;
+                EXPECT_EQ(listed->Price, offer.Price) << offer.Id;
+                EXPECT_EQ(ToJsonText(listed->Rewards), ToJsonText(offer.Rewards)) << offer.Id;
+            }
+        }
+    }
+}
+
+TEST_F(ServerEventsTest, ChosenEventsReplaceTheCalendar) {
+    Controls().ChooseEvents({{"KittyBank", EventPhase::Preview}, {"DiscoFriday", EventPhase::Ended}});
+    RestartServer();
+    const Json chosen = Definitions();
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(TimeOf(chosen[0], "PreviewTime"), DateTime::UtcNow());
+    EXPECT_GT(TimeOf(chosen[0], "StartTime"), DateTime::UtcNow());
+    EXPECT_EQ(TimeOf(chosen[1], "EndTime"), DateTime::UtcNow());
+    EXPECT_THROW(Controls().ChooseEvents({{"Picnic"}}), std::invalid_argument);
+    Controls().FollowCalendar();
+    EXPECT_EQ(Definitions().size(), 11u);
+}
+
+TEST_F(ServerEventsTest, HigherProgressWinsAndATieGoesToTheDevice) {
+    const auto record = [](const char* run, int progress, const char* state) {
+        return fmt::format(R"([{{"Id":"{}","Name":"SeasonPass","Progress":{},"RewardsState":"{{\"Free\":[{}]}}"}}])",
+                           run, progress, state);
+    };
+    const auto merge = [](const Peer& peer, const std::string& body) {
+        return peer.Post("api/events/progress", body, peer.ModuleHeaders()).body;
+    };
+    EXPECT_EQ(merge(ann, record("a", 5, "1")), record("a", 5, "1"));
+    EXPECT_EQ(merge(ann, record("a", 5, "2")), record("a", 5, "2"));
+    EXPECT_EQ(merge(ann, record("b", 0, "0")), record("b", 0, "0"));
+    EXPECT_EQ(merge(Peer(*server, "Bob"), record("a", 0, "0")), record("a", 0, "0"));
+    EXPECT_EQ(merge(ann, record("a", 4, "1")), record("a", 5, "2"));
+}
+
+TEST_F(ServerEventsTest, ACompensationIsSettledOnce) {
+    const auto list = [&] {
+        return FromJsonText<std::vector<CompensationData>>(ann.Get("api/compensations", ann.ModuleHeaders()).body);
+    };
+    Controls().GrantCompensation(ann.id, "first");
+    Controls().GrantCompensation(ann.id, "second");
+    const std::string response = ToJsonText(CompensationResponse{list().at(0).Id});
+    EXPECT_EQ(ann.Post("api/compensations/response", response, ann.ModuleHeaders()).status, 200);
+    EXPECT_EQ(ann.Post("api/compensations/response", response, ann.ModuleHeaders()).status, 410);
+    EXPECT_THAT(list(), ElementsAre(Field(&CompensationData::ProductId, "second")));
+}
+
+TEST_F(ServerEventsTest, AWinEntersTheTournamentsAndCountsOnce) {
+    EXPECT_EQ(AskState(ann, DateTime::UtcNow().AddHours(-1)).status, 409);
+    EXPECT_EQ(State(ann, Team).tournamentId, 0);
+    ann.Join(kOpenSampleTeam);
+    for (const auto type : {Star, Team}) EXPECT_LT(State(ann, type).tournamentId, 0);
+    EXPECT_EQ(ann.Get("Tournament/StarTournament?{q}").status, 204);
+
+    Win(ann, 3);
+    Win(ann, 3);  // The same record again, as after a lost answer.
+    Skip(60);
+    Win(ann, 2);
+    for (const auto type : {Star, Team}) EXPECT_GT(State(ann, type).tournamentId, 0);
+    const auto isAnnWithFive = Truly([&](const auto& row) { return row.id == ann.id && row.score == 5; });
+    const auto stars = ann.Read<StarTournamentData>("Tournament/StarTournament?{q}");
+    EXPECT_THAT(stars.items, AllOf(Contains(isAnnWithFive), SizeIs(AllOf(Ge(10), Le(55)))));
+    const auto teams = ann.Read<TeamTournamentData>("Tournament/TeamTournament?{q}");
+    EXPECT_THAT(teams.teamPlayers, Contains(isAnnWithFive));
+    EXPECT_EQ(ann.Get("Tournament/StarTournamentReward?{q}").body, "0");
+
+    ann.Get("Team/LeaveTeam/{me}");
+    EXPECT_EQ(ann.Get("Tournament/TeamTournament?{q}").status, 204);
+    Skip(State(ann, Star).remainSecs - 1);
+    EXPECT_TRUE(ann.Read<StarTournamentData>("Tournament/StarTournament?{q}").isDone);
+}
+
+TEST_F(ServerEventsTest, PrizesWaitAndArePaidOnceAndTheUnrewardedAreLetGo) {
+    const Peer bob(*server, "Bob");
+    ann.CreateTeam(kOpenTeamType);
+    bob.CreateTeam(kOpenTeamType);
+    Skip(30 * kHour);
+    for (const auto type : {Star, Team}) {
+        Controls().AddTournamentStars(ann.id, type, 500);
+        Controls().AddTournamentStars(bob.id, type, 0);
+    }
+    Controls().EndTournaments();
+    Skip(500 * kHour);
+    Win(ann, 3);
+
+    EXPECT_EQ(State(ann, Star).remainSecs, 0);
+    const auto won = ann.Read<StarTournamentData>("Tournament/StarTournament?{q}");
+    EXPECT_TRUE(won.isDone && won.isRemove && !won.isClaim);
+    EXPECT_EQ(won.items.at(0).score, 500);
+    EXPECT_EQ(ann.Read<TeamTournamentData>("Tournament/TeamTournament?{q}").reward, 300);
+    EXPECT_EQ(ann.Get("Tournament/StarTournamentReward?{q}").body, std::to_string(50 * 65536 + 1));
+    EXPECT_EQ(ann.Get("Tournament/TeamTournamentReward?{q}").body, "300");
+    EXPECT_EQ(ann.Get("Tournament/StarTournamentReward?{q}").body, "0");
+    EXPECT_EQ(ann.Get("Tournament/TeamTournamentReward?{q}").body, "0");
+
+    const auto lost = bob.Read<StarTournamentData>("Tournament/StarTournament?{q}");
+    EXPECT_TRUE(lost.isDone && lost.isRemove && lost.isClaim);
+    const auto teams = bob.Read<TeamTournamentData>("Tournament/TeamTournament?{q}");
+    EXPECT_TRUE(teams.isRemove && teams.reward == 0);
+    EXPECT_THAT(teams.teams,
+                AllOf(SizeIs(10), Contains(Field(&TeamTournamentItem::id, Controls().CopyOf(bob.id).teamId))));
+    for (const auto type : {Star, Team}) {
+        EXPECT_LT(State(ann, type).tournamentId, 0);
+        EXPECT_LT(State(bob, type).tournamentId, 0);
+    }
+}
+
+}  // namespace
+}  // namespace yumbo::server

@@ -1,0 +1,167 @@
+// Teams among real players: rights, applications, the chat and lives.
+#include <fmt/format.h>
+
+#include "online/api/ChatRecords.h"
+#include "online/api/LivesRecords.h"
+#include "standins/ServerTest.h"
+
+namespace yumbo::server {
+namespace {
+
+using namespace testing;
+
+const std::string kForbidden = "Error The command was refused (403)";
+
+// Ann leads an open team with Bob in it, and both are on line.
+class ServerTeamsTest : public ServerTest {
+protected:
+    ServerTeamsTest() {
+        bob.Join(teamId);
+        ann.Open();
+        snapshot = bob.Open();
+    }
+
+    // The sender's echo, which the other must hear as well.
+    std::string BothHear(Peer& sender, const std::string& method, const std::string& data = "") {
+        const std::string echo = sender.Ask(method, data);
+        EXPECT_EQ((&sender == &ann ? bob : ann).Hear(), echo);
+        return echo;
+    }
+
+    std::int64_t AddMember(const std::string& name) {
+        const std::int64_t id = Controls().AddPlayer(name, 30);
+        EXPECT_EQ(Controls().JoinTeam(id, teamId), HttpStatusCode::OK);
+        for (Peer* peer : {&ann, &bob}) EXPECT_THAT(peer->Hear(), StartsWith("AddNewMember"));
+        return id;
+    }
+
+    Peer ann{*server, "Ann", 60};
+    Peer bob{*server, "Bob"};
+    const std::int64_t teamId = ann.CreateTeam(kOpenTeamType);
+    PlayerSocialData snapshot;
+};
+
+TEST_F(ServerTeamsTest, OnlyTheLeaderRulesAndTheBannedOnlyLeave) {
+    EXPECT_EQ(snapshot.onlinePlayers, 2);
+    EXPECT_EQ(snapshot.teamInfo.teamScore, 100);
+    const std::string edit = ToJsonText(NewTeamInfo{"Bob's own", "", kClosedTeamType, 0});
+    for (const char* method : {"KickMember", "AddNewMember", "DenyJoinRequest"}) {
+        EXPECT_EQ(bob.Ask(method, ann.Id()), kForbidden) << method;
+    }
+    EXPECT_EQ(bob.Ask("UpdateTeamInfo", edit), kForbidden);
+    EXPECT_EQ(bob.Post("Team/UpdateTeamInfo/{v}", edit).status, 403);
+    EXPECT_EQ(ann.Ask("KickMember", ann.Id()), kForbidden);
+
+    // Nor does her rule reach beyond her team, or to those who have not asked.
+    const Peer stranger(*server, "Stranger");
+    EXPECT_EQ(ann.Ask("AddNewMember", stranger.Id()), "JoinError OtherTeam&" + stranger.Id());
+    stranger.Join(kOpenSampleTeam);
+    ann.SendRaw(ToJsonText(RealTimeMessage{"KickMember", stranger.Id()}));
+    EXPECT_THAT(BothHear(ann, "TextMessage", "Hello"), StartsWith("TextMessage"));
+    EXPECT_EQ(Controls().CopyOf(stranger.id).teamId, kOpenSampleTeam);
+
+    Controls().Ban(ann.id, PlayerBanType::AbusingChat);
+    EXPECT_EQ(ann.Ask("TextMessage", "Hello"), kForbidden);
+    EXPECT_EQ(BothHear(ann, "LeaveTeam"), "LeaveTeam " + ann.Id() + "&" + bob.Id());
+    EXPECT_EQ(bob.Ask("UpdateTeamInfo", edit), "UpdateTeamInfo " + edit);
+    EXPECT_EQ(bob.Ask("LeaveTeam"), "LeaveTeam " + bob.Id() + "&0");
+    EXPECT_EQ(bob.Join(teamId), 204);
+}
+
+TEST_F(ServerTeamsTest, ApplicationsKicksAndEveryRefusalOfAJoin) {
+    BothHear(ann, "UpdateTeamInfo", ToJsonText(NewTeamInfo{"Our team", "", kClosedTeamType, 50}));
+    const Peer cat(*server, "Cat", 50);
+    const Peer dan(*server, "Dan", 50);
+    EXPECT_EQ(Peer(*server, "Novice", 49).Join(teamId), 253);
+    EXPECT_EQ(bob.Join(teamId), 252);
+    for (const Peer* applicant : {&cat, &dan}) {
+        EXPECT_EQ(applicant->Join(teamId), 202);
+        EXPECT_EQ(applicant->Join(teamId), 208);
+        for (Peer* peer : {&ann, &bob}) EXPECT_THAT(peer->Hear(), StartsWith("JoinRequset"));
+    }
+    EXPECT_EQ(cat.Get("Team/CheckTeamState/{me}").body, "0");
+
+    EXPECT_EQ(BothHear(ann, "AddNewMember", cat.Id()),
+              fmt::format(R"(AddNewMember {{"playerId":{},"name":"Cat","levelScore":50,"leagueScore":0}})", cat.id));
+    EXPECT_EQ(cat.Get("Team/CheckTeamState/{me}").body, std::to_string(teamId));
+    EXPECT_EQ(ann.Ask("AddNewMember", cat.Id()), "JoinError Member&" + cat.Id());
+    EXPECT_EQ(BothHear(ann, "DenyJoinRequest", dan.Id()), "DenyJoinRequest " + dan.Id());
+    EXPECT_EQ(dan.Join(teamId), 242);
+
+    EXPECT_EQ(BothHear(ann, "KickMember", bob.Id()), "KickMember " + bob.Id());
+    ann.Ask("TextMessage", "He must not hear this");
+    EXPECT_EQ(bob.Ask("TextMessage", "Wait!"), "closed 204");
+    EXPECT_EQ(bob.Join(teamId), 241);
+    bob.Connect();
+    EXPECT_EQ(bob.Hear(), "closed 204");
+}
+
+TEST_F(ServerTeamsTest, ATeamHoldsFifty) {
+    for (int i = 2; i < kMaxTeamMembers; ++i) AddMember(fmt::format("Member {}", i));
+    EXPECT_EQ(Peer(*server, "Late").Join(teamId), 250);
+}
+
+TEST_F(ServerTeamsTest, FiveGiveOneLifeEachAndTheAskerWaitsFourHours) {
+    const auto fetch = [&](const std::string& which, std::vector<std::string> used = {}) {
+        const std::string body = ToJsonText(PlayerUsedLivesData{ann.id, used});
+        return FromJsonText<PlayerLiveData>(ann.PostSigned("Live/" + which + "/{v}", body).body).liveItems;
+    };
+    std::vector<std::int64_t> others;
+    for (int i = 0; i < 5; ++i) others.push_back(AddMember("Giver"));
+
+    EXPECT_EQ(bob.Ask("DonateMember", ann.Id()), "DonateError NoRequest");
+    EXPECT_EQ(BothHear(ann, "AskDonation"), "AskDonation " + ann.Id());
+    EXPECT_EQ(ann.Ask("DonateMember", ann.Id()), "DonateError NoRequest");
+    EXPECT_EQ(BothHear(bob, "DonateMember", ann.Id()), "DonateMember " + ann.Id() + "&" + bob.Id());
+    EXPECT_EQ(bob.Ask("DonateMember", ann.Id()), "DonateError GivenBefore");
+    const ExtraLiveData bobsLife = fetch("NewLives").at(0);
+    EXPECT_EQ(bobsLife.senderName, "Bob");
+
+    for (int i = 0; i < 4; ++i) Controls().GiveLife(others[i], ann.id);
+    EXPECT_THROW(Controls().GiveLife(others[4], ann.id), std::invalid_argument);
+    EXPECT_THAT(fetch("NewLives"), SizeIs(4));
+    bob.PostSigned("Live/UseLives/{v}", ToJsonText(PlayerUsedLivesData{bob.id, {bobsLife.liveId}}));
+    EXPECT_THAT(fetch("AllLives"), SizeIs(5));
+    EXPECT_THAT(fetch("AllLives", {bobsLife.liveId}), AllOf(SizeIs(4), Not(Contains(bobsLife))));
+
+    EXPECT_EQ(ann.Open().teamInfo.weeklyHelps, 5);
+    Skip(14'399);
+    EXPECT_EQ(ann.Ask("AskDonation"), "DonateError TooSoon");
+    Skip(1);
+    EXPECT_EQ(ann.Ask("AskDonation"), "AskDonation " + ann.Id());
+    Skip(TimeSpan::FromDays(7).TotalSeconds());
+    EXPECT_EQ(ann.Hear(), "HelpsReset ");
+    EXPECT_EQ(ann.Open().teamInfo.weeklyHelps, 0);
+}
+
+TEST_F(ServerTeamsTest, TheChatKeepsItsLastLinesAndDropsReportedOnes) {
+    std::string echo;
+    for (int i = 0; i < 60; ++i) echo = BothHear(bob, "TextMessage", fmt::format("Line \"{}\" ✓", i));
+    const auto last = FromJsonText<ChatMessageData>(echo.substr(echo.find(' ')));
+    EXPECT_EQ(last.context, "Line \"59\" ✓");
+    const std::string line = fmt::format("{}&{}", bob.id, last.createTime);
+    EXPECT_EQ(bob.Ask("ReportAbuse", line), kForbidden);
+
+    for (const char* name : {"Ann", "Cat", "Dan"}) {
+        Peer reporter(*server, name);
+        reporter.Join(teamId);
+        EXPECT_EQ(reporter.Open().MessageCount(), 55);
+        EXPECT_EQ(reporter.Ask("ReportAbuse", line), "ReportAbuse " + reporter.Id() + "&" + line);
+        reporter.SendRaw(ToJsonText(RealTimeMessage{"ReportAbuse", line}));
+        EXPECT_THAT(reporter.Ask("TextMessage", std::string(301, 'x')), HasSubstr("406"));
+    }
+    EXPECT_EQ(ann.Open().MessageCount(), 54);
+}
+
+TEST_F(ServerTeamsTest, NonsenseIsAnsweredAndAFloodEndsOnlyThatChannel) {
+    for (const char* bytes : {"", "[]", R"({"methodName":"Dance"})", R"({"methodName":"DonateMember","data":"x"})"}) {
+        bob.SendRaw(bytes);
+        EXPECT_THAT(bob.Hear(), StartsWith("Error")) << bytes;
+    }
+    bob.SendRaw(std::string(Listener::kMaxMessageBytes + 1, ' '));
+    EXPECT_THAT(bob.Hear(), StartsWith("closed"));
+    EXPECT_THAT(ann.Ask("TextMessage", "Hello"), StartsWith("TextMessage"));
+}
+
+}  // namespace
+}  // namespace yumbo::server

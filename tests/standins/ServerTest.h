@@ -1,0 +1,80 @@
+// A local server on the test's virtual clock, and players who talk to it without the game.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "online/api/PlayerServerData.h"
+#include "online/api/RealTimeMessage.h"
+#include "online/api/TeamRecords.h"
+#include "online/realtime/WebSocketClient.h"
+#include "standins/server/LocalServer.h"
+#include "standins/server/ServerControls.h"
+#include "support/FrameworkTest.h"
+
+namespace yumbo::server {
+
+inline constexpr std::int64_t kOpenSampleTeam = 1;
+inline constexpr std::int64_t kClosedSampleTeam = 3;
+
+class ServerTest : public FrameworkTest {
+protected:
+    ServerTest();
+
+    // On the same folder and port.
+    void RestartServer();
+    ServerControls Controls() { return ServerControls(*server); }
+    // Moves the clock and lets the server act on it.
+    void Skip(double seconds);
+
+    ServerOptions options;
+    std::optional<LocalServer> server;
+};
+
+// Authenticates by a device id equal to its name. Every call blocks.
+class Peer {
+public:
+    Peer(const LocalServer& server, const std::string& name, int level = 40, HttpOptions options = {});
+
+    // In a path, "{v}" stands for the version and the token, "{me}" for those and the player's id, and "{q}" for the
+    // three as a query.
+    HttpAnswer Get(const std::string& path, const HttpHeaders& headers = {}) const;
+    HttpAnswer Post(const std::string& path, const std::string& body, const HttpHeaders& headers = {}) const;
+    HttpAnswer PostSigned(const std::string& path, const std::string& body) const;
+    template <class T>
+    T Read(const std::string& path) const {
+        return FromJsonText<T>(Get(path).body);
+    }
+    HttpHeaders ModuleHeaders() const;
+
+    std::int64_t CreateTeam(int type) const;
+    int Join(std::int64_t teamId) const;
+
+    void Connect();
+    PlayerSocialData Open();
+    void SendRaw(const std::string& bytes) { _socket->Send(bytes, {}); }
+    // The next message as "method data", or "closed reason". Counts of who is on line are passed over.
+    std::string Hear();
+    // Sends a command and hears.
+    std::string Ask(const std::string& method, const std::string& data = "");
+    std::string Id() const { return std::to_string(id); }
+
+    std::int64_t id = 0;
+    std::string token;
+
+private:
+    std::string Expand(const std::string& path) const;
+    void Note(std::string message);
+
+    std::string _address;
+    HttpOptions _options;
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    std::deque<std::string> _heard;
+    std::optional<WebSocketClient> _socket;
+};
+
+}  // namespace yumbo::server
