@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
 #include "app/Managers.h"
+#include "app/placeholders/PlaceholderCrownRushScreen.h"
 #include "app/placeholders/PlaceholderGameHUD.h"
 #include "app/placeholders/PlaceholderMainCanvas.h"
-#include "app/placeholders/PlaceholderMainMenu.h"
 #include "app/placeholders/PlaceholderScreens.h"
 #include "app/placeholders/PlaceholderStartUpPicture.h"
 #include "board/RegisterBoard.h"
@@ -20,6 +20,7 @@
 #include "gameflow/root/GameManager.h"
 #include "items/RegisterItems.h"
 #include "market/RegisterMarket.h"
+#include "menu/RegisterMenu.h"
 #include "presentation/RegisterPresentation.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/trackers/TrackerManager.h"
@@ -42,7 +43,9 @@ void RegisterContent() {
     RegisterPresentation();
     RegisterGameflow();
     RegisterMarket();
+    RegisterMenu();
     RegisterDeviceStandIns();
+    PlaceholderCrownRushScreen::Register();
 
     RegisterPlaceholderScreens();
 }
@@ -59,7 +62,7 @@ void BuildMainCanvas(Node& canvas) {
 
     BuildPlaceholderGameHUD(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("GameHUD"));
 
-    BuildPlaceholderMainMenu(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("MainMenu"));
+    BuildMainMenu(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("MainMenu"));
 }
 
 // The screen manager takes the first child for the dark backdrop behind popups.

@@ -1,7 +1,6 @@
 #include "app/Managers.h"
 
 #include "app/placeholders/PlaceholderAchievementController.h"
-#include "app/placeholders/PlaceholderEpisodeHandler.h"
 #include "app/placeholders/PlaceholderGameEventManager.h"
 #include "app/placeholders/PlaceholderGameplayPopupController.h"
 #include "app/placeholders/PlaceholderTournamentManager.h"
@@ -16,6 +15,7 @@
 #include "market/rewards/RewardCollection.h"
 #include "market/rewards/RewardControllers.h"
 #include "market/shop/ShopManager.h"
+#include "menu/episodes/EpisodeHandler.h"
 #include "online/hub/FOnlineService.h"
 #include "online/hub/SocialProfile.h"
 #include "player/api/IPlayerProfile.h"
@@ -80,7 +80,7 @@ ManagerMakers GameManagerMakers() {
         .shopManager = MakerOf<ShopManager>(),
         .compensationController = MakerOf<CompensationController>(),
 
-        .episodeHandler = MakerOf<PlaceholderEpisodeHandler>(),
+        .episodeHandler = MakerOf<EpisodeHandler>(),
 
         .tournamentManager = MakerOf<PlaceholderTournamentManager>(),
 

@@ -211,8 +211,11 @@ void StackLayout::Arrange(const Rect& area) {
 
 void FitLayout::Arrange(const Rect& area) {
     const Vec2 wanted = glm::max(Measure(kUnlimited), Vec2{1, 1});
-    GetNode().SetLocalScale(std::min({1.0f, area.Width() / wanted.x, area.Height() / wanted.y}));
-    StackLayout::Arrange(Rect::Around(area.Center(), wanted));
+    const float scale = std::min({1.0f, area.Width() / wanted.x, area.Height() / wanted.y});
+    GetNode().SetLocalScale(scale);
+    const float spare = scale > 0 ? area.Height() / scale - wanted.y : 0;
+    const float lift = spare * (0.5f - ShareBefore(_vertical));
+    StackLayout::Arrange(Rect::Around(area.Center() + Vec2{0, lift}, wanted));
 }
 
 }  // namespace yumbo::ui

@@ -5,6 +5,10 @@
 
 namespace yumbo {
 
+namespace ui {
+struct PointerEvent;
+}
+
 enum class EMainMenuPanelTypes { Shop, Live, Home, Team, LeaderBoard };
 
 class IMainMenuScroll {
@@ -20,6 +24,13 @@ public:
     virtual void MoveToContent(int contentIndex) = 0;
     // 0 at the first page, 1 at the last.
     virtual float NormalPosition() const = 0;
+
+    // A gesture on a list inside a page, passed on so that a sideways one still turns the page.
+    virtual void InitializePotentialDrag(const ui::PointerEvent& event) = 0;
+    virtual void BeginDrag(const ui::PointerEvent& event) = 0;
+    virtual void UpdateDrag(const ui::PointerEvent& event) = 0;
+    virtual void UpdateOnEndDrag(const ui::PointerEvent& event) = 0;
+    virtual void UpdateOnScroll(const ui::PointerEvent& event) = 0;
 };
 
 }  // namespace yumbo

@@ -1,0 +1,44 @@
+#include "menu/dialogs/InputPopupScreen.h"
+
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/IAudioManager.h"
+#include "look/Localizer.h"
+
+namespace yumbo {
+
+void InputPopupScreen::Setup(const std::string& title, const std::string& message, Callback<std::string> onSubmit,
+                             std::function<bool(const std::string&)> isValid, Callback<> onClose) {
+    _title->SetText(title);
+    _message->SetText(look::CurrentLocalizer().Shape(message));
+    _inputField->SetText("");
+    _callContinue = std::move(onSubmit);
+    _isValidateInput = std::move(isValid);
+    _closeCallBack = std::move(onClose);
+}
+
+Task<> InputPopupScreen::OnEnter() {
+    _submitButton->SetInteractable(true);
+    return MenuPopup::OnEnter();
+}
+
+void InputPopupScreen::OnSubmit() {
+    if (!_submitButton->Interactable()) return;
+    const std::string text = look::CurrentLocalizer().LocalDigits(_inputField->Text());
+    if (!_isValidateInput || _isValidateInput(text)) {
+        PlaySound(EClipName::ButtonClick);
+        _submitButton->SetInteractable(false);
+        _isValidateInput = {};
+        std::exchange(_callContinue, {})(text);
+        Screens().CloseAsync(ScreenName);
+    }
+    std::exchange(_closeCallBack, {})();
+}
+
+void InputPopupScreen::OnCancelButtonClick() {
+    _submitButton->SetInteractable(false);
+    _callContinue = {};
+    std::exchange(_closeCallBack, {})();
+    Screens().CloseAsync(ScreenName);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,19 @@
+#include "menu/dialogs/MenuPopup.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Wait.h"
+#include "engine/scene/Node.h"
+
+namespace yumbo {
+
+void MenuPopup::Initialization() {
+    auto& animation = GetNode().GetOrAdd<Animation>();
+    if (!animation.HasClip(NAME_ANIMATION)) animation.AddClip(Clip(NAME_ANIMATION).PopOut("Popup", 0, _exitSeconds));
+}
+
+Task<> MenuPopup::OnExit() {
+    GetNode().Require<Animation>().Play(NAME_ANIMATION);
+    co_await Seconds(_exitSeconds);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,23 @@
+// The base of popups that leave by the clip "GoPlayScreen". Its exit does not run the close action given to ShowAsync.
+#pragma once
+
+#include "framework/screens/FUIElement.h"
+
+namespace yumbo {
+
+class MenuPopup : public FUIElement {
+public:
+    static constexpr const char* NAME_ANIMATION = "GoPlayScreen";
+
+    // Gives the kit's popup panel the clip, unless the layout has declared one of its own.
+    void Initialization() override;
+    Task<> OnExit() override;
+
+protected:
+    explicit MenuPopup(float exitSeconds = 0.2f) : _exitSeconds(exitSeconds) {}
+
+private:
+    float _exitSeconds;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,16 @@
+#include "menu/dialogs/Overlays.h"
+
+#include "framework/screens/IUIManagement.h"
+
+namespace yumbo {
+
+Task<> WaitScreen::OnExit() {
+    _couldClose = false;
+    co_return;
+}
+
+void WaitScreen::OnCancelButtonClick() {
+    if (_couldClose) Screens().CloseAsync(ScreenName);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,5 @@
+namespace yumbo {
+
+void RegisterEpisodeScreens() {}
+
+}  // namespace yumbo

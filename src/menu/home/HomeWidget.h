@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "look/Element.h"
+
+namespace yumbo {
+
+// The face that the buttons along the home page's edges share: a picture (the node "Picture") over a caption on a dark
+// plate. Add OnTap, and a Badge if there is news.
+//
+//     BuildOn(node, HomeWidget("events/piggy", look::Label().Into(widget._timer)).OnTap(open));
+look::Element HomeWidget(std::string sprite, const look::Element& caption);
+
+}  // namespace yumbo

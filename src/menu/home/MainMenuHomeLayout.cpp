@@ -1,0 +1,93 @@
+// Live events line the left edge and the standing offers the right, from the header down to the chests.
+#include "engine/ui/Button.h"
+#include "look/Kit.h"
+#include "look/Motions.h"
+#include "menu/frame/MenuMetrics.h"
+#include "menu/frame/MenuSlot.h"
+#include "menu/home/HomeWidget.h"
+#include "menu/home/MainMenuHome.h"
+#include "menu/home/MainMenuPlayButton.h"
+
+namespace yumbo {
+
+using namespace look;
+
+namespace {
+
+// Heights above the foot of the screen.
+constexpr float kPlayButtonFoot = 262;
+constexpr float kChestFoot = 490;
+constexpr Vec2 kChestSize{230, 220};
+constexpr float kEdge = 24;
+
+// A column along one edge, which shrinks when there is more in it than fits.
+Element Rail(Vec2 side, const Element& column) {
+    return Element("Rail", [](Node& node) { node.Add<ui::FitLayout>(); })
+        .VAlign(Start)
+        .Width(kChestSize.x)
+        .Cover({0, kMenuHeaderHeight, 0, kChestFoot + kChestSize.y + kSmallGap})
+        .SetUp([=](Node& node) {
+            ui::RectTransform& rect = ui::RectOf(node);
+            rect.SetAnchors({side.x, 0}, {side.x, 1});
+            rect.SetAttachment(side);
+        })
+        .Add(column.Hug().Gap(kSmallGap));
+}
+
+Element Chest(const char* slot, Vec2 corner) {
+    return MenuSlot(slot).Size(kChestSize.x, kChestSize.y).At(corner, {corner.x == 0 ? kEdge : -kEdge, kChestFoot});
+}
+
+std::vector<Element> EventWidgets(std::vector<Ref<Node>>& nodes) {
+    std::vector<Element> widgets;
+    for (const std::string& name : Assets::Names(MenuSlots::kEventWidgetBundle)) {
+        widgets.push_back(
+            Element(name, *Assets::Find<Template>(MenuSlots::kEventWidgetBundle, name)).Into(nodes).Hidden());
+    }
+    return widgets;
+}
+
+}  // namespace
+
+void LayOut(MainMenuHome& home) {
+    const Element background = Scenery("").Named("Background").Into(home._background).Do([&home](Node& node) {
+        node.Add<ui::Button>().SetOnClick(Bind(home, &MainMenuHome::OnBackgroundClick));
+    });
+
+    const Element freeCoins = HomeWidget("home/free_coins", Label("FreeCoinsButton"))
+                                  .Named("FreeCoins")
+                                  .OnTap(Bind(home, &MainMenuHome::OnFreeCoinClick));
+    const Element daily = HomeWidget("home/daily_bonus", Label("DailyBonusButton"))
+                              .Named("DailyBonus")
+                              .Add(Badge().With<Breathe>(0.1f))
+                              .OnTap({})
+                              .Into(home._dailyButton);
+
+    StarTournamentUIItem& star = home._starTournament;
+    const Element starBack = Element("StarBack")
+                                 .On(Middle, {0, 14})
+                                 .Add(Rays(300, kSunshine).Opacity(0))
+                                 .With<Animation>()
+                                 .Into(star._starBack)
+                                 .Do([](Node& node) { node.SetAsFirstSibling(); });
+    const Element starTournament = HomeWidget("home/star_tournament", Label().Into(star._timeText))
+                                       .Named("StarTournament")
+                                       .Add(starBack, Badge().Into(star._rateBadge).Into(star._rateText).Hidden())
+                                       .Into(star._itemParnet);
+    const Element teamTournament = HomeWidget("home/team_tournament", Label().Into(home._teamTournament._timeText))
+                                       .Named("TeamTournament")
+                                       .Into(home._teamTournament._itemParnet);
+
+    const Element play = Element("Play", [](Node& node) { LayOut(node.Add<MainMenuPlayButton>()); });
+    BuildOn(
+        home.GetNode(),
+        Element("Home").Add(
+            background, Rail(Left, Column(EventWidgets(home._gameEventObjects))),
+            Rail(Right, Column(freeCoins, daily, starTournament.OnTap({}).Hidden(), teamTournament.OnTap({}).Hidden())),
+            Chest(MenuSlots::kLevelChest, BottomLeft).Into(home._mainMenuFoodChest),
+            Chest(MenuSlots::kStarChest, BottomRight).Into(home._mainMenuStarChest),
+            play.At(Bottom, {0, kPlayButtonFoot}).Into(home._playButton),
+            MenuSlot(MenuSlots::kStarFlight).Cover().IgnoresTaps().Into(home._starAnimationEvents)));
+}
+
+}  // namespace yumbo

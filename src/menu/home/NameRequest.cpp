@@ -1,0 +1,71 @@
+#include "menu/home/NameRequest.h"
+
+#include "events/api/ITournamentManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/utility/RemainTimeCalculator.h"
+#include "framework/validation/IValidatingManager.h"
+#include "menu/api/Dialogs.h"
+#include "menu/api/IMainMenuManagement.h"
+#include "menu/dialogs/ShowMessage.h"
+#include "menu/home/RequireServer.h"
+#include "online/api/IOnlineService.h"
+#include "player/api/ILocalizeDetect.h"
+#include "player/api/IPlayerProfile.h"
+#include "services/api/IFAnalytics.h"
+
+namespace yumbo {
+namespace {
+
+void Notify(const char* key) {
+    Service<IMainMenuManagement>().PopUpNotification(Service<ILocalizeDetect>().GetTermTranslation(key),
+                                                     MessagePopUpPlace::Mid);
+}
+
+}  // namespace
+
+Task<> NameRequest::ShowInputNamePopUp(Callback<> doneCallBack) {
+    const auto& profile = Service<IPlayerProfile>();
+    if (profile.GetCurrentLevel() != LEVEL_TO_POPUP_INPUT || !profile.PlayerNikeName().empty())
+        co_return doneCallBack();
+
+    const DateTime end = Service<ITournamentManager>().GetTournamentEndDate(ETournamentType::Star);
+    const TimeSpan left = RemainTimeCalculator::CalculateWithoutDays(end);
+    Service<IFAnalytics>().ST_EnterNamePopUp(
+        fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+
+    const auto popup =
+        co_await Screens().ShowAsync<IInputPopupScreen>(IInputPopupScreen::ScreenName, {.closePreviouseScreen = true});
+    const auto& texts = Service<ILocalizeDetect>();
+    popup->Setup(texts.GetTermTranslation("Login"), texts.GetTermTranslationNoneToRorevuz(INPUT_NAME_POPUP_CONTEXT_KEY),
+                 Bind(this, &NameRequest::OnNameSubmit), IsInputValid, doneCallBack);
+}
+
+bool NameRequest::IsInputValid(const std::string& input) {
+    return Service<IValidatingManager>().IsNameInputValid(input, LanguageType::Frsi);
+}
+
+Task<> NameRequest::OnNameSubmit(std::string name) {
+    const auto& profile = Service<IPlayerProfile>();
+    if (name == profile.PlayerNikeName()) co_return Notify("ChangeNothing");
+    if (!RequireServer()) co_return;
+
+    Service<IOnlineService>().ApplyNikeName(name, profile.FlagId(), Bind(this, &NameRequest::OnChangeSuccess),
+                                            Bind(this, &NameRequest::OnChangeFailed));
+    (co_await Screens().ShowAsync<IWaitScreen>(IWaitScreen::ScreenName))->Init(false);
+}
+
+Task<> NameRequest::OnChangeSuccess(std::string) {
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    co_await ShowMessage("Change", "ChangeSuccess", "Ok", {.closePreviouseScreen = true});
+}
+
+void NameRequest::OnChangeFailed(HttpStatusCode statusCode) {
+    switch (statusCode) {
+        case HttpStatusCode::Forbidden: Notify("NotEnoughCoin"); break;
+        case HttpStatusCode::NotAcceptable: Notify("InvalidName"); break;
+        default: Service<IMainMenuManagement>().ShowTryAgianPopup();
+    }
+    Screens().CloseAsync(IWaitScreen::ScreenName);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,27 @@
+// Asks a player who has come far enough without a nickname for one, and sends it to the server.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Task.h"
+#include "framework/HttpStatusCode.h"
+
+namespace yumbo {
+
+class NameRequest final : public Object {
+public:
+    static constexpr int LEVEL_TO_POPUP_INPUT = 32;
+    static constexpr const char* INPUT_NAME_POPUP_CONTEXT_KEY = "InputNamePopupContext";
+
+    // Calls back at once when there is nothing to ask.
+    Task<> ShowInputNamePopUp(Callback<> doneCallBack);
+
+private:
+    static bool IsInputValid(const std::string& input);
+    Task<> OnNameSubmit(std::string name);
+    Task<> OnChangeSuccess(std::string name);
+    void OnChangeFailed(HttpStatusCode statusCode);
+};
+
+}  // namespace yumbo
