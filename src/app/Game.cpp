@@ -12,6 +12,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/RegisterEvents.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/FUIManagement.h"
 #include "framework/tasks/FTaskManager.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterGameflow();
     RegisterMarket();
     RegisterMenu();
+    RegisterEvents();
     RegisterDeviceStandIns();
     PlaceholderCrownRushScreen::Register();
 

@@ -1,12 +1,12 @@
 #include "app/Managers.h"
 
-#include "app/placeholders/PlaceholderAchievementController.h"
-#include "app/placeholders/PlaceholderGameEventManager.h"
 #include "app/placeholders/PlaceholderGameplayPopupController.h"
 #include "app/placeholders/PlaceholderTournamentManager.h"
 #include "app/placeholders/PlaceholderTutorialManager.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
+#include "events/core/GameEventManager.h"
+#include "events/tally/AchievementController.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
 #include "market/chests/FChestManager.h"
@@ -84,8 +84,8 @@ ManagerMakers GameManagerMakers() {
 
         .tournamentManager = MakerOf<PlaceholderTournamentManager>(),
 
-        .achievementController = MakerOf<PlaceholderAchievementController>(),
-        .gameEventManager = MakerOf<PlaceholderGameEventManager>(),
+        .achievementController = MakerOf<AchievementController>(),
+        .gameEventManager = MakerOf<GameEventManager>(),
 
         .analytics = MakeAnalytics,
         .socialLogin = [] { return std::make_unique<EasySocialLogin>(Outside().socialNetwork); },

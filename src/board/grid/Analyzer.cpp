@@ -9,6 +9,7 @@
 #include "board/cubes/Bead.h"
 #include "board/level/LevelSettings.h"
 #include "engine/core/Random.h"
+#include "events/api/IGameEventManager.h"
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IConfigurationManager.h"
@@ -128,6 +129,7 @@ bool Analyzer::IsShufflePossible(const CellStack& cubes) const {
 void Analyzer::GiveUp() {
     if (std::exchange(_hasGivenUp, true)) return;
     Inputs().BroadcastInput(EInputEvent::RetireGamePlayClick);
+    if (const auto liveEvents = CServiceLocator::Resolve<IGameEventManager>()) liveEvents->SaveProgress(false);
     const auto profile = CServiceLocator::Resolve<IPlayerProfile>();
     if (!profile) return;
     Events().BroadcastEvent(ETypeEvent::OnLoseGamePlay, profile->GetCurrentLevel(), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include <fmt/core.h>
@@ -53,6 +54,23 @@ struct Scanner {
 };
 
 }  // namespace
+
+std::string TimeSpan::ToString() const {
+    if (ticks < 0) return "-" + TimeSpan{-ticks}.ToString();
+    const std::string time = fmt::format("{:02}:{:02}:{:02}", Hours(), Minutes(), Seconds());
+    return Days() > 0 ? fmt::format("{}.{}", Days(), time) : time;
+}
+
+std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
+    unsigned days = 0, hours = 0, minutes = 0, seconds = 0;
+    const std::string terminated(text);
+    const bool hasDays = text.find('.') < text.find(':');
+    const bool isRead = hasDays
+                            ? std::sscanf(terminated.c_str(), "%6u.%2u:%2u:%2u", &days, &hours, &minutes, &seconds) == 4
+                            : std::sscanf(terminated.c_str(), "%2u:%2u:%2u", &hours, &minutes, &seconds) == 3;
+    if (!isRead || text.find('-') != text.npos || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    return FromDays(days) + FromSeconds(hours * 3600 + minutes * 60 + seconds);
+}
 
 DateTime DateTime::UtcNow() { return World::Current().Outside().utcNow(); }
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }

@@ -31,6 +31,10 @@ struct TimeSpan {
     constexpr int Minutes() const { return static_cast<int>(ticks / kTicksPerSecond / 60 % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
 
+    // "02:03:04", or from a day on "1.02:03:04". Fractions of a second are dropped.
+    std::string ToString() const;
+    static std::optional<TimeSpan> Parse(std::string_view text);
+
     constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
     auto operator<=>(const TimeSpan&) const = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "events/api/GameEventType.h"
 
@@ -12,6 +13,7 @@ struct GameEventShowGroup {
     ShowGroupType GroupType = ShowGroupType::None;
     int OrderInGroup = 0;
 };
+RECORD(GameEventShowGroup, GroupType, OrderInGroup)
 
 class IGameEventStaticData {
 public:
@@ -32,6 +34,16 @@ public:
         const GameEventShowGroup* group = GetGroup(groupType);
         return group ? group->OrderInGroup : -1;
     }
+};
+
+class IGameEventSettings {
+public:
+    virtual ~IGameEventSettings() = default;
+
+    // Null if the kind has no entry.
+    virtual const IGameEventStaticData* GetEventStaticData(GameEventType eventType) const = 0;
+    // By the kind's exact name or its number. A text that is neither is logged.
+    virtual const IGameEventStaticData* GetEventStaticData(std::string_view eventType) const = 0;
 };
 
 }  // namespace yumbo

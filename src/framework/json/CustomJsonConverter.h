@@ -14,7 +14,7 @@
 namespace yumbo {
 
 // Reads records of a family whose class is named by one of their members. A class is filed under its name less the
-// suffix; the suffix, the member's name and its value all ignore case. It only reads.
+// suffix; the suffix, the members' names and the tag all ignore case. It only reads.
 //
 //     CustomJsonConverter<EventData> converter("Name", "Data", false);
 //     converter.Add<SeasonPassData, KittyBankData>();
@@ -58,7 +58,16 @@ private:
 
     template <class Class>
     static std::unique_ptr<T> ReadAs(const Json& object) {
-        return std::make_unique<Class>(FromJson<Class>(object));
+        auto record = std::make_unique<Class>(FromJson<Class>(object));
+        if constexpr (Described<Class>) {
+            const std::vector<std::string> keys = json::Keys(object);
+            ForEachField(*record, [&](const char* name, auto& field) {
+                for (const std::string& key : keys) {
+                    if (key != name && StringExtensions::EqualsIgnoreCase(key, name)) ReadField(object, key, field);
+                }
+            });
+        }
+        return record;
     }
 
     void AddReader(const std::type_info& type, Reader reader) {

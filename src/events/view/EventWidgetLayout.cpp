@@ -1,0 +1,80 @@
+#include "events/view/EventWidgetLayout.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "events/view/GameEventUI.h"
+#include "look/Kit.h"
+#include "look/Text.h"
+#include "market/rewards/StarBurst.h"
+#include "menu/home/HomeWidget.h"
+
+namespace yumbo {
+namespace {
+
+using namespace look;
+
+constexpr float kSmallLettering = 30;
+
+Element Gauge(EventWidgetParts& parts, const EventWidgetLook& look) {
+    return ProgressBar(Primary, Label().FontSize(kSmallLettering).Into(parts.sliderText))
+        .MinSize(0, 0)
+        .Size(150, 42)
+        .Into(parts.slider)
+        .Add(Picture(look.token).Size(54).On(Left));
+}
+
+Element Gain(EventWidgetParts& parts, const EventWidgetLook& look) {
+    return Row(Picture(look.token).Size(96), Outlined().FontSize(kHeadingSize).Into(parts.collectedNumberText))
+        .Named("Gain")
+        .Hug()
+        .Gap(0)
+        .IgnoresTaps()
+        .Hidden();
+}
+
+void AddGainClips(GameEventWidget& widget, Animator& animator, const EventWidgetLook& look) {
+    constexpr float kLands = 0.85f;
+    animator.On(look.gainTrigger, "PointGain").On(look.lastPointTrigger, "LastPoint");
+    animator.AddClip(
+        Clip("PointGain")
+            .Show("Gain", {{0, true}, {kLands, false}})
+            .Move("Gain",
+                  {{0, {0, 40}}, {0.3f, {0, 110}, Ease::OutBack}, {0.6f, {0, 120}}, {kLands, {0, -30}, Ease::InBack}})
+            .Scale("Gain", {{0, 0}, {0.3f, 1.2f, Ease::OutBack}, {0.6f, 1.2f}, {kLands, 0.5f}})
+            .Squash("Face", kLands)
+            .Event(kLands, Bind(widget, &GameEventWidget::OnPointGainedDone)));
+    animator.AddClip(Clip("LastPoint")
+                         .Pulse("Face", 0, 0.6f, 1.25f)
+                         .Shake("Emblem", 0.1f, 0.5f)
+                         .Event(0.7f, Bind(widget, &GameEventWidget::OnLastPointGainedDone)));
+}
+
+}  // namespace
+
+void LayOutEventWidget(GameEventWidget& widget, const EventWidgetLook& look) {
+    EventWidgetParts& parts = widget.Parts();
+    const bool collects = !look.token.empty();
+    const Element plate = collects ? Gauge(parts, look) : look.plate;
+
+    const Element face =
+        HomeWidget("events/medallion_" + std::string(look.tone.name), Label().Into(parts.remainTimeText))
+            .Named("Face")
+            .Add(Picture(look.picture).Named("Emblem").Size(140).At(Top, {0, plate ? 12 : -2}),
+                 plate ? plate.At(Bottom, {0, 46}) : Element(),
+                 Badge().On(TopRight, {-32, -22}).Scaled(0.8f).Hidden().Into(parts.badge));
+    Element root = Stack(face).OnTap({}).Into(parts.button);
+    if (collects) {
+        root = root.Add(StarBurst(0.4f).Into(parts.pointParticle), StarBurst(0.9f).Into(parts.lastPointParticle),
+                        Gain(parts, look).On(Middle));
+    }
+    BuildOn(widget.GetNode(), root);
+
+    auto& animator = widget.GetNode().Add<Animator>();
+    parts.animator = animator;
+    animator.AddClip(Clip("Idle").Rest("Face").Rest("Emblem"));
+    if (collects) AddGainClips(widget, animator, look);
+}
+
+}  // namespace yumbo
