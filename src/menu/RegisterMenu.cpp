@@ -2,10 +2,13 @@
 
 namespace yumbo {
 
+void RegisterChests();
 void RegisterDialogs();
 void RegisterEpisodeScreens();
 
 void RegisterMenu() {
+    RegisterChests();
+
     RegisterDialogs();
 
     RegisterEpisodeScreens();

@@ -9,6 +9,8 @@ namespace yumbo {
 
 class IChestManager {
 public:
+    static constexpr int kLevelsPerChest = 10;
+
     virtual ~IChestManager() = default;
 
     // Called once by the level manager.

@@ -56,10 +56,11 @@ look::Element ChestFigure::Make(std::string color, float size) {
     return Stack(Stack(Picture().Named("Closed").Size(size), Picture().Named("Open").Size(size).Hidden()).Named(kBody))
         .Named("Chest")
         .Do([color, size](Node& node) {
+            auto& animation = node.Add<Animation>();
             auto& figure = node.Add<ChestFigure>();
-            figure._animation = node.Add<Animation>();
+            figure._animation = animation;
             figure.SetColor(color);
-            AddClips(*figure._animation, size);
+            AddClips(animation, size);
         });
 }
 
@@ -70,12 +71,18 @@ void ChestFigure::SetColor(const std::string& color) {
 
 void ChestFigure::Play(const char* clip) {
     StopAllRoutines();
+    _scramble.reset();
     _animation->Play(clip);
 }
 
 void ChestFigure::StartScramble(Pauses pauses) {
     StopAllRoutines();
-    if (IsActiveAndEnabled()) StartRoutine(Scramble(pauses));
+    _scramble = pauses;
+    if (IsActiveAndEnabled()) OnEnable();
+}
+
+void ChestFigure::OnEnable() {
+    if (_scramble) StartRoutine(Scramble(*_scramble));
 }
 
 Task<> ChestFigure::Scramble(Pauses pauses) {

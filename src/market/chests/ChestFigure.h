@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "look/Element.h"
@@ -24,14 +25,16 @@ public:
     void PlayFall() { Play("Fall"); }
     void PlayOpenFirst() { Play("OpenFirst"); }
     void PlayOpenItem() { Play("OpenItem"); }
-    // Plays random fidgets until something else is played or the chest is switched off.
+    // Plays random fidgets whenever the chest is on, until something else is played.
     void StartScramble(Pauses pauses);
 
 private:
+    void OnEnable() override;
     void Play(const char* clip);
     Task<> Scramble(Pauses pauses);
 
     Ref<Animation> _animation;
+    std::optional<Pauses> _scramble;
 };
 
 }  // namespace yumbo

@@ -13,7 +13,6 @@ using enum RewardType;
 using Kinds = std::vector<RewardType>;
 
 constexpr int kStarsPerChest = 20;
-constexpr int kLevelsPerChest = 10;
 constexpr int kLivesInStarChest = 5;
 constexpr std::array kLevelChestCoins{10, 15, 20, 25, 30};
 constexpr std::array kStarChestCoins{10, 15, 20};

@@ -2,10 +2,12 @@
 
 namespace yumbo {
 
+void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
 
 std::vector<Exhibit> AllExhibits() {
     std::vector<Exhibit> exhibits;
+    AddMarketExhibits(exhibits);
     AddStandInExhibits(exhibits);
     return exhibits;
 }
