@@ -12,4 +12,6 @@ look::Element HomeWidget(std::string sprite, const look::Element& caption) {
         Lozenge("ui/pill", 52, {.size = 34}).Named("Plate").Width(kSide).Pad({12, 0, 12, 2}).At(Bottom).Add(caption));
 }
 
+look::Element WidgetBadge() { return look::Badge().At(look::TopRight, {4, 4}); }
+
 }  // namespace yumbo

@@ -59,7 +59,7 @@ void LayOut(MainMenuHome& home) {
                                   .OnTap(Bind(home, &MainMenuHome::OnFreeCoinClick));
     const Element daily = HomeWidget("home/daily_bonus", Label("DailyBonusButton"))
                               .Named("DailyBonus")
-                              .Add(Badge().With<Breathe>(0.1f))
+                              .Add(WidgetBadge().With<Breathe>(0.1f))
                               .OnTap({})
                               .Into(home._dailyButton);
 
@@ -72,7 +72,7 @@ void LayOut(MainMenuHome& home) {
                                  .Do([](Node& node) { node.SetAsFirstSibling(); });
     const Element starTournament = HomeWidget("home/star_tournament", Label().Into(star._timeText))
                                        .Named("StarTournament")
-                                       .Add(starBack, Badge().Into(star._rateBadge).Into(star._rateText).Hidden())
+                                       .Add(starBack, WidgetBadge().Into(star._rateBadge).Into(star._rateText).Hidden())
                                        .Into(star._itemParnet);
     const Element teamTournament = HomeWidget("home/team_tournament", Label().Into(home._teamTournament._timeText))
                                        .Named("TeamTournament")

@@ -12,12 +12,12 @@
 #include "market/api/IChestManager.h"
 #include "menu/api/Dialogs.h"
 #include "menu/dialogs/ShowMessage.h"
+#include "menu/episodes/LocalizedWithNumber.h"
 #include "menu/home/LeagueAnswer.h"
 #include "menu/home/RequireServer.h"
 #include "online/api/IOnlineService.h"
 #include "player/api/ILocalizeDetect.h"
 #include "player/api/IPlayerProfile.h"
-#include "player/api/Localized.h"
 
 namespace yumbo {
 namespace {
@@ -28,13 +28,6 @@ constexpr const char* kLevelUpClip = "ButtonStartLevel";
 
 IPlayerProfile& Profile() { return Service<IPlayerProfile>(); }
 bool IsInLeague() { return Profile().GetCurrentLevel() > Service<ILevelManager>().MaxGameLevel(); }
-
-// The word comes first in reading order.
-std::string Numbered(const char* key, const char* gap, int number) {
-    const std::string word = Localized(key);
-    const std::string digits = LocalizedNumber(number);
-    return Service<ILocalizeDetect>().IsRTL() ? digits + gap + word : word + gap + digits;
-}
 
 }  // namespace
 
@@ -47,7 +40,7 @@ void MainMenuPlayButton::Initialization() {
     bus.ListenToEvent(ETypeEvent::OnCrownRushDisable, Bind(this, &MainMenuPlayButton::DisableCrownRush));
     bus.ListenToEvent(ETypeEvent::OnQuitGamePlay, Bind(this, &MainMenuPlayButton::SetButtonUninteractive));
     bus.ListenToEvent(ETypeEvent::OnRefreshProgress, Bind(this, &MainMenuPlayButton::RefreshReset));
-    Inputs().ListenToInput(EInputEvent::LoadNextLevelContinuously, Bind(this, &MainMenuPlayButton::OnNextLevelLoading));
+    Inputs().ListenToInput(EInputEvent::LoadNextLevelContinuously, Bind(this, &MainMenuPlayButton::OnLocalize));
     Service<ILocalizeDetect>().OnLocalize().Add(Bind(this, &MainMenuPlayButton::OnLocalize));
 }
 
@@ -119,12 +112,9 @@ void MainMenuPlayButton::SetButtonState() {
 }
 
 void MainMenuPlayButton::OnLocalize() {
-    _buttonText->SetText(IsInLeague() ? Numbered(LEAGUE_LEVEL_KEY, " ", Profile().PlayerLeagueLevel())
-                                      : Numbered(LEVEL_KEY, "  ", Profile().GetCurrentLevel()));
+    _buttonText->SetText(IsInLeague() ? LocalizedWithNumber(LEAGUE_LEVEL_KEY, Profile().PlayerLeagueLevel())
+                                      : LocalizedWithNumber(LEVEL_KEY, Profile().GetCurrentLevel(), "  "));
 }
-
-// The menu is not shown between two such levels, so there is no level-up to turn the caption.
-void MainMenuPlayButton::OnNextLevelLoading() { OnLocalize(); }
 
 // After a win with stars, the level-up changes the face.
 void MainMenuPlayButton::SetButtonUninteractive() {

@@ -41,7 +41,6 @@ private:
 
     void SetButtonState();
     void OnLocalize();
-    void OnNextLevelLoading();
     void SetButtonUninteractive();
     void UpdateLevelNumber();
     void UnlockPlayButton();

@@ -2,11 +2,13 @@
 
 namespace yumbo {
 
+void AddMenuExhibits(std::vector<Exhibit>& exhibits);
 void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
 
 std::vector<Exhibit> AllExhibits() {
     std::vector<Exhibit> exhibits;
+    AddMenuExhibits(exhibits);
     AddMarketExhibits(exhibits);
     AddStandInExhibits(exhibits);
     return exhibits;

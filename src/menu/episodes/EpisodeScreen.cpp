@@ -1,0 +1,34 @@
+#include "menu/episodes/EpisodeScreen.h"
+
+#include "engine/anim/Tween.h"
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/IAudioManager.h"
+
+namespace yumbo {
+namespace {
+
+constexpr const char* kContent = "Page";
+constexpr float kExitSeconds = 0.3f;
+
+}  // namespace
+
+Task<> EpisodeScreen::OnEnter() {
+    _closeButton->SetInteractable(true);
+    GetNode().FindDeep(kContent)->SetOpacity(1);
+    return FUIElement::OnEnter();
+}
+
+Task<> EpisodeScreen::OnExit() {
+    co_await Tween::Fade(*GetNode().FindDeep(kContent), 0, kExitSeconds).Finished();
+    co_await FUIElement::OnExit();
+}
+
+Task<> EpisodeScreen::OnClose() {
+    if (!_closeButton->Interactable()) co_return;
+    PlaySound(EClipName::ButtonClick);
+    _closeButton->SetInteractable(false);
+    co_await Screens().CloseAsync(GetNode().Name());
+    Screens().ShowMainMenu();
+}
+
+}  // namespace yumbo

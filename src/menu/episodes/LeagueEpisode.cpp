@@ -1,0 +1,15 @@
+#include "menu/episodes/LeagueEpisode.h"
+
+#include "framework/locator/CServiceLocator.h"
+#include "gameflow/api/IAudioManager.h"
+#include "menu/api/IEpisodeHandler.h"
+
+namespace yumbo {
+
+Task<> LeagueEpisode::OnEnter() {
+    Service<IAudioManager>().StopCurrentLoopSource();
+    Service<IEpisodeHandler>().UpdateBackgroundElements();
+    return EpisodeScreen::OnEnter();
+}
+
+}  // namespace yumbo

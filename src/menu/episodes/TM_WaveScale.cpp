@@ -1,0 +1,45 @@
+#include "menu/episodes/TM_WaveScale.h"
+
+#include "engine/anim/Ease.h"
+#include "engine/core/Time.h"
+
+namespace yumbo {
+
+void TM_WaveScale::Initialization() {
+    m_TextComponent = GetNode().Require<ui::Label>();
+    GetNode().SetActive(false);
+}
+
+void TM_WaveScale::SetText(std::string_view text) {
+    GetNode().SetActive(true);
+    m_TextComponent->SetText(text);
+}
+
+void TM_WaveScale::SetParameters(float duration, float delay, float easeOverShoot) {
+    _duration = duration;
+    _delay = delay;
+    _easeOverShoot = easeOverShoot;
+}
+
+void TM_WaveScale::Animate() {
+    _elapsed = 0;
+    Pose(0);
+}
+
+void TM_WaveScale::LateUpdate() {
+    if (_elapsed && Pose(*_elapsed += Time::UnscaledDelta())) _elapsed.reset();
+}
+
+bool TM_WaveScale::Pose(float elapsed) {
+    float progress = 1;
+    for (PlacedGlyph& glyph : m_TextComponent->Typeset().Glyphs()) {
+        progress = Clamp01(elapsed / _duration);
+        const float size = Eased(Ease::OutBack, progress, _easeOverShoot);
+        const Vec2 middle = (glyph.rest[0] + glyph.rest[2]) / 2.0f;
+        for (size_t i = 0; i < glyph.corners.size(); ++i) glyph.corners[i] = middle + (glyph.rest[i] - middle) * size;
+        elapsed -= _delay;
+    }
+    return progress == 1;
+}
+
+}  // namespace yumbo
