@@ -183,7 +183,7 @@ TEST_F(HomePageTest, TheDailyButtonComesBackADayAfterItWasUsed) {
     EXPECT_TRUE(game->CanTap("MainMenu/DailyBonus"));
     Service<IMainMenuHome>().UseDailyBonus();
     for (const auto& [hours, isOffered] : {std::pair{23, false}, {2, true}}) {
-        game->Restart(Driver::Exit::Quit, [&] { game->Clock().Advance(TimeSpan::FromHours(hours)); });
+        game->Restart(Driver::Exit::Quit, [&] { game->Clock().Skip(TimeSpan::FromHours(hours)); });
         game->ReachHome();
         EXPECT_EQ(game->CanTap("MainMenu/DailyBonus"), isOffered);
     }

@@ -1,4 +1,4 @@
-#include "engine/ui/Inspect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
