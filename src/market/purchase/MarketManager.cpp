@@ -46,6 +46,7 @@ MarketManager::MarketManager(const StoreMaker& makeDeviceStore)
 
 Task<> MarketManager::Initialize() {
     Events().ListenToEvent(ETypeEvent::OnSyncDone, Bind(this, &MarketManager::OnSyncCheckConsumedProduct));
+    Events().ListenToEvent(ETypeEvent::OnAllEventsLoaded, Bind(this, [this] { _areEventsLoaded = true; }));
     market::Logger::Log("Market Controller Initializing");
     co_await _controller->Initialize();
     market::Logger::Log("Market Controller Initialized");
@@ -93,10 +94,18 @@ void MarketManager::OnSyncCheckConsumedProduct() {
 
 Task<> MarketManager::CheckNotConsumedProducts() {
     for (PurchaseResult& purchase : co_await _controller->ConsumeRemainingProducts(_records.GetAll())) {
-        if (!purchase.IsSuccess) continue;
+        if (!purchase.IsSuccess || AwaitsLiveEvents(purchase)) continue;
         Stamp(purchase);
         GrantAndRecord(purchase);
     }
+}
+
+// A product that the shop does not list is a live event's, whose listener may be the one that grants it. Recording it
+// before that listener exists would lose it, so it is left for a later check.
+bool MarketManager::AwaitsLiveEvents(const PurchaseResult& purchase) const {
+    if (_areEventsLoaded) return false;
+    const Product* product = _data.GetProduct(purchase.ProductId);
+    return !product || !product->IsActive;
 }
 
 // Nothing suspends between the grant and the saved record. A store may still report one payment twice, when a sync

@@ -33,6 +33,7 @@ public:
 private:
     void OnSyncCheckConsumedProduct();
     Task<> CheckNotConsumedProducts();
+    bool AwaitsLiveEvents(const PurchaseResult& purchase) const;
     void GrantAndRecord(PurchaseResult& purchase);
     void ReportFailure(const std::string& productId, const PurchaseResult& result);
 
@@ -41,6 +42,7 @@ private:
     MarketData _data;
     PurchaseLogger _records;
     std::unique_ptr<IMarketController> _controller;
+    bool _areEventsLoaded = false;
 };
 
 }  // namespace yumbo

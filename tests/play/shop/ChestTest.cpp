@@ -1,0 +1,119 @@
+#include "engine/ui/Inspect.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "market/api/IRewardController.h"
+#include "market/shop/ShopDialogs.h"
+#include "play/shop/EasyLevel.h"
+#include "player/api/IPlayerProfile.h"
+#include "support/GameTest.h"
+
+namespace yumbo {
+namespace {
+
+using enum RewardType;
+
+class ChestTest : public GameTest, public Object {
+protected:
+    static IPlayerProfile& Profile() { return Service<IPlayerProfile>(); }
+    // The amounts of the cards that lie face up, in the order they were dealt.
+    static std::vector<std::string> Cards() {
+        std::vector<std::string> amounts = ui::VisibleTexts();
+        std::erase_if(amounts, [](const std::string& text) { return !text.starts_with('+'); });
+        return amounts;
+    }
+
+    void WinAndGoHome() {
+        game->StartText(kEasyLevel);
+        game->TapCell({5, 5});
+        WaitForScreen("LevelCompletedScreen", 60);
+        game->Wait(4);
+        game->Press(Key::Back);
+        game->WaitUntil([&] { return !game->IsInLevel(); }, "the main menu");
+        game->ReachHome();
+    }
+    void WaitToTap(const std::string& button) {
+        game->WaitUntil([&] { return game->CanTap(button); }, button, 20);
+        game->Wait(0.2);
+    }
+    void Deal(const std::string& screen) {
+        TapAndSettle(screen + "/Open");
+        WaitToTap(screen + "/Claim");
+    }
+    void Claim(const std::string& screen) {
+        game->Tap(screen + "/Claim");
+        WaitForScreen("");
+    }
+};
+
+TEST_F(ChestTest, WinningLevelNineBringsTheLevelChest) {
+    Launch({.level = 9});
+    TapAndSettle("MainMenu/LevelChest");
+    EXPECT_TRUE(Shows("Reach level 10"));
+    TapAndSettle("ChestLockScreen/Continue");
+
+    WinAndGoHome();
+    EXPECT_TRUE(Shows("3/20"));
+    game->Restart(Driver::Exit::Kill);
+    game->ReachHome();
+    const auto before = Profile().GetPlayerDataDictionary();
+
+    TapAndSettle("MainMenu/OpenLevelChest");
+    Deal("ClaimChest");
+    const auto cards = Cards();
+    ASSERT_THAT(cards, testing::ElementsAre(testing::_, "+1", "+1"));
+    EXPECT_EQ(Profile().GetPlayerDataDictionary(), before);
+    Claim("ClaimChest");
+    EXPECT_TRUE(Shows("Level 20"));
+
+    game->Restart(Driver::Exit::Kill);
+    const auto after = Profile().GetPlayerDataDictionary();
+    EXPECT_EQ(after.at("Coin"), before.at("Coin") + std::stoi(cards[0]));
+    EXPECT_EQ(after.at("Hammer"), before.at("Hammer") + 1);
+    EXPECT_FALSE(game->CanTap("MainMenu/OpenLevelChest"));
+}
+
+TEST_F(ChestTest, TwentyStarsOpenTheStarChestAndTheRestIsKept) {
+    Launch({.level = 14});
+    Profile().AddStars(19 - Profile().TotalStars());
+    WinAndGoHome();
+    const uint32_t coins = Profile().CoinCount();
+
+    TapAndSettle("MainMenu/OpenStarChest");
+    Deal("ClaimChest");
+    // A dialog that covers the spent chest must not cost its contents.
+    OpenDialogScreen("Error", "NoShop", "Ok");
+    TapAndSettle("DialogScreen/Continue");
+    WaitToTap("ClaimChest/Claim");
+    EXPECT_EQ(Cards().size(), 3u);
+    Claim("ClaimChest");
+
+    EXPECT_GT(Profile().CoinCount(), coins);
+    EXPECT_TRUE(Shows("2/20"));
+    TapAndSettle("MainMenu/StarChest");
+    EXPECT_TRUE(Shows("needed: 18"));
+}
+
+TEST_F(ChestTest, AnEventsChestDealsItsCoinsFirstHoweverMuchItHolds) {
+    Launch({.level = 14});
+    const Reward chest{
+        Chest, 1, "SPGold", {}, {{Hammer, 1}, {Oven, 2}, {Bomb, 0}, {Coin, 77}, {Cube, 3}, {Mixer, 4}, {Sauce, 5}}};
+    const auto controller = Service<IRewardControllerFactory>().CreateInstance(chest.Name(), chest);
+    IRewardView& view = *Service<IRewardCollection>().GetRewardView(chest, Screens().ScreenCanvasRect());
+    view.Setup(chest);
+    controller->SetView(view);
+
+    int closings = 0;
+    for (int round = 1; round <= 2; ++round) {
+        const uint32_t coins = Profile().CoinCount();
+        controller->Claim("Test", "Test", Bind(this, [&] { ++closings; }));
+        EXPECT_EQ(Profile().CoinCount(), coins + 77);
+        Deal("ChestRewardScreen");
+        ASSERT_EQ(Cards().size(), 6u);
+        EXPECT_EQ(Cards().front(), "+77");
+        Claim("ChestRewardScreen");
+        EXPECT_EQ(closings, round);
+    }
+}
+
+}  // namespace
+}  // namespace yumbo

@@ -1,0 +1,229 @@
+#include "engine/core/Local.h"
+#include "engine/scene/Assets.h"
+#include "framework/events/IEventManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "market/api/IGameShopScreen.h"
+#include "market/api/IMarketManager.h"
+#include "market/catalogue/MarketData.h"
+#include "play/shop/EasyLevel.h"
+#include "player/api/IPlayerProfile.h"
+#include "player/api/IRefreshProgress.h"
+#include "standins/store/TestStore.h"
+#include "support/GameTest.h"
+
+namespace yumbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr uint32_t kStartingCoins = 250;
+
+class ShopTest : public GameTest, public Object {
+protected:
+    static uint32_t Coins() { return Service<IPlayerProfile>().CoinCount(); }
+
+    void OpenShopPage() {
+        TapAndSettle("MainMenu/ShopTab");
+        game->Wait(1);
+    }
+    void OpenShopScreen(Callback<> onClose = {}) {
+        Screens().ShowAsync<IGameShopScreen>(IGameShopScreen::ScreenName).Result()->Init(std::move(onClose));
+        game->Wait(1);
+    }
+    void ScrollTo(const std::string& button) {
+        for (int i = 0; i < 10 && !game->CanTap(button); ++i) {
+            game->Drag({150, 700}, {150, 500});
+            game->Wait(1.5);
+        }
+    }
+    void Buy(const std::string& button, const std::string& answer = "TestStoreBuy") {
+        ScrollTo(button);
+        game->Tap(button);
+        TapAndSettle("StandInDialog/" + answer);
+        game->Wait(1.5);
+    }
+    void Dismiss() {
+        TapAndSettle("DialogScreen/Continue");
+        game->Wait(0.5);
+    }
+    void Restart(Driver::Exit exit) {
+        game->Restart(exit);
+        game->ReachHome();
+    }
+};
+
+TEST_F(ShopTest, ACoinPackIsGrantedCountedUpAndSurvivesAKill) {
+    Launch({.level = 5});
+    OpenShopPage();
+    std::vector<int> changes;
+    Events().ListenToEvent(ETypeEvent::OnCurrencyChange, Bind(this, [&](std::string, int amount, std::string,
+                                                                        std::string) { changes.push_back(amount); }));
+
+    Buy("ShopPage/coins_550");
+    EXPECT_THAT(game->OpenScreens(), ElementsAre("DialogScreen"));
+    EXPECT_TRUE(Shows("Pile of Coins"));
+    EXPECT_THAT(changes, ElementsAre(550, 0, 0, 0, 0, 0, 0, 0, 0));
+    Dismiss();
+    game->WaitUntil([] { return Shows("800"); }, "the header to count up", 10);
+
+    Restart(Driver::Exit::Kill);
+    EXPECT_EQ(Coins(), kStartingCoins + 550);
+}
+
+TEST_F(ShopTest, APackagesLivesAreHoursAndSurviveAKill) {
+    Launch({.level = 9, .server = "none"});
+    const int hammers = Service<IPlayerProfile>().GetPlayerDataDictionary().at("Hammer");
+    OpenShopPage();
+    Buy("ShopPage/pack_picnic");
+    Restart(Driver::Exit::Kill);
+
+    auto& profile = Service<IPlayerProfile>();
+    EXPECT_NEAR(profile.UnlimitedHeartCycle(), 2 * 3600, 60);
+    EXPECT_EQ(profile.GetPlayerDataDictionary().at("Hammer"), hammers + 2);
+    game->StartText(kEasyLevel);
+    Restart(Driver::Exit::Kill);
+    EXPECT_EQ(Service<IPlayerProfile>().HeartCount(), 5u);
+}
+
+TEST_F(ShopTest, AOneTimePackageLeavesBothShopsForGood) {
+    for (const bool isBoughtInLevel : {false, true}) {
+        Launch({.level = 5});
+        if (isBoughtInLevel) game->StartText(kEasyLevel);
+        OpenShopScreen();
+        ASSERT_TRUE(game->CanTap("GameShopScreen/pack_starter"));
+        if (isBoughtInLevel) {
+            Buy("GameShopScreen/pack_starter");
+        } else {
+            TapAndSettle("GameShopScreen/Close");
+            OpenShopPage();
+            Buy("ShopPage/pack_starter");
+            Dismiss();
+            EXPECT_FALSE(Shows("Starter Pack"));
+            OpenShopScreen();
+        }
+        EXPECT_FALSE(Shows("Starter Pack"));
+
+        Restart(Driver::Exit::Kill);
+        OpenShopPage();
+        EXPECT_TRUE(Shows("Picnic Pack"));
+        EXPECT_FALSE(Shows("Starter Pack"));
+    }
+}
+
+TEST_F(ShopTest, InALevelEveryOutcomeLeadsBackToTheShopAndClosingCallsBackOnce) {
+    Launch({.level = 5});
+    game->StartText(kEasyLevel);
+    int closings = 0;
+    OpenShopScreen(Bind(this, [&] { ++closings; }));
+
+    Buy("GameShopScreen/coins_100", "TestStoreCancel");
+    EXPECT_EQ(TopScreen(), "GameShopScreen");
+    Local<TestStoreFaults>().failure = MarketErrorCode::NoConsume;
+    Buy("GameShopScreen/coins_100");
+    Dismiss();
+    Local<TestStoreFaults>() = {};
+    Buy("GameShopScreen/coins_100");
+    EXPECT_THAT(game->OpenScreens(), ElementsAre("GameShopScreen"));
+    EXPECT_TRUE(Shows("350"));
+
+    game->Tap("GameShopScreen/Close");
+    game->Press(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ShopTest, FailuresAreShownAndGrantNothing) {
+    Launch({.level = 5});
+    OpenShopPage();
+
+    Local<TestStoreFaults>() = {.failure = MarketErrorCode::NoConsume};
+    Buy("ShopPage/pack_picnic");
+    EXPECT_TRUE(Shows("could not be completed"));
+    Dismiss();
+
+    for (auto code : {MarketErrorCode::NoInternet, MarketErrorCode::NoProduct}) {
+        Local<TestStoreFaults>() = {.failure = code};
+        Buy("ShopPage/pack_picnic");
+        EXPECT_THAT(game->OpenScreens(), IsEmpty());
+    }
+
+    Local<TestStoreFaults>() = {.isUnavailable = true, .failure = {}};
+    TapAndSettle("ShopPage/pack_picnic");
+    EXPECT_TRUE(Shows("There is no store"));
+    EXPECT_EQ(Service<IMarketManager>().Purchase("coins_100", "").Result().ErrorCode, MarketErrorCode::NoShop);
+    EXPECT_EQ(Service<IMarketManager>().Purchase("nothing", "").Result().ErrorCode, MarketErrorCode::NoProduct);
+    EXPECT_EQ(Coins(), kStartingCoins);
+}
+
+TEST_F(ShopTest, AnInterruptedPaymentIsGrantedOnceAfterTheNextSync) {
+    Launch({.level = 5});
+    OpenShopPage();
+    Local<TestStoreFaults>().isInterrupted = true;
+    Buy("ShopPage/pack_picnic");
+    ASSERT_EQ(Coins(), kStartingCoins);
+
+    for (int run = 0; run < 2; ++run) {
+        Restart(Driver::Exit::Kill);
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        EXPECT_EQ(Coins(), kStartingCoins + 1100) << run;
+    }
+}
+
+TEST_F(ShopTest, OfflineAnInterruptedPaymentIsGrantedBeforeTheNextPurchase) {
+    Launch({.level = 5, .server = "none"});
+    OpenShopPage();
+    Local<TestStoreFaults>().isInterrupted = true;
+    Buy("ShopPage/pack_picnic");
+    Local<TestStoreFaults>() = {};
+    Buy("ShopPage/pack_picnic");
+    EXPECT_EQ(Coins(), kStartingCoins + 2 * 1100);
+    for (int i = 0; i < 2 && !TopScreen().empty(); ++i) Dismiss();
+    EXPECT_THAT(game->OpenScreens(), IsEmpty());
+}
+
+TEST_F(ShopTest, AStoreTypeWithoutAControllerFailsEveryPurchaseQuietly) {
+    ExpectError("With Name : Editor");
+    ExpectError("EmptyController:");
+    Launch({.level = 5, .prepare = [] {
+                auto asset = *Assets::Load<MarketDataAsset>(Assets::kResources, "MarketData");
+                asset._marketType = MarketType::Editor;
+                Assets::Add(Assets::kResources, "MarketData", asset);
+            }});
+    OpenShopPage();
+    game->Tap("ShopPage/pack_picnic");
+    game->Wait(1);
+    EXPECT_THAT(game->OpenScreens(), IsEmpty());
+    EXPECT_EQ(Coins(), kStartingCoins);
+}
+
+TEST_F(ShopTest, CompensationsComeOneByOneAndOnlyOnceTheServerAccepts) {
+    Launch({.level = 5});
+    const int64_t player = Service<IPlayerProfile>().PlayerId();
+    for (const char* id : {"coins_100", "withdrawn", "coins_550"})
+        ServerChoice::Controls().GrantCompensation(player, id);
+
+    game->Restart();
+    WaitForScreen("DialogScreen");
+    EXPECT_TRUE(Shows("Handful of Coins"));
+    EXPECT_EQ(Coins(), kStartingCoins);
+    Dismiss();
+    game->WaitUntil([] { return Shows("Pile of Coins"); }, "the second dialog");
+    EXPECT_EQ(Coins(), kStartingCoins + 100);
+
+    game->Server().Stop();
+    Dismiss();
+    game->Wait(10);
+    EXPECT_EQ(Coins(), kStartingCoins + 100);
+
+    game->Restart();
+    WaitForScreen("DialogScreen");
+    Dismiss();
+    game->WaitUntil([&] { return Logged("All Compensation's Product Recevied"); }, "the end of the list");
+    EXPECT_EQ(Coins(), kStartingCoins + 650);
+}
+
+}  // namespace
+}  // namespace yumbo
