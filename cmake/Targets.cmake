@@ -114,6 +114,9 @@ if(YUMBO_TESTS AND sources)
         target_link_libraries(${suite}_tests PRIVATE test_support ${needed} GTest::gmock_main)
         add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)
     endforeach()
+
+    add_test(NAME installed_game COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+        ${CMAKE_SOURCE_DIR}/tests/programs/installed-game ${CMAKE_BINARY_DIR})
 endif()
 
 # Programs look for the assets beside their "bin" folder.
