@@ -9,7 +9,7 @@ namespace yumbo {
 using namespace look;
 
 Element BoosterSection::MakeElement(float size) {
-    const Element amount = Outlined().FontSize(46).At(BottomRight, {16, -14}).Into(_boosterText);
+    const Element amount = Outlined().FontSize(46).At(BottomRight, {4, -14}).Into(_boosterText);
     return Picture(RewardSprite(_rewardType)).Size(size).Add(amount).Into(_boosterGO);
 }
 

@@ -48,14 +48,12 @@ void PackageItemUI::LayOut() {
     std::vector<Element> badges;
     for (RewardType kind : kBoosterKinds) badges.push_back(_boosters.emplace_back(kind).MakeElement(kBoosterSize));
 
+    const Element seal = Picture().Size(110).On(TopLeft, {24, -24}).Into(_foreGround);
     const Element coins = Title().MaxWidth(kShowcaseWidth).On(Bottom, {0, 26}).Into(_amountCoinText);
-    const Element goods = Row(Showcase(Picture().Into(_productImage)).Add(coins),
+    const Element goods = Row(Showcase(Picture().Into(_productImage)).Add(coins, seal),
                               Slot(Grid(1, badges).Gap(10).Into(_boosterGrid)).Pad(kSmallGap).Height(246).Grow());
     const Element strip = Row(Heading().Align(look::Start).Grow().Into(_titelText), ConfirmButton());
-    BuildOn(GetNode(),
-            Banner(goods, strip)
-                .Add(Picture().Size(120).At(TopLeft, {-8, 8}).Into(_foreGround), _discountSection.MakeElement())
-                .Into(_backGroundImage));
+    BuildOn(GetNode(), Banner(goods, strip).Add(_discountSection.MakeElement()).Into(_backGroundImage));
 }
 
 void SeasonPassItemUI::LayOut() {
