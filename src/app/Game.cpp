@@ -2,10 +2,7 @@
 
 #include "app/Managers.h"
 #include "app/placeholders/PlaceholderCrownRushScreen.h"
-#include "app/placeholders/PlaceholderGameHUD.h"
-#include "app/placeholders/PlaceholderMainCanvas.h"
 #include "app/placeholders/PlaceholderScreens.h"
-#include "app/placeholders/PlaceholderStartUpPicture.h"
 #include "board/RegisterBoard.h"
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
@@ -18,6 +15,10 @@
 #include "framework/tasks/FTaskManager.h"
 #include "gameflow/RegisterGameflow.h"
 #include "gameflow/audio/AudioManager.h"
+#include "gameflow/canvas/CanvasSorting.h"
+#include "gameflow/canvas/MainCanvasManagement.h"
+#include "gameflow/hud/GameHUD.h"
+#include "gameflow/loading/StartUpPicture.h"
 #include "gameflow/root/GameManager.h"
 #include "items/RegisterItems.h"
 #include "market/RegisterMarket.h"
@@ -31,9 +32,6 @@ namespace yumbo {
 
 namespace {
 
-// The main canvas lies above the board and its effects, but below what flies to the goal panel (from order 1000). The
-// screens lie above all of these.
-constexpr SortKey kMainCanvasSorting{SortingLayer::Default, 900};
 constexpr SortKey kScreenCanvasSorting{SortingLayer::Top, 0};
 constexpr SortKey kStartUpSorting{SortingLayer::Top, 10000};
 constexpr Color kBackdropColor{0.05f, 0.03f, 0.18f, 0.72f};
@@ -60,9 +58,9 @@ Node& AddCanvas(Node& scene, const char* tag, SortKey sorting) {
 }
 
 void BuildMainCanvas(Node& canvas) {
-    BuildPlaceholderMainCanvas(canvas);
+    LayOut(canvas.Add<MainCanvasManagement>());
 
-    BuildPlaceholderGameHUD(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("GameHUD"));
+    BuildGameHUD(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("GameHUD"));
 
     BuildMainMenu(canvas.Require<IMainCanvasManagement>().BackgroundCanvas().AddChild("MainMenu"));
 }
@@ -89,7 +87,7 @@ void BuildFirstScene(Node& scene) {
     BuildMainCanvas(AddCanvas(scene, "MainCanvas", kMainCanvasSorting));
     BuildScreenCanvas(AddCanvas(scene, "ScreenCanvas", kScreenCanvasSorting));
 
-    BuildPlaceholderStartUpPicture(AddCanvas(scene, GameManager::kStartUpPictureTag, kStartUpSorting));
+    BuildStartUpPicture(AddCanvas(scene, GameManager::kStartUpPictureTag, kStartUpSorting));
 }
 
 }  // namespace

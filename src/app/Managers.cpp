@@ -1,6 +1,5 @@
 #include "app/Managers.h"
 
-#include "app/placeholders/PlaceholderGameplayPopupController.h"
 #include "app/placeholders/PlaceholderTournamentManager.h"
 #include "app/placeholders/PlaceholderTutorialManager.h"
 #include "engine/core/Local.h"
@@ -9,6 +8,7 @@
 #include "events/tally/AchievementController.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
+#include "gameflow/hud/achievements/GameplayPopupController.h"
 #include "market/chests/FChestManager.h"
 #include "market/compensation/CompensationController.h"
 #include "market/purchase/MarketManager.h"
@@ -68,7 +68,7 @@ ManagerMakers GameManagerMakers() {
 
         .tutorialManager = MakerOf<PlaceholderTutorialManager>(),
 
-        .gameplayPopupController = MakerOf<PlaceholderGameplayPopupController>(),
+        .gameplayPopupController = MakerOf<GameplayPopupController>(),
 
         .onlineService = MakerOf<FOnlineService>(),
         .socialProfile = MakerOf<SocialProfile>(),

@@ -1,5 +1,6 @@
 #include "gameflow/RegisterGameflow.h"
 
+#include "gameflow/RegisterLevelScreens.h"
 #include "gameflow/api/IAudioManager.h"
 #include "look/ClickSound.h"
 
@@ -7,6 +8,7 @@ namespace yumbo {
 
 void RegisterGameflow() {
     look::SetClickSound(Unowned([] { PlaySound(EClipName::ButtonClick); }));
+    RegisterLevelScreens();
 }
 
 }  // namespace yumbo

@@ -17,7 +17,7 @@ void Skin::Awake() {
 }
 
 void Skin::Show() {
-    const Tone& tone = GetNode().Require<ui::Control>().Interactable() ? _tone : Muted;
+    const Tone& tone = !_greysOut || GetNode().Require<ui::Control>().Interactable() ? _tone : Muted;
     if (tone.name == _shown.name) return;
     GetNode().Require<ui::Image>().SetSprite(tone.SpriteOf(_shape));
     for (ui::Label* label : GetNode().GetAllInChildren<ui::Label>()) {

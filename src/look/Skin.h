@@ -13,6 +13,8 @@ public:
     Skin(std::string shape, const Tone& tone) : _shape(std::move(shape)), _tone(tone), _shown(tone) {}
 
     void SetTone(const Tone& tone);
+    // Off for a button that is only ever dead for a moment, as while its popup comes and goes.
+    void SetGreysOut(bool greysOut) { _greysOut = greysOut; }
 
 private:
     void Awake() override;
@@ -21,6 +23,7 @@ private:
     std::string _shape;
     Tone _tone;
     Tone _shown;
+    bool _greysOut = true;
 };
 
 }  // namespace yumbo::look

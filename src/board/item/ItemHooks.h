@@ -24,6 +24,8 @@ struct ItemHooks {
     // The level has ended: armed rabbit generators plant their rabbits at once, and then all stop arming.
     std::function<void()> GenerateRabbit = [] {};
     std::function<void()> ClearRabbitList = [] {};
+    // The player has bought more moves, so the level goes on after all.
+    std::function<void()> KeepPlay = [] {};
 };
 
 }  // namespace yumbo

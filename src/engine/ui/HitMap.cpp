@@ -20,7 +20,10 @@ bool Blocks(const Node& node, const RectTransform& rect) {
 }  // namespace
 
 HitMap::HitMap() {
-    for (CanvasLayer* layer : Local<WidgetSystem>().Layers()) Walk(*layer, Camera::MainWorldToScreen());
+    for (CanvasLayer* layer : Local<WidgetSystem>().Layers()) {
+        Walk(*layer, Camera::MainWorldToScreen());
+        if (layer->Sorting() < SortKey{}) _areasBehindWorld = std::ssize(_areas);
+    }
 }
 
 bool HitMap::Enter(const Stop& stop) {
@@ -39,9 +42,10 @@ Node* HitMap::NodeAt(Vec2 screenPoint) const {
     const auto topmost = std::find_if(_areas.rbegin(), _areas.rend(), [&](const Area& area) {
         return area.window.Contains(screenPoint) && area.rect.Contains(area.toLocal.Apply(screenPoint));
     });
-    if (topmost != _areas.rend()) return topmost->node;
+    if (_areas.rend() - topmost > _areasBehindWorld) return topmost->node;
     Collider* collider = Collider::TopmostAt(Camera::MainWorldToScreen().Inverse().Apply(screenPoint));
-    return collider ? &collider->GetNode() : nullptr;
+    if (collider) return &collider->GetNode();
+    return topmost != _areas.rend() ? topmost->node : nullptr;
 }
 
 }  // namespace yumbo::ui

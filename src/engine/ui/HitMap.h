@@ -24,7 +24,9 @@ private:
 
     bool Enter(const Stop& stop) override;
 
-    std::vector<Area> _areas;  // from back to front
+    std::vector<Area> _areas;
+    // So many of the first lie on layers behind the world's sprites, and yield to its colliders.
+    ptrdiff_t _areasBehindWorld = 0;  // from back to front
 };
 
 }  // namespace yumbo::ui

@@ -4,12 +4,14 @@ namespace yumbo {
 
 void AddMenuExhibits(std::vector<Exhibit>& exhibits);
 void AddMarketExhibits(std::vector<Exhibit>& exhibits);
+void AddLevelExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
 
 std::vector<Exhibit> AllExhibits() {
     std::vector<Exhibit> exhibits;
     AddMenuExhibits(exhibits);
     AddMarketExhibits(exhibits);
+    AddLevelExhibits(exhibits);
     AddStandInExhibits(exhibits);
     return exhibits;
 }

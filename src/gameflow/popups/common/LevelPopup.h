@@ -1,0 +1,54 @@
+// What the popups around a level share: the frame and its normal and league looks, the way in and out, and buttons that
+// go dead at the first press, so that one press has one outcome.
+#pragma once
+
+#include <vector>
+
+#include "framework/screens/FUIElement.h"
+#include "look/Kit.h"
+
+namespace yumbo {
+
+class Animation;
+
+class LevelPopup : public FUIElement {
+public:
+    // Brings the buttons to life.
+    Task<> OnEnter() override;
+    // Plays the leaving clip. No close callback is called.
+    Task<> OnExit() override;
+
+protected:
+    static constexpr const char* OPEN_ANIMATION_NAME = "ComePlayScreen";
+    static constexpr const char* CLOSE_ANIMATION_NAME = "GoPlayScreen";
+
+    explicit LevelPopup(float leavingSeconds, const char* leavingClip = CLOSE_ANIMATION_NAME)
+        : _leavingSeconds(leavingSeconds), _leavingClip(leavingClip) {}
+
+    // Builds the frame. The close button makes no sound of its own. The footer's buttons, and that one, are those that
+    // SetButtonInteraction switches.
+    void Frame(look::PopupOptions options, const look::Element& body, const look::Element& footer);
+
+    void ReshapeToNormal();
+    void ReshapeToLeague();
+    void Reshape(bool isLeague) { isLeague ? ReshapeToLeague() : ReshapeToNormal(); }
+
+    void SetButtonInteraction(bool live);
+    bool AreButtonsLive() const { return _buttonsLive; }
+    // Deadens the buttons, closes this popup, and ends when it has gone.
+    Task<> Close();
+
+    Ref<look::Text> _title;
+    Ref<Animation> _animationScreen;
+
+private:
+    void SetTones(const look::Tone& frame, const look::Tone& ribbon);
+
+    float _leavingSeconds;
+    const char* _leavingClip;
+    Ref<Node> _frame;
+    std::vector<Ref<Node>> _buttons;
+    bool _buttonsLive = true;
+};
+
+}  // namespace yumbo

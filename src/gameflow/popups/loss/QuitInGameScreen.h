@@ -1,0 +1,28 @@
+// Asks whether to give up the running level, and shows what that would cost.
+#pragma once
+
+#include "gameflow/popups/common/LevelPopup.h"
+
+namespace yumbo {
+
+class SurrenderWarning;
+
+class QuitInGameScreen final : public LevelPopup {
+public:
+    QuitInGameScreen() : LevelPopup(0.276f) {}
+
+    Task<> OnEnter() override;
+    void OnCancelButtonClick() override { Close(); }
+
+private:
+    friend void LayOut(QuitInGameScreen& screen);
+
+    void ShowAchievements();
+    void OnCloseScreen();
+    Task<> OnQuit();
+
+    Ref<Node> _quitGameImage;
+    Ref<SurrenderWarning> _warning;
+};
+
+}  // namespace yumbo
