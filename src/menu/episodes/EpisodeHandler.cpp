@@ -22,6 +22,7 @@ constexpr const char* SPRITE_MENU_NAME = "Background";
 constexpr const char* EPISODE_ATLAS_NAME = "episodeatlas1";
 constexpr const char* EPISODE_COLLECTION_NAME = "EpisodeDataCollection";
 constexpr const char* EPISODE_SPRITE_ASSET_NAME = "EpisodeSpriteAsset";
+constexpr const char* kSpriteBundle = "spritedatabase";
 constexpr int EPISODE_BACKGROUND_COUNT = 3;  // to a bundle
 
 constexpr int kShortEpisodes = 10;
@@ -72,9 +73,19 @@ Task<> EpisodeHandler::Load(Asset<T>* target, AssetAddress address) {
 
 Task<> EpisodeHandler::LoadEpisodeHandlerResources() {
     Load(&_episodeCollection, {EPISODE_ATLAS_NAME, EPISODE_COLLECTION_NAME});
-    Load(&_episodeSprites, {"spritedatabase", EPISODE_SPRITE_ASSET_NAME});
-    Load(&_currentMenuBack, BackgroundAddress(PlayerEpisode()));
+    Load(&_episodeSprites, {kSpriteBundle, EPISODE_SPRITE_ASSET_NAME});
+    LoadMenuBackground(PlayerEpisode());
     co_return;
+}
+
+Task<> EpisodeHandler::LoadingResourceForEditor() {
+    co_await LoadMenuBackground(PlayerEpisode());
+    co_await Load(&_episodeSprites, {kSpriteBundle, EPISODE_SPRITE_ASSET_NAME});
+    co_await Load(&_episodeCollection, {EPISODE_ATLAS_NAME, EPISODE_COLLECTION_NAME});
+}
+
+Task<> EpisodeHandler::LoadMenuBackground(int episodeId) {
+    return Load(&_currentMenuBack, BackgroundAddress(episodeId));
 }
 
 Task<> EpisodeHandler::Initialization() {
@@ -118,7 +129,7 @@ void EpisodeHandler::InitialBackground() {
 void EpisodeHandler::UpdateBackgroundElements() { LoadMenuBackgroundAsync(PlayerEpisode()); }
 
 Task<> EpisodeHandler::LoadMenuBackgroundAsync(int episodeId) {
-    co_await Load(&_currentMenuBack, BackgroundAddress(episodeId));
+    co_await LoadMenuBackground(episodeId);
     InitialBackground();
 }
 

@@ -29,6 +29,8 @@ public:
 
     // Starts the loads that Initialization then waits for.
     Task<> LoadEpisodeHandlerResources() override;
+    // The same loads, one after another.
+    Task<> LoadingResourceForEditor();
     Task<> Initialization() override;
 
     int EpisodeMaxCount() const override { return EPISODE_MAX_COUNT; }
@@ -52,6 +54,7 @@ private:
     // What cannot be loaded is logged, and leaves `target` as it was.
     template <class T>
     Task<> Load(Asset<T>* target, AssetAddress address);
+    Task<> LoadMenuBackground(int episodeId);
     Task<> LoadMenuBackgroundAsync(int episodeId);
     void InitialBackground();
     void RefreshProgress();

@@ -72,7 +72,8 @@ Element Dancer(std::string sprite, float degrees) {
 // A column in the middle of an opaque screen, scaled down where that is too small.
 void Stage(Component& screen, const Element& column) {
     const Element fit = Element("Page", [](Node& node) { node.Add<ui::FitLayout>(); });
-    Screen(screen, Veil(kPageColor), Scenery("ui/page"), fit.Cover().Add(column.Width(1000).Pad(kMargin, 60)));
+    Screen(screen, Veil(kPageColor), Scenery("ui/page"), Emitter(Twinkles({1100, 1800})),
+           fit.Cover().Add(column.Width(1000).Pad(kMargin, 60)));
 }
 
 }  // namespace
@@ -112,12 +113,13 @@ void LayOut(EpisodeUnlocked& screen) {
 
     ParticleSettings titleBurst = Confetti(50, {600, 60});
     titleBurst.delay = 0.6f;
-    const Element title = Stack(Emitter(titleBurst), Ribbon("NewEpisode").Width(900)).Cover().Do([](Node& node) {
-        node.Add<Animation>().AddClip(Clip(EpisodeUnlocked::TITLE_DANCE_ANIMATION_NAME)
-                                          .Scale("Ribbon", {{0, 0}, {0.4f, 1.15f, Ease::OutBack}, {0.6f, 1}})
-                                          .Move("Ribbon", {{0, {0, -420}}, {0.6f, {0, -420}}, {1.2f, {0, 0}}})
-                                          .Shake("Ribbon", 0.45f, 0.6f, 7));
-    });
+    const Element title =
+        Stack(Emitter(titleBurst).On(Middle, {0, -420}), Ribbon("NewEpisode").Width(900)).Cover().Do([](Node& node) {
+            node.Add<Animation>().AddClip(Clip(EpisodeUnlocked::TITLE_DANCE_ANIMATION_NAME)
+                                              .Scale("Ribbon", {{0, 0}, {0.4f, 1.15f, Ease::OutBack}, {0.6f, 1}})
+                                              .Move("Ribbon", {{0, {0, -420}}, {0.6f, {0, -420}}, {1.2f, {0, 0}}})
+                                              .Shake("Ribbon", 0.45f, 0.6f, 7));
+        });
     const Element picture =
         Element("Episode")
             .Size(kPictureSize.x, kPictureSize.y)

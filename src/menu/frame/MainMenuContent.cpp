@@ -54,7 +54,7 @@ void MainMenuContent::Update() {
     if (!_targetNormalizePosition) return;
     const float target = *_targetNormalizePosition;
     const float position = Mix(NormalPosition(), target, Clamp01(kEasingRate * Time::Delta()));
-    const bool arrived = std::abs(position - target) < kArrived;
+    const bool arrived = Approximation(position, target, kArrived);
     SetNormalPosition(arrived ? target : position);
     if (arrived) _targetNormalizePosition.reset();
 }

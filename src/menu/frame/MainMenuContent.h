@@ -20,6 +20,7 @@ public:
     // The page nearest to a position, and where that page stands.
     static int GetTabIndex(float normalPos);
     static float GetSuitablePosition(float normalPos);
+    static bool Approximation(float a, float b, float tolerance) { return std::abs(a - b) < tolerance; }
     // Whether the gesture is more vertical than horizontal.
     static bool CanUpdateShopScroll(const ui::PointerEvent& event);
 

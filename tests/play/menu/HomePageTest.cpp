@@ -4,9 +4,12 @@
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IVantoGameManager.h"
+#include "look/Kit.h"
 #include "menu/api/IEpisodeHandler.h"
 #include "menu/api/IMainMenuHome.h"
+#include "menu/api/MenuSlots.h"
 #include "menu/episodes/EpisodeHandler.h"
+#include "menu/home/HomeWidget.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/Localized.h"
 #include "standins/server/ServerControls.h"
@@ -31,9 +34,11 @@ class HomePageTest : public GameTest {
 protected:
     void WinAndGoHome() {
         game->StartText(kOneTapLevel);
-        ASSERT_TRUE(game->Bot().won);
-        auto& root = Service<IVantoGameManager>();
-        root.RunOnQuitGamePlay();
+        game->TapCell({4, 5});
+        WaitForScreen("LevelCompletedScreen");
+        game->WaitUntil([&] { return game->CanTap("LevelCompletedScreen/Continue"); }, "the level's result");
+        game->Tap("LevelCompletedScreen/Continue");
+        const auto& root = Service<IVantoGameManager>();
         game->WaitUntil([&] { return root.GameState() == EGameState::Home; }, "the main menu");
     }
     // Backs out of whatever else the win brings up.
@@ -176,6 +181,47 @@ TEST_F(HomePageTest, ThePlayButtonPutsLivesBeforeARatingAndARatingBeforeTheLevel
     profile.AddHeart(1);
     EXPECT_EQ(press(), "RateUsScreen");
     EXPECT_EQ(press(), "PlayScreen");
+}
+
+TEST_F(HomePageTest, AFullPageLeavesEveryButtonWithinReach) {
+    const auto addWidgets = [] {
+        for (const char* name : {"A", "B", "C", "D", "E"}) {
+            RegisterEventWidget(
+                name, [](Node& node) { look::BuildOn(node, HomeWidget("ui/gift", look::Label("Full")).OnTap({})); });
+        }
+    };
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{768, 1024}}) {
+        game.reset();
+        Launch({.size = size, .level = 40, .prepare = addWidgets});
+        Node& home = dynamic_cast<Component&>(Service<IMainMenuHome>()).GetNode();
+        const Rect play = ui::RectOf(*home.Find("Play")).WorldRect();
+        const auto names = {"A", "B", "C", "D", "E", "FreeCoins", "DailyBonus", "StarTournament", "TeamTournament"};
+        for (const char* name : names) home.FindDeep(name)->SetActive(true);
+        game->Wait(0.5);
+        for (const char* name : names) {
+            EXPECT_TRUE(game->CanTap(std::string("MainMenu/") + name)) << name;
+            EXPECT_GT(ui::RectOf(*home.FindDeep(name)).WorldRect().min.y, play.max.y) << name;
+        }
+    }
+}
+
+TEST_F(HomePageTest, TheStarTournamentsButtonShowsTimeAndRankUntilARefresh) {
+    Launch({.level = 5});
+    Service<IPlayerProfile>().SetStarTournamentRate(37);
+    constexpr int star = static_cast<int>(ETournamentType::Star);
+    Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Chest), true, 60);
+    Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, star, true, 3661);
+    game->Frame();
+    EXPECT_FALSE(game->CanTap("MainMenu/TeamTournament"));
+    EXPECT_TRUE(Shows("1 :01 :01") && Shows("37"));
+
+    Events().BroadcastEvent(ETypeEvent::OnTournamentTimeUpdate, star, 0);
+    Service<IMainMenuHome>().UpdateIcon(true);
+    game->Wait(1);
+    EXPECT_TRUE(Shows(Localized("End")));
+
+    Events().BroadcastEvent(ETypeEvent::OnRefreshProgress);
+    EXPECT_FALSE(game->CanTap("MainMenu/StarTournament"));
 }
 
 TEST_F(HomePageTest, TheDailyButtonComesBackADayAfterItWasUsed) {

@@ -136,7 +136,7 @@ TEST_F(MenuFrameTest, TheLivesPanelFollowsTheHearts) {
     game->Wait(10);
     EXPECT_TRUE(Shows("Full"));
 
-    Service<IPlayerProfile>().RemoveHeart(2);
+    Service<IPlayerProfile>().RemoveHeart(1);
     game->Wait(3);
     EXPECT_TRUE(Shows("29 :5"));
     game->Tap("MainMenu/Lives");

@@ -22,7 +22,7 @@ Screen& Open(Driver& game) {
 
 void ShowBusyHome(Driver& game) {
     auto& profile = Service<IPlayerProfile>();
-    profile.RemoveHeart(2);
+    profile.RemoveHeart(1);
     profile.SetStarTournamentRate(12);
     Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Star), true, 40'000);
     Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Team), true,
