@@ -10,6 +10,14 @@ void RegisterItems() {
     RegisterGenerators();
     RegisterOverlays();
     RegisterBreakables();
+    RegisterBlockers();
+    RegisterLarge();
+    RegisterJam();
+    RegisterColored();
+    RegisterRoamers();
+    RegisterRabbits();
+    RegisterToasters();
+    RegisterSpreaders();
     RegisterCrates();
 }
 

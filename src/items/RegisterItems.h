@@ -13,6 +13,14 @@ void RegisterTurning();
 void RegisterIce();
 void RegisterFirework();
 void RegisterBreakables();
+void RegisterBlockers();
+void RegisterLarge();
+void RegisterJam();
+void RegisterColored();
+void RegisterRoamers();
+void RegisterRabbits();
+void RegisterToasters();
+void RegisterSpreaders();
 void RegisterCrates();
 
 }  // namespace yumbo

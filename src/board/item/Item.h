@@ -141,6 +141,8 @@ protected:
     int _objectiveIndex = 0;
     const ItemAnimationConfig* _itemAnimationConfig = nullptr;
     ICellController* _parentCell = nullptr;
+    static constexpr float kMoveBetweenCellSpeed = 9;  // Units a second.
+    float _moveBetweenCellSpeed = kMoveBetweenCellSpeed;
 
 private:
     enum class EMotion { Fall, Shuffle, PortalJump };

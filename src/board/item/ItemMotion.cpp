@@ -12,7 +12,6 @@
 namespace yumbo {
 namespace {
 
-constexpr float kMoveBetweenCellSpeed = 9;  // Units a second.
 constexpr float SHUFFLE_SPEED = 8;
 constexpr float INVERSE_DURATION_SHUFFLE = 4;
 constexpr float kFadeInSeconds = 0.08f;
@@ -108,7 +107,7 @@ float Item::StepTowardsCell(float distance) {
 }
 
 bool Item::MoveTo() {
-    if (StepTowardsCell(kMoveBetweenCellSpeed * Time::Delta()) >= kLanded) return false;
+    if (StepTowardsCell(_moveBetweenCellSpeed * Time::Delta()) >= kLanded) return false;
     SetPositionInstantly(*_parentCell);
     if (!_isPassedInPortal) PlayElasticAnimation();
     EndMotion();

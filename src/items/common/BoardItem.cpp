@@ -39,6 +39,15 @@ void BoardItem::OnDisable() {
     Item::OnDisable();
 }
 
+void BoardItem::TradePlaces(ICellController& target, Callback<Item*> onArrival) {
+    ICellController& home = *_parentCell;
+    Item& other = *target.InsideItem();
+    home.AttachInsideItem(&other, false);
+    target.AttachInsideItem(this, false);
+    other.StartMoveing(home, {});
+    StartMoveing(target, std::move(onArrival));
+}
+
 Sprite BoardItem::ItemSprite(int index) const { return Sprites().GetItemSprite(Type(), index); }
 
 void BoardItem::ShowItemSprite(int index) { _spriteRenderer->SetSprite(ItemSprite(index)); }

@@ -22,6 +22,9 @@ public:
     void DestroyItem(bool, bool) override { DisableSceneObject(); }
 
 protected:
+    // Added to a row's order by kinds that reach beyond their cell.
+    static constexpr int kRaisedOrder = 100;
+
     // For the kind's set-up, so that it runs anew for each use.
     template <class... Args>
     void Listen(EventFor<Args...> event, Callback<Args...> callback) {
@@ -39,6 +42,8 @@ protected:
     virtual void RemoveEventListener();
     void OnDisable() override;
 
+    // Swaps with the inside item of that cell; both slide to their new places.
+    void TradePlaces(ICellController& target, Callback<Item*> onArrival);
     // Counts for the goal without a flight.
     void ReportWithoutFlight(bool isCountAsObjective) { ReportCollected(false, isCountAsObjective); }
     // Shows the sprite database's picture of this kind.

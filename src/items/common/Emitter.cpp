@@ -88,12 +88,12 @@ Callback<> Emitter::Landing(Callback<> plant) {
     Wave& wave = WaveOf(Type());
     ++wave.shotsInFlight;
     wave.flightLock.Take();
-    return Bind(this, [&wave, level = wave.level, plant] {
+    return Bind(this, [this, &wave, level = wave.level, plant] {
         if (level != wave.level) return;
         plant();
         if (--wave.shotsInFlight > 0) return;
         wave.flightLock.Release();
-        Grid().CheckDeadLock();
+        if (ChecksDeadLock()) Grid().CheckDeadLock();
     });
 }
 

@@ -44,6 +44,8 @@ protected:
     // Once a wave, on its first emitter: after every shot has been fired, and when the wave covers the goal.
     virtual void OnWaveFired() {}
     virtual void OnGoalCovered() {}
+    // Whether the last shot to land has the board look for a deadlock.
+    virtual bool ChecksDeadLock() const { return true; }
 
     // A shot in the air. Calling the result plants it, unless its level has ended meanwhile.
     Callback<> Landing(Callback<> plant);

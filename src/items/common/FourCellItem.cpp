@@ -26,6 +26,11 @@ void FourCellItem::FreeCells() {
         if (cell) cell->ClearItem(this);
 }
 
+void FourCellItem::SpawnEffectOnEachCell(std::string_view pool) const {
+    for (const ICellController* cell : _sideCells)
+        if (cell) SpawnEffect(pool, cell->Position());
+}
+
 void FourCellItem::DestroyItem(bool, bool) {
     FreeCells();
     DisableSceneObject();

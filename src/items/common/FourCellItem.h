@@ -34,6 +34,7 @@ protected:
     // A boost reaches several of the cells but hits once: false for one that has hit since the columns last filled.
     bool IsNewCollector(const Item* collectorItem);
     void FreeCells();
+    void SpawnEffectOnEachCell(std::string_view pool) const;
     void OnDisable() override;
 
 private:

@@ -35,6 +35,7 @@ void BuildBreakEffect(Node& node, const BreakEffect& effect) {
                                                                 .endScale = 2.4f,
                                                                 .fadeOut = 0.9f,
                                                                 .sortingOrder = kEffectOrder});
+    if (effect.extend) effect.extend(node);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ struct BreakEffect {
     float size = 0.18f;
     float gravity = 11;
     float spread = 1;  // 2 suits an item of 2 x 2 cells.
+    Template extend;   // Adds to the finished effect.
 };
 
 void RegisterBreakEffect(std::string_view pool, BreakEffect effect);
