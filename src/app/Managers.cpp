@@ -1,7 +1,6 @@
 #include "app/Managers.h"
 
 #include "app/placeholders/PlaceholderTournamentManager.h"
-#include "app/placeholders/PlaceholderTutorialManager.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
 #include "events/core/GameEventManager.h"
@@ -9,6 +8,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
 #include "gameflow/hud/achievements/GameplayPopupController.h"
+#include "gameflow/tutorial/TutorialManager.h"
 #include "market/chests/FChestManager.h"
 #include "market/compensation/CompensationController.h"
 #include "market/purchase/MarketManager.h"
@@ -66,7 +66,7 @@ ManagerMakers GameManagerMakers() {
     return {
         .powerUpManager = MakerOf<PowerUpManager>(),
 
-        .tutorialManager = MakerOf<PlaceholderTutorialManager>(),
+        .tutorialManager = MakerOf<TutorialManager>(),
 
         .gameplayPopupController = MakerOf<GameplayPopupController>(),
 

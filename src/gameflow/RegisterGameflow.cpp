@@ -2,6 +2,7 @@
 
 #include "gameflow/RegisterLevelScreens.h"
 #include "gameflow/api/IAudioManager.h"
+#include "gameflow/tutorial/RegisterTutorials.h"
 #include "look/ClickSound.h"
 
 namespace yumbo {
@@ -9,6 +10,7 @@ namespace yumbo {
 void RegisterGameflow() {
     look::SetClickSound(Unowned([] { PlaySound(EClipName::ButtonClick); }));
     RegisterLevelScreens();
+    RegisterTutorials();
 }
 
 }  // namespace yumbo

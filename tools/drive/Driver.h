@@ -85,6 +85,13 @@ public:
     // Plays the running level by taps, without power-ups or continues, until the screen that ends it waits for a tap.
     BotResult Bot();
 
+    // One tap of the running tutorial: on what the hand points at, else on its button, else on what it has raised.
+    void FollowTutorial();
+    // Follows it to its end.
+    void FinishTutorial();
+    // Counts the tutorials of the player's present level as done, and stops one that is running.
+    void SkipTutorials();
+
     void Shot(const std::filesystem::path& file);
 
     std::vector<std::string> Buttons() const;
@@ -105,7 +112,6 @@ private:
     bool BoardTakesInput() const;
     bool WaitsForTap() const;
     bool TryMove(GridIndex cell);
-    void FollowTutorial();
     void Pointer(RawInput::Type type, Vec2 pointInPlayArea);
     void Click(Vec2 pointInPlayArea);
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kLevelBundle = "leveldata";
 constexpr const char* kWinScreen = "LevelCompletedScreen";
-constexpr const char* kTutorialScope = "Tutorial";
 // A screen counts as waiting once its buttons have stood still for this long, in frames.
 constexpr int kCalmFrames = 12;
 constexpr int kMostBotTurns = 1000;
@@ -84,6 +83,7 @@ void Driver::TapCell(GridIndex cell) {
 void Driver::LeaveLevel() {
     auto& game = Service<IVantoGameManager>();
     WaitUntil([&] { return game.GameState() != EGameState::Loading; }, "the level to load");
+    if (IsTutorialRunning()) SkipTutorials();
     if (IsInLevel()) {
         game.RunOnQuitGamePlay();
         WaitUntil([&] { return game.GameState() == EGameState::Home; }, "the main menu");
@@ -103,6 +103,8 @@ void Driver::Load(int level) {
 void Driver::Start(int level) {
     if (!Assets::Has(kLevelBundle, LevelName(level))) throw DriveError(fmt::format("There is no level {}", level));
     LeaveLevel();
+    // A tutorial is written for the board of its own level.
+    if (level != Service<IPlayerProfile>().GetCurrentLevel()) SkipTutorials();
     Load(level);
 }
 
@@ -119,6 +121,7 @@ void Driver::StartText(const std::string& levelText, const std::string& name) {
     const int level = std::min(Service<IPlayerProfile>().GetCurrentLevel(), Service<ILevelManager>().MaxGameLevel());
     Assets::Add(kLevelBundle, LevelName(level), std::move(data));
     _levelsOverridden = true;
+    SkipTutorials();
     Load(level);
 }
 
@@ -128,27 +131,20 @@ bool Driver::TryMove(GridIndex cell) {
     return Service<ILevelManager>().RemainMove() != moves || !BoardTakesInput();
 }
 
-void Driver::FollowTutorial() {
-    const auto buttons = Buttons();
-    const auto own =
-        std::ranges::find_if(buttons, [](const std::string& name) { return name.starts_with(kTutorialScope); });
-    if (own != buttons.end()) return Tap(*own);
-    if (!buttons.empty()) Tap(buttons.back());
-    Wait(0.25);
-}
-
 BotResult Driver::Bot() {
     if (!IsInLevel()) throw DriveError("No level is running");
     int movesLeft = Service<ILevelManager>().RemainMove();
     for (int turn = 0; turn < kMostBotTurns; ++turn) {
         Settle();
         if (Screens().IsAnyScreenOpen()) return {Screens().IsScreenInList(kWinScreen), movesLeft};
+        if (IsTutorialRunning()) {
+            FollowTutorial();
+            continue;
+        }
         const BoardView board = BoardView::Capture().value();
         if (BoardTakesInput() &&
             std::ranges::any_of(RankMoves(board), [this](GridIndex cell) { return TryMove(cell); })) {
             movesLeft = board.moves - 1;
-        } else if (IsTutorialRunning()) {
-            FollowTutorial();
         } else {
             Wait(1);
         }

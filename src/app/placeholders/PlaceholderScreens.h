@@ -26,7 +26,6 @@ inline void RegisterPlaceholderScreens() {
                              "DialogScreen", "RefreshScreen"}) {
         if (!FSUIManagementConfig::Current().Find(name)) RegisterScreen<PlaceholderScreen>(name, layOut);
     }
-    if (!FSUIManagementConfig::Current().tutorial) RegisterTutorialScreen<PlaceholderScreen>(layOut);
 }
 
 }  // namespace yumbo

@@ -6,6 +6,7 @@ void AddMenuExhibits(std::vector<Exhibit>& exhibits);
 void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddLevelExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
+void AddTutorialExhibits(std::vector<Exhibit>& exhibits);
 
 std::vector<Exhibit> AllExhibits() {
     std::vector<Exhibit> exhibits;
@@ -13,6 +14,7 @@ std::vector<Exhibit> AllExhibits() {
     AddMarketExhibits(exhibits);
     AddLevelExhibits(exhibits);
     AddStandInExhibits(exhibits);
+    AddTutorialExhibits(exhibits);
     return exhibits;
 }
 

@@ -1,0 +1,89 @@
+// The tutorial overlay, built once on the main canvas. From back to front:
+//   the dimming   a world sprite, so that it can lie between the board and its raised cells
+//   the shield    takes every tap while the dimming shows, and passes on those that fall on a cell mask
+//   raised things cells, a power-up slot, the goal panel, widgets of the home page
+//   the message and the arrows
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Pointer.h"
+#include "framework/screens/FUIElement.h"
+#include "gameflow/tutorial/ITutorialUI.h"
+
+namespace yumbo {
+
+class MessagePanel;
+class SpriteRenderer;
+
+class TutorialUI final : public FUIElement, public ITutorialUI {
+public:
+    // The hand's node has this tag, and stands on the cell that it points at.
+    static constexpr const char* kHandTag = "TutorialHand";
+    // The masks cut only renderers of this order: the dimming.
+    static constexpr int kDimmingOrder = -1;
+
+    // Wired by the layout. An arrow's node is its tip, and it points right when it is not turned.
+    Ref<SpriteRenderer> _blackPanel;
+    Ref<Node> _shield;
+    Ref<Node> _front;
+    Ref<MessagePanel> _tutorialMessage;
+    Ref<Node> _upSideRect;
+    Ref<Node> _downSideRect;
+    Ref<Node> _horizontalArrow;
+    Ref<Node> _verticalArrow;
+
+    TutorialUI();
+    void Initialization() override;
+
+    void ShowItemPopup(const std::string& textKey, EMessagePlace place, Callback<> onDone) override;
+    void ShowPowerUpPopup(EPowerUpType type, const std::string& textKey, Callback<> onDone) override;
+    void ShowGoalPanelPopup(const std::string& textKey, Callback<> onDone) override;
+    void ShowChestPopup(ETutorialChest chest, const std::string& textKey, Callback<> onDone) override;
+    void ShowBoostInPlayScreen(const std::string& textKey, Callback<> onDone) override;
+    void ShowDailyPopup(const std::string& textKey, Callback<> onDone) override;
+    void ShowEventPopup(ETutorialEvent event, const std::string& textKey, Callback<> onDone) override;
+    Task<> ShowEnterCodeInviteScreen(Callback<> onClose) override;
+    void HidePopUp() override;
+    void DisableAllAssets() override;
+
+    void MarkPopup() override;
+    void MarkGoalPanel() override;
+    void MarkPowerUp(EPowerUpType type) override;
+    void MarkChest(ETutorialChest chest) override;
+    void MarkEvent(ETutorialEvent event) override;
+
+    void HighlightPowerUp(EPowerUpType type) override;
+    void ReactivePowerUpPanel(EPowerUpType type) override;
+    void ResetPowerUpPanel() override;
+    void HighlightGoalPanel() override;
+    void ResetGoalPanel() override;
+    void BoldChest(ETutorialChest chest) override;
+    void UnboldChest(ETutorialChest chest) override;
+    void BoldStars() override;
+    void UnboldStar() override;
+    void BoldDaily() override;
+    void UnboldDaily() override;
+    void BoldEvent(ETutorialEvent event) override;
+    void UnboldEvent(ETutorialEvent event) override;
+    void PutCellMask(ICellController& cell) override;
+    void DisableAllMask() override;
+
+    void SetInputLockState(bool isLocked) override;
+    void LockBackButton() override;
+    void UnLockBackButton() override;
+
+    void OnShieldClick(const ui::PointerEvent& event);
+
+private:
+    void SetDimmed(bool isDimmed);
+    // Moves the whole overlay in front of the open screens, or back behind them.
+    void ChangeBlackPanelSordingOrder(bool isOverScreens);
+    void ShowMessage(const std::string& textKey, Vec2 position, Callback<> onDone);
+
+    std::vector<Ref<Node>> _maskList;
+};
+
+void LayOut(TutorialUI& overlay);
+
+}  // namespace yumbo

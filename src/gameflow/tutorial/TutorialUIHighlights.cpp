@@ -1,0 +1,159 @@
+// Raising parts of the display and of the home page above the dimming, and pointing at them. Widgets of the home page
+// are raised where they stand, by a layer of their own.
+#include "engine/ui/Canvas.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/tasks/ITaskManager.h"
+#include "gameflow/api/IGameHUD.h"
+#include "gameflow/canvas/BlackPanel.h"
+#include "gameflow/canvas/MainCanvasManagement.h"
+#include "gameflow/tutorial/MessagePanel.h"
+#include "gameflow/tutorial/TutorialUI.h"
+#include "market/api/IChestManager.h"
+#include "menu/api/IMainMenuHome.h"
+#include "menu/api/MenuSlots.h"
+#include "player/api/IPlayerProfile.h"
+#include "presentation/api/EPowerUpType.h"
+
+namespace yumbo {
+namespace {
+
+constexpr SortKey kRaisedWidget{SortingLayer::Raised, 1050};
+constexpr SortKey kRaisedStars{SortingLayer::Raised, 1060};
+constexpr const char* kKittyBankWidget = "KittyBank";
+
+// Directions of an arrow, in degrees.
+constexpr float kRight = 0;
+constexpr float kUp = 90;
+constexpr float kDown = -90;
+// How far from a widget's centre the arrow's tip stays, in world units.
+constexpr float kWidgetReach = 0.65f;
+
+MainCanvasManagement& MainCanvas(const Node& overlay) { return *overlay.GetInParent<MainCanvasManagement>(); }
+
+Node* HomeWidget(const Node& overlay, std::string_view name) { return MainCanvas(overlay).GetNode().FindDeep(name); }
+
+Node* ChestWidget(const Node& overlay, ETutorialChest chest) {
+    return HomeWidget(overlay, chest == ETutorialChest::Star ? MenuSlots::kStarChest : MenuSlots::kLevelChest);
+}
+
+Node* EventWidget(const Node& overlay, ETutorialEvent event) {
+    return event == ETutorialEvent::KittyBank ? HomeWidget(overlay, kKittyBankWidget) : nullptr;
+}
+
+void Raise(Node* widget, bool takesTaps, SortKey sorting = kRaisedWidget) {
+    if (!widget) return;
+    auto& layer = widget->GetOrAdd<ui::CanvasLayer>();
+    layer.SetSorting(sorting);
+    layer.SetEnabled(true);
+    if (!takesTaps) ui::RectOf(*widget).SetIgnoresPointer(true);
+}
+
+void Lower(Node* widget, bool takesTaps) {
+    auto* layer = widget ? widget->Get<ui::CanvasLayer>() : nullptr;
+    if (!layer) return;
+    layer->SetEnabled(false);
+    if (takesTaps) ui::RectOf(*widget).SetIgnoresPointer(false);
+}
+
+void Point(Node& arrow, Vec2 tip, float direction) {
+    arrow.SetActive(true);
+    ui::UpdateLayout(arrow);
+    arrow.SetPosition(tip);
+    arrow.SetLocalRotation(direction);
+}
+
+// From below, on the side where the middle of the screen is.
+void PointAtWidget(Node& arrow, Vec2 centre) {
+    const float direction = centre.x > 0 ? 45 : 135;
+    Point(arrow, centre - Rotated({kWidgetReach, 0}, direction), direction);
+}
+
+}  // namespace
+
+void TutorialUI::MarkPopup() { Point(*_horizontalArrow, _tutorialMessage->ButtonArrowPosition(), kRight); }
+
+void TutorialUI::MarkGoalPanel() { Point(*_verticalArrow, Service<IGameHUD>().GoalPanelArrowPoint(), kUp); }
+
+void TutorialUI::MarkPowerUp(EPowerUpType type) {
+    Point(*_verticalArrow, Service<IGameHUD>().GetPowerUpArrowPosition(type), kDown);
+}
+
+void TutorialUI::MarkChest(ETutorialChest chest) {
+    if (Node* widget = ChestWidget(GetNode(), chest))
+        PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
+}
+
+void TutorialUI::MarkEvent(ETutorialEvent event) {
+    if (Node* widget = EventWidget(GetNode(), event))
+        PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
+}
+
+void TutorialUI::HighlightPowerUp(EPowerUpType type) { Service<IGameHUD>().BoldPowerUpPanel(type, GetNode()); }
+
+// The hammer's tutorial goes on to a cell, so the overlay's dimming takes the place of the display's.
+void TutorialUI::ReactivePowerUpPanel(EPowerUpType type) {
+    DisableAllAssets();
+    if (type != EPowerUpType::Hammer) return;
+    Service<IGameHUD>().DisablePowerUpHilight();
+    Tasks().DoNextFrame(Bind(&MainCanvas(GetNode()).BackgroundBlackPanel(), &BlackPanel::DisablePanel));
+    SetDimmed(true);
+}
+
+void TutorialUI::ResetPowerUpPanel() {
+    SetDimmed(false);
+    _verticalArrow->SetActive(false);
+}
+
+// The display hands the goal panel to the foreground's black panel, which is not showing.
+void TutorialUI::HighlightGoalPanel() {
+    Service<IGameHUD>().BoldGoalPanel();
+    Raise(&MainCanvas(GetNode()).ForegroundBlackPanel().GetNode(), false);
+}
+
+void TutorialUI::ResetGoalPanel() {
+    ResetPowerUpPanel();
+    Lower(&MainCanvas(GetNode()).ForegroundBlackPanel().GetNode(), true);
+    Service<IGameHUD>().BackGoalPanelToNormal();
+}
+
+// A star chest that is still filling is only to be looked at.
+void TutorialUI::BoldChest(ETutorialChest chest) {
+    Node* widget = ChestWidget(GetNode(), chest);
+    const bool isFilling = chest == ETutorialChest::Star &&
+                           Service<IPlayerProfile>().TotalStars() < Service<IChestManager>().StarRewardLimit();
+    Raise(widget, !isFilling);
+    SetDimmed(true);
+}
+
+void TutorialUI::UnboldChest(ETutorialChest chest) {
+    Lower(ChestWidget(GetNode(), chest), true);
+    SetDimmed(false);
+}
+
+void TutorialUI::BoldStars() { Raise(HomeWidget(GetNode(), MenuSlots::kStarFlight), false, kRaisedStars); }
+
+void TutorialUI::UnboldStar() { Lower(HomeWidget(GetNode(), MenuSlots::kStarFlight), false); }
+
+void TutorialUI::BoldDaily() {
+    auto& home = Service<IMainMenuHome>();
+    home.SetDailyParnet(&GetNode());
+    SetDimmed(true);
+    PointAtWidget(*_verticalArrow, home.DailyPosition());
+}
+
+void TutorialUI::UnboldDaily() {
+    Service<IMainMenuHome>().SetDailyParnet(nullptr);
+    ResetPowerUpPanel();
+}
+
+void TutorialUI::BoldEvent(ETutorialEvent event) {
+    Raise(EventWidget(GetNode(), event), false);
+    SetDimmed(true);
+}
+
+void TutorialUI::UnboldEvent(ETutorialEvent event) {
+    Lower(EventWidget(GetNode(), event), true);
+    SetDimmed(false);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,106 @@
+#include "board/api/IGridManager.h"
+#include "board/api/ILevelManager.h"
+#include "board/api/IScoreManager.h"
+#include "board/cubes/Bead.h"
+#include "framework/locator/CServiceLocator.h"
+#include "player/api/IPlayerProfile.h"
+#include "presentation/api/IPowerUpManager.h"
+#include "support/GameTest.h"
+
+namespace yumbo {
+namespace {
+
+using enum EPowerUpType;
+
+class PowerUpPlayTest : public GameTest {
+protected:
+    void Start(const std::string& rows) {
+        Launch({.level = 40});
+        game->StartText("moves 20\ngoal Gift 1\ngroup ? purple\nkey D Dragon\nboard at 1 1\n" + rows);
+    }
+
+    void Arm(EPowerUpType type) { TapAndSettle(fmt::format("GameHUD/{}", EnumName(type))); }
+
+    void TapCellAndSettle(int x, int y) {
+        game->TapCell({x, y});
+        game->Settle();
+    }
+
+    static int Uses(EPowerUpType type) { return Service<IPlayerProfile>().GetPowerUpCount(type); }
+    static bool IsArmed() { return Service<IPowerUpManager>().IsPowerUpActive(); }
+    static const Bead& CubeAt(int x, int y) { return *Service<IGridManager>().GetCell(x, y).BeadInside(); }
+    static unsigned Score() { return Service<IScoreManager>().ScoreValue(); }
+};
+
+TEST_F(PowerUpPlayTest, WinningLevelSevenAnnouncesTheHammerOnce) {
+    Launch({.level = 7});
+    game->Start(7);
+    ASSERT_TRUE(game->Bot().won);
+    TapAndSettle("LevelCompletedScreen/Continue");
+    WaitForScreen("NewPowerupScreen");
+    TapAndSettle("NewPowerupScreen/Claim");
+    game->ReachHome();
+    EXPECT_EQ(Uses(Hammer), 4);
+    Service<IPowerUpManager>().CheckToShowPowerupUnlock({});
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(PowerUpPlayTest, TheHammerStaysArmedOnADragon) {
+    Start("D D g g\nD D r b");
+    Arm(Hammer);
+    TapCellAndSettle(1, 1);
+    EXPECT_TRUE(IsArmed());
+    EXPECT_EQ(Uses(Hammer), 4);
+
+    TapCellAndSettle(4, 1);
+    EXPECT_EQ(CubeAt(4, 1).ItemColor(), EColor::Green);
+    EXPECT_EQ(Uses(Hammer), 3);
+    EXPECT_EQ(Service<ILevelManager>().RemainMove(), 20);
+}
+
+TEST_F(PowerUpPlayTest, TheMixerLetsGoOfACagedCubeThatIsAloneInItsColour) {
+    Start("g g r!");
+    Arm(Mixer);
+    TapCellAndSettle(3, 1);
+    EXPECT_EQ(Uses(Mixer), 3);
+    EXPECT_TRUE(game->CanTap("GameHUD/Options"));
+}
+
+TEST_F(PowerUpPlayTest, SauceOffersTheOtherColoursAndCancellingIsFree) {
+    Start("g g b");
+    const Vec2 rest = CubeAt(3, 1).Position();
+    Arm(Sauce);
+    game->TapCell({3, 1});
+    game->Wait(0.7);
+    EXPECT_LT(CubeAt(3, 1).Position().y, rest.y);
+    TapAndSettle("GameHUD/Cancel");
+    EXPECT_EQ(CubeAt(3, 1).Position(), rest);
+    EXPECT_EQ(Uses(Sauce), 4);
+
+    Arm(Sauce);
+    game->TapCell({3, 1});
+    game->Wait(0.7);
+    TapAndSettle("GameHUD/Color3");
+    EXPECT_EQ(CubeAt(3, 1).ItemColor(), EColor::Red);
+    EXPECT_EQ(Uses(Sauce), 3);
+}
+
+TEST_F(PowerUpPlayTest, AnEmptySlotSellsMoreAndArmsThem) {
+    Start("r r g b y r g b y");
+    Service<IPlayerProfile>().AddCoin(100);
+    for (int use = 1; use <= 4; ++use) {
+        Arm(PizzaCutter);
+        TapCellAndSettle(5, 1);
+        EXPECT_EQ(Score(), 1760u * use);
+    }
+    Arm(PizzaCutter);
+    EXPECT_EQ(TopScreen(), "BuyPowerUpScreen");
+    EXPECT_FALSE(IsArmed());
+    TapAndSettle("BuyPowerUpScreen/Buy");
+    game->Wait(1);
+    EXPECT_TRUE(IsArmed());
+    EXPECT_EQ(Uses(PizzaCutter), 3);
+}
+
+}  // namespace
+}  // namespace yumbo

@@ -1,0 +1,212 @@
+#include "board/api/ILevelManager.h"
+#include "board/data/LevelText.h"
+#include "engine/core/Local.h"
+#include "framework/events/IEventManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "gameflow/api/IConfigurationManager.h"
+#include "gameflow/api/TutorialSignals.h"
+#include "gameflow/tutorial/TutorialManager.h"
+#include "player/api/IPlayerProfile.h"
+#include "player/api/Localized.h"
+#include "presentation/api/IPowerUpManager.h"
+#include "support/GameTest.h"
+
+namespace yumbo {
+namespace {
+
+constexpr const char* kSmallLevel = R"(
+    goal red 2
+    group ? blue green
+    board
+    r r Ball g g)";
+
+class TutorialTest : public GameTest {
+protected:
+    // Plays the small level, with the order of tutorials and the tutorial "Custom" as given.
+    void LaunchWith(int level, const std::optional<std::string>& order = {}, const std::string& custom = {});
+
+    void RecordStages() {
+        Local<TutorialSignals>().OnTutorialFinished.Add(
+            Unowned([this](std::string name, std::string stage) { finished.push_back(name + " " + stage); }));
+    }
+
+    bool HasFinished(const std::string& stage) const { return std::ranges::count(finished, stage) == 1; }
+
+    // From the home page into the level, past the tutorial over its popup if there is one.
+    void Play() {
+        TapAndSettle("MainMenu/Play");
+        if (game->IsTutorialRunning()) game->FinishTutorial();
+        if (!game->IsInLevel()) TapAndSettle("PlayScreen/Play");
+        game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
+        game->Settle();
+    }
+
+    void WinAndContinue() {
+        ASSERT_TRUE(game->Bot().won);
+        TapAndSettle("LevelCompletedScreen/Continue");
+        game->Wait(3);
+        game->Settle();
+    }
+
+    static int PlayerLevel() { return Service<IPlayerProfile>().GetCurrentLevel(); }
+    static int Moves() { return Service<ILevelManager>().RemainMove(); }
+
+    std::vector<std::string> finished;
+};
+
+void TutorialTest::LaunchWith(int level, const std::optional<std::string>& order, const std::string& custom) {
+    Launch({.level = level, .prepare = [=] {
+                if (order) {
+                    Assets::Add(IConfigurationManager::BundleName, TutorialManager::TUTORIAL_CONFIG_BUNDLE_NAME,
+                                AssetDecoder<TutorialConfigData>::Decode(*order, "order"));
+                }
+                if (!custom.empty()) {
+                    Assets::Add(TutorialManager::TUTORIAL_SPOT_BUNDLE_NAME, "Custom",
+                                AssetDecoder<TutorialSpotData>::Decode(custom, "Custom"));
+                }
+            }});
+    Assets::Add("leveldata", fmt::format("Level{}", level), ParseLevel(kSmallLevel));
+    RecordStages();
+}
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStageOfTheFirstEightLevels) {
+    Launch();
+    RecordStages();
+    while (PlayerLevel() <= 8) {
+        SCOPED_TRACE(PlayerLevel());
+        if (!game->IsInLevel()) Play();
+        ASSERT_NO_FATAL_FAILURE(WinAndContinue());
+        if (!game->IsInLevel()) game->ReachHome();
+    }
+
+    const auto config = Assets::Load<TutorialConfigData>(IConfigurationManager::BundleName, "TutorialConfigData");
+    std::vector<std::string> expected;
+    for (const TutorialOrder& entry : config->_tutorialOrder) {
+        if (entry._tutorialLevel > 8) break;
+        const size_t stages = Assets::Load<TutorialSpotData>("tutorialdata", entry._tutorialKey)->_stages.size();
+        for (size_t stage = 1; stage <= stages; ++stage)
+            expected.push_back(fmt::format("{} stage{}", entry._tutorialKey, stage));
+    }
+    EXPECT_EQ(finished, expected);
+}
+
+TEST_F(TutorialTest, OnlyTheShownGroupReactsAndAnUnfinishedTutorialComesBack) {
+    Launch();
+    game->Start(1);
+    const int moves = Moves();
+    game->TapCell({2, 7});
+    game->Press(Key::Back);
+    game->Wait(1);
+    EXPECT_EQ(Moves(), moves);
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_FALSE(game->CanTap("GameHUD/Options"));
+    game->TapCell({4, 5});
+    EXPECT_EQ(Moves(), moves - 1);
+
+    game->Restart();
+    game->Start(1);
+    ASSERT_TRUE(game->IsTutorialRunning());
+    game->FinishTutorial();
+    EXPECT_TRUE(game->CanTap("GameHUD/Options"));
+
+    game->Restart();
+    game->Start(1);
+    EXPECT_FALSE(game->IsTutorialRunning());
+}
+
+TEST_F(TutorialTest, APowerUpMayBeTriedOrPassedOver) {
+    for (const auto& [level, button, arms] : {std::tuple{12, "GameHUD/PizzaCutter", true},
+                                              {19, "Tutorial/Continue", false},
+                                              {25, "GameHUD/Mixer", true},
+                                              {33, "Tutorial/Continue", false}}) {
+        SCOPED_TRACE(level);
+        LaunchWith(level);
+        game->Start(level);
+        ASSERT_TRUE(game->IsTutorialRunning());
+        TapAndSettle(button);
+        EXPECT_FALSE(game->IsTutorialRunning());
+        EXPECT_EQ(Service<IPowerUpManager>().IsPowerUpActive(), arms);
+        game->TapCell({3, 5});
+        WaitForScreen("LevelCompletedScreen", 120);
+    }
+}
+
+TEST_F(TutorialTest, WinsLeadToTheLevelChestAndTheDailyBonus) {
+    for (const auto& [level, stage] : {std::pair{9, "LevelChestTutorial stage1"}, {33, "DailyTutorial stage1"}}) {
+        SCOPED_TRACE(level);
+        LaunchWith(level);
+        Play();
+        WinAndContinue();
+        game->ReachHome();
+        EXPECT_TRUE(HasFinished(stage));
+        EXPECT_TRUE(game->CanTap("MainMenu/Play"));
+    }
+}
+
+TEST_F(TutorialTest, ACardOfALoneItemHasAButtonAndAMissedTutorialDoesNotBlockIt) {
+    LaunchWith(9, "9 BoostsTutorial\n10 TutorialMatch card=Ball");
+    game->Start(9);
+    WinAndContinue();
+    game->ReachHome();
+    Assets::Add("leveldata", "Level10", ParseLevel(kSmallLevel));
+    game->Start(10);
+    EXPECT_TRUE(Shows("Tap two or more"));
+    TapAndSettle("Tutorial/Continue");
+    EXPECT_EQ(finished, std::vector<std::string>{"TutorialMatch stage1"});
+}
+
+TEST_F(TutorialTest, AStageThatCannotBePlayedEndsItsTutorial) {
+    for (const char* stage : {"ShowSameItems at=1,9 item=orange", "ShowPowerUp powerup=Sauce arrow=MarkPowerUp"}) {
+        SCOPED_TRACE(stage);
+        LaunchWith(9, "9 Custom", fmt::format("{} text=TutorialMatch\nShowGoal text=TutorialGoals", stage));
+        game->Start(9);
+        EXPECT_FALSE(game->IsTutorialRunning());
+        EXPECT_EQ(TutorialManager::TutorialLevel(), 1);
+        EXPECT_TRUE(game->Bot().won);
+    }
+}
+
+TEST_F(TutorialTest, AFullStarChestIsPointedOutOnce) {
+    Launch({.level = 3});
+    Service<IPlayerProfile>().AddStars(20);
+    Events().BroadcastEvent(ETypeEvent::OnClaimChest);
+    ASSERT_TRUE(game->IsTutorialRunning());
+    game->FinishTutorial();
+    EXPECT_EQ(TopScreen(), "ClaimChest");
+    Service<ITutorialManager>().CheckForOpenChestTutorial();
+    EXPECT_FALSE(game->IsTutorialRunning());
+}
+
+TEST_F(TutorialTest, AnEventsTutorialCallsBackWhenDismissed) {
+    Launch({.level = 40});
+    int calls = 0;
+    Service<ITutorialManager>().ShowEventTutorial(ETutorialEvent::KittyBank, "KittyBankTutorial",
+                                                  Unowned([&] { ++calls; }), 0);
+    TapAndSettle("Tutorial/Continue");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(game->CanTap("MainMenu/Play"));
+}
+
+TEST_F(TutorialTest, EveryListedTutorialCanBeReachedAndHasItsTexts) {
+    Launch();
+    const auto config = Assets::Load<TutorialConfigData>(IConfigurationManager::BundleName, "TutorialConfigData");
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(std::ranges::is_sorted(config->_tutorialOrder, {}, &TutorialOrder::_tutorialLevel));
+    int lastLevel = 0;
+    for (const TutorialOrder& entry : config->_tutorialOrder) {
+        SCOPED_TRACE(entry._tutorialKey);
+        const auto file = Assets::Load<TutorialSpotData>("tutorialdata", entry._tutorialKey);
+        ASSERT_TRUE(file || entry.card);
+        const TutorialSpotData data = entry.card ? MakeCardTutorial(entry) : *file;
+        // Play begins once in a level, and before anything else that is listed under it.
+        if (data._eventTrigger == ETypeEvent::OnGamePlayStartUp) EXPECT_GT(entry._tutorialLevel, lastLevel);
+        lastLevel = entry._tutorialLevel;
+        for (const StageData& stage : data._stages) {
+            if (!stage._textKey.empty())
+                EXPECT_NE(Localized(stage._textKey).find(' '), std::string::npos) << stage._textKey;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace yumbo
