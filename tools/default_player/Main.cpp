@@ -27,7 +27,7 @@ PlayerGameDataV2 StartingValues() {
         .TeamId = -1,
         .FlagId = -1,
         .PlayerBan = PlayerBan{.ban = false},
-        .HeartCount = IHeartManager::DefaultMaxHeartCount,
+        .HeartCount = IHeartManager::kDefaultMaxHeartCount,
         .CrownRushLevel = -1,
     };
 }
