@@ -88,8 +88,7 @@ void RegisterSpinner() {
 }
 
 void RegisterColorPot() {
-    // Power-ups that recolour play a cube's clips on it.
-    RegisterItemPool<ColorPot>("ColorPot", kItemPoolSize, "items/color_pot_blue", AddBeadClips);
+    RegisterItemPool<ColorPot>("ColorPot", kItemPoolSize, "items/color_pot_blue");
     RegisterBreakEffect(ColorPot::kParticleName, {.pieces = {"fx/shard"}, .count = 12, .size = 0.24f});
     RegisterItemKind<ColorPot>(EItemType::ColorPot, "ColorPot",
                                [](ColorPot& pot, const ItemOrder& order) { pot.SetItemColor(order.Color()); });
