@@ -2,7 +2,6 @@
 
 #include "app/Managers.h"
 #include "app/placeholders/PlaceholderCrownRushScreen.h"
-#include "app/placeholders/PlaceholderScreens.h"
 #include "board/RegisterBoard.h"
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
@@ -46,8 +45,6 @@ void RegisterContent() {
     RegisterEvents();
     RegisterDeviceStandIns();
     PlaceholderCrownRushScreen::Register();
-
-    RegisterPlaceholderScreens();
 }
 
 Node& AddCanvas(Node& scene, const char* tag, SortKey sorting) {

@@ -1,7 +1,6 @@
 #include "gameflow/canvas/Widgets.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "look/PressFeedback.h"
 
 namespace yumbo {
 
@@ -19,9 +18,7 @@ void PutBack(Node& widget, Node& home) {
     ui::RectOf(widget).SetAnchoredPosition({0, 0});
 }
 
-void Silence(Node& control) { control.Require<look::PressFeedback>().SetSilent(true); }
-
-look::Element StarBurst(int count, float reach) {
+look::Element Sparkles(int count, float reach) {
     return look::Element("Burst")
         .On(look::Middle)
         .With<ParticleSystem>(ParticleSettings{.sprites = {Sprite("fx/star"), Sprite("fx/spark")},

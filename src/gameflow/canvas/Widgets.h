@@ -22,10 +22,7 @@ void LiftOnto(Node& widget, Node& parent);
 // Returns it to its anchor in `home`, even if that has moved meanwhile.
 void PutBack(Node& widget, Node& home);
 
-// For a control whose handler chooses the sound, in place of the kit's click.
-void Silence(Node& control);
-
 // Goes off each time it is played, in reference units.
-look::Element StarBurst(int count, float reach);
+look::Element Sparkles(int count, float reach);
 
 }  // namespace yumbo

@@ -17,7 +17,7 @@ namespace yumbo {
 namespace {
 
 // Tones the scenery down, so that the board stands out.
-constexpr Color kSceneryTint{0.8f, 0.8f, 0.88f, 1};
+constexpr Color kSceneryTint{0.92f, 0.92f, 0.96f, 1};
 
 template <class Piece>
 Piece& AddPiece(Node& parent, const char* name) {

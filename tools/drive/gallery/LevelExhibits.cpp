@@ -149,7 +149,8 @@ void AddLevelExhibits(std::vector<Exhibit>& exhibits) {
 
     for (const char* name : {SCREEN_OUT_OF_LIVE_GAMEPLAY, SCREEN_OUT_OF_LIVE_MAINMENU}) {
         exhibits.push_back({name, [name](Driver& game) {
-                                Service<IPlayerProfile>().RemoveHeart(5);
+                                while (Service<IPlayerProfile>().HeartCount() > 0)
+                                    Service<IPlayerProfile>().RemoveHeart(1);
                                 Screens().ShowAsync(name);
                                 game.Wait(2);
                             }});

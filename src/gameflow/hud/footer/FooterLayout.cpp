@@ -79,7 +79,7 @@ void LayOut(GameOptionPanel& panel) {
     const std::array options{
         MuteToggle("ui/sound", Bind(panel, &GameOptionPanel::OnSfxClick))
             .Named("Sound")
-            .Do(Silence)
+            .Silent()
             .Into(panel._sfxToggle),
         MuteToggle("ui/music", Bind(panel, &GameOptionPanel::OnMusicClick)).Named("Music").Into(panel._musicToggle),
         IconButton(Danger, "ui/exit", Bind(panel, &GameOptionPanel::OnQuitGameplay)).Named("Quit")};

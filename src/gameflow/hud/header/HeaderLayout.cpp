@@ -52,10 +52,10 @@ Element Alarm(const char* outClip) {
 void LayOut(GoalElement& element) {
     const Element goal =
         Stack(Picture().Named("Icon").Cover().Into(element._goalIcon),
-              Outlined().FontSize(52).On(BottomRight, {-18, -4}).Into(element._countText),
-              Picture("ui/tick").Size(68).On(BottomRight, {-16, 0}).With<Appear>().Hidden().Into(element._checkObject),
-              StarBurst(6, 70).Into(element._particle))
-            .Size(100);
+              Outlined().FontSize(50).On(BottomRight, {-32, -8}).Into(element._countText),
+              Picture("ui/tick").Size(68).On(BottomRight, {-26, -2}).With<Appear>().Hidden().Into(element._checkObject),
+              Sparkles(6, 70).Into(element._particle))
+            .Size(96);
     BuildOn(element.GetNode(), Stack(goal).Grow());
     element._animation = element.GetNode().Add<Animation>().AddClip(Clip("Pop").Pulse("Icon", 0, 0.22f, 1.25f));
 }
@@ -77,7 +77,7 @@ void LayOut(ScorePanel& panel) {
                             .Size(kStarSize)
                             .On(Left, {0, 3})
                             .Into(star._ropeStar)
-                            .Add(lit.Hidden().Into(star._startObject), StarBurst(12, 110).Into(star._particle)));
+                            .Add(lit.Hidden().Into(star._startObject), Sparkles(12, 110).Into(star._particle)));
     }
     const Element bar = Picture("hud/score_track")
                             .Size(220, 32)

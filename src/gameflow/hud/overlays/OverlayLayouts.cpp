@@ -28,8 +28,7 @@ void LayOut(ColorSelectionPanel& panel) {
                              .OnTap(Bind(panel, [&panel, i] { panel.OnColorSelected(i); }))
                              .Into(panel._colorButton));
     }
-    const Element cancel =
-        CloseButton(Bind(panel, &ColorSelectionPanel::OnCancelSelection)).Named("Cancel").Do(Silence);
+    const Element cancel = CloseButton(Bind(panel, &ColorSelectionPanel::OnCancelSelection)).Named("Cancel").Silent();
     const Element band = Bar(Special, colors, cancel).Gap(18).Pad({kGap, 30, kGap, 48}).Cover({0, 0, 0, -40});
     BuildOn(panel.GetNode(), Stack(band).Height(236).FillWidth().At(Bottom));
 
@@ -47,7 +46,7 @@ void LayOut(PowerUpStatement& banner) {
                Paragraph().FontSize(42).Height(104).Align(Start).Into(banner._powerUpDescriptionText));
     BuildOn(banner.GetNode(), Card(Row(icon, words.Gap(0).Grow())).Width(1020).IgnoresTaps().At(Top, {0, -30}));
 
-    constexpr Vec2 kOutOfSight{0, -320};
+    constexpr Vec2 kOutOfSight{0, 320};
     banner._animation = banner.GetNode()
                             .Add<Animation>()
                             .AddClip(Clip(PowerUpStatement::STATEMENT_IN_ANIMATION_KEY).SlideIn("", kOutOfSight))
@@ -78,7 +77,7 @@ void LayOut(PowerUpShadow& shadow) {
                                 .Size(156)
                                 .On(Middle)
                                 .OnTap(Bind(shadow, &PowerUpShadow::OnButtonClick))
-                                .Do(Silence)
+                                .Silent()
                                 .Hidden()
                                 .Into(shadow._powerUpImage)
                                 .Into(shadow._powerUpButton));

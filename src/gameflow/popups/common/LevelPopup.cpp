@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/screens/IUIManagement.h"
-#include "gameflow/canvas/Widgets.h"
+#include "look/PressFeedback.h"
 #include "look/Skin.h"
 #include "look/Text.h"
 
@@ -30,7 +30,7 @@ void LevelPopup::Frame(look::PopupOptions options, const look::Element& body, co
     }
     if (closeButton) {
         _buttons.push_back(closeButton);
-        Silence(*closeButton);
+        closeButton->Require<look::PressFeedback>().SetSilent(true);
     }
 
     const float seconds = std::min(_leavingSeconds, kLongestLeavingMotion);

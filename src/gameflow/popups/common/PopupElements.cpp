@@ -29,11 +29,10 @@ Element BoostPicture(EBoostType boost) {
 }
 
 Element PurchaseButton(const char* key, const Element& price, Callback<> action) {
-    return Button(Primary, Row(Label(key), price).Hug().FontSize(66), std::move(action)).Named(key).MinSize(560, 0);
-}
-
-void AddPurse(Node& screen) {
-    Build(screen, Pill("ui/coin").At(TopLeft, {kMargin, -kGap}).With<Purse>().With<Appear>());
+    return Column(
+               Button(Primary, Row(Label(key), price).Hug().FontSize(66), std::move(action)).Named(key).MinSize(560, 0),
+               Row(Caption("YourCoins"), Price().FontSize(kCaptionSize).With<Purse>()).Gap(kSmallGap))
+        .Gap(kSmallGap);
 }
 
 }  // namespace yumbo

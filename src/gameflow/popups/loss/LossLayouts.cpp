@@ -70,7 +70,6 @@ void LayOut(OutOfMoveScreen& screen) {
     screen.Frame({.title = "MovesFinished", .onClose = Bind(screen, &OutOfMoveScreen::ClickedEndGameButton)}, body,
                  PurchaseButton("PlayOn", Price().Into(screen._lableCoin),
                                 Bind(screen, &OutOfMoveScreen::ClickedKeepPlayingButton)));
-    AddPurse(screen.GetNode());
 }
 
 void LayOut(TryAgainScreen& screen) {

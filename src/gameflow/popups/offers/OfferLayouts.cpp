@@ -33,17 +33,13 @@ void LayOut(OutOfLivesScreen& screen) {
                                        Bind(screen, &OutOfLivesScreen::OnRefillLives)),
                         isInMenu ? SmallButton(Warm, "GetFreeLives", Bind(screen, &OutOfLivesScreen::FreeLivesButton))
                                  : Element()));
-    if (!isInMenu) AddPurse(screen.GetNode());
 }
 
 void LayOut(BuyPowerUpScreen& screen) {
     screen.Frame(
         {.onClose = Bind(screen, &BuyPowerUpScreen::OnCloseScreen)},
         Column(Bundle(kHelpersPerPurchase, screen._powerUpSprite), Paragraph().Into(screen._powerUpDescription)),
-        PurchaseButton("BuyForCoins", Price().Into(screen._powerUpPrice),
-                       Bind(screen, &BuyPowerUpScreen::BuyPowerUpByCoin))
-            .Named("Buy"));
-    AddPurse(screen.GetNode());
+        PurchaseButton("Buy", Price().Into(screen._powerUpPrice), Bind(screen, &BuyPowerUpScreen::BuyPowerUpByCoin)));
 }
 
 void LayOut(NewPowerupScreen& screen) {

@@ -17,7 +17,7 @@ namespace {
 constexpr Color kScoreInk = Color::Hex(0x891b17);
 
 Element Star(float size, Vec2 place, float degrees, std::vector<Ref<Node>>& earned) {
-    const Element lit = Stack(Picture("ui/star").Cover(), StarBurst(14, 190)).Cover().Hidden().Into(earned);
+    const Element lit = Stack(Picture("ui/star").Cover(), Sparkles(14, 190)).Cover().Hidden().Into(earned);
     return Picture("ui/star_empty").Size(size).On(Middle, place).Rotated(degrees).Add(lit);
 }
 

@@ -1,0 +1,156 @@
+#include "LevelFlowTest.h"
+#include "engine/ui/Image.h"
+
+namespace yumbo {
+namespace {
+
+class LossTest : public LevelFlowTest {
+protected:
+    void UseUpMoves() {
+        while (Level().RemainMove() > 0) {
+            const int moves = Level().RemainMove();
+            const BoardView board = BoardView::Capture().value();
+            for (const CellView& cell : board.cells) Try(cell.at, moves);
+            ASSERT_LT(Level().RemainMove(), moves);
+        }
+        WaitForScreen("OutOfMoveScreen");
+        game->Settle();
+    }
+
+    void Try(GridIndex cell, int moves) {
+        if (Level().RemainMove() != moves) return;
+        game->TapCell(cell);
+        game->Settle();
+    }
+
+    void LoseTheLastLife() {
+        LaunchAt(kLevel, Board(1));
+        while (Profile().HeartCount() > 1) Profile().RemoveHeart(1);
+        PlayFromMenu();
+        LoseAndGiveUp();
+        TapAndSettle("TryAgainScreen/TryAgain");
+        WaitForScreen("OutOfLivesGamePlayScreen");
+    }
+
+    static int CountShown(const char* sprite) {
+        const auto images = Node::FindWithTag("ScreenCanvas")->GetAllInChildren<ui::Image>(false);
+        return static_cast<int>(std::ranges::count(images, Sprite(sprite), &ui::Image::GetSprite));
+    }
+};
+
+TEST_F(LossTest, EachOfferOfFiveMovesCostsMore) {
+    LaunchAt(kLevel, Board(6));
+    SetCoins(1600);
+    PlayFromMenu();
+    game->TapCell({1, 1});
+    EXPECT_TRUE(Shows("5 moves left"));
+    game->Settle();
+
+    for (const uint32_t price : {100, 200, 300, 500, 500}) {
+        UseUpMoves();
+        const uint32_t coins = Profile().CoinCount();
+        EXPECT_EQ(Shows("double boosters"), coins == 500);
+        game->Tap("OutOfMoveScreen/PlayOn");
+        WaitForBoard();
+        EXPECT_EQ(coins - Profile().CoinCount(), price);
+        EXPECT_EQ(Level().RemainMove(), 5);
+    }
+}
+
+TEST_F(LossTest, TheOfferAfterAMovementBombIsThePlainOneAtItsOwnPrice) {
+    LaunchAt(kLevel, Board(9) + "BombBead:purple/1 b g b g\n");
+    SetCoins(250);
+    PlayFromMenu();
+    game->TapCell({1, 2});
+    WaitForScreen("OutOfMoveScreen");
+    game->Settle();
+    EXPECT_TRUE(Shows("The bomb went off"));
+    TapAndSettle("OutOfMoveScreen/PlayOn");
+    WaitForBoard();
+    EXPECT_EQ(Profile().CoinCount(), 250 - Level().CountCoinForRetryByMovementBomb());
+    EXPECT_EQ(Level().RemainMove(), 13);
+}
+
+TEST_F(LossTest, OneCoinShortVisitsTheShopAndComesBackAtTheSamePrice) {
+    LaunchAt(kLevel, Board(1));
+    SetCoins(99);
+    PlayFromMenu();
+    Move();
+    game->Tap("OutOfMoveScreen/PlayOn");
+    TapAndSettle("GameShopScreen/Close");
+    WaitForScreen("OutOfMoveScreen");
+    EXPECT_EQ(Level().CountCoinForRetry(), 100);
+    EXPECT_EQ(Profile().CoinCount(), 99);
+}
+
+TEST_F(LossTest, AStreakIsWarnedOfOnceBeforeItIsLost) {
+    LaunchAt(kLevel, Board(1));
+    PlayFromMenu();
+    Move();
+    Profile().SetCrownRushState(true);
+    Profile().AddCrownRushLevel();
+    Back();
+    EXPECT_TRUE(Shows("you will lose your crowns!"));
+    EXPECT_GE(Profile().CrownRushLevel(), 0);
+    Back();
+    EXPECT_EQ(Profile().CrownRushLevel(), -1);
+    WaitForScreen("TryAgainScreen");
+}
+
+TEST_F(LossTest, GivingUpMarksTheGoalsAndCostsALifeForHalfAnHour) {
+    LaunchAt(kLevel, Board(1));
+    PlayFromMenu();
+    LoseAndGiveUp();
+    EXPECT_EQ(CountShown("ui/tick"), 1);
+    EXPECT_EQ(CountShown("ui/cross"), 1);
+    Back();
+    WaitForMenu();
+    EXPECT_EQ(Profile().HeartCount(), 4);
+    EXPECT_TRUE(Shows("29"));
+
+    game->Restart(Driver::Exit::Quit, [&] { game->Clock().Skip(TimeSpan::FromMinutes(31)); });
+    EXPECT_EQ(Profile().HeartCount(), 5);
+}
+
+TEST_F(LossTest, WithoutLivesAHundredCoinsRefillThemAndTheLevelStartsAgain) {
+    LoseTheLastLife();
+    SetCoins(100);
+    TapAndSettle("OutOfLivesGamePlayScreen/RefillLives");
+    EXPECT_EQ(Profile().HeartCount(), 5);
+    EXPECT_EQ(Profile().CoinCount(), 0);
+    TapAndSettle("PlayScreen/Play");
+    WaitForBoard();
+    EXPECT_EQ(Level().RemainMove(), 1);
+}
+
+TEST_F(LossTest, TheBackKeyWithoutLivesLeavesTheLevel) {
+    LoseTheLastLife();
+    Back();
+    WaitForMenu();
+}
+
+TEST_F(LossTest, QuittingCanBeCalledOffAndOtherwiseEndsAtTheMenu) {
+    LaunchAt(kLevel, Board(9));
+    PlayFromMenu();
+    Back();
+    EXPECT_EQ(TopScreen(), "QuitGameUIScreen");
+    Back();
+    Move();
+    EXPECT_EQ(Level().RemainMove(), 8);
+
+    TapAndSettle("GameHUD/Options");
+    game->Wait(0.5);
+    game->Tap("GameHUD/Quit");
+    game->Wait(1);
+    game->Tap("QuitGameUIScreen/Quit");
+    // The back key finds no gap between the popups.
+    game->Press(Key::Back);
+    WaitForScreen("TryAgainScreen");
+    EXPECT_EQ(game->OpenScreens().size(), 1);
+    TapAndSettle("TryAgainScreen/TryAgain");
+    TapAndSettle("PlayScreen/Close");
+    WaitForMenu();
+}
+
+}  // namespace
+}  // namespace yumbo

@@ -1,0 +1,121 @@
+#include "LevelFlowTest.h"
+#include "gameflow/api/IAudioManager.h"
+
+namespace yumbo {
+namespace {
+
+using StartAndWinTest = LevelFlowTest;
+
+int CountOnBoard(EItemType type) {
+    return static_cast<int>(std::ranges::count_if(BoardView::Capture()->cells, [type](const CellView& cell) {
+        return cell.inside && cell.inside->ItemType() == type;
+    }));
+}
+
+TEST_F(StartAndWinTest, TheFirstLevelLeadsIntoTheSecondAndThatToTheMenu) {
+    Launch({.server = "none"});
+    TapAndSettle("MainMenu/Play");
+    EXPECT_TRUE(Shows("Boosters unlock at level 6"));
+    EXPECT_FALSE(game->CanTap("PlayScreen/Rocket"));
+    game->Tap("PlayScreen/Play");
+    WaitForScreen("LoadingScreen");
+
+    for (const int level : {1, 2}) {
+        game->WaitUntil([] { return Shows("Goals"); }, "the goals");
+        EXPECT_EQ(Level().LevelId(), level);
+        EXPECT_TRUE(Hud().IsInputLock());
+        game->Settle();
+        ASSERT_TRUE(game->Bot().won);
+        EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
+        game->Tap("LevelCompletedScreen/Continue");
+        WaitForScreen("LoadingScreen");
+    }
+    WaitForMenu();
+    EXPECT_EQ(Profile().GetCurrentLevel(), 3);
+    EXPECT_EQ(Profile().HeartCount(), 5);
+}
+
+TEST_F(StartAndWinTest, TheBonusAndTheCelebrationCanBeSkippedThroughTheInputLock) {
+    LaunchAt(kLevel, Board(12, true));
+    for (const char* skip : {"GameHUD/Skip", "GameHUD/SkipCelebration"}) {
+        SCOPED_TRACE(skip);
+        PlayFromMenu();
+        game->TapCell({1, 1});
+        game->WaitUntil([&] { return game->CanTap(skip); }, skip);
+        EXPECT_TRUE(Hud().IsInputLock());
+        game->Tap(skip);
+        WaitForScreen("LevelCompletedScreen", 0.5);
+        EXPECT_FALSE(game->CanTap("LevelCompletedScreen/Continue"));
+        Back();
+        TapAndSettle("LevelCompletedScreen/Close");
+        WaitForMenu();
+    }
+}
+
+TEST_F(StartAndWinTest, AChosenBoostLandsAfterTheGoalsAndAnUnchosenOneDoesNot) {
+    LaunchAt(kLevel, Board(9));
+    TapAndSettle("MainMenu/Play");
+    for (const char* toggle : {"PlayScreen/Rocket", "PlayScreen/Bomb", "PlayScreen/Bomb"}) TapAndSettle(toggle);
+    game->Tap("PlayScreen/Play");
+    game->WaitUntil([] { return Shows("Goals"); }, "the goals");
+    EXPECT_EQ(CountOnBoard(EItemType::Rocket), 0);
+    WaitForBoard();
+    EXPECT_EQ(CountOnBoard(EItemType::Rocket), 1);
+    EXPECT_EQ(CountOnBoard(EItemType::Bomb), 0);
+    EXPECT_EQ(Profile().BoostCount(EBoostType::Rocket), 2);
+}
+
+TEST_F(StartAndWinTest, BuyingABoostComesBackToThePopupInUseWithTheChoicesKept) {
+    for (const auto& [level, popup] : {std::pair<int, std::string>{kLevel, "PlayScreen"}, {kLeague, "LeagueScreen"}}) {
+        SCOPED_TRACE(popup);
+        game.reset();
+        LaunchAt(level, Board(9));
+        SetCoins(150);
+        while (Profile().BoostCount(EBoostType::Bomb) > 0) Profile().DecreaseBoostCount(EBoostType::Bomb);
+        TapAndSettle("MainMenu/Play");
+        TapAndSettle(popup + "/Rocket");
+
+        TapAndSettle(popup + "/Bomb");
+        WaitForScreen("BuyPowerUpScreen");
+        EXPECT_EQ(game->OpenScreens().size(), 1);
+        Back();
+        EXPECT_EQ(game->OpenScreens(), std::vector{popup});
+
+        TapAndSettle(popup + "/Bomb");
+        TapAndSettle("BuyPowerUpScreen/Buy");
+        TapAndSettle(popup + "/Play");
+        WaitForBoard();
+        EXPECT_EQ(Profile().CoinCount(), 0);
+        EXPECT_EQ(Profile().BoostCount(EBoostType::Bomb), 2);
+        EXPECT_EQ(CountOnBoard(EItemType::Rocket) + CountOnBoard(EItemType::Bomb), 2);
+    }
+}
+
+TEST_F(StartAndWinTest, PastTheLastLevelTheLeagueIsPlayed) {
+    LaunchAt(kLeague, Board(30, true));
+    PlayFromMenu();
+    EXPECT_EQ(Level().LevelId(), Level().LeagueStartIndex());
+    ASSERT_TRUE(game->Bot().won);
+    EXPECT_TRUE(Shows("League 1"));
+}
+
+TEST_F(StartAndWinTest, MusicMutedInALevelStaysMutedAfterARestart) {
+    LaunchAt(kLevel, Board(9));
+    PlayFromMenu();
+    TapAndSettle("GameHUD/Options");
+    game->Wait(0.5);
+    TapAndSettle("GameHUD/Music");
+    game->Restart();
+    game->ReachHome();
+    PlayFromMenu();
+    EXPECT_FALSE(Service<IAudioManager>().MusicEnableState());
+    EXPECT_TRUE(Service<IAudioManager>().SFXEnableState());
+
+    TapAndSettle("GameHUD/Options");
+    game->Wait(0.5);
+    TapAndSettle("GameHUD/Music");
+    EXPECT_TRUE(Service<IAudioManager>().MusicEnableState());
+}
+
+}  // namespace
+}  // namespace yumbo
