@@ -26,8 +26,8 @@ protected:
         game->StartText(kEasyLevel);
         game->TapCell({5, 5});
         WaitForScreen("LevelCompletedScreen", 60);
-        game->Wait(4);
-        game->Press(Key::Back);
+        WaitToTap("LevelCompletedScreen/Continue");
+        game->Tap("LevelCompletedScreen/Continue");
         game->WaitUntil([&] { return !game->IsInLevel(); }, "the main menu");
         game->ReachHome();
     }
@@ -47,6 +47,7 @@ protected:
 
 TEST_F(ChestTest, WinningLevelNineBringsTheLevelChest) {
     Launch({.level = 9});
+    game->SkipTutorials();
     TapAndSettle("MainMenu/LevelChest");
     EXPECT_TRUE(Shows("Reach level 10"));
     TapAndSettle("ChestLockScreen/Continue");

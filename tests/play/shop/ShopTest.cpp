@@ -1,3 +1,4 @@
+#include "board/api/ILevelManager.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
 #include "framework/events/IEventManager.h"
@@ -132,6 +133,22 @@ TEST_F(ShopTest, InALevelEveryOutcomeLeadsBackToTheShopAndClosingCallsBackOnce) 
     game->Press(Key::Back);
     game->Wait(1);
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ShopTest, APlayerOneCoinShortBuysCoinsAndPlaysOn) {
+    Launch({.level = 14});
+    Service<IPlayerProfile>().RemoveCoin(kStartingCoins - 99);
+    game->StartText("moves 1\nstars 1 2 3\ngoal red 99\ngroup ? red\nboard\n? ? ?\n? ? ?\n");
+    game->TapCell({5, 5});
+    TapAndSettle("OutOfMoveScreen/PlayOn");
+    WaitForScreen("GameShopScreen");
+
+    Buy("GameShopScreen/coins_100");
+    TapAndSettle("GameShopScreen/Close");
+    TapAndSettle("OutOfMoveScreen/PlayOn");
+    WaitForScreen("");
+    EXPECT_EQ(Coins(), 99u);
+    EXPECT_GT(Service<ILevelManager>().RemainMove(), 0);
 }
 
 TEST_F(ShopTest, FailuresAreShownAndGrantNothing) {
