@@ -18,6 +18,10 @@ constexpr int kOutsideOrder = -1;
 
 }  // namespace
 
+TutorialSpot::TutorialSpot() {
+    Events().ListenToEvent(ETypeEvent::OnGamePlayEnd, Bind(this, &TutorialSpot::OnLevelEnd));
+}
+
 ITutorialUI& TutorialSpot::Overlay() { return Service<ITutorialUI>(); }
 
 void TutorialSpot::RunTutorialDone() { std::exchange(Local<TutorialSignals>().OnTutorialDone, {})(); }
@@ -90,6 +94,11 @@ void TutorialSpot::EndTutorial() {
     Overlay().DisableAllAssets();
     _stageIndex = static_cast<int>(_data._stages.size()) - 1;
     OnStageDone();
+}
+
+// A lucky blast can win the level before its tutorial has had its say.
+void TutorialSpot::OnLevelEnd() {
+    if (_isTutorialRunning && !_undo.contains(kOutsideOrder)) EndTutorial();
 }
 
 void TutorialSpot::RemoveStegeListener(int index) {

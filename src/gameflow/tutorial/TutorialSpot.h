@@ -8,6 +8,7 @@
 
 #include "board/api/ICellController.h"
 #include "framework/events/IEventManager.h"
+#include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/ITutorialManager.h"
 #include "gameflow/tutorial/TutorialData.h"
 
@@ -17,6 +18,8 @@ class ITutorialUI;
 
 class TutorialSpot final : public Object {
 public:
+    TutorialSpot();
+
     bool TutorialState() const { return _isTutorialRunning; }
     void SetHandObject(Node& hand);
     void SetSpot(TutorialSpotData data);
@@ -38,6 +41,7 @@ private:
     void ClearAfterStage();
     // Passes over the remaining stages.
     void EndTutorial();
+    void OnLevelEnd();
     std::string StageText() const;
 
     void ApplyStage(int index);
@@ -47,6 +51,7 @@ private:
     void ShowGoal(int index, const StageData& stage);
     void ShowPowerUp(int index, const StageData& stage);
     void LockAndWait(int index, const StageData& stage);
+    void FinishOnceBoardRests();
     void ShowStarCollection(int index, const StageData& stage);
     void ShowChest(const StageData& stage);
     void ShowOpenChest(int index, const StageData& stage);
@@ -72,6 +77,7 @@ private:
     int _stageIndex = 0;  // the stage that finishes next
     int _stepCount = 0;   // grows whenever the stages on show give way to others, or to none
     std::multimap<int, std::function<void()>> _undo;
+    TaskId _waitTask = kNoTask;
     CellStack _searchResult;  // the raised cells
     Ref<Node> _handTransform;
     bool _isTutorialRunning = false;

@@ -1,4 +1,5 @@
 // What each kind of stage shows, and what ends it. A stage that the player could not get past ends the tutorial.
+#include "board/api/IExecutionOrderManager.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
 #include "board/data/CellData.h"
@@ -13,6 +14,8 @@
 
 namespace yumbo {
 namespace {
+
+constexpr double kRestPollSeconds = 0.1;
 
 ItemData ItemOf(const StageData& stage) { return ItemData(stage._data2); }
 EMessagePlace PlaceOf(const StageData& stage) { return static_cast<EMessagePlace>(ItemOf(stage).ItemMetaData()); }
@@ -131,11 +134,19 @@ void TutorialSpot::OnSkipPowerUp() {
 
 void TutorialSpot::LockAndWait(int index, const StageData& stage) {
     Overlay().SetInputLockState(true);
-    const TaskId timer = Tasks().StartDelayTask(Bind(this, &TutorialSpot::OnStageDone), stage._data1 / 1000.0);
-    OnLeaving(index, [timer] {
-        Tasks().RemoveTask(timer);
+    _waitTask = Tasks().StartDelayTask(Bind(this, &TutorialSpot::FinishOnceBoardRests), stage._data1 / 1000.0);
+    OnLeaving(index, [this] {
+        Tasks().RemoveTask(_waitTask);
         Overlay().SetInputLockState(false);
     });
+}
+
+// The next stage must not point at something that a chain of blasts is about to take away.
+void TutorialSpot::FinishOnceBoardRests() {
+    const auto& order = Service<IExecutionOrderManager>();
+    const bool isInLevel = Service<IVantoGameManager>().GameState() == EGameState::GamePlay;
+    if (!isInLevel || (order.MoverOrder() == 0 && order.RemainBoostForBlast() == 0)) return OnStageDone();
+    _waitTask = Tasks().StartDelayTask(Bind(this, &TutorialSpot::FinishOnceBoardRests), kRestPollSeconds);
 }
 
 void TutorialSpot::ShowStarCollection(int index, const StageData& stage) {

@@ -17,7 +17,10 @@ constexpr int kToolOrder = kOverDisplayOrder + 4;  // over the cubes that fly in
 void BuildMixer(Node& root) {
     constexpr Vec2 foot{0, -1.1f};
     constexpr float seconds = MixerObject::kMixingSeconds;
+    root.SetLocalScale(1.3f);
     Node& body = root.AddChild("Body");
+    AddPicture(body, "Glass",
+               {.sprite = "effects/mixer_glass", .order = kOverDisplayOrder - 1, .position = {0, 1.15f}});
     body.SetLocalPosition(foot);
     Node& juice =
         AddPicture(body, "Juice", {.sprite = "effects/mixer_juice", .order = kToolOrder, .position = {0, 1.15f}});

@@ -166,6 +166,19 @@ TEST_F(TutorialTest, AStageThatCannotBePlayedEndsItsTutorial) {
     }
 }
 
+TEST_F(TutorialTest, WinningTheLevelEndsItsTutorial) {
+    LaunchWith(9, "9 Custom", R"(
+        ShowSameItems at=3,5 item=red text=TutorialMatch
+        LockAndWait ms=100
+        ShowSameItems at=6,5 item=green text=TutorialMatch)");
+    game->Start(9);
+    game->FollowTutorial();
+    WaitForScreen("LevelCompletedScreen", 120);
+    EXPECT_FALSE(game->IsTutorialRunning());
+    TapAndSettle("LevelCompletedScreen/Continue");
+    game->WaitUntil([&] { return game->CanTap("MainMenu/Play"); }, "the home page");
+}
+
 TEST_F(TutorialTest, AFullStarChestIsPointedOutOnce) {
     Launch({.level = 3});
     Service<IPlayerProfile>().AddStars(20);
