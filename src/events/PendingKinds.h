@@ -13,9 +13,6 @@ namespace yumbo::pending {
     DERIVED_RECORD(Kind##ProgressData, ProgressData) \
     inline void Add##Kind() { EventKinds::Current().AddRecords<Kind##Data, Kind##ProgressData>(); }
 
-PENDING_KIND(SeasonPass)
-PENDING_KIND(KittyBank)
-PENDING_KIND(SpecialOffer)
 PENDING_KIND(TreasureHunt)
 PENDING_KIND(RocketMonday)
 PENDING_KIND(FirstTryTuesday)

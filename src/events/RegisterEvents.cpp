@@ -4,10 +4,14 @@
 
 namespace yumbo {
 
+void RegisterSeasonPass();
+void RegisterKittyBank();
+void RegisterSpecialOffer();
+
 void RegisterEvents() {
-    pending::AddSeasonPass();
-    pending::AddKittyBank();
-    pending::AddSpecialOffer();
+    RegisterSeasonPass();
+    RegisterKittyBank();
+    RegisterSpecialOffer();
 
     pending::AddTreasureHunt();
     pending::AddRocketMonday();

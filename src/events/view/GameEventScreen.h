@@ -2,6 +2,8 @@
 // exactly once, however it comes to close for good. The back key closes it.
 #pragma once
 
+#include <string>
+
 #include "framework/screens/FUIElement.h"
 
 namespace yumbo {
@@ -18,7 +20,13 @@ public:
     void OnCancelButtonClick() override { Close(); }
     void ForceExit() override;
 
+protected:
+    // Gives the node "Popup" a clip of this name that shrinks it away, and has Close play it first.
+    void LeaveByClip(std::string name);
+
 private:
+    std::string _exitClip;
+    bool _isLeaving = false;
     Callback<> _doneCallBack;
 };
 

@@ -47,8 +47,8 @@ GameEventWidget::Window GameEventWidget::CurrentWindow() const {
     const DateTime now = DateTime::UtcNow();
     if (Event().IsExpiredTime(now)) return Window::Expired;
     if (Event().IsPreviewTime(now)) return Window::Preview;
-    if (Event().IsEndedTime(now)) return Window::Ended;
-    return Event().IsActiveTime(now) ? Window::Active : Window::Before;
+    if (Event().IsActiveTime(now)) return Window::Active;
+    return Event().IsEndedTime(now) ? Window::Ended : Window::Before;
 }
 
 void GameEventWidget::ShowWindow() {

@@ -5,6 +5,7 @@ namespace yumbo {
 void AddMenuExhibits(std::vector<Exhibit>& exhibits);
 void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddLevelExhibits(std::vector<Exhibit>& exhibits);
+void AddLiveEventExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
 void AddTutorialExhibits(std::vector<Exhibit>& exhibits);
 
@@ -13,6 +14,7 @@ std::vector<Exhibit> AllExhibits() {
     AddMenuExhibits(exhibits);
     AddMarketExhibits(exhibits);
     AddLevelExhibits(exhibits);
+    AddLiveEventExhibits(exhibits);
     AddStandInExhibits(exhibits);
     AddTutorialExhibits(exhibits);
     return exhibits;
