@@ -1,6 +1,8 @@
 #include "board/api/ILevelManager.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
+#include "events/api/IGameEventManager.h"
+#include "events/api/ISeasonPassGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -149,6 +151,32 @@ TEST_F(ShopTest, APlayerOneCoinShortBuysCoinsAndPlaysOn) {
     WaitForScreen("");
     EXPECT_EQ(Coins(), 99u);
     EXPECT_GT(Service<ILevelManager>().RemainMove(), 0);
+}
+
+TEST_F(ShopTest, EventOffersHeadTheListAndAnInterruptedPassIsNotLost) {
+    Launch({.level = 40});
+    ServerChoice::Controls().ChooseEvents({{"SpecialOffer"}, {"KittyBank"}, {"SeasonPass"}});
+    Restart(Driver::Exit::Quit);
+    OpenShopPage();
+    auto buttons = game->Buttons();
+    std::erase_if(buttons, [](const std::string& name) { return !name.starts_with("ShopPage/"); });
+    ASSERT_GE(buttons.size(), 3u);
+    buttons.resize(3);
+    EXPECT_THAT(buttons, ElementsAre("ShopPage/SeasonPass", "ShopPage/seasonpass_a", "ShopPage/Special_Nowrooz_1"));
+
+    Buy("ShopPage/Special_Nowrooz_1");
+    EXPECT_THAT(game->OpenScreens(), IsEmpty());
+    EXPECT_EQ(Coins(), kStartingCoins + 1500);
+
+    Local<TestStoreFaults>().isInterrupted = true;
+    Buy("ShopPage/seasonpass_a");
+    Restart(Driver::Exit::Kill);
+    const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+    game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+    game->ReachHome();
+    EXPECT_TRUE(Service<IGameEventManager>().GetEvent<ISeasonPassGameEventController>()->IsPurchased());
+    OpenShopPage();
+    EXPECT_FALSE(game->CanTap("ShopPage/seasonpass_a"));
 }
 
 TEST_F(ShopTest, FailuresAreShownAndGrantNothing) {
