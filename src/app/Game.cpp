@@ -25,6 +25,7 @@
 #include "presentation/RegisterPresentation.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/trackers/TrackerManager.h"
+#include "social/RegisterSocial.h"
 #include "standins/DeviceStandIns.h"
 
 namespace yumbo {
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterGameflow();
     RegisterMarket();
     RegisterMenu();
+    RegisterSocial();
     RegisterEvents();
     RegisterDeviceStandIns();
     PlaceholderCrownRushScreen::Register();

@@ -6,6 +6,7 @@ void AddMenuExhibits(std::vector<Exhibit>& exhibits);
 void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddLevelExhibits(std::vector<Exhibit>& exhibits);
 void AddLiveEventExhibits(std::vector<Exhibit>& exhibits);
+void AddSocialExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
 void AddTutorialExhibits(std::vector<Exhibit>& exhibits);
 
@@ -15,6 +16,7 @@ std::vector<Exhibit> AllExhibits() {
     AddMarketExhibits(exhibits);
     AddLevelExhibits(exhibits);
     AddLiveEventExhibits(exhibits);
+    AddSocialExhibits(exhibits);
     AddStandInExhibits(exhibits);
     AddTutorialExhibits(exhibits);
     return exhibits;

@@ -1,0 +1,92 @@
+#include "social/chat/ItemChatMessage.h"
+
+#include "player/api/Localized.h"
+#include "social/common/Prompts.h"
+#include "social/common/SocialKit.h"
+
+namespace yumbo {
+namespace {
+
+constexpr std::array kFillByLives{0.0f, 0.23f, 0.42f, 0.61f, 0.81f, 1.0f};
+
+}  // namespace
+
+std::string GetTimeSend(TimeSpan age) {
+    std::string text;
+    const auto append = [&text](const std::string& word) {
+        text = text.empty() ? word : social::InReadingOrder(text, word);
+    };
+    for (const auto& [count, key] :
+         {std::pair{age.Days(), "Day"}, {age.Hours(), "HourAgo"}, {age.Minutes(), "MinutesAgo"}}) {
+        if (count <= 0) continue;
+        append(LocalizedNumber(count));
+        append(Localized(key));
+    }
+    append(Localized(text.empty() ? "Now" : "Ago"));
+    return text;
+}
+
+void ItemChatMessage::SetDataMessage(const ChatLine& line, bool isMine, Action reportClick) {
+    _line = line;
+    _isMine = isMine;
+    _yesAction = std::move(reportClick);
+    _own.block->SetActive(isMine);
+    _other.block->SetActive(!isMine);
+    _name = ShownBubble().title;
+    ShownBubble().message->Set(look::Plain(line.text));
+    SetSenderName(line.senderName);
+    UpdateTime();
+}
+
+void ItemChatMessage::SetDataRequestJoin(int64_t applicatorId, const std::string& applicatorName,
+                                         Action acceptJoinRequest, Action rejectJoinRequest) {
+    _line = {.senderId = applicatorId};
+    _yesAction = std::move(acceptJoinRequest);
+    _noAction = std::move(rejectJoinRequest);
+    SetSenderName(applicatorName);
+    EnableYesButton();
+    EnableNoButton();
+}
+
+void ItemChatMessage::SetDataRequestLife(bool canDonate, int64_t senderId, const std::string& senderName,
+                                         int donateCount, Action donateTeamMate) {
+    _line = {.senderId = senderId};
+    _yesAction = std::move(donateTeamMate);
+    SetSenderName(senderName);
+    SetHelpButtonState(canDonate);
+    EnableYesButton();
+    SetCountLifeRecived(donateCount);
+}
+
+void ItemChatMessage::SetSenderName(const std::string& name) {
+    _line.senderName = name;
+    _name->Set(name.empty() ? "FormerMember" : social::NameOf(name));
+}
+
+bool ItemChatMessage::AddAbuseCount(int reportLimit, bool isMyReprot) {
+    if (isMyReprot) _line.canReport = false;
+    return ++_line.reportCount >= reportLimit;
+}
+
+void ItemChatMessage::UpdateTime() {
+    if (_type != TypeChatTeam::Message) return;
+    ShownBubble().timeSend->Set(look::Shown(GetTimeSend(DateTime::UtcNow() - DateTime::FromBinary(_line.createTime))));
+}
+
+void ItemChatMessage::SetCountLifeRecived(int count) {
+    _countLifeRecived = count;
+    _textSlider->Set(look::Digits(fmt::format("{}/{}", count, kLivesPerRequest)));
+    _slider->SetValue(kFillByLives[std::clamp(count, 0, kLivesPerRequest)]);
+}
+
+void ItemChatMessage::OnClickYesButton() {
+    _yesButton->SetInteractable(false);
+    _yesAction(this);
+}
+
+void ItemChatMessage::OnClickNoButton() {
+    _noButton->SetInteractable(false);
+    _noAction(this);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,76 @@
+#include "social/common/Prompts.h"
+
+#include "framework/screens/IUIManagement.h"
+#include "framework/utility/StringExtensions.h"
+#include "menu/api/Dialogs.h"
+#include "menu/dialogs/ShowMessage.h"
+#include "player/api/IRefreshProgress.h"
+#include "player/api/Localized.h"
+#include "social/common/SocialServices.h"
+#include "social/common/TeamRules.h"
+
+namespace yumbo::social {
+namespace {
+
+struct JoinRefusal {
+    HttpStatusCode code;
+    const char* messageKey;
+    const char* dialogTitleKey = nullptr;  // without one, a notice
+};
+
+constexpr JoinRefusal kJoinRefusals[] = {
+    {HttpStatusCode::Accepted, "YourRequestHasBeenRegistered", "MembershipRequest"},
+    {HttpStatusCode::NoContent, "ThisTeamNoExists"},
+    {HttpStatusCode::AlreadyReported, "YouHaveAlreadyRequest"},
+    {kRemovedEarlierCode, "Alreadypullyouout"},
+    {kRequestDeniedCode, "deniedRequest"},
+    {kTeamFullCode, "TheTeamCapacityFull"},
+    {SAME_TEAM_CODE, "YouAreMember", "YouHaveTeam"},
+    {TEAM_LEVEL_HIGHER, "LowLevel"},
+};
+
+}  // namespace
+
+void Notify(std::string_view key, MessagePopUpPlace place) { Menu().PopUpNotification(Localized(key), place); }
+
+Task<> ShowSuccess(std::string titleKey, std::string messageKey) {
+    const auto screen = co_await Screens().ShowAsync<IInternetConnectionScreen>(IInternetConnectionScreen::ScreenName);
+    screen->Init(true, Localized(titleKey), Unshaped(messageKey), {}, {});
+}
+
+Task<> AskYesOrNo(std::string titleKey, std::string message, Callback<> onYes) {
+    const auto screen = co_await Screens().ShowAsync<IMessageYesNoScreen>(IMessageYesNoScreen::ScreenName);
+    screen->Init(Localized(titleKey), message, Localized("Yes"), Localized("No"), onYes, {});
+}
+
+std::string Unshaped(std::string_view key) { return Texts().GetTermTranslationNoneToRorevuz(key); }
+
+std::string InReadingOrder(std::string_view first, std::string_view second, std::string_view separator) {
+    if (Texts().IsRTL()) std::swap(first, second);
+    return fmt::format("{}{}{}", first, separator, second);
+}
+
+std::string WithoutTags(std::string_view name) { return StringExtensions::Replace(name, "<", "‹"); }
+
+void ExplainJoinFailure(HttpStatusCode code) {
+    const auto* refusal = std::ranges::find(kJoinRefusals, code, &JoinRefusal::code);
+    if (refusal == std::end(kJoinRefusals)) {
+        Menu().ShowHttpErrorPopup(code);
+    } else if (refusal->dialogTitleKey) {
+        ShowMessage(refusal->dialogTitleKey, refusal->messageKey, "Ok", {.closePreviouseScreen = true});
+    } else {
+        Notify(refusal->messageKey);
+    }
+}
+
+void ExplainNameFailure(HttpStatusCode code) {
+    if (code == HttpStatusCode::NotAcceptable) return Notify("NikeNameLimit");
+    Menu().ShowHttpErrorPopup(code);
+}
+
+void AskForAuthentication() {
+    auto& progress = Service<IRefreshProgress>();
+    if (!progress.IsAuthenticating()) progress.ForceRefreshProgress();
+}
+
+}  // namespace yumbo::social

@@ -1,0 +1,32 @@
+// The notices and general dialogs as the social pages use them. Parameters called `key` are text keys.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Task.h"
+#include "menu/api/IMainMenuManagement.h"
+
+namespace yumbo::social {
+
+void Notify(std::string_view key, MessagePopUpPlace place = MessagePopUpPlace::Mid);
+Task<> ShowSuccess(std::string titleKey, std::string messageKey);
+// `message` is translated already.
+Task<> AskYesOrNo(std::string titleKey, std::string message, Callback<> onYes);
+
+// A text as it is written in the table, for dialogs, which shape their message themselves.
+std::string Unshaped(std::string_view key);
+// Two shaped pieces side by side, the first where reading begins.
+std::string InReadingOrder(std::string_view first, std::string_view second, std::string_view separator = " ");
+// Another player's name, fit to go into a text that is read as markup.
+std::string WithoutTags(std::string_view name);
+
+// These say why the server refused.
+void ExplainJoinFailure(HttpStatusCode code);
+void ExplainNameFailure(HttpStatusCode code);
+
+// Unless an attempt is under way.
+void AskForAuthentication();
+
+}  // namespace yumbo::social

@@ -1,0 +1,37 @@
+#include "social/common/SocialPopup.h"
+
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/IAudioManager.h"
+#include "look/PressFeedback.h"
+
+namespace yumbo {
+
+Task<> SocialPopup::OnEnter() {
+    SetInteractable(true);
+    return MenuPopup::OnEnter();
+}
+
+void SocialPopup::BuildPopup(look::PopupOptions options, const look::Element& body, const look::Element& footer) {
+    Ref<Node> closeButton;
+    options.onClose = Bind(this, &SocialPopup::OnClose);
+    options.closeButton = &closeButton;
+    look::Popup(*this, options, body, footer);
+    closeButton->Require<look::PressFeedback>().SetSilent(true);
+    _buttons.emplace_back(closeButton->Require<ui::Button>());
+}
+
+void SocialPopup::OnClose() {
+    PlaySound(EClipName::CloseClick);
+    Close();
+}
+
+Task<> SocialPopup::Close() {
+    SetInteractable(false);
+    co_await Screens().CloseAsync(_screenName);
+}
+
+void SocialPopup::SetInteractable(bool interactable) {
+    for (const auto& button : _buttons) button->SetInteractable(interactable);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,110 @@
+#include "social/invite/EnterCodeInviteScreen.h"
+
+#include "board/api/IInputManager.h"
+#include "framework/StatusNames.h"
+#include "framework/events/IEventManager.h"
+#include "framework/screens/IUIManagement.h"
+#include "framework/utility/StringExtensions.h"
+#include "menu/api/Dialogs.h"
+#include "menu/home/RequireServer.h"
+#include "player/api/IRefreshProgress.h"
+#include "player/api/Localized.h"
+#include "social/common/Prompts.h"
+#include "social/common/SocialServices.h"
+#include "social/invite/InviteKit.h"
+
+namespace yumbo {
+
+using namespace social;
+
+namespace {
+
+constexpr size_t kCodeLength = 8;
+
+void GrantReward() {
+    Player().AddCoin(kInviteReward);
+    Events().BroadcastEvent<std::string, int, std::string, std::string>(ETypeEvent::OnCurrencyChange, "Coin",
+                                                                        kInviteReward, "Reward", "Referral");
+    Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
+}
+
+const char* FailureKey(HttpStatusCode status) {
+    switch (status) {
+        case HttpStatusCode::NoContent: return "ThisCodeDoesNotExist";
+        case HttpStatusCode::AlreadyReported: return "ThisCodeHasAlreadyBeenUsed";
+        case HttpStatusCode::NotAcceptable: return "ThatIsYourCode";
+        case HttpStatusCode::ServiceUnavailable: return "TheInternetHasProblem";
+        default: Log::Error("Promotion Fialed Error Code : {}", StatusName(status)); return "AnonymousError";
+    }
+}
+
+}  // namespace
+
+void LayOut(EnterCodeInviteScreen& screen) {
+    using namespace look;
+    using Self = EnterCodeInviteScreen;
+    const auto submit = Bind(screen, [&screen](const std::string&) { screen.OnApplyReferralCode(); });
+    screen.BuildPopup(
+        {.title = "InviteCodeTitle"},
+        Column(InvitePicture(), Paragraph("InviteCodeHint"),
+               TextField({.placeholder = "InviteCodeField", .limit = 20, .onSubmit = submit}).Into(screen._inputField)),
+        Column(Button(Primary, "InviteRedeem", Bind(screen, &Self::OnApplyReferralCode)).Into(screen._buttons),
+               SmallButton(Warm, "InviteGoToGame", Bind(screen, &Self::OnGotoGame)).Silent().Into(screen._buttons)));
+}
+
+Task<> EnterCodeInviteScreen::OnEnter() {
+    if (!Online().IsPlayerAuthenticted()) Service<IRefreshProgress>().ForceRefreshProgress();
+    _inputField->SetText("");
+    return SocialPopup::OnEnter();
+}
+
+Task<> EnterCodeInviteScreen::OnExit() {
+    std::exchange(_callCloseScreen, {})();
+    return SocialPopup::OnExit();
+}
+
+void EnterCodeInviteScreen::ForceExit() {
+    std::exchange(_callCloseScreen, {})();
+    SocialPopup::ForceExit();
+}
+
+std::optional<std::string> EnterCodeInviteScreen::CheckInputCode() const {
+    const std::string text = _inputField->Text();
+    if (StringExtensions::IsNullOrWhiteSpace(text) || StringExtensions::Utf16Length(text) != kCodeLength) return {};
+    return StringExtensions::Trim(text);
+}
+
+Task<> EnterCodeInviteScreen::OnApplyReferralCode() {
+    const std::optional<std::string> code = CheckInputCode();
+    if (!code) co_return Notify("EnterTheCorrectCode");
+    if (!RequireServer()) co_return;
+    if (!Player().HasPlayerId()) co_return Menu().ShowNoInternetPopup();
+    SetInteractable(false);
+    co_await Screens().ShowAsync(IWaitScreen::ScreenName);
+    Online().PromotePlayer(*code, Bind(this, &EnterCodeInviteScreen::OnPromoteSuccess),
+                           Bind(this, &EnterCodeInviteScreen::OnPromoteFailed));
+}
+
+Task<> EnterCodeInviteScreen::OnPromoteSuccess(std::string) {
+    Notify("SuccessRegistered", MessagePopUpPlace::Up);
+    // Before the screens close, so that the one below sees it when it is entered again.
+    Player().SetReferralCodeState(true);
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    co_await Close();
+    const auto dialog =
+        co_await Screens().ShowAsync<IDialogScreen>(IDialogScreen::ScreenName, {.closePreviouseScreen = true});
+    Inputs().BroadcastInput(EInputEvent::SocialButtons, std::string("acceptInvite"));
+    dialog->Init(Localized("InvitationAward"), Unshaped("Welcome") + "\n" + Unshaped("Get50coins"),
+                 Localized("Get50coins"), Unowned([] { GrantReward(); }));
+}
+
+Task<> EnterCodeInviteScreen::OnPromoteFailed(HttpStatusCode status) {
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    if (status == HttpStatusCode::AlreadyReported) {
+        Player().SetReferralCodeState(true);
+        co_await Close();
+    }
+    Notify(FailureKey(status), MessagePopUpPlace::Up);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,20 @@
+#include "social/name/NameForm.h"
+
+#include "framework/validation/IValidatingManager.h"
+#include "look/Kit.h"
+#include "social/common/SocialServices.h"
+
+namespace yumbo {
+
+look::Element NameForm::Lay() {
+    using namespace look;
+    constexpr int kLongestName = 20;
+    return Row(BadgePicker::Lay().Into(_flag),
+               TextField({.placeholder = "NicknameField", .limit = kLongestName}).Grow().Into(_nameInputFeild));
+}
+
+bool NameForm::Validate() const {
+    return Service<IValidatingManager>().IsNameInputValid(Name(), social::Texts().CurrentLanguage());
+}
+
+}  // namespace yumbo
