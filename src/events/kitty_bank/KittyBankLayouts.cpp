@@ -48,7 +48,7 @@ void LayOut(KittyBankScreen& screen) {
     const Element gauge = ProgressBar(Gold, Label().FontSize(kLabelSize).Into(screen._coinCountText))
                               .Height(80)
                               .Into(screen._slider)
-                              .Add(Picture("ui/coin").Size(108).On(Left, {12, 0}));
+                              .Add(Row(Picture("ui/coin").Size(108)).Align(Start).Cover({-40, -14, -40, -14}));
     Popup(
         screen,
         {.title = "KittyBank", .onClose = Bind(screen, &KittyBankScreen::OnCloseButton), .tone = Teal, .ribbon = Pink},

@@ -37,7 +37,7 @@ private:
 // Its buttons are "Free<stage>" and "Pass<stage>".
 class SeasonPassRewardPanel final : public Component {
 public:
-    static constexpr float kLength = 270;
+    static constexpr float kLength = 296;
 
     SeasonPassRewardPanel(SeasonPassGameEventController& controller, int stageIndex);
 

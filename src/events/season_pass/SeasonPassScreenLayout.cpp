@@ -55,10 +55,9 @@ Element Captions() {
 }  // namespace
 
 Element SeasonPassGauge(const Element& bar, const Element& stageNumber) {
-    return Row(bar.Height(76).Grow().Add(Picture("season_pass/badge").Size(116).On(Left),
-                                         StagePlate(stageNumber).Named("NextPlate").On(Right)))
-        .Unmirrored()
-        .Pad(56, 0);
+    const Element ends =
+        Row(Picture("season_pass/badge").Size(116), Spacer(), StagePlate(stageNumber).Named("NextPlate"));
+    return Row(bar.Height(76).Grow().Add(ends.Cover({-56, -20, -56, -20}))).Pad(56, 0);
 }
 
 Element SeasonPassRewardSlot::MakeElement(const char* background, const std::string& buttonName) {
@@ -67,7 +66,7 @@ Element SeasonPassRewardSlot::MakeElement(const char* background, const std::str
                               .Size(200, 60)
                               .Pad(kGap, 0)
                               .With<Breathe>();
-    return Stack(Picture("ui/glow").Size(280).On(Middle, {0, 16}).IgnoresTaps(),
+    return Stack(Picture("ui/glow").Size(220).On(Middle, {0, 8}).IgnoresTaps(),
                  Stack().Size(IRewardView::kSize).Into(_parent), claim.On(Bottom, {0, 10}).Hidden().Into(_claim),
                  Picture("ui/tick").Size(92).At(BottomRight, {6, 8}).With<Appear>().Hidden().Into(_checkMark),
                  Picture("ui/circle")
@@ -111,7 +110,7 @@ void SeasonPassGrandPrizePanel::LayOut() {
 void LayOut(SeasonPassScreen& screen) {
     const auto open = [&](const char* name) { return Bind(screen, [&screen, name] { screen.OpenOver(name); }); };
     const Element banner =
-        Stack(Scenery("season_pass/banner"), Ribbon("SeasonPass", Special).Width(660).At(Top, {0, -kGap}),
+        Stack(Scenery("season_pass/banner"), Ribbon("SeasonPass").Width(660).At(Top, {0, -kGap}),
               InfoButton(open(SeasonPassTutorialScreen::SCREEN_NAME)).Size(100).At(TopLeft, {kGap, -kMargin}),
               CloseButton(Bind(screen, &GameEventScreen::Close)).At(TopRight, {-kGap, -30}),
               Timer().At(BottomLeft, {kGap, kMargin}).Into(screen._timerText),
@@ -126,8 +125,8 @@ void LayOut(SeasonPassScreen& screen) {
 
     const Element bar =
         ProgressBar(Primary, Label().FontSize(kLabelSize).Into(screen._sliderText)).Into(screen._slider);
-    const Element gauge = SeasonPassGauge(bar.Add(StarBurst().On(Right).Into(screen._sliderParticle)),
-                                          Outlined().Into(screen._sliderStageText));
+    const Element gauge =
+        SeasonPassGauge(bar.Add(StarBurst().Into(screen._sliderParticle)), Outlined().Into(screen._sliderStageText));
 
     const Element light = Hanging(Stack(Veil(kLit), Rail(kSunshine))).Height(0).Into(screen._lightPanel);
     const Element marker = Hanging(Stack(Veil(kSunshine), Picture("ui/circle")

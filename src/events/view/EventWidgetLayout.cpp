@@ -22,7 +22,7 @@ Element Gauge(EventWidgetParts& parts, const EventWidgetLook& look) {
         .MinSize(0, 0)
         .Size(150, 42)
         .Into(parts.slider)
-        .Add(Picture(look.token).Size(54).On(Left));
+        .Add(Row(Picture(look.token).Size(54)).Align(Start).Cover({-24, -6, -24, -6}));
 }
 
 Element Gain(EventWidgetParts& parts, const EventWidgetLook& look) {

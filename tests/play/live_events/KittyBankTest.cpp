@@ -1,4 +1,5 @@
 #include "events/kitty_bank/KittyBankGameEventController.h"
+#include "look/Words.h"
 #include "play/live_events/LiveEventTest.h"
 
 namespace yumbo {
@@ -34,7 +35,7 @@ TEST_F(KittyBankTest, FourWinsFillTheBankAndBuyingItPaysOutAndEndsTheEvent) {
     Pay("KittyBankScreen/Buy");
     EXPECT_EQ(TopScreen(), "");
     EXPECT_FALSE(game->CanTap("MainMenu/KittyBank"));
-    game->WaitUntil([&] { return Shows(std::to_string(coins + 2000)); }, "the header's coins", 10);
+    game->WaitUntil([&] { return Shows(look::Grouped(coins + 2000).Display()); }, "the header's coins", 10);
     Restart();
     EXPECT_EQ(Profile().CoinCount(), coins + 2000);
     EXPECT_FALSE(Bank().IsAvailable());

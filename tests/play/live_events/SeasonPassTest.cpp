@@ -37,6 +37,7 @@ TEST_F(SeasonPassTest, AWinFillsAStageWhoseRewardIsPaidOnceAndSurvivesAKill) {
     Win();
     game->WaitUntil([] { return Shows("+1"); }, "the point", 20);
     WaitForPopup("SeasonPassScreen");
+    game->Wait(0.4);
     EXPECT_TRUE(Shows("1 /1"));
     EXPECT_FALSE(game->CanTap("SeasonPassScreen/Close"));
     const int ovens = Stock("Oven");
