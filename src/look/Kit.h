@@ -97,6 +97,8 @@ Element InfoButton(Callback<> action = {});
 
 // [ui::Toggle]
 Element Toggle(bool on, Callback<bool> onChange = {});
+// An icon button that is struck through while it is on. [ui::Toggle]
+Element MuteToggle(std::string icon, Callback<bool> onChange = {});
 
 // A row of tabs, the first selected. [look::TabBar]
 Element Tabs(const std::vector<Words>& titles, Callback<int> onSelect = {});
@@ -133,8 +135,9 @@ Element Ribbon(Words title, const Tone& tone = Danger);
 // ---- Whole screens. These build at once, on the screen's own node. ----
 
 struct PopupOptions {
-    Words title;         // none: no ribbon
-    Callback<> onClose;  // none: no close button
+    Words title;               // none: no ribbon
+    Callback<> onClose;        // none: no close button
+    bool silentClose = false;  // onClose plays a sound of its own, or none
     Tone tone = Secondary;
     Tone ribbon = Danger;
     bool card = true;  // the body lies on a cream card

@@ -24,6 +24,7 @@ constexpr ButtonShape kLargeButton{"button", {380, 180}, {52, 10, 52, 38}, 78};
 constexpr ButtonShape kSmallButton{"button", {220, 120}, {30, 6, 30, 25}, 48};
 constexpr ButtonShape kIconButton{"tile", {124, 138}, {18, 12, 18, 32}, 66};
 
+constexpr Vec2 kMuteToggleSize{128, 142};
 constexpr float kCloseSize = 114;
 constexpr float kInfoSize = 84;
 constexpr float kTabHeight = 124;
@@ -115,6 +116,22 @@ Element Toggle(bool on, Callback<bool> onChange) {
         })
         .With<PressFeedback>()
         .With<KnobSlide>();
+}
+
+Element MuteToggle(std::string icon, Callback<bool> onChange) {
+    const Element face = Picture(icon).Size(90).On(Middle, {0, 10});
+    return Stack(face, Picture("ui/slash").Named("Slash").Size(108).On(Middle, {0, 10}).Hidden())
+        .Background(Primary.SpriteOf("tile"))
+        .Size(kMuteToggleSize.x, kMuteToggleSize.y)
+        .Do([=](Node& node) {
+            auto& toggle = node.Add<ui::Toggle>();
+            toggle.OnValueChanged().Add(Bind(toggle, [&node](bool muted) {
+                node.Find("Slash")->SetActive(muted);
+                node.Require<ui::Image>().SetSprite((muted ? Muted : Primary).SpriteOf("tile"));
+            }));
+            toggle.OnValueChanged().Add(onChange);
+        })
+        .With<PressFeedback>();
 }
 
 Element TabButton(Words title, Callback<> action) {

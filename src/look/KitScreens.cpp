@@ -70,7 +70,7 @@ void Popup(Component& screen, const PopupOptions& options, const Element& body, 
             .With<Appear>()
             .Add(options.card ? Backed("ui/card", Shade::Light, Insets::All(kMargin)).Add(body) : body, footer,
                  titled ? StoredIn(options.titleLabel, ribbon).On(Top, {0, -13}) : Element(),
-                 CloseOf(options).On(TopRight, {-40, -36}));
+                 (options.silentClose ? CloseOf(options).Silent() : CloseOf(options)).On(TopRight, {-40, -36}));
     const Element fit = Element("Fit", [](Node& node) {
                             node.Add<ui::FitLayout>();
                         }).Add(Stack(StoredIn(options.frame, frame)).Pad(kPopupMargins));

@@ -76,12 +76,12 @@ TEST_F(TextTableTest, EveryKeyThatTheCodeLooksUpByNameExists) {
     }
 }
 
-TEST_F(TextTableTest, LanguageNamesLookTheSameShapedNeverOrTwice) {
+TEST_F(TextTableTest, LanguageNamesLookTheSameInLeftToRightAndRightToLeftLanguages) {
     const auto table = LocalizeDataCollection::Load();
     for (LanguageType language : kAllLanguages) {
         const std::string name = table.Translate("LanguageID", language);
         EXPECT_NE(name, "") << EnumName(language);
-        EXPECT_EQ(CRorevuzConverter::ToRorevuz(CRorevuzConverter::ToRorevuz(name)), name) << EnumName(language);
+        EXPECT_EQ(Shaped(CRorevuzConverter::ToRorevuz(name)), Shaped(name)) << EnumName(language);
     }
 }
 

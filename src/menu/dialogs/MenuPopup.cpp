@@ -12,7 +12,8 @@ void MenuPopup::Initialization() {
 }
 
 Task<> MenuPopup::OnExit() {
-    GetNode().Require<Animation>().Play(NAME_ANIMATION);
+    // A hidden screen can be closed too; its clip would wait and play at the next showing.
+    if (GetNode().ActiveInHierarchy()) GetNode().Require<Animation>().Play(NAME_ANIMATION);
     co_await Seconds(_exitSeconds);
 }
 

@@ -14,6 +14,8 @@ public:
     Task<> OnExit() override;
 
 protected:
+    static constexpr float kSlowExitSeconds = 0.276f;
+
     explicit MenuPopup(float exitSeconds = 0.2f) : _exitSeconds(exitSeconds) {}
 
 private:

@@ -1,4 +1,4 @@
-// The message dialog in one call.
+// The message and yes/no dialogs in one call.
 #pragma once
 
 #include <string>
@@ -7,7 +7,11 @@
 
 namespace yumbo {
 
-// Takes text keys. The button only closes the dialog.
-Task<> ShowMessage(std::string titleKey, std::string messageKey, std::string buttonKey, ShowOptions options = {});
+// Takes text keys.
+Task<> ShowMessage(std::string titleKey, std::string messageKey, std::string buttonKey, ShowOptions options = {},
+                   Callback<> onContinue = {});
+
+// "Are you sure?", with yes and no. It hides the screen that asks.
+Task<> AskToConfirm(std::string messageKey, Callback<> onYes);
 
 }  // namespace yumbo

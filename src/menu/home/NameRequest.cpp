@@ -6,6 +6,7 @@
 #include "framework/validation/IValidatingManager.h"
 #include "menu/api/Dialogs.h"
 #include "menu/api/IMainMenuManagement.h"
+#include "menu/dialogs/Notify.h"
 #include "menu/dialogs/ShowMessage.h"
 #include "menu/home/RequireServer.h"
 #include "online/api/IOnlineService.h"
@@ -14,14 +15,6 @@
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
-namespace {
-
-void Notify(const char* key) {
-    Service<IMainMenuManagement>().PopUpNotification(Service<ILocalizeDetect>().GetTermTranslation(key),
-                                                     MessagePopUpPlace::Mid);
-}
-
-}  // namespace
 
 Task<> NameRequest::ShowInputNamePopUp(Callback<> doneCallBack) {
     const auto& profile = Service<IPlayerProfile>();
@@ -49,12 +42,13 @@ Task<> NameRequest::OnNameSubmit(std::string name) {
     if (name == profile.PlayerNikeName()) co_return Notify("ChangeNothing");
     if (!RequireServer()) co_return;
 
-    Service<IOnlineService>().ApplyNikeName(name, profile.FlagId(), Bind(this, &NameRequest::OnChangeSuccess),
-                                            Bind(this, &NameRequest::OnChangeFailed));
+    Service<IOnlineService>().ApplyNikeName(name, profile.FlagId(),
+                                            Bind(this, [](const std::string&) { OnChangeSuccess(); }),
+                                            Bind(this, [](HttpStatusCode statusCode) { OnChangeFailed(statusCode); }));
     (co_await Screens().ShowAsync<IWaitScreen>(IWaitScreen::ScreenName))->Init(false);
 }
 
-Task<> NameRequest::OnChangeSuccess(std::string) {
+Task<> NameRequest::OnChangeSuccess() {
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
     co_await ShowMessage("Change", "ChangeSuccess", "Ok", {.closePreviouseScreen = true});
 }

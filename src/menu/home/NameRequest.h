@@ -17,11 +17,13 @@ public:
     // Calls back at once when there is nothing to ask.
     Task<> ShowInputNamePopUp(Callback<> doneCallBack);
 
+    // Close the busy overlay and say how a change of name went, here or in the settings.
+    static Task<> OnChangeSuccess();
+    static void OnChangeFailed(HttpStatusCode statusCode);
+
 private:
     static bool IsInputValid(const std::string& input);
     Task<> OnNameSubmit(std::string name);
-    Task<> OnChangeSuccess(std::string name);
-    void OnChangeFailed(HttpStatusCode statusCode);
 };
 
 }  // namespace yumbo

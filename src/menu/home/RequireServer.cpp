@@ -7,9 +7,11 @@
 
 namespace yumbo {
 
+void AskForAuthentication() { Service<IRefreshProgress>().ForceRefreshProgress(); }
+
 bool RequireServer() {
     if (Service<IOnlineService>().IsPlayerAuthenticted()) return true;
-    if (auto& refresh = Service<IRefreshProgress>(); !refresh.IsAuthenticating()) refresh.ForceRefreshProgress();
+    AskForAuthentication();
     Service<IMainMenuManagement>().ShowNoInternetPopup();
     return false;
 }

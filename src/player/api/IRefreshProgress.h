@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "framework/HttpStatusCode.h"
 
 namespace yumbo {
 
@@ -20,8 +21,8 @@ public:
     virtual Task<> WaitForLeagueUpdate() = 0;
     // Sends a won league level. A refusal costs the player a life.
     virtual void SynceCompletedLeague(const LevelMetaData& levelMeta) = 0;
-    // Uploads pending changes now, and waits until the server has them.
-    virtual Task<> WaitForSyncingGameData() = 0;
+    // Uploads pending changes now, and waits until the server has them (OK) or an upload fails (its status).
+    virtual Task<HttpStatusCode> WaitForSyncingGameData() = 0;
 };
 
 }  // namespace yumbo

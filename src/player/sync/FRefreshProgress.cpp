@@ -101,16 +101,23 @@ Task<> FRefreshProgress::OnSyncSuccess(PlayerServerData serverData) {
     Events().BroadcastEvent(ETypeEvent::OnSyncDone);
 }
 
-void FRefreshProgress::OnSynceFailed(HttpStatusCode) {
+void FRefreshProgress::OnSynceFailed(HttpStatusCode status) {
+    _syncFailure = status;
     _nextSyncTime = DateTime::UtcNow().AddSeconds(kSecondsAfterFailedUpload);
     _isSyncingGameData = false;
     _isGameDataSynced = false;
     Events().BroadcastEvent(ETypeEvent::OnSyncDone);
 }
 
-Task<> FRefreshProgress::WaitForSyncingGameData() {
-    _nextSyncTime = DateTime::UtcNow();
-    co_await Until([this] { return !_isSyncingGameData && _isGameDataSynced; });
+Task<HttpStatusCode> FRefreshProgress::WaitForSyncingGameData() {
+    _syncFailure.reset();
+    while (_isSyncingGameData || !_isGameDataSynced) {
+        if (_syncFailure) co_return *_syncFailure;
+        if (!_onlineService->IsPlayerAuthenticted()) co_return HttpStatusCode::ServiceUnavailable;
+        _nextSyncTime = {};
+        co_await NextFrame();
+    }
+    co_return HttpStatusCode::OK;
 }
 
 void FRefreshProgress::SynceCompletedLeague(const LevelMetaData& levelMeta) {

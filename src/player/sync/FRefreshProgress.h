@@ -34,7 +34,7 @@ public:
     Task<bool> IsNotRefreshInProgress() override;
     Task<> WaitForLeagueUpdate() override;
     void SynceCompletedLeague(const LevelMetaData& levelMeta) override;
-    Task<> WaitForSyncingGameData() override;
+    Task<HttpStatusCode> WaitForSyncingGameData() override;
 
     bool CanAuthenticateing() const;
 
@@ -87,6 +87,7 @@ private:
 
     bool _isSyncingGameData = false;
     bool _isGameDataSynced = false;
+    std::optional<HttpStatusCode> _syncFailure;  // since someone last began to wait for an upload
     bool _isSyncingLeague = false;
     int _syncedLevelId = 0;  // the current level when the running upload began
     DateTime _nextSyncTime;  // no upload starts before it

@@ -1,7 +1,7 @@
 // The share back end that the game uses: every share becomes an intent for the phone.
 #pragma once
 
-#include "services/device/IShareContent.h"
+#include "services/api/IShareContent.h"
 #include "services/sdk/IPhoneBridge.h"
 
 namespace yumbo {

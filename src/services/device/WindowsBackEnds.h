@@ -2,8 +2,8 @@
 // nothing and two of the shares throw.
 #pragma once
 
+#include "services/api/IShareContent.h"
 #include "services/device/INotificationTools.h"
-#include "services/device/IShareContent.h"
 
 namespace yumbo {
 

@@ -8,7 +8,7 @@ namespace yumbo {
 
 look::Element NameForm::Lay() {
     using namespace look;
-    constexpr int kLongestName = 20;
+    constexpr int kLongestName = 30;  // more than is allowed, so that the player is told why rather than cut short
     return Row(BadgePicker::Lay().Into(_flag),
                TextField({.placeholder = "NicknameField", .limit = kLongestName}).Grow().Into(_nameInputFeild));
 }

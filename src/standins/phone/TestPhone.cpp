@@ -20,6 +20,8 @@ std::string TestPhone::GetUriForFile(const std::string& authority, const std::fi
 
 void TestPhone::StartActivity(const Intent& intent) {
     _outbox.WriteLine(ToJsonText(intent));
+    if (intent.action == Intent::ACTION_VIEW && intent.data.starts_with("https://"))
+        return Device::OpenUrl(intent.data);
 
     std::string text = intent.data;
     for (const char* extra : {Intent::EXTRA_TEXT, Intent::EXTRA_SMS_BODY}) {

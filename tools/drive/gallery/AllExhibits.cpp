@@ -7,6 +7,8 @@ void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddLevelExhibits(std::vector<Exhibit>& exhibits);
 void AddLiveEventExhibits(std::vector<Exhibit>& exhibits);
 void AddSocialExhibits(std::vector<Exhibit>& exhibits);
+void AddBonusExhibits(std::vector<Exhibit>& exhibits);
+void AddSettingsExhibits(std::vector<Exhibit>& exhibits);
 void AddStandInExhibits(std::vector<Exhibit>& exhibits);
 void AddTutorialExhibits(std::vector<Exhibit>& exhibits);
 
@@ -17,6 +19,8 @@ std::vector<Exhibit> AllExhibits() {
     AddLevelExhibits(exhibits);
     AddLiveEventExhibits(exhibits);
     AddSocialExhibits(exhibits);
+    AddBonusExhibits(exhibits);
+    AddSettingsExhibits(exhibits);
     AddStandInExhibits(exhibits);
     AddTutorialExhibits(exhibits);
     return exhibits;

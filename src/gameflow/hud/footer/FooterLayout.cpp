@@ -27,23 +27,6 @@ constexpr float kOptionSpacing = 170;
 constexpr float kBleed = 40;
 constexpr Color kLockedInk = Color::Hex(0xcfc4f5);
 
-// A button that is struck through while it is on.
-Element MuteToggle(const char* icon, Callback<bool> onChange) {
-    const Element face = Picture(icon).Size(90).On(Middle, {0, 10});
-    return Stack(face, Picture("ui/slash").Named("Slash").Size(108).On(Middle, {0, 10}).Hidden())
-        .Background(Primary.SpriteOf("tile"))
-        .Size(kGearSize.x, kGearSize.y)
-        .Do([=](Node& node) {
-            auto& toggle = node.Add<ui::Toggle>();
-            toggle.OnValueChanged().Add(Bind(toggle, [&node](bool muted) {
-                node.Find("Slash")->SetActive(muted);
-                node.Require<ui::Image>().SetSprite((muted ? Muted : Primary).SpriteOf("tile"));
-            }));
-            toggle.OnValueChanged().Add(onChange);
-        })
-        .With<PressFeedback>();
-}
-
 }  // namespace
 
 void LayOut(PowerUpBound& slot) {

@@ -1,0 +1,44 @@
+#include "menu/account/FormField.h"
+
+#include "engine/ui/Image.h"
+
+namespace yumbo {
+namespace {
+
+constexpr int kLongestEmail = 254;
+constexpr Color kRefusedInk = Color::Hex(0xff0000);
+// An empty field has no letters to turn red.
+constexpr Color kRefusedPaper = Color::Hex(0xffd2d2);
+
+}  // namespace
+
+look::Element FormField::Make(std::string name, look::Words caption, const look::FieldOptions& options) {
+    using namespace look;
+    const Element field = TextField(options).Named(std::move(name)).Do([](Node& node) {
+        auto& self = node.Add<FormField>();
+        self.Field().OnSelect().Add(Bind(self, [&self](const std::string&) { self.SetRefused(false); }));
+    });
+    return Column(Caption(caption).Align(look::Start).FillWidth(), field).Gap(6);
+}
+
+look::Element FormField::Email() {
+    return Make("Email", "FormEmail", {.placeholder = "FormEmailHint", .limit = kLongestEmail});
+}
+
+look::Element FormField::Password(std::string name, look::Words caption) {
+    return Make(std::move(name), std::move(caption), {.placeholder = "FormPasswordHint", .password = true});
+}
+
+void FormField::SetRefused(bool refused) {
+    Field().TextLabel().SetColor(refused ? kRefusedInk : look::kInk);
+    GetNode().Require<ui::Image>().SetColor(refused ? kRefusedPaper : Color{});
+}
+
+void FormField::Clear() {
+    Field().SetText("");
+    SetRefused(false);
+}
+
+ui::TextField& FormField::Field() const { return GetNode().Require<ui::TextField>(); }
+
+}  // namespace yumbo

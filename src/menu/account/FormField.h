@@ -1,0 +1,27 @@
+// A text field of a form, which turns red when what it holds is refused, until it is selected again.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/TextField.h"
+#include "look/Kit.h"
+
+namespace yumbo {
+
+class FormField final : public Component {
+public:
+    // The field under its caption. The driver knows it by `name`.
+    static look::Element Make(std::string name, look::Words caption, const look::FieldOptions& options);
+    static look::Element Email();
+    static look::Element Password(std::string name, look::Words caption);
+
+    std::string Text() const { return Field().Text(); }
+    void SetRefused(bool refused);
+    // Empties it and takes the mark away.
+    void Clear();
+
+private:
+    ui::TextField& Field() const;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,89 @@
+#include "menu/account/LoginScreen.h"
+
+#include "engine/core/Wait.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/validation/IValidatingManager.h"
+#include "menu/account/FormField.h"
+#include "menu/account/RegisterationScreen.h"
+#include "menu/api/Dialogs.h"
+#include "menu/dialogs/Notify.h"
+#include "menu/dialogs/ShowMessage.h"
+#include "menu/home/RequireServer.h"
+#include "online/api/IOnlineService.h"
+#include "services/api/IFAnalytics.h"
+
+namespace yumbo {
+
+Task<> LoginScreen::OnEnter() {
+    AskForAuthentication();
+    _email->Clear();
+    _password->Clear();
+    _isTryToLogin = false;
+    return FUIElement::OnEnter();
+}
+
+Task<> LoginScreen::OnExit() { return Seconds(0.2); }
+
+bool LoginScreen::IsEmailValid() {
+    const bool isValid = Service<IValidatingManager>().IsEmailInputlValid(_email->Text());
+    _email->SetRefused(!isValid);
+    return isValid;
+}
+
+bool LoginScreen::IsInputDataValid() {
+    _password->SetRefused(false);
+    if (!IsEmailValid()) return false;
+    const bool isValid = Service<IValidatingManager>().IsPasswordInputlValid(_password->Text(), _password->Text());
+    _password->SetRefused(!isValid);
+    return isValid;
+}
+
+void LoginScreen::OnLoginButtonClick() {
+    if (!IsInputDataValid() || !RequireServer() || std::exchange(_isTryToLogin, true)) return;
+    Screens().ShowAsync(IWaitScreen::ScreenName);
+    Service<IOnlineService>().TryToLoginPlayer(_email->Text(), _password->Text(),
+                                               Bind(this, &LoginScreen::OnLogInSuccess),
+                                               Bind(this, &LoginScreen::OnRequestFailed));
+}
+
+void LoginScreen::OnLogInSuccess() {
+    Service<IFAnalytics>().LoginEvent();
+    _isTryToLogin = false;
+    _password->Clear();
+    Screens().CloseAsync(IWaitScreen::ScreenName);
+}
+
+void LoginScreen::OnForgetPassClick() {
+    if (IsEmailValid()) AskToConfirm("ConfirmSendResetPassword", Bind(this, &LoginScreen::ConfirmResetPassword));
+}
+
+void LoginScreen::ConfirmResetPassword() {
+    Screens().ShowAsync(IWaitScreen::ScreenName);
+    Service<IOnlineService>().TryToResetPassword(_email->Text(), Bind(this, &LoginScreen::OnResetPassSuccess),
+                                                 Bind(this, &LoginScreen::OnRequestFailed));
+}
+
+Task<> LoginScreen::OnResetPassSuccess() {
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    co_await ShowMessage("Forgetting", "WeHaveSentPassword", "Ok", {}, Bind(this, [] { Screens().CloseAllElement(); }));
+}
+
+Task<> LoginScreen::OnRequestFailed(HttpStatusCode statusCode) {
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    _isTryToLogin = false;
+    switch (statusCode) {
+        case HttpStatusCode::NoContent: Notify("NotFountEmail"); break;
+        case HttpStatusCode::Unauthorized: Notify("InvalidEmailPassword"); break;
+        default: Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
+    }
+}
+
+void LoginScreen::OnSigninClick() {
+    Screens().ShowAsync(RegisterationScreen::SCREEN_NAME, {.closePreviouseScreen = true});
+}
+
+void LoginScreen::OnClose() {
+    if (!_isTryToLogin) Screens().CloseAsync(SCREEN_NAME);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,84 @@
+#include "menu/account/RegisterationScreen.h"
+
+#include "engine/core/Random.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "framework/validation/IValidatingManager.h"
+#include "menu/account/FormField.h"
+#include "menu/api/Dialogs.h"
+#include "menu/dialogs/Notify.h"
+#include "menu/free_coins/RewardCoins.h"
+#include "menu/home/RequireServer.h"
+#include "online/api/IOnlineService.h"
+#include "player/api/ILocalizeDetect.h"
+#include "services/api/IFAnalytics.h"
+
+namespace yumbo {
+
+Task<> RegisterationScreen::OnEnter() {
+    for (const auto& field : {_email, _password, _repeatPassword}) field->Clear();
+    _phone = fmt::format("{:.6E}", Random::Range(1e10f, 1e11f));
+    _isTryToSignin = _isLeaving = false;
+    return MenuPopup::OnEnter();
+}
+
+Task<> RegisterationScreen::OnExit() {
+    _isLeaving = true;
+    return MenuPopup::OnExit();
+}
+
+bool RegisterationScreen::IsInputDataValid() {
+    auto& validator = Service<IValidatingManager>();
+    const bool isEmailRefused = !validator.IsEmailInputlValid(_email->Text());
+    const bool isPasswordRefused =
+        !isEmailRefused && !validator.IsPasswordInputlValid(_password->Text(), _repeatPassword->Text());
+    _email->SetRefused(isEmailRefused);
+    _password->SetRefused(isPasswordRefused);
+    _repeatPassword->SetRefused(isPasswordRefused);
+    return !isEmailRefused && !isPasswordRefused;
+}
+
+void RegisterationScreen::OnSigninClick() {
+    if (_isLeaving || !IsInputDataValid() || !RequireServer()) return;
+    Screens().ShowAsync(IWaitScreen::ScreenName);
+    _isTryToSignin = true;
+    Service<IOnlineService>().TryToSigninPlayer(_password->Text(), _phone, _email->Text(),
+                                                Bind(this, &RegisterationScreen::OnSignSuccess),
+                                                Bind(this, &RegisterationScreen::OnSignFailed));
+}
+
+Task<> RegisterationScreen::OnSignSuccess(std::string, std::string) {
+    _isTryToSignin = false;
+    Service<IFAnalytics>().RegisterCompleteEvent("Brindlewick");
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    co_await Screens().CloseAsync(SCREEN_NAME);
+
+    const auto dialog = co_await Screens().ShowAsync<IDialogScreen>(IDialogScreen::ScreenName);
+    const auto& texts = Service<ILocalizeDetect>();
+    dialog->Init(texts.GetTermTranslation("Register"),
+                 texts.GetTermTranslationNoneToRorevuz("YouAreRegistered!") + "\n" +
+                     texts.GetTermTranslationNoneToRorevuz("Award100Coin"),
+                 texts.GetTermTranslation("Get100coins"), Bind(this, &RegisterationScreen::CloseSuccessScreen));
+}
+
+void RegisterationScreen::CloseSuccessScreen() {
+    RewardCoins(kRewardCoins, "Login");
+    Screens().CloseAllElement();
+}
+
+Task<> RegisterationScreen::OnSignFailed(HttpStatusCode statusCode) {
+    _isTryToSignin = false;
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    if (statusCode == HttpStatusCode::AlreadyReported) {
+        Notify("ThisEmailHasAlreadyBeenRegistered", MessagePopUpPlace::Down);
+        _email->SetRefused(true);
+    } else {
+        Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
+    }
+}
+
+void RegisterationScreen::CloseThisScreen() {
+    if (!_isTryToSignin) Screens().CloseAsync(SCREEN_NAME);
+}
+
+}  // namespace yumbo

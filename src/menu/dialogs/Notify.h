@@ -1,0 +1,12 @@
+// A short notice of the main menu in one call.
+#pragma once
+
+#include <string_view>
+
+#include "menu/api/IMainMenuManagement.h"
+
+namespace yumbo {
+
+void Notify(std::string_view textKey, MessagePopUpPlace place = MessagePopUpPlace::Mid);
+
+}  // namespace yumbo

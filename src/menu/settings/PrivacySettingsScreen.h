@@ -1,0 +1,20 @@
+// Opens the privacy policy and the terms of service in the browser. Its close button leads back to the settings.
+#pragma once
+
+#include "menu/dialogs/MenuPopup.h"
+
+namespace yumbo {
+
+class PrivacySettingsScreen final : public MenuPopup {
+public:
+    static constexpr const char* SCREEN_NAME = "PrivacySettingsScreen";
+
+private:
+    friend void LayOut(PrivacySettingsScreen& screen);
+
+    void OnPrivacyClick();
+    void OnPolicyClick();
+    void OnClose();
+};
+
+}  // namespace yumbo

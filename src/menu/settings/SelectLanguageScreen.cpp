@@ -1,0 +1,37 @@
+#include "menu/settings/SelectLanguageScreen.h"
+
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/IAudioManager.h"
+#include "player/api/ILocalizeDetect.h"
+
+namespace yumbo {
+
+Task<> SelectLanguageScreen::OnEnter() {
+    _closeButton->SetInteractable(true);
+    MarkCurrentLanguage();
+    return MenuPopup::OnEnter();
+}
+
+void SelectLanguageScreen::OnSelectLanguage(LanguageType language) {
+    Log::Info("Selected language id :{}", static_cast<int>(language));
+    Service<ILocalizeDetect>().SetCurrentLanguage(language);
+    MarkCurrentLanguage();
+}
+
+void SelectLanguageScreen::MarkCurrentLanguage() {
+    for (const LanguageType language : kAllLanguages) {
+        const LanguageItem& row = _rows[static_cast<size_t>(language)];
+        const bool isCurrent = language == Service<ILocalizeDetect>().CurrentLanguage();
+        row.background->SetSprite(isCurrent ? "ui/row_green" : "ui/row");
+        row.tick->SetActive(isCurrent);
+    }
+}
+
+void SelectLanguageScreen::OnClose() {
+    _closeButton->SetInteractable(false);
+    PlaySound(EClipName::CloseClick);
+    Screens().CloseAsync(NAME_SCREEN);
+}
+
+}  // namespace yumbo

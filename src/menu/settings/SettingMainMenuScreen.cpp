@@ -1,0 +1,82 @@
+#include "menu/settings/SettingMainMenuScreen.h"
+
+#include "engine/core/Wait.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/IAudioManager.h"
+#include "menu/home/RequireServer.h"
+#include "menu/settings/PrivacySettingsScreen.h"
+#include "menu/settings/SelectLanguageScreen.h"
+#include "menu/support/SupportScreen.h"
+#include "player/api/IPlayerProfile.h"
+
+namespace yumbo {
+
+Task<> SettingMainMenuScreen::OnEnter() {
+    AskForAuthentication();
+    const auto& profile = Service<IPlayerProfile>();
+    _nameRow->SetActive(!profile.PlayerNikeName().empty());
+    _playerName->Set(look::Plain(profile.PlayerNikeName()));
+    _connectButtonText->Set(profile.HasLoginInfo() ? EXIT_TEXT : LOGIN_TEXT);
+    SetInteractable(true);
+    PaintSocialButton();
+    ShowAudioState();
+    _isTryToLogout = false;
+    ++_requestId;
+    return MenuPopup::OnEnter();
+}
+
+void SettingMainMenuScreen::SetInteractable(bool interactable) {
+    for (const auto& control : _controls) control->SetInteractable(interactable);
+}
+
+void SettingMainMenuScreen::ShowAudioState() {
+    auto& audio = Service<IAudioManager>();
+    audio.SetCanAudioState(false);
+    _soundFxToggle->SetIsOn(!audio.SFXEnableState());
+    _musicToggle->SetIsOn(!audio.MusicEnableState());
+    audio.SetCanAudioState(true);
+}
+
+void SettingMainMenuScreen::OnMusicToggle(bool muted) {
+    auto& audio = Service<IAudioManager>();
+    if (!audio.CanAudioState()) return;
+    audio.SetMusicEnableState(!muted);
+    PlaySound(EClipName::ButtonClick);
+}
+
+void SettingMainMenuScreen::OnSoundFxToggle(bool muted) {
+    auto& audio = Service<IAudioManager>();
+    if (!audio.CanAudioState()) return;
+    audio.SetSFXEnableState(!muted);
+    if (!muted) PlaySound(EClipName::ButtonClick);
+}
+
+void SettingMainMenuScreen::OnLanguageChangeClick() {
+    Screens().ShowAsync(SelectLanguageScreen::NAME_SCREEN, {.closePreviouseScreen = true});
+}
+
+void SettingMainMenuScreen::OnPrivacySettingsClick() {
+    Screens().CloseAllElement();
+    Screens().ShowAsync(PrivacySettingsScreen::SCREEN_NAME);
+}
+
+Task<> SettingMainMenuScreen::OnSupport() {
+    SetInteractable(false);
+    co_await Screens().CloseAsync(SCREEN_NAME);
+    co_await Seconds(SupportScreen::kHandOverSeconds);
+    co_await Screens().ShowAsync(SupportScreen::NAME_SCREEN, {.closePreviouseScreen = true});
+}
+
+void SettingMainMenuScreen::OnClose() {
+    if (_isTryToLogout) return;
+    PlaySound(EClipName::CloseClick);
+    SetInteractable(false);
+    Screens().CloseAsync(SCREEN_NAME);
+}
+
+void SettingMainMenuScreen::OnCancelButtonClick() {
+    if (!_isTryToLogout) Screens().CloseAsync(SCREEN_NAME);
+}
+
+}  // namespace yumbo

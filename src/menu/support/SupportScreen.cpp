@@ -1,0 +1,78 @@
+#include "menu/support/SupportScreen.h"
+
+#include "engine/core/Wait.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "framework/utility/StringExtensions.h"
+#include "framework/validation/IValidatingManager.h"
+#include "gameflow/api/IAudioManager.h"
+#include "menu/account/FormField.h"
+#include "menu/api/Dialogs.h"
+#include "menu/dialogs/Notify.h"
+#include "menu/home/RequireServer.h"
+#include "menu/settings/SettingMainMenuScreen.h"
+#include "online/api/IOnlineService.h"
+#include "player/api/ILocalizeDetect.h"
+
+namespace yumbo {
+
+Task<> SupportScreen::OnEnter() {
+    SetInteractable(true);
+    if (!std::exchange(_keepsText, false)) {
+        _emailInput->Clear();
+        _messageInput->Clear();
+    }
+    return MenuPopup::OnEnter();
+}
+
+void SupportScreen::OnSend() {
+    const std::string message = StringExtensions::Trim(_messageInput->Text());
+    auto& validator = Service<IValidatingManager>();
+    const bool isEmailValid = validator.IsEmailInputlValid(_emailInput->Text());
+    const bool isMessageValid = validator.IsTextInputValid(message, Service<ILocalizeDetect>().CurrentLanguage());
+    _emailInput->SetRefused(!isEmailValid);
+    _messageInput->SetRefused(!isMessageValid);
+    if (!isEmailValid || !isMessageValid || !RequireServer()) return;
+
+    Screens().ShowAsync(IWaitScreen::ScreenName);
+    Service<IOnlineService>().ContactUs(_emailInput->Text(), message, Bind(this, &SupportScreen::OnFeedbackSuccess),
+                                        Bind(this, &SupportScreen::OnFeedbackFaild));
+}
+
+Task<> SupportScreen::OnFeedbackSuccess() {
+    Log::Info("The message to support was sent.");
+    Notify("MessageReceive");
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    co_await Screens().CloseAsync(NAME_SCREEN);
+}
+
+Task<> SupportScreen::OnFeedbackFaild(HttpStatusCode statusCode) {
+    const bool canRetry = statusCode == HttpStatusCode::ServiceUnavailable;
+    if (canRetry) {
+        Service<IMainMenuManagement>().ShowNoInternetPopup();
+    } else {
+        Notify("MessageNotReceive");
+    }
+    _keepsText = canRetry;
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+    if (!canRetry) co_await Screens().CloseAsync(NAME_SCREEN);
+}
+
+void SupportScreen::OnClose() {
+    PlaySound(EClipName::CloseClick);
+    SetInteractable(false);
+    ReturnToSettings();
+}
+
+Task<> SupportScreen::ReturnToSettings() {
+    // Empty when it was already closing.
+    if (!co_await Screens().CloseAsync(NAME_SCREEN)) co_return;
+    co_await Seconds(kHandOverSeconds);
+    co_await Screens().ShowAsync(SettingMainMenuScreen::SCREEN_NAME);
+}
+
+void SupportScreen::SetInteractable(bool interactable) {
+    for (const auto& button : _buttons) button->SetInteractable(interactable);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,42 @@
+// The contact form. It takes the place of the settings screen, and gives it back when the player leaves without
+// sending.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "framework/HttpStatusCode.h"
+#include "menu/dialogs/MenuPopup.h"
+
+namespace yumbo {
+
+class FormField;
+
+class SupportScreen final : public MenuPopup {
+public:
+    static constexpr const char* NAME_SCREEN = "SupportScreen";
+    // Between the closing of this screen and the opening of the settings, or the other way round.
+    static constexpr float kHandOverSeconds = 0.05f;
+
+    SupportScreen() : MenuPopup(kSlowExitSeconds) {}
+
+    Task<> OnEnter() override;
+    void OnCancelButtonClick() override { ReturnToSettings(); }
+
+private:
+    friend void LayOut(SupportScreen& screen);
+
+    void OnSend();
+    Task<> OnFeedbackSuccess();
+    Task<> OnFeedbackFaild(HttpStatusCode statusCode);
+    void OnClose();
+    Task<> ReturnToSettings();
+    void SetInteractable(bool interactable);
+
+    std::vector<Ref<ui::Button>> _buttons;
+    Ref<FormField> _emailInput;
+    Ref<FormField> _messageInput;
+    bool _keepsText = false;  // through the entry that follows a failure which the player can retry
+};
+
+}  // namespace yumbo

@@ -1,0 +1,189 @@
+#include "SettingsFixture.h"
+#include "board/data/LevelText.h"
+#include "engine/core/Device.h"
+#include "engine/core/World.h"
+#include "engine/scene/Assets.h"
+
+namespace yumbo {
+namespace {
+
+constexpr const char* kEmail = "ada@example.org";
+constexpr const char* kPassword = "marmalade7";
+
+class AccountTest : public SettingsFixture {
+protected:
+    void OpenAccount() {
+        Press("Settings");
+        Press("Account");
+    }
+    void SubmitRegistration(const std::string& repeatedPassword = kPassword) {
+        Fill("Email", kEmail);
+        Fill("Password", kPassword);
+        Fill("RepeatPassword", repeatedPassword);
+        Press("Register");
+    }
+    void Register() {
+        OpenAccount();
+        Press("Register");
+        SubmitRegistration();
+        WaitForScreen("DialogScreen");
+        Press("Continue");
+    }
+    void SubmitLogin(const std::string& email, const std::string& password) {
+        Fill("Email", email);
+        Fill("Password", password);
+        game->Tap("LoginScreen/Login");
+    }
+    // Gives the seconds for which the overlay stayed.
+    double WaitOutRefresh() {
+        WaitForScreen("RefreshScreen");
+        const DateTime shown = DateTime::UtcNow();
+        WaitForScreen("");
+        const double seconds = (DateTime::UtcNow() - shown).TotalSeconds();
+        game->ReachHome();
+        return seconds;
+    }
+    void LogOut() {
+        OpenAccount();
+        game->Tap("MessageYesNoScreen/Yes");
+        WaitOutRefresh();
+    }
+};
+
+TEST_F(AccountTest, ProgressLeavesWithALogoutAndReturnsWithALogin) {
+    Launch({.level = 40});
+    const uint32_t coins = Profile().CoinCount() + 100;
+    Register();
+    EXPECT_EQ(Profile().CoinCount(), coins);
+    EXPECT_EQ(TopScreen(), "");
+
+    LogOut();
+    EXPECT_EQ(Profile().GetCurrentLevel(), 1);
+    EXPECT_FALSE(Profile().HasLoginInfo());
+
+    OpenAccount();
+    SubmitLogin(kEmail, kPassword);
+    EXPECT_FALSE(Shows(kPassword));
+    EXPECT_GE(WaitOutRefresh(), 0.95);
+    EXPECT_EQ(Profile().GetCurrentLevel(), 40);
+    EXPECT_EQ(Profile().CoinCount(), coins);
+    EXPECT_TRUE(Shows(std::to_string(coins)));
+    EXPECT_TRUE(Shows("40"));
+    EXPECT_FALSE(Logged(kPassword));
+
+    Assets::Add("leveldata", "Level40", ParseLevel(kOneTapLevel, "Level40"));
+    Press("Play");
+    Press("Play");
+    game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
+    game->Settle();
+    EXPECT_TRUE(game->Bot().won);
+}
+
+TEST_F(AccountTest, AWonLevelAppearsOnASecondDevice) {
+    Launch({.level = 13});
+    game->StartText(kOneTapLevel);
+    ASSERT_TRUE(game->Bot().won);
+    TapAndSettle("LevelCompletedScreen/Continue");
+    game->ReachHome();
+    EXPECT_EQ(ServerChoice::Controls().CopyOf(Profile().PlayerId()).levelIndex, 14);
+    Register();
+    game->Wait(40);
+    const uint32_t coins = Profile().CoinCount();
+
+    // The second device has nothing of the first but its server.
+    const TemporaryFolder secondDevice;
+    std::filesystem::copy(Device::DataFolder() / "server", secondDevice.Path() / "server");
+    game.reset();
+    Launch({.data = secondDevice.Path()});
+    OpenAccount();
+    SubmitLogin(kEmail, kPassword);
+    WaitOutRefresh();
+    EXPECT_EQ(Profile().GetCurrentLevel(), 14);
+    EXPECT_EQ(Profile().CoinCount(), coins);
+    game.reset();
+}
+
+TEST_F(AccountTest, ALogoutWhoseUploadFailsKeepsTheAccount) {
+    Launch({.level = 40});
+    ServerChoice::Controls().Fail("GameData/SyncGameData", HttpStatusCode::InternalServerError);
+    Register();
+    OpenAccount();
+    Press("Yes");
+    EXPECT_TRUE(ShowsText("ThereWasProblemRepeat"));
+    EXPECT_EQ(TopScreen(), kSettings);
+    EXPECT_TRUE(Profile().HasLoginInfo());
+
+    ServerChoice::Controls().StopFailing();
+    Press("Close");
+    LogOut();
+    EXPECT_EQ(Profile().GetCurrentLevel(), 1);
+}
+
+TEST_F(AccountTest, EachRefusalHasItsOwnNotice) {
+    Launch({.level = 13});
+    Register();
+    LogOut();
+    OpenAccount();
+
+    struct Case {
+        const char* email;
+        const char* password;
+        const char* notice;
+    };
+    for (const auto [email, password, notice] : {Case{"", "", "EmptyFields"},
+                                                 {"bob@example.org", kPassword, "NotFountEmail"},
+                                                 {kEmail, "raspberry", "InvalidEmailPassword"},
+                                                 {kEmail, "short", "PassTheLengthOfPassword"}}) {
+        SubmitLogin(email, password);
+        game->Wait(0.6);
+        EXPECT_TRUE(ShowsText(notice)) << notice;
+        EXPECT_EQ(TopScreen(), "LoginScreen");
+        game->Wait(4);
+    }
+
+    Press("Register");
+    const uint32_t coins = Profile().CoinCount();
+    SubmitRegistration();
+    EXPECT_TRUE(ShowsText("ThisEmailHasAlreadyBeenRegistered"));
+    SubmitRegistration("raspberry");
+    EXPECT_TRUE(ShowsText("RepeatIncorrectCode"));
+    EXPECT_EQ(Profile().CoinCount(), coins);
+
+    Press("Close");
+    Fill("Email", kEmail);
+    Press("ForgotPassword");
+    Press("Yes");
+    EXPECT_TRUE(ShowsText("WeHaveSentPassword"));
+    Press("Continue");
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(AccountTest, ABanShowsItsReasonAndLengthUntilItsButtonIsPressed) {
+    Launch({.level = 21});
+    ServerChoice::Controls().Ban(Profile().PlayerId(), PlayerBanType::AbusingChat, TimeSpan::FromHours(77));
+    game->Restart();
+    WaitForScreen("RefreshScreen");
+    WaitForScreen("BanScreen");
+    Back();
+    EXPECT_TRUE(ShowsText("AbusingChat"));
+    EXPECT_TRUE(Shows("3 Days"));
+    Press("Ok");
+    EXPECT_FALSE(Profile().ShowBanDialog());
+    game->ReachHome();
+    EXPECT_TRUE(game->CanTap("MainMenu/Play"));
+}
+
+TEST_F(AccountTest, AVersionThatTheServerRefusesAsksForAnUpdateAndQuits) {
+    game.emplace(
+        DriveOptions{.prepare = [] { ServerChoice::Controls().Fail("Authenticate", HttpStatusCode::ResetContent); }});
+    WaitForScreen("DialogScreen");
+    game->Wait(1);
+    EXPECT_TRUE(ShowsText("NewVersion"));
+    game->Tap("DialogScreen/Continue");
+    game->Wait(0.15);
+    EXPECT_FALSE(World::Current().IsQuitRequested());
+    game->WaitUntil([] { return World::Current().IsQuitRequested(); }, "the quit", 0.2);
+}
+
+}  // namespace
+}  // namespace yumbo

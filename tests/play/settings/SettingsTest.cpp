@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "SettingsFixture.h"
+#include "engine/core/World.h"
+#include "engine/ui/Inspect.h"
+#include "gameflow/api/IAudioManager.h"
+#include "player/api/ILocalizeDetect.h"
+#include "services/api/IEasySocialLogin.h"
+
+namespace yumbo {
+namespace {
+
+using Screens = std::vector<std::string>;
+
+class SettingsTest : public SettingsFixture {
+protected:
+    void SetUp() override {
+        Launch({.level = 21});
+        Press("Settings");
+    }
+
+    static bool IsBackdropShown() { return Node::FindWithTag("ScreenCanvas")->Child(0).ActiveSelf(); }
+
+    void ChooseLanguage(LanguageType language) {
+        const std::string row = "SelectLanguageScreen/" + std::string(EnumName(language));
+        for (int drags = 0; drags < 10 && !game->CanTap(row); ++drags) {
+            game->Drag({270, 600}, {270, 450});
+            game->Wait(1);
+        }
+        TapAndSettle(row);
+    }
+
+    void WriteToSupport() {
+        Press("Support");
+        Fill("Email", "ada@example.org");
+        Fill("Message", "  My cubes are stuck  ");
+    }
+};
+
+TEST_F(SettingsTest, EachBackKeyClosesOneScreenAndTheBackdropLeavesWithTheLast) {
+    Press("Language");
+    EXPECT_EQ(game->OpenScreens(), (Screens{kSettings, "SelectLanguageScreen"}));
+    Back();
+    EXPECT_EQ(game->OpenScreens(), Screens{kSettings});
+    EXPECT_TRUE(IsBackdropShown());
+    Back();
+    EXPECT_EQ(game->OpenScreens(), Screens{});
+    EXPECT_FALSE(IsBackdropShown());
+}
+
+TEST_F(SettingsTest, WithNothingOpenTheBackKeyOffersToLeaveTheLevelOrTheGame) {
+    Back();
+    game->StartText(kOneTapLevel);
+    Back();
+    EXPECT_EQ(TopScreen(), "QuitGameUIScreen");
+    game->Restart();
+    game->ReachHome();
+
+    Back();
+    Press("QuitAppStay");
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_FALSE(World::Current().IsQuitRequested());
+    Back();
+    game->Tap("QuitMainMenuScreen/Quit");
+    game->WaitUntil([] { return World::Current().IsQuitRequested(); }, "the quit", 0.3);
+}
+
+TEST_F(SettingsTest, TheMuteSwitchesOutlastARestart) {
+    Press("Music");
+    game->Restart();
+    game->ReachHome();
+    Press("Settings");
+    const auto& audio = Service<IAudioManager>();
+    EXPECT_FALSE(audio.MusicEnableState());
+    EXPECT_TRUE(audio.SFXEnableState());
+    Press("Music");
+    Press("Sound");
+    EXPECT_TRUE(audio.MusicEnableState());
+    EXPECT_FALSE(audio.SFXEnableState());
+}
+
+TEST_F(SettingsTest, FarsiChangesDigitsAndDirectionAtOnceAndOutlastsARestart) {
+    Press("Language");
+    const std::string arabic = Shaped("العربية");
+    EXPECT_NE(arabic, "العربية");
+    EXPECT_TRUE(Shows(arabic));
+
+    ChooseLanguage(LanguageType::Frsi);
+    EXPECT_TRUE(Shows("٢١"));
+    EXPECT_FALSE(Shows("21"));
+    Back();
+    const auto xOf = [](const char* widget) { return ui::FindReachable(widget)->point.x; };
+    EXPECT_GT(xOf("SettingMainMenuScreen/Music"), xOf("SettingMainMenuScreen/Language"));
+
+    game->Restart();
+    game->ReachHome();
+    EXPECT_EQ(Service<ILocalizeDetect>().CurrentLanguage(), LanguageType::Frsi);
+    EXPECT_TRUE(Shows("٢١"));
+    Press("Settings");
+    Press("Language");
+    EXPECT_TRUE(Shows(arabic));
+    EXPECT_TRUE(Shows("English"));
+}
+
+TEST_F(SettingsTest, EveryLanguageCanBeChosenWithoutAMissingGlyph) {
+    Press("Language");
+    for (const LanguageType language : kAllLanguages) {
+        ChooseLanguage(language);
+        EXPECT_EQ(Service<ILocalizeDetect>().CurrentLanguage(), language);
+        EXPECT_EQ(ui::LabelProblems(), std::vector<std::string>{}) << EnumName(language);
+    }
+}
+
+TEST_F(SettingsTest, ACancelledSocialLoginCanBeTriedAgainAndThenOffersToLogOut) {
+    Press("Social");
+    Press("Close");
+    EXPECT_FALSE(ShowsText("Logout"));
+    Press("Social");
+    Press("TestLoginAccept");
+    EXPECT_TRUE(ShowsText("Logout"));
+    Press("Social");
+    EXPECT_FALSE(Service<IEasySocialLogin>().IsLoggedIn());
+    EXPECT_FALSE(ShowsText("Logout"));
+}
+
+TEST_F(SettingsTest, ThePrivacyScreenOpensBothPagesAndLeadsBackOnlyByItsButton) {
+    Press("Privacy");
+    Press("PrivacyPolicy");
+    Press("TermsOfService");
+    EXPECT_TRUE(Logged("Opening https://example.org/yumbo/privacy"));
+    EXPECT_TRUE(Logged("Opening https://example.org/yumbo/terms"));
+    Back();
+    EXPECT_EQ(game->OpenScreens(), Screens{"PrivacySettingsScreen"});
+    Press("Close");
+    EXPECT_EQ(game->OpenScreens(), Screens{kSettings});
+    Press("Privacy");
+    EXPECT_TRUE(game->CanTap("PrivacySettingsScreen/Close"));
+}
+
+TEST_F(SettingsTest, AMessageToSupportIsKeptWhileOfflineAndCanBeSentAgain) {
+    WriteToSupport();
+    ServerChoice::Controls().Fail("Support", HttpStatusCode::ServiceUnavailable, 1);
+    Press("SupportSend");
+    EXPECT_TRUE(ShowsText("IThinkYouHaveNoInternet"));
+    EXPECT_TRUE(Shows("My cubes are stuck"));
+    Press("SupportSend");
+    EXPECT_TRUE(ShowsText("MessageReceive"));
+    EXPECT_EQ(game->OpenScreens(), Screens{});
+}
+
+TEST_F(SettingsTest, LeavingSupportEmptiesItAndOpensTheSettingsOnce) {
+    WriteToSupport();
+    Press("Close");
+    Press("Support");
+    EXPECT_FALSE(Shows("My cubes are stuck"));
+    game->Press(Key::Back);
+    Back();
+    EXPECT_EQ(std::ranges::count(game->OpenScreens(), kSettings), 1);
+}
+
+}  // namespace
+}  // namespace yumbo
