@@ -48,6 +48,7 @@ TEST(LevelTextTest, CentresTheBoardAndListsStaticItemsInBuildingOrder) {
               (std::vector<ItemData>{{EItemType::Lego, 0, 2}, {EItemType::Rocket, 1}, box(1), box(3), box(2), box(4)}));
     EXPECT_EQ(level.transparentItems.at(1).index, IndexData(4, 5));
     EXPECT_EQ(level.randomGroups.at(1).randomConditions.at(1).ConditionData(), (1 << 4) | (1 << 6));
+    EXPECT_EQ(level.potItemChance, (std::vector{3, 4})) << "Pots draw against the running total";
     EXPECT_TRUE(level.randomGroups.at(0).IsOrder());
     EXPECT_FALSE(level.randomGroups.at(2).IsOrder());
 }

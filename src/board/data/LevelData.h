@@ -54,7 +54,7 @@ public:
     std::vector<ItemData> items;                   // One for each `Static` cell, in the order of PLAY_CELLS_TOP_DOWN.
     std::vector<ExteraItemData> transparentItems;  // Bubbles and prisons.
     std::vector<ItemData> potItems;                // What colour pots may produce.
-    std::vector<int> potItemChance;                // Parallel to `potItems`.
+    std::vector<int> potItemChance;                // Parallel to `potItems`: the running total of their chances.
     std::vector<RandomGroupData> randomGroups;
     std::vector<int> startScoreLimit;  // The star thresholds.
     std::vector<ObjectiveData> objectives;

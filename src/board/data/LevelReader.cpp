@@ -170,7 +170,8 @@ private:
         for (std::string_view word : words) {
             const auto [item, chance] = Cut(word, '*');
             _level.potItems.push_back(ReadItem(item));
-            _level.potItemChance.push_back(chance ? ReadNumber(*chance, 0, kNoLimit) : 1);
+            const int before = _level.potItemChance.empty() ? 0 : _level.potItemChance.back();
+            _level.potItemChance.push_back(before + (chance ? ReadNumber(*chance, 0, kNoLimit - before) : 1));
         }
     }
 

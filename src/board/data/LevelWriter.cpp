@@ -64,7 +64,8 @@ private:
         if (_level.potItems.empty()) return {};
         std::string line = "pot";
         for (size_t i = 0; i < _level.potItems.size(); ++i) {
-            line += fmt::format(" {}*{}", WriteItem(_level.potItems[i]), _level.potItemChance[i]);
+            const int before = i > 0 ? _level.potItemChance[i - 1] : 0;
+            line += fmt::format(" {}*{}", WriteItem(_level.potItems[i]), _level.potItemChance[i] - before);
         }
         return line + '\n';
     }
