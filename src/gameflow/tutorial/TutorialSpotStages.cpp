@@ -174,7 +174,7 @@ void TutorialSpot::ShowOpenChest(int index, const StageData& stage) {
     if (!Service<IChestManager>().IsChestReadyToOpen()) return finish();
 
     Overlay().BoldChest(ChestOf(stage));
-    Overlay().ShowItemPopup(stage._textKey, EMessagePlace::Upper, {});
+    if (!stage._textKey.empty()) Overlay().ShowChestPopup(ChestOf(stage), stage._textKey, {});
     ListenDuring(index, ETypeEvent::OnLevelChestClickedToOpen, finish);
 }
 

@@ -1,4 +1,6 @@
+#include "board/data/LevelText.h"
 #include "drive/Gallery.h"
+#include "engine/scene/Assets.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/ITutorialManager.h"
 
@@ -6,6 +8,7 @@ namespace yumbo {
 namespace {
 
 constexpr double kSecondsToEaseIn = 0.6;
+constexpr int kPatienceSeconds = 60;
 
 // The level's tutorial after that many of its taps.
 Exhibit InLevel(std::string name, int level, int taps) {
@@ -20,6 +23,25 @@ Exhibit InLevel(std::string name, int level, int taps) {
     return {"Tutorial-" + name, show, level};
 }
 
+// The tutorial that the home page shows after that level is won.
+Exhibit AfterWin(std::string name, int level) {
+    const auto show = [=](Driver& game) {
+        Assets::Add("leveldata", fmt::format("Level{}", level), ParseLevel("goal red 2\ngroup ? blue\nboard\nr r g g"));
+        game.Start(level);
+        game.Bot();
+        game.Tap("LevelCompletedScreen/Continue");
+        for (int second = 0; !game.IsTutorialRunning(); ++second) {
+            if (second == kPatienceSeconds) throw DriveError("The tutorial does not come");
+            // Live events have their say first.
+            if (!game.OpenScreens().empty()) game.Press(Key::Back);
+            game.Wait(1);
+        }
+        game.Wait(1);
+        game.Settle();
+    };
+    return {"Tutorial-" + name, show, level};
+}
+
 }  // namespace
 
 void AddTutorialExhibits(std::vector<Exhibit>& exhibits) {
@@ -28,6 +50,9 @@ void AddTutorialExhibits(std::vector<Exhibit>& exhibits) {
     exhibits.push_back(InLevel("rocket", 2, 1));
     exhibits.push_back(InLevel("hammer", 8, 0));
     exhibits.push_back(InLevel("hammer-target", 8, 1));
+    exhibits.push_back(AfterWin("stars", 2));
+    exhibits.push_back(AfterWin("level-chest", 9));
+    exhibits.push_back(AfterWin("daily", 33));
     exhibits.push_back({"Tutorial-boosts",
                         [](Driver& game) {
                             game.Tap("MainMenu/Play");
