@@ -85,6 +85,18 @@ TEST_F(BakeArtTest, OnlyTheChangedAreaIsBakedAgain) {
     }
 }
 
+TEST_F(BakeArtTest, ADrawingFollowsTheFilesThatItLinksTo) {
+    Draw("places/card", R"(width="8" height="8")", R"(<use href="scene.svg#wall"/>)");
+    Draw("places/scene", R"(width="8" height="8")", R"(<use id="wall" href="../props.svg#brick"/><circle r="9"/>)");
+    for (const int red : {0x11, 0xee}) {
+        Draw("props", "", fmt::format(R"(<rect id="brick" width="8" height="8" fill="#{:x}0000"/>)", red));
+        ASSERT_TRUE(Bake());
+        EXPECT_THAT(Stretched("places/card", {8, 8}).At(4, 4), ElementsAre(red, 0, 0, 255));
+    }
+    fs::remove(art / "props.svg");
+    EXPECT_FALSE(Bake());
+}
+
 TEST_F(BakeArtTest, ABadDrawingFailsTheBake) {
     for (const auto& [attributes, body] : {std::pair{R"(width="8")", ""},
                                            {R"(width="8" height="8")", "<g>"},

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -100,6 +101,26 @@ std::array<float, 4> ReadBorders(std::string_view svg) {
 // The first definition of an id wins, so what is appended never overrides the drawing.
 void AppendToRoot(std::string& svg, std::string_view elements) { svg.insert(svg.rfind("</svg>"), elements); }
 
+// Turns each href="other.svg#id" into href="#id" and adds that file, once, to the definitions.
+std::string ReadWithLinkedFiles(const fs::path& path, std::set<fs::path>& included) {
+    constexpr std::string_view kExtension = ".svg";
+    included.insert(path.lexically_normal());
+    std::string svg = ReadText(path);
+    if (svg.find("<svg") == svg.npos || svg.find("</svg>") == svg.npos) throw std::runtime_error("not an SVG document");
+    svg.erase(0, svg.find("<svg"));
+
+    std::string linked;
+    for (std::size_t at; (at = svg.find(".svg#")) != svg.npos;) {
+        const auto begin = svg.find_last_of("\"'(", at) + 1;
+        const auto length = at + kExtension.size() - begin;
+        const fs::path other = (path.parent_path() / svg.substr(begin, length)).lexically_normal();
+        svg.erase(begin, length);
+        if (!included.contains(other)) linked += "<defs>" + ReadWithLinkedFiles(other, included) + "</defs>";
+    }
+    AppendToRoot(svg, linked);
+    return svg;
+}
+
 Drawing MakeVariant(Drawing drawing, const std::string& color, const Palette& palette) {
     if (!palette.contains(color)) throw std::runtime_error("the palette has no " + color);
     const Tones& from = palette.at(kSourceColor);
@@ -118,8 +139,8 @@ Drawing MakeVariant(Drawing drawing, const std::string& color, const Palette& pa
 }
 
 std::vector<Drawing> ReadVariants(const fs::path& path, const std::string& name, const Palette& palette) {
-    const std::string svg = ReadText(path);
-    if (svg.find("<svg") == svg.npos || svg.find("</svg>") == svg.npos) throw std::runtime_error("not an SVG document");
+    std::set<fs::path> included;
+    const std::string svg = ReadWithLinkedFiles(path, included);
     const Drawing source{name, svg, ReadSide(svg, "width"), ReadSide(svg, "height"), ReadBorders(svg)};
 
     std::string colors = RootAttribute(svg, "data-variants");

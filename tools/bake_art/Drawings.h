@@ -1,5 +1,5 @@
 // Reads the art folder into self-contained SVG documents, one for each sprite: colour variants are
-// expanded and the shared definitions are added.
+// expanded, and linked drawings and the shared definitions are added.
 #pragma once
 
 #include <array>
