@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "app/Managers.h"
-#include "app/placeholders/PlaceholderCrownRushScreen.h"
 #include "board/RegisterBoard.h"
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
@@ -46,7 +45,6 @@ void RegisterContent() {
     RegisterSocial();
     RegisterEvents();
     RegisterDeviceStandIns();
-    PlaceholderCrownRushScreen::Register();
 }
 
 Node& AddCanvas(Node& scene, const char* tag, SortKey sorting) {

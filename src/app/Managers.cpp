@@ -1,10 +1,10 @@
 #include "app/Managers.h"
 
-#include "app/placeholders/PlaceholderTournamentManager.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
 #include "events/core/GameEventManager.h"
 #include "events/tally/AchievementController.h"
+#include "events/tournaments/TournamentManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
 #include "gameflow/hud/achievements/GameplayPopupController.h"
@@ -82,7 +82,7 @@ ManagerMakers GameManagerMakers() {
 
         .episodeHandler = MakerOf<EpisodeHandler>(),
 
-        .tournamentManager = MakerOf<PlaceholderTournamentManager>(),
+        .tournamentManager = MakerOf<TournamentManager>(),
 
         .achievementController = MakerOf<AchievementController>(),
         .gameEventManager = MakerOf<GameEventManager>(),

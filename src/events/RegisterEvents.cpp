@@ -1,26 +1,23 @@
 #include "events/RegisterEvents.h"
 
-#include "events/PendingKinds.h"
-
 namespace yumbo {
 
 void RegisterSeasonPass();
 void RegisterKittyBank();
 void RegisterSpecialOffer();
+void RegisterTreasureHunt();
+void RegisterWeekdays();
+void RegisterTournaments();
+void RegisterCrownRush();
 
 void RegisterEvents() {
     RegisterSeasonPass();
     RegisterKittyBank();
     RegisterSpecialOffer();
-
-    pending::AddTreasureHunt();
-    pending::AddRocketMonday();
-    pending::AddFirstTryTuesday();
-    pending::AddBombWednesday();
-    pending::AddMovesThursday();
-    pending::AddDiscoFriday();
-    pending::AddThreeStarSaturday();
-    pending::AddComboSunday();
+    RegisterTreasureHunt();
+    RegisterWeekdays();
+    RegisterTournaments();
+    RegisterCrownRush();
 }
 
 }  // namespace yumbo

@@ -43,6 +43,12 @@ Task<> GameEventScreen::Close() {
     co_await CloseThenCall(GetNode().Name(), std::exchange(_doneCallBack, {}));
 }
 
+Task<> GameEventScreen::ReplaceWith(std::string name) {
+    const Callback<> doneCallBack = TakeDoneCallBack();
+    co_await Close();
+    (co_await Screens().ShowAsync<GameEventScreen>(name))->CallWhenClosed(doneCallBack);
+}
+
 Task<> GameEventScreen::OnExit() {
     co_await FUIElement::OnExit();
     if (!IsOnStack()) std::exchange(_doneCallBack, {})();

@@ -23,6 +23,10 @@ public:
 protected:
     // Gives the node "Popup" a clip of this name that shrinks it away, and has Close play it first.
     void LeaveByClip(std::string name);
+    // For a screen that hands its place in the chain to another.
+    Callback<> TakeDoneCallBack() { return std::exchange(_doneCallBack, {}); }
+    // Closes, then shows that event screen, which takes the callback over.
+    Task<> ReplaceWith(std::string name);
 
 private:
     std::string _exitClip;

@@ -20,12 +20,15 @@ Element StepRow(const HowToPlayStep& step, bool pictureFirst) {
 }  // namespace
 
 Element HowToPlay(const std::array<HowToPlayStep, 3>& steps, Words description, Callback<> onTap) {
+    return HowToPlay(steps, Paragraph(description).FontSize(44), onTap);
+}
+
+Element HowToPlay(const std::array<HowToPlayStep, 3>& steps, const Element& note, Callback<> onTap) {
     const Element arrow = Picture("ui/pointer").Size(84);
     const Element sheet =
         Column(Ribbon("HowToPlay", Special), StepRow(steps[0], true).Named("Step1"), arrow.Named("Arrow1"),
                StepRow(steps[1], false).Named("Step2"), arrow.Named("Arrow2"), StepRow(steps[2], true).Named("Step3"),
-               Space(kGap), Card(Paragraph(description).FontSize(44)), Space(kGap),
-               Label("TapToContinue").Tint(kPaleInk).With<Breathe>())
+               Space(kGap), Card(note), Space(kGap), Label("TapToContinue").Tint(kPaleInk).With<Breathe>())
             .Named("Popup")
             .Width(kSheetWidth)
             .Gap(kSmallGap)

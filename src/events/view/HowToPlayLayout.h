@@ -19,6 +19,7 @@ inline constexpr float kHowToPlaySeconds = 1.3f;
 
 // Covers its parent and is the button "TapToContinue". What it shows is the node "Popup". [ui::Button]
 look::Element HowToPlay(const std::array<HowToPlayStep, 3>& steps, look::Words description, Callback<> onTap);
+look::Element HowToPlay(const std::array<HowToPlayStep, 3>& steps, const look::Element& note, Callback<> onTap);
 Clip HowToPlayClip(std::string name);
 
 // The first step of every event: a cube under three stars.

@@ -12,7 +12,7 @@ std::string RewardSprite(RewardType kind);
 // A text key; empty for the kinds that no card names.
 std::string RewardTitleKey(RewardType kind);
 
-// Chests come in "red", "purple", "orange", "yellow", "teal", "blue" and "night".
+// Chests come in "red", "purple", "orange", "yellow", "teal", "blue", "silver" and "night".
 inline constexpr const char* kLevelChestColor = "red";
 inline constexpr const char* kStarChestColor = "purple";
 inline std::string ChestSprite(const std::string& color) { return "rewards/chest_" + color; }

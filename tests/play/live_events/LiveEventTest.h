@@ -48,6 +48,13 @@ protected:
     void Win() {
         game->StartText(kEasyLevel);
         ASSERT_TRUE(game->Bot().won);
+        LeaveWonLevel();
+    }
+    void GiveUp() {
+        game->StartText(kEasyLevel);
+        for (const char* widget : {"GameHUD/Options", "GameHUD/Quit", "QuitGameUIScreen/Quit"}) Tap(widget);
+    }
+    void LeaveWonLevel() {
         game->WaitUntil([&] { return game->CanTap("LevelCompletedScreen/Continue"); }, "the level's result");
         game->Tap("LevelCompletedScreen/Continue");
         game->WaitUntil([&] { return !game->IsInLevel(); }, "the home page");

@@ -6,6 +6,7 @@ void AddMenuExhibits(std::vector<Exhibit>& exhibits);
 void AddMarketExhibits(std::vector<Exhibit>& exhibits);
 void AddLevelExhibits(std::vector<Exhibit>& exhibits);
 void AddLiveEventExhibits(std::vector<Exhibit>& exhibits);
+void AddTournamentExhibits(std::vector<Exhibit>& exhibits);
 void AddSocialExhibits(std::vector<Exhibit>& exhibits);
 void AddBonusExhibits(std::vector<Exhibit>& exhibits);
 void AddSettingsExhibits(std::vector<Exhibit>& exhibits);
@@ -18,6 +19,7 @@ std::vector<Exhibit> AllExhibits() {
     AddMarketExhibits(exhibits);
     AddLevelExhibits(exhibits);
     AddLiveEventExhibits(exhibits);
+    AddTournamentExhibits(exhibits);
     AddSocialExhibits(exhibits);
     AddBonusExhibits(exhibits);
     AddSettingsExhibits(exhibits);

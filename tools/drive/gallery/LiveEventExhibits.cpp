@@ -1,4 +1,4 @@
-// The season pass, the piggy bank and the special offer.
+// The live events.
 #include "drive/Gallery.h"
 #include "engine/ui/ScrollView.h"
 #include "events/api/IGameEventManager.h"
@@ -20,6 +20,7 @@ void Serve(Driver& driver, const std::vector<server::EventChoice>& events, int w
     for (int i = 0; i < wins; ++i) Service<IGameEventManager>().SaveProgress(true);
     Events().BroadcastEvent(ETypeEvent::OnSeasonPassUpdate);
     Events().BroadcastEvent(ETypeEvent::OnKittyBankUpdate);
+    Events().BroadcastEvent(ETypeEvent::OnTreasueHuntUpdate);
 }
 
 Exhibit ByTaps(std::string name, server::EventChoice event, int wins, std::vector<std::string> taps) {
@@ -35,13 +36,49 @@ Exhibit ByTaps(std::string name, server::EventChoice event, int wins, std::vecto
 
 Exhibit Widgets(std::string variant, EventPhase phase, int wins) {
     return {"EventWidgets-" + variant, [=](Driver& driver) {
-                Serve(driver, {{"SeasonPass", phase}, {"KittyBank", phase}, {"SpecialOffer", phase}}, wins);
+                Serve(driver,
+                      {{"SeasonPass", phase},
+                       {"KittyBank", phase},
+                       {"SpecialOffer", phase},
+                       {"TreasureHunt", phase},
+                       {"DiscoFriday", phase}},
+                      wins);
             }};
+}
+
+void AddTreasureHuntExhibits(std::vector<Exhibit>& exhibits) {
+    const server::EventChoice hunt{"TreasureHunt"};
+    const std::string open = "MainMenu/TreasureHunt";
+    const std::string claim = "TreasureHuntScreen/Claim";
+    const std::string openChest = "TreasureHuntOpenChestScreen/Open";
+    exhibits.insert(exhibits.end(), {ByTaps("TreasureHuntScreen", hunt, 1, {open}),
+                                     ByTaps("TreasureHuntScreen-second", hunt, 5,
+                                            {open, claim, openChest, "TreasureHuntOpenChestScreen/Claim", open}),
+                                     ByTaps("TreasureHuntScreen-ended", {"TreasureHunt", EventPhase::Ended}, 0, {open}),
+                                     ByTaps("TreasureHuntTutorialScreen", hunt, 0, {open, "TreasureHuntScreen/Info"}),
+                                     ByTaps("TreasureHuntOpenChestScreen", hunt, 2, {open, claim, openChest})});
+}
+
+void AddWeekdayExhibits(std::vector<Exhibit>& exhibits) {
+    for (const std::string day : {"RocketMonday", "FirstTryTuesday", "BombWednesday", "MovesThursday", "DiscoFriday",
+                                  "ThreeStarSaturday", "ComboSunday"}) {
+        exhibits.push_back(ByTaps(day, {day}, 0, {"MainMenu/" + day}));
+    }
+    exhibits.push_back({"ThreeStarSaturday-met", [](Driver& driver) {
+                            Serve(driver, {{"ThreeStarSaturday"}});
+                            for (int i = 0; i < 5; ++i)
+                                Events().BroadcastEvent(ETypeEvent::OnThreeStarScore, std::optional<Vec2>());
+                            driver.Tap("MainMenu/ThreeStarSaturday");
+                            driver.Wait(2);
+                        }});
 }
 
 }  // namespace
 
 void AddLiveEventExhibits(std::vector<Exhibit>& exhibits) {
+    AddTreasureHuntExhibits(exhibits);
+    AddWeekdayExhibits(exhibits);
+
     constexpr int kWinsForWholePass = 700;
     const server::EventChoice pass{"SeasonPass"};
     const server::EventChoice bank{"KittyBank"};

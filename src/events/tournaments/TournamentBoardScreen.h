@@ -1,0 +1,76 @@
+// What the star and team boards share: asking the server, the countdown, and the way to a claim. A board asks afresh
+// each time it is entered, and when its countdown ends.
+#pragma once
+
+#include "events/view/GameEventScreen.h"
+#include "framework/HttpStatusCode.h"
+#include "look/Element.h"
+#include "look/Words.h"
+#include "online/api/TournamentRecords.h"
+
+namespace yumbo {
+
+class Sprite;
+namespace look {
+class Text;
+}
+namespace ui {
+class Button;
+class Image;
+}  // namespace ui
+
+class TournamentBoardScreen : public GameEventScreen {
+public:
+    void Initialization() override;
+    Task<> OnEnter() override;
+
+protected:
+    explicit TournamentBoardScreen(ETournamentType type) : _type(type) {}
+
+    // Empties the board, and shows the head that suits the tournament's state.
+    virtual void ClearBoard() = 0;
+    // The answer goes to the subclass, which calls OnBoardArrived; a failure goes to OnGetDataFailed.
+    virtual void RequestBoard() = 0;
+    virtual void OnClaimSuccess(int reward) = 0;
+
+    void OnBoardArrived(bool isDone, bool isRemove);
+    void OnGetDataFailed(HttpStatusCode statusCode);
+    // The description while the tournament runs, the player's result once it is over.
+    void ShowHead(bool isDone);
+    void ShowResult(const look::Words& place, const Sprite& picture, const look::Words& amount);
+    void OfferClaim();
+    // For a tournament that is over and has nothing left to pay.
+    void RemoveAndAskLater();
+    // Saves the profile, which holds the reward by now, and tells the manager.
+    void FinishClaim();
+    Task<> CloseThenNotify(std::string notice);
+
+    // The whole popup, with `lists` between the head and the claim button.
+    void LayOutBoard(const char* title, const look::Tone& tone, const look::Element& banner,
+                     const look::Element& lists);
+
+    Ref<look::Text> _description;
+    Ref<Node> _claimSection;
+
+private:
+    ETournamentState State() const;
+    bool IsGettingData() const;
+    void ResetBoard();
+    void TournamentUpdateTimer(int type, int seconds);
+    void RemoveTournament() const;
+    void OnClaimReward();
+    void OnClaimAnswer(ETournamentType type, int reward);
+    void OnClaimFailed(HttpStatusCode statusCode);
+
+    ETournamentType _type;
+    Ref<Node> _loadingCircle;
+    Ref<look::Text> _timerText;
+    Ref<Node> _rewardPanel;
+    Ref<look::Text> _placeLable;
+    Ref<ui::Image> _rewardImage;
+    Ref<look::Text> _rewardLable;
+    Ref<ui::Button> _claimButton;
+    bool _isRemove = false;
+};
+
+}  // namespace yumbo

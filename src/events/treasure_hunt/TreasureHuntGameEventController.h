@@ -1,0 +1,52 @@
+// Won levels earn compasses, the more the fewer tries they took. Compasses fill a row of stages, each ending in a
+// chest. The chest's screen grants the rewards and then reports the claim on the bus.
+#pragma once
+
+#include "events/core/StoredEventController.h"
+#include "events/treasure_hunt/TreasureHuntData.h"
+
+namespace yumbo {
+
+class IFAnalytics;
+
+class TreasureHuntGameEventController final : public StoredEventController<TreasureHuntData, TreasureHuntProgressData> {
+public:
+    // The running one; empty if there is none.
+    static Ref<TreasureHuntGameEventController> Find();
+
+    TreasureHuntGameEventController() : StoredEventController(GameEventType::TreasureHunt) {}
+
+    bool CanGainPoint() const { return IsGainable() && _isWinning; }
+    int LastPointGained() const { return _lastPointGained; }
+    bool IsChestReady() const { return Progress().ReachedMaxPoint && !EventComplete(); }
+    // Null, and 0, once every chest is claimed.
+    const TreasureHuntStage* GetCurrentStage() const;
+    int GetMaxPointStage() const;
+    int CalculateAllPointGained() const;
+    void SetFirstTimeShow();
+    // Sends one of the reports that carry the hunt's state.
+    void Report(void (IFAnalytics::*report)(std::string_view, int, std::string_view)) const;
+
+    void Initialize(const GameEventData& data, IGameEventManager& manager) override;
+    void ResetProgressData() override;
+    void SaveProgressData(std::optional<bool> isLevelWin) override;
+    void ShowEventEffect(Callback<> doneCallBack) override;
+    void ShowEventPopup(Callback<> doneCallBack) override;
+
+    bool EventComplete() const override { return Progress().CurrentStage >= Definition().StageCount(); }
+    bool TimerDeactive() const override { return StoredEventController::TimerDeactive() || EventComplete(); }
+    TimeSpan CalculateRemainTime() const override { return WholeSecondsTo(Data().EndTime); }
+
+private:
+    void AddListeners() override;
+    bool IsGainable() const;
+    void WinProgress();
+    void AnnounceStake() const;
+    void OnClaimReward(const std::vector<Reward>& rewards);
+    std::string StatusName() const;
+
+    bool _isWinning = false;
+    int _lastPointGained = 0;
+};
+
+}  // namespace yumbo

@@ -1,0 +1,42 @@
+#include "events/treasure_hunt/TreasureHuntOpenChestScreen.h"
+
+#include "events/treasure_hunt/TreasureHuntData.h"
+#include "framework/events/IEventManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "player/api/IPlayerProfile.h"
+
+namespace yumbo {
+namespace {
+
+constexpr int kSlotCount = 6;
+constexpr float kFirstCardDelay = 1;
+
+}  // namespace
+
+TreasureHuntOpenChestScreen::TreasureHuntOpenChestScreen() : ChestOpeningScreen(SCREEN_NAME, kFirstCardDelay) {}
+
+void TreasureHuntOpenChestScreen::LayOut(TreasureHuntOpenChestScreen& screen) {
+    screen.ChestOpeningScreen::LayOut(kSlotCount);
+}
+
+void TreasureHuntOpenChestScreen::SetChest(const TreasureHuntStage& stage, Callback<> doneCallBack) {
+    SetChestColor(ChestColor(stage.ChestType));
+    _rewards = stage.DrawRewards();
+    _doneCallBack = std::move(doneCallBack);
+}
+
+void TreasureHuntOpenChestScreen::OnClaim() {
+    auto& profile = Service<IPlayerProfile>();
+    for (const Reward& reward : _rewards) profile.ClaimReward(reward, "Event_TreasureHunt", "ChestReward", true);
+    profile.SaveGameData();
+    Events().BroadcastEvent(ETypeEvent::OnTreasueHuntClaimChest, _rewards);
+}
+
+Task<> TreasureHuntOpenChestScreen::Leave() {
+    co_await Screens().CloseAsync(SCREEN_NAME);
+    Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
+    std::exchange(_doneCallBack, {})();
+}
+
+}  // namespace yumbo

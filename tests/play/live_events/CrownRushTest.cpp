@@ -1,0 +1,24 @@
+#include "engine/ui/Slider.h"
+#include "framework/screens/IUIManagement.h"
+#include "play/live_events/LiveEventTest.h"
+
+namespace yumbo {
+namespace {
+
+using CrownRushTest = LiveEventTest;
+
+TEST_F(CrownRushTest, ThreeStraightWinsRunTheSliderFromCrownToCrown) {
+    LaunchWith({}, 25);
+    for (const float position : {0.122f, 0.458f, 0.859f}) {
+        Win();
+        WaitForPopup("CrownRushScreen");
+        game->Wait(2);
+        EXPECT_NEAR(Screens().ScreenCanvasRect().Find("CrownRushScreen")->GetInChildren<ui::Slider>()->Value(),
+                    position, 0.005);
+        Tap("CrownRushScreen/Continue");
+        ExpectMenuBack();
+    }
+}
+
+}  // namespace
+}  // namespace yumbo
