@@ -16,7 +16,7 @@ namespace {
 constexpr float kCardAspect = 1.6f;
 // The frame hides the picture's square corners.
 constexpr Insets kUnderFrame = Insets::All(20);
-constexpr Color kLockedTint = Color::Hex(0x7770b4);
+constexpr Color kLockedTint = Color::Hex(0x9d97d0);
 
 Element Frame(const Tone& tone) { return Picture("episodes/frame_" + std::string(tone.name)).Cover(); }
 
