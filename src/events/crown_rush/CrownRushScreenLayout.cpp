@@ -55,12 +55,15 @@ void LayOut(CrownRushScreen& screen) {
                       Slot(pair, Label(Digits(fmt::format("x{}", stage + 1)))).Gap(0))
             .Gap(kSmallGap);
     };
+    const Element endFill =
+        Picture(Gold.SpriteOf("fill")).Size(kStageWidth, 48).Into(screen._endFill).Do([](Node& node) {
+            node.Require<ui::Image>().SetScalesToHeight(true);
+        });
     const Element track =
         ProgressBar(Gold)
             .Width(kTrackWidth)
             .Into(screen._slider)
-            .Add(Picture("ui/star").Named("Handle").Size(84),
-                 Picture("ui/sparkle").Size(76).At(Right).With<Breathe>(0.2f).Into(screen._endFill))
+            .Add(Row(Spacer(), endFill).Cover(Insets::All(6)), Picture("ui/star").Named("Handle").Size(84))
             .Do([](Node& node) { node.Require<ui::Slider>().SetHandle(ui::RectOf(*node.Find("Handle"))); });
 
     Popup(screen, {.title = "CrownRushTitle", .tone = Special, .ribbon = Danger},
