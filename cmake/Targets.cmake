@@ -115,6 +115,9 @@ if(YUMBO_TESTS AND sources)
         add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)
     endforeach()
 
+    # One of its tests runs these programs.
+    add_dependencies(play_social_tests drive yumbo-server)
+
     add_test(NAME installed_game COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
         ${CMAKE_SOURCE_DIR}/tests/programs/installed-game ${CMAKE_BINARY_DIR})
 endif()

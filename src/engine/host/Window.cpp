@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/FrameBuilder.h"
 #include "engine/gfx/SpriteCatalog.h"
+#include "engine/gfx/SpritePixels.h"
 #include "engine/host/Letterbox.h"
 #include "engine/host/SdlInput.h"
 #include "engine/host/SdlPainter.h"
@@ -147,15 +148,10 @@ double Window::FramePeriod() const {
 }
 
 void Window::ShowIcon() {
-    const SpriteInfo* icon = SpriteCatalog::Baked().Find(_options.icon);
+    std::optional<Bitmap> icon = SpritePixels(_options.icon);
     if (!icon) return;
-    Bitmap atlas = icon->texture->Load(ArtScale::Full);
-    const glm::ivec2 size = icon->size;
-    if (atlas.width < size.x) return;
-    Bitmap::Pixel& corner =
-        atlas.At(std::lround(icon->uvBottomLeft.x * atlas.width), std::lround(icon->uvTopRight.y * atlas.height));
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(&corner, size.x, size.y, 32, atlas.BytesPerRow(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->BytesPerRow(), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -2,6 +2,17 @@
 #include "social/chat/ItemChatMessage.h"
 
 namespace yumbo {
+namespace {
+
+// A word that is too long for the bubble is broken, and does not shrink the whole message.
+void KeepLettersAtSize(Node& node) {
+    auto& text = node.Require<look::Text>();
+    TextStyle style = text.Style();
+    style.minSize = 0;
+    text.SetStyle(style);
+}
+
+}  // namespace
 
 void LayOut(ItemChatMessage& row) {
     using namespace look;
@@ -11,7 +22,8 @@ void LayOut(ItemChatMessage& row) {
     const auto bubble = [](ItemChatMessage::Bubble& parts, Color nameInk, const Element& mark) {
         const Element head = Row(Label().FontSize(kCaptionSize).Tint(nameInk).Align(Start).Grow().Into(parts.title),
                                  Caption().FontSize(kSmallPrint).Into(parts.timeSend), mark);
-        return Card(head.Gap(kSmallGap), Paragraph().FontSize(44).Align(Start).FillWidth().Into(parts.message))
+        return Card(head.Gap(kSmallGap),
+                    Paragraph().FontSize(44).Align(Start).FillWidth().Do(KeepLettersAtSize).Into(parts.message))
             .Gap(4)
             .Grow();
     };

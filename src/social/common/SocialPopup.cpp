@@ -2,7 +2,6 @@
 
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IAudioManager.h"
-#include "look/PressFeedback.h"
 
 namespace yumbo {
 
@@ -14,9 +13,9 @@ Task<> SocialPopup::OnEnter() {
 void SocialPopup::BuildPopup(look::PopupOptions options, const look::Element& body, const look::Element& footer) {
     Ref<Node> closeButton;
     options.onClose = Bind(this, &SocialPopup::OnClose);
+    options.silentClose = true;
     options.closeButton = &closeButton;
     look::Popup(*this, options, body, footer);
-    closeButton->Require<look::PressFeedback>().SetSilent(true);
     _buttons.emplace_back(closeButton->Require<ui::Button>());
 }
 

@@ -14,6 +14,15 @@ constexpr int COIN_COST_TO_CREATE = IOnlineService::kCreateTeamCost;
 
 bool CanAfford() { return Player().CoinCount() >= COIN_COST_TO_CREATE; }
 
+// The picture gets the room that the form leaves, which on a low screen is too little for it.
+class VanishWhenSqueezed final : public Component {
+    static constexpr float kLeastHeight = 160;
+
+    void LateUpdate() override {
+        GetNode().Require<ui::Image>().SetEnabled(ui::RectOf(GetNode()).PlacedRect().Height() >= kLeastHeight);
+    }
+};
+
 }  // namespace
 
 void LayOut(CreateTeamElement& element) {
@@ -22,8 +31,7 @@ void LayOut(CreateTeamElement& element) {
     const Element price = PriceTag(COIN_COST_TO_CREATE, element.coinSpriteGO, element.greyCoinSpriteGO);
     const Element create =
         Button(Primary, Row(Label("CreateTeamAction"), price), Bind(element, &CreateTeamElement::OnCreateTeam));
-    // The picture gives way where the page is low.
-    const Element picture = Stack(Picture("social/friends").Cover()).FillWidth().Grow();
+    const Element picture = Stack(Picture("social/friends").Cover().With<VanishWhenSqueezed>()).FillWidth().Grow();
     BuildOn(element.GetNode(), Column(picture, Card(form).Pad({kMargin, kMargin, kMargin, 44}),
                                       create.Named("Create").Into(element._createTeamButton))
                                    .Gap(kSmallGap));

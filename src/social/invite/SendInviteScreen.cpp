@@ -1,6 +1,9 @@
 #include "social/invite/SendInviteScreen.h"
 
 #include "board/api/IInputManager.h"
+#include "engine/core/Files.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/gfx/SpritePixels.h"
 #include "market/api/IMarketManager.h"
 #include "social/invite/InviteKit.h"
 
@@ -39,7 +42,14 @@ void SendInviteScreen::Init(const std::string& myID) {
     ChangeCode(myID);
 }
 
-SharedPicture SendInviteScreen::GetPltformIcon() { return {}; }
+SharedPicture SendInviteScreen::GetPltformIcon() {
+    const std::optional<Bitmap> icon = SpritePixels("app/icon");
+    if (!icon) return {};
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "icon.png";
+    icon->WritePng(file);
+    return {files::Read(file).value_or("")};
+}
 
 Task<> SendInviteScreen::OnEnter() {
     co_await SocialPopup::OnEnter();

@@ -114,7 +114,7 @@ Task<> LeaderBoardMainMenuScreen::OnFriendsTabPressed() {
     _checkedListFriend = true;
     if (_subTapIndex != kFriendsTab) co_return;
     ShowCircleRefresh(false);
-    _connectLead->SetActive(false);
+    ShowConnectButton(false);
     _noFriends->SetActive(true);
     SetNoConnectionActive(!isReachable);
 }

@@ -36,6 +36,7 @@ private:
     void OnTeamsTabPressed();
     bool NeedsFetch(bool isFresh, Callback<> tabHandler);
     Task<> OnFriendsTabPressed();
+    void ShowConnectButton(bool show) { _connectLead->SetActive(show); }
     void OnConnect();
     void ResetBoard();
     void PlayerAuthenticated(const PlayerServerData& data, int group);

@@ -54,6 +54,8 @@ void TeamDetailSection::RefreshTap(int index) {
 
 void TeamDetailSection::SetActivation(bool isShown) {
     GetNode().SetActive(isShown);
+    SetTapsSectionEnable(isShown);
+    SetElementsEnable(isShown);
     _searchTeamElement->GetNode().SetActive(isShown);
 }
 

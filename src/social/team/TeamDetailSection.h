@@ -30,6 +30,8 @@ public:
     int CurrentTapIndex() const { return _tapSection->Selected(); }
 
     void SetActivation(bool isShown);
+    void SetTapsSectionEnable(bool isShown) { _tapSection->GetNode().SetActive(isShown); }
+    void SetElementsEnable(bool isShown) { _detailsTaps.front()->Parent()->SetActive(isShown); }
     void SetNoTeamState();
     void SetHasTeamState();
     // Hides the content while a create, join or leave is under way.
@@ -37,6 +39,8 @@ public:
     void DisableAllTabContent();
     void ClearChat();
     void DeactiveMyTeam();
+    void ResetLifeRequestTimer(double passedTime) { _chatTeamElement->Ask().StartTimer(passedTime); }
+    void RemoveChatElement(ItemChatMessage& row) { _chatTeamElement->List().DeleteItem(row); }
 
     TeamsElement& Teams() const { return *_teamsElement; }
     void ShowSearch(std::span<const TeamPrimaryData> teamsList) { _searchTeamElement->Init(teamsList); }

@@ -44,7 +44,7 @@ void TeamDetailSection::ListenToTeam() {
 
 void TeamDetailSection::ApplyMessages(const PlayerSocialData& snapshot) {
     OnOnlineMemberChanged(snapshot.onlinePlayers);
-    _chatTeamElement->Ask().StartTimer(snapshot.LastDonateDate());
+    ResetLifeRequestTimer(snapshot.LastDonateDate());
     _chatTeamElement->List().ClearList();
     _chatTeamElement->SetReportLimit(snapshot.repLimit);
     _chatTeamElement->SetBanScreen(Player().IsBan());

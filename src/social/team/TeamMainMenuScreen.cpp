@@ -2,6 +2,7 @@
 
 #include "board/api/IInputManager.h"
 #include "engine/core/Device.h"
+#include "engine/core/Preferences.h"
 #include "framework/events/IEventManager.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IVantoGameManager.h"
@@ -19,6 +20,7 @@ using namespace social;
 namespace {
 
 constexpr int kFirstTeamReward = 100;
+constexpr const char* kAskLivesKey = "AskLives";
 
 // In seconds.
 constexpr double kRetryDelay = 9;
@@ -189,6 +191,22 @@ Task<> TeamMainMenuScreen::GrantFirstTeamReward() {
                  Localized("Get100coins"),
                  Unowned([] { Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader); }));
 }
+
+void TeamMainMenuScreen::OnJoinedToPrivateTeam(int64_t) {
+    BeginRequest();
+    ShowSuccess("ConnectTeam", "WellcomeToTeam");
+    _isPlayerKicked = false;
+    if (CanRefreshMenu()) RefreshSocialState();
+}
+
+void TeamMainMenuScreen::SyncTeamDataSuccess(const PlayerSocialData&) {
+    _teamDetail->DeactiveMyTeam();
+    _teamDetail->SetHasTeamState();
+}
+
+bool TeamMainMenuScreen::AskLives() { return Preferences::GetInt(kAskLivesKey) == 1; }
+
+void TeamMainMenuScreen::SetAskLives(bool hasAsked) { Preferences::SetInt(kAskLivesKey, hasAsked ? 1 : 0); }
 
 void TeamMainMenuScreen::OnUserKicked(int64_t playerId, const std::string&) {
     if (playerId != Player().PlayerId()) return;

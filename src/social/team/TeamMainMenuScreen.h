@@ -24,6 +24,13 @@ public:
     Task<> ShowMyTeamInfoScreen();
     Task<> TryToKickUser(int64_t playerId);
 
+    // For a server that announces an accepted request, or a team's data, by itself.
+    void OnJoinedToPrivateTeam(int64_t teamId);
+    void SyncTeamDataSuccess(const PlayerSocialData& snapshot);
+    // Kept in the preferences.
+    static bool AskLives();
+    static void SetAskLives(bool hasAsked);
+
     // Whether the page is on the screen.
     bool CanRefreshMenu() const;
     bool CircleEnableState() const { return _refreshCircle->ActiveSelf(); }

@@ -1,5 +1,6 @@
 #include "drive/Gallery.h"
 #include "framework/screens/IUIManagement.h"
+#include "online/api/IRealTimeService.h"
 #include "social/api/SocialScreens.h"
 #include "social/common/SocialServices.h"
 
@@ -57,7 +58,7 @@ void TakeName(Driver& game) {
 
 void GoOffline(Driver& game) {
     FoundTeam(game);
-    game.Server().Stop();
+    Service<IRealTimeService>().StopService();
     game.WaitUntil([&] { return !game.CanTap("TeamPage/TeamDetails"); }, "the channel to stop");
 }
 

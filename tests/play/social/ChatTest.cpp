@@ -1,0 +1,110 @@
+#include "SocialTest.h"
+#include "engine/ui/Inspect.h"
+#include "framework/tasks/ITaskManager.h"
+#include "social/chat/ChatList.h"
+
+namespace yumbo {
+namespace {
+
+class ChatTest : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        Begin();
+        FoundTeam();
+        mate = AddMate("Anna");
+        Tap({"TeamPage/Chat"});
+    }
+
+    static size_t MessageCount() {
+        return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(TypeChatTeam::Message).size();
+    }
+
+    int64_t mate = 0;
+};
+
+TEST_F(ChatTest, LinesOfUpToThreeHundredCharactersAreSentAndAllAreShownAsWritten) {
+    Say(std::string(301, 'a'));
+    Say("   ");
+    EXPECT_EQ(MessageCount(), 0u);
+    Say("  " + std::string(300, 'W') + "  ");
+    EXPECT_EQ(MessageCount(), 1u);
+
+    Server().Say(mate, "<color=red>Look</color>");
+    WaitForText("<color=red>Look</color>");
+    EXPECT_EQ(ui::LabelProblems(), std::vector<std::string>());
+}
+
+TEST_F(ChatTest, AgesLeaveOutTheUnitsThatAreZero) {
+    EXPECT_EQ(GetTimeSend(TimeSpan::FromSeconds(59)), "Now");
+    EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5)),
+              fmt::format("1 {} 5 {} ago", Localized("Day"), Localized("MinutesAgo")));
+}
+
+TEST_F(ChatTest, AskingStartsTheCountdownAndAGiftReachesTheLivesPage) {
+    Tap({"TeamPage/Ask"});
+    WaitForText("03 : 59 : 58");
+    EXPECT_FALSE(game->CanTap("TeamPage/Help"));
+    Server().GiveLife(mate, Player().PlayerId());
+    WaitForText("1/5");
+
+    Tap({"MainMenu/LivesTab"});
+    WaitForText(Localized("HeSendHeartForYou"), 16);
+    EXPECT_TRUE(Shows("Anna"));
+
+    Tasks().RemoveAllTasks();
+    game->Clock().Skip(TimeSpan::FromHours(4));
+    Tap({"MainMenu/TeamTab"});
+    EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
+}
+
+TEST_F(ChatTest, EachMemberHelpsOnceAndFiveLivesCloseTheRequest) {
+    Server().AskForLives(mate);
+    Tap({"TeamPage/Help"});
+    game->Wait(5);
+    EXPECT_TRUE(Shows("1/5"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Help"));
+
+    for (const char* name : {"Bert", "Cleo", "Dora", "Emil"}) {
+        EXPECT_TRUE(Shows(Localized("RequestHeart")));
+        Server().GiveLife(AddMate(name), mate);
+        game->Wait(0.5);
+    }
+    EXPECT_FALSE(Shows(Localized("RequestHeart")));
+}
+
+TEST_F(ChatTest, AMessageCanBeReportedOnce) {
+    Server().Say(mate, "Something rude");
+    Tap({"TeamPage/Report", "MessageYesNoScreen/Yes", "TeamPage/Report"});
+    EXPECT_TRUE(Shows(Localized("ReportedBefore")));
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(ChatTest, ABannedPlayerSeesOnlyTheCover) {
+    Server().Say(mate, "Hello");
+    Server().Ban(Player().PlayerId(), PlayerBanType::AbusingChat);
+    game->Restart();
+    game->ReachHome();
+    Tap({"MainMenu/TeamTab", "TeamPage/Chat"});
+    EXPECT_TRUE(Shows(Localized("ChatBanned")));
+    EXPECT_EQ(MessageCount(), 0u);
+    EXPECT_FALSE(game->CanTap("TeamPage/ChatField"));
+}
+
+TEST_F(ChatTest, TheRetryAfterAnOutageRestoresTheLastFiftyFiveMessages) {
+    for (int line = 1; line <= 60; ++line) Server().Say(mate, fmt::format("Line {}.", line));
+    WaitForText("Line 60.", 10);
+    ExpectError("Team channel");
+    game->Server().Stop();
+    WaitForText(Localized("SocialOffline"), 20);
+    game->Server().Start();
+
+    game->Wait(8);
+    EXPECT_TRUE(Shows(Localized("SocialOffline")));
+    WaitForText("Line 60.");
+    EXPECT_FALSE(Shows(Localized("SocialOffline")));
+    EXPECT_EQ(MessageCount(), 55u);
+}
+
+}  // namespace
+}  // namespace yumbo

@@ -1,0 +1,57 @@
+#include "SocialTest.h"
+#include "framework/screens/IUIManagement.h"
+#include "social/invite/EnterCodeInviteScreen.h"
+#include "social/invite/SendInviteScreen.h"
+
+namespace yumbo {
+namespace {
+
+class InviteTest : public SocialTest {
+protected:
+    void Redeem(const std::string& code) {
+        Write("EnterCodeInviteScreen/InviteCodeField", code);
+        Tap({"EnterCodeInviteScreen/InviteRedeem"});
+    }
+};
+
+TEST_F(InviteTest, AFriendsCodePaysFiftyCoinsOnce) {
+    Begin();
+    const uint32_t coins = Player().CoinCount();
+    Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
+    for (const auto& [code, notice] :
+         {std::pair{"BOT00001 ", "EnterTheCorrectCode"}, {"ZZZZZZZZ", "ThisCodeDoesNotExist"}}) {
+        Redeem(code);
+        WaitForText(Localized(notice));
+    }
+    Redeem("BOT00001");
+    WaitForScreen("DialogScreen");
+    Back();
+    EXPECT_EQ(Player().CoinCount(), coins + 50);
+    EXPECT_EQ(TopScreen(), "FreeCoinScreen");
+    EXPECT_FALSE(game->CanTap("FreeCoinScreen/EnterCode"));
+}
+
+TEST_F(InviteTest, TheOpenersActionRunsOnceHoweverTheScreenCloses) {
+    Begin();
+    const std::function<void()> exits[] = {[&] { Tap({"EnterCodeInviteScreen/InviteGoToGame"}); },
+                                           [&] { Tap({"EnterCodeInviteScreen/Close"}); }, [&] { Back(); },
+                                           [&] { Redeem("BOT00001"); }};
+    for (const auto& leave : exits) {
+        int calls = 0;
+        Screens().ShowAsync(EnterCodeInviteScreen::ScreenName);
+        Screens().ScreenCanvasRect().GetInChildren<EnterCodeInviteScreen>()->init(Unowned([&] { ++calls; }));
+        leave();
+        game->Wait(1);
+        EXPECT_EQ(calls, 1) << &leave - exits;
+    }
+}
+
+TEST_F(InviteTest, TheOwnCodeIsSharedWithTheGamesIcon) {
+    Begin();
+    Tap({"MainMenu/FreeCoins", "FreeCoinScreen/Invite", "SendInviteScreen/InviteByEmail"});
+    EXPECT_TRUE(Shows("Enter my code " + Player().ReferralCode()));
+    EXPECT_TRUE(SendInviteScreen::GetPltformIcon().png.starts_with("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace yumbo

@@ -1,0 +1,187 @@
+#include "SocialTest.h"
+#include "framework/events/IEventManager.h"
+
+namespace yumbo {
+namespace {
+
+using TeamTest = SocialTest;
+
+TEST_F(TeamTest, LevelNineteenSeesOnlyTheGate) {
+    Begin(19);
+    Tap({"MainMenu/TeamTab"});
+    EXPECT_TRUE(Shows("Opens at level 20"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Teams"));
+}
+
+TEST_F(TeamTest, FoundingAsksForANicknameCostsAHundredAndPaysTheFirstTeamReward) {
+    Begin();
+    std::vector<int> payments;
+    Events().ListenToEvent(ETypeEvent::OnCurrencyChange, Unowned([&](std::string, int amount, std::string,
+                                                                     std::string) { payments.push_back(amount); }));
+    const uint32_t coins = Player().CoinCount();
+    Tap({"MainMenu/TeamTab", "TeamPage/Browse", "SelectBadgeScreen/Badge7"});
+    Write("TeamPage/TeamNameField", "Cube Crew");
+    Tap({"TeamPage/Create"});
+    GiveNickname();
+
+    WaitForScreen("DialogScreen");
+    EXPECT_TRUE(Shows(Localized("Award100Coin")));
+    EXPECT_EQ(payments, (std::vector{-100, 100}));
+    EXPECT_EQ(Player().CoinCount(), coins);
+    EXPECT_EQ(Team().TeamName(), "Cube Crew");
+    EXPECT_EQ(Team().TeamFlagId(), 7);
+    Tap({"DialogScreen/Continue", "InternetConnectionScreen/Continue"});
+    EXPECT_TRUE(Shows("Robin"));
+    EXPECT_TRUE(Shows("1 / 50"));
+}
+
+TEST_F(TeamTest, TheFormRefusesWhatThePlayerCannotHave) {
+    Begin(120);
+    Tap({"MainMenu/TeamTab", "TeamPage/RequiredLevelUp", "TeamPage/RequiredLevelUp", "TeamPage/RequiredLevelUp"});
+    EXPECT_TRUE(Shows(Localized("RequierLevelLimit", 150)));
+
+    Player().RemoveCoin(Player().CoinCount() - 99);
+    Write("TeamPage/TeamNameField", "Cube Crew");
+    Tap({"TeamPage/Create"});
+    EXPECT_TRUE(Shows(Localized("NotEnoughCoin")));
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(TeamTest, AnAbandonedNicknameLeavesNothingPendingOrDisabled) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Sprouts");
+    Tap({"TeamInfoScreen/ComeIn", "InputNameScreen/Close", "TeamPage/CreatTeam"});
+    Write("TeamPage/TeamNameField", "Cube Crew");
+    Tap({"TeamPage/Create"});
+    Back();
+
+    FoundTeam();
+    EXPECT_EQ(Team().TeamName(), "Cube Crew");
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(TeamTest, SearchesNeedThreeLettersAndSixSecondsBetweenThem) {
+    Begin();
+    Tap({"MainMenu/TeamTab", "TeamPage/Search"});
+    const auto search = [this](const char* text) {
+        Write("TeamPage/SearchTeamName", text);
+        Tap({"TeamPage/FindTeams"});
+    };
+    search(" ab ");
+    EXPECT_TRUE(Shows(Localized("youneedatleast3character")));
+    search("Bakers");
+    EXPECT_TRUE(Shows("Sample Bakers"));
+    search("Owls");
+    EXPECT_FALSE(Shows("Sample Night Owls"));
+    game->Wait(6);
+    search("Owls");
+    EXPECT_TRUE(Shows("Sample Night Owls"));
+    EXPECT_FALSE(Shows("Sample Bakers"));
+}
+
+TEST_F(TeamTest, SuggestedTeamsAreNotAskedForAgainSoonAfterAServerError) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    Server().Fail("Team/", HttpStatusCode::InternalServerError, 1);
+    Tap({"TeamPage/Teams"});
+    game->Wait(30);
+    Tap({"TeamPage/Teams"});
+    EXPECT_TRUE(Shows(Localized("SocialOffline")));
+    game->Wait(10);
+    Tap({"TeamPage/Teams"});
+    EXPECT_TRUE(Shows("Sample Sprouts"));
+}
+
+TEST_F(TeamTest, ATeamAboveThePlayersLevelCannotBeJoined) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Bakers");
+    EXPECT_TRUE(Shows(Localized("YourLevelower")));
+    EXPECT_FALSE(game->CanTap("TeamInfoScreen/ComeIn"));
+}
+
+TEST_F(TeamTest, AnApplicantToAClosedTeamIsWelcomedByTheNextCheck) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Tea Club");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    WaitForText(Localized("YourRequestHasBeenRegistered"));
+    Tap({"DialogScreen/Continue"});
+    EXPECT_FALSE(Player().IsTeamMember());
+
+    WaitForText(Localized("WellcomeToTeam"), 20);
+    Tap({"DialogScreen/Continue", "InternetConnectionScreen/Continue"});
+    EXPECT_EQ(Team().TeamName(), "Sample Tea Club");
+    EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
+}
+
+TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
+    Begin();
+    FoundTeam(/*isClosed=*/true);
+    Tap({"TeamPage/Chat"});
+    for (const char* name : {"Anna", "Bert", "Cleo", "Dora"}) AddMate(name);
+    Tap({"TeamPage/Yes", "TeamPage/No"});
+    EXPECT_TRUE(Shows("Anna joined the team"));
+    EXPECT_FALSE(Shows("Bert"));
+    EXPECT_EQ(Team().TeamMemberCount(), 2);
+
+    Tap({"TeamPage/MyTeam", "TeamPage/TeamDetails", "MyTeamInfoScreen/EditTeamAction", "EditTeamScreen/TeamTypeUp"});
+    Write("EditTeamScreen/TeamNameField", "  ");
+    Tap({"EditTeamScreen/SaveTeam", "MyTeamInfoScreen/Close", "TeamPage/Chat"});
+    EXPECT_EQ(Team().TeamName(), "Cube Crew");
+    EXPECT_FALSE(game->CanTap("TeamPage/Yes"));
+}
+
+TEST_F(TeamTest, AKickHitsTheMemberWhoWasAskedAboutEvenIfTheRowsChangeMeanwhile) {
+    Begin();
+    FoundTeam();
+    const int64_t anna = AddMate("Anna", 40);
+    const int64_t bert = AddMate("Bert", 30);
+    Tap({"TeamPage/Member#2", "TeamPage/Kick"});
+    EXPECT_TRUE(Shows("Remove Bert from the team?"));
+    Server().Kick(anna);
+    AddMate("Cleo", 60);
+    AddMate("Dora", 50);
+    Tap({"MessageYesNoScreen/Yes"});
+    game->Wait(1);
+
+    EXPECT_EQ(Team().GetMemberName(bert), "");
+    EXPECT_TRUE(Shows("3 / 50") && Shows("Cleo") && Shows("Dora") && !Shows("Bert"));
+    Tap({"TeamPage/Chat"});
+    EXPECT_TRUE(Shows("Bert was removed from the team"));
+}
+
+TEST_F(TeamTest, ARemovedMemberDropsToTheOtherTabsAndCannotRejoin) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Sprouts");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    Tap({"DialogScreen/Continue", "TeamPage/Member"});
+    EXPECT_FALSE(game->CanTap("TeamPage/Kick"));
+
+    Server().Kick(Player().PlayerId());
+    game->Wait(6);
+    EXPECT_TRUE(game->CanTap("TeamPage/Create"));
+    OpenTeamCard("Sprouts");
+    Tap({"TeamInfoScreen/ComeIn"});
+    WaitForText(Localized("Alreadypullyouout"));
+    EXPECT_FALSE(Player().IsTeamMember());
+}
+
+TEST_F(TeamTest, AMemberWhoLeavesCanJoinAnotherTeam) {
+    Begin();
+    FoundTeam();
+    Tap({"TeamPage/TeamDetails", "MyTeamInfoScreen/LeaveTeamAction", "MessageYesNoScreen/Yes"});
+    EXPECT_FALSE(Player().IsTeamMember());
+    OpenTeamCard("Confetti");
+    Tap({"TeamInfoScreen/ComeIn"});
+    WaitForText(Localized("WellcomeToTeam"));
+    Tap({"InternetConnectionScreen/Continue"});
+    EXPECT_TRUE(Shows("6 / 50"));
+}
+
+}  // namespace
+}  // namespace yumbo
