@@ -17,7 +17,7 @@ protected:
 
     void Replace(const std::string& widget, const std::string& text) {
         game->Tap(widget);
-        for (int i = 0; i < 30; ++i) game->Press(Key::Backspace);
+        game->Press(Key::SelectAll);
         game->Type(text);
     }
     void Rename(const std::string& name) {
