@@ -66,6 +66,8 @@ TEST_F(PowerUpTest, CutterClearsTheRowFromTheLeft) {
     RunFor(0.2);
     EXPECT_FALSE(At(1, 1));
     EXPECT_TRUE(At(9, 1));
+    RunFor(0.2);
+    EXPECT_FALSE(At(9, 1));
     Settle();
     EXPECT_EQ(Picture(), "p p p p p p p p p");
     EXPECT_EQ(Score(), 1760);
@@ -79,6 +81,8 @@ TEST_F(PowerUpTest, OvenClearsTheColumnFromTheTop) {
     RunFor(0.12);
     EXPECT_FALSE(At(1, 9));
     EXPECT_TRUE(At(1, 1));
+    RunFor(0.12);
+    EXPECT_FALSE(At(1, 1));
     Settle();
     EXPECT_EQ(Picture(), "p g / p g / p r / p y / p b / p y / p r / p b / p y");
     EXPECT_EQ(Score(), 1760);

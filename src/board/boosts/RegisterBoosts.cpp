@@ -41,7 +41,8 @@ Node& AddStartParticle(Node& root) {
 void BuildBoost(Boost& boost) {
     boost._highlightParticle = &AddHighlight(boost.GetNode());
     boost._startParticle = &AddStartParticle(boost.GetNode());
-    AddSprite(boost, "Halo", "board/boost_halo", {}, -2);
+    // Without it a dark bomb would read as a gap in the board.
+    AddSprite(boost, "Halo", "board/boost_halo", {0, -0.02f}, -2).GetNode().SetLocalScale(1.15f);
     boost.GetAnimation()
         .AddClip(Clip(std::string(Boost::kGrowAnimationName)).Scale(ITEM_BODY, {{0, 0.5f}, {0.12f, 1.3f}, {0.3f, 1}}))
         .AddClip(Clip(std::string(Boost::kBuiltUpAnimationName))

@@ -15,6 +15,16 @@ public:
     static constexpr uint32_t CELL_PORTAL_FILTER = 0x6000;
     static constexpr uint32_t CELL_PORTAL_ID_FILTER = 0x1F8000;
 
+    // What an editor shows in each layer. The board is built from the packed word and the level's item lists instead.
+    EItemType InsideItemType = EItemType::None;
+    uint32_t InsideItemSubtype = 0;
+    uint32_t InsideItemMetaData = 0;
+    EItemType FillItemType = EItemType::None;
+    uint32_t FillItemSubtype = 0;
+    uint32_t FillItemMetaData = 0;
+    EItemType TransparentItemType = EItemType::None;
+    uint32_t TransparentItemData = 0;
+
     constexpr CellData() = default;
     constexpr explicit CellData(uint32_t data) : _data(data) {}
     constexpr CellData(ECellType type, int typeData = 0) {

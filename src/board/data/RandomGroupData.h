@@ -52,17 +52,24 @@ public:
     // The value compared with; for `TargetColumns`, one bit for each column.
     constexpr int ConditionData() const { return ReadBits(_conditionData, COMPARE_DATA_FILTER); }
 
+    // An editor's note; the game does not read it.
+    constexpr uint32_t ConditionMetaData() const { return _conditionMetaData; }
+    constexpr void SetConditionMetaData(uint32_t metaData) { _conditionMetaData = metaData; }
+
     friend constexpr bool operator==(RandomCondition, RandomCondition) = default;
 
 private:
     uint32_t _conditionData = 0;
+    uint32_t _conditionMetaData = 0;
 };
 
 class RandomGroupData {
 public:
+    static constexpr uint32_t USE_COLOR_FILTER = 0xFFFFFF;
     static constexpr uint32_t IS_ORDER_FILTER = 0x1000000;
     static constexpr uint32_t GENERATE_PER_TURN_FILTER = 0x1FF;
     static constexpr uint32_t USE_FOR_DROP_FILTER = 0xFE00;
+    static constexpr uint32_t DROP_AMOUNT_FILTER = 0xFFFF0000;
 
     std::vector<ItemData> randomItems;
     std::vector<float> itemChance;  // Parallel to `randomItems`, or empty for equal weights.
@@ -85,6 +92,12 @@ public:
     // Whether the group takes part in refilling.
     bool UseForDrop() const { return (_dataHolder & USE_FOR_DROP_FILTER) == USE_FOR_DROP_FILTER; }
     void SetUseForDrop(bool use) { WriteBits(_dataHolder, USE_FOR_DROP_FILTER, use ? ~0u : 0u); }
+
+    // An editor's notes; the game reads neither.
+    int UseColor() const { return ReadBits(_colorData, USE_COLOR_FILTER); }
+    void SetUseColor(int colors) { WriteBits(_colorData, USE_COLOR_FILTER, colors); }
+    int DropAmount() const { return ReadBits(_dataHolder, DROP_AMOUNT_FILTER); }
+    void SetDropAmount(int amount) { WriteBits(_dataHolder, DROP_AMOUNT_FILTER, amount); }
 
     // One of the items, each with the same chance: the weights only steer the refill.
     ItemData GetRandomItem() const;

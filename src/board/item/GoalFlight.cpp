@@ -2,6 +2,7 @@
 
 #include "board/config/MoveItemsConfigurationData.h"
 #include "engine/core/Random.h"
+#include "presentation/api/VectorExtentions.h"
 
 namespace yumbo {
 namespace {
@@ -14,8 +15,6 @@ constexpr float kDegreesPerUnit = 15;
 constexpr float kArrivalDistance = 0.1f;
 
 }  // namespace
-
-Vec2 GetQuadraticCurvePoint(Vec2 p1, Vec2 p2, Vec2 p3, float t) { return Lerp(Lerp(p1, p2, t), Lerp(p2, p3, t), t); }
 
 GoalFlight::GoalFlight(const ItemAnimationConfig& curves, Vec2 start, Vec2 objective)
     : _curves(&curves),
@@ -34,11 +33,11 @@ GoalFlight::Pose GoalFlight::Advance(float seconds) {
     _positionNormalTime += step;
     _normalTime += step;
 
-    Pose pose{
-        .position = GetQuadraticCurvePoint(_startPosition, _currentMidPoint, _currentEndPoint, _positionNormalTime),
-        .scale = _curves->_scaleCurve.Evaluate(_normalTime / 2),
-        .rotation = _goToObjective ? _curves->_rotationCurve.Evaluate(_positionNormalTime) * _rotationFactor : 0,
-        .hasArrived = false};
+    Pose pose{.position = BezierCurve::GetQuadraticPoint(_startPosition, _currentMidPoint, _currentEndPoint,
+                                                         _positionNormalTime),
+              .scale = _curves->_scaleCurve.Evaluate(_normalTime / 2),
+              .rotation = _goToObjective ? _curves->_rotationCurve.Evaluate(_positionNormalTime) * _rotationFactor : 0,
+              .hasArrived = false};
     if (_positionNormalTime > 1) {
         pose.hasArrived = Distance(pose.position, _objective) < kArrivalDistance;
         _goToObjective = true;

@@ -7,9 +7,6 @@ namespace yumbo {
 
 struct ItemAnimationConfig;
 
-// A point of the quadratic Bezier curve from p1 to p3; t is clamped to [0, 1].
-Vec2 GetQuadraticCurvePoint(Vec2 p1, Vec2 p2, Vec2 p3, float t);
-
 class GoalFlight {
 public:
     struct Pose {

@@ -7,6 +7,7 @@
 #include "engine/core/Wait.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "gameflow/api/IAudioManager.h"
+#include "presentation/api/VectorExtentions.h"
 #include "presentation/flyers/ObjectiveCopy.h"
 
 namespace yumbo {
@@ -54,7 +55,7 @@ void Toaster::GoToObjective() {
     for (ToasterObjectiveData& toast : _toasterObjectives) {
         toast.NormalTime += toast.Speed * Time::Delta();
         toast.ToastTransform->SetPosition(
-            GetQuadraticCurvePoint(toast.StartPosition, toast.MidPoint, toast.EndPoint, toast.NormalTime));
+            BezierCurve::GetQuadraticPoint(toast.StartPosition, toast.MidPoint, toast.EndPoint, toast.NormalTime));
         if (toast.NormalTime <= 1) continue;
         toast.ToastTransform->SetActive(false);
         Events().BroadcastEvent(ETypeEvent::OnObjectiveUpdate, _objectiveIndex, -1);

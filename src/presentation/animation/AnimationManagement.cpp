@@ -37,6 +37,11 @@ void AnimationManagement::LoadAnimationResources() {
         _templates.StartLoading(ANIMATION_BUNDLE_NAME, name);
 }
 
+Task<> AnimationManagement::LoadResourcesForEditor() {
+    LoadAnimationResources();
+    return _templates.WaitForAll();
+}
+
 Task<> AnimationManagement::Initialization() {
     Events().ListenToEvent(ETypeEvent::ShakeTheCamera, Bind(this, &AnimationManagement::CameraShake));
     Tasks().UpdateRegister(Bind(this, &AnimationManagement::FixedTick));

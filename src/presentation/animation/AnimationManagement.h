@@ -32,6 +32,8 @@ public:
     AnimationManagement();
 
     void LoadAnimationResources();
+    // The same, for a tool that has no start-up to overlap with: complete once the templates are there.
+    Task<> LoadResourcesForEditor();
     Task<> Initialization();
     // Ends whatever is showing.
     void RefreshProgress();

@@ -34,7 +34,12 @@ void BuildQuadraticItem(Node& root) {
     // Sets a flying cube apart from those on the board. It also lies under a carried item, which keeps its own order.
     AddPicture(root, "Glow",
                {.sprite = "fx/glow", .order = kFlashOrder, .width = 1.2f, .color = kCream.WithAlpha(0.8f)});
-    root.Add<QuadraticBezierItem>()._speedCurve = {
+    Node& shadow = root.AddChild("Shadow");
+    shadow.SetLocalPosition({0.06f, -0.11f});
+    auto& flyer = root.Add<QuadraticBezierItem>();
+    flyer._shadow = &shadow.Add<SpriteRenderer>(Sprite(), kOverDisplayOrder - 1);
+    flyer._shadow->SetColor(Color::Hex(0x140a3c).WithAlpha(0.5f));
+    flyer._speedCurve = {
         {{0, 1.1f}, {0.3f, 1.2f}, {1, 2.3f}},  // Slow through the dip, and then swooping home.
         {{0, 1.2f}, {0.5f, 0.7f}, {1, 1.3f}}, {{0, 1}, {0.5f, 0.6f}, {1, 1.4f}},
         {{0, 1.4f}, {0.4f, 0.8f}, {1, 1.1f}}, {{0, 0.9f}, {0.6f, 0.7f}, {1, 1.5f}},

@@ -28,6 +28,7 @@ void QuadraticBezierItem::StartMovementByObject(Node& object, QuadraticFlight fl
 
 void QuadraticBezierItem::StartMovementByStaticSpeed(Sprite sprite, QuadraticFlight flight) {
     GetNode().Require<SpriteRenderer>().SetSprite(sprite);
+    _shadow->SetSprite(sprite);
     _flight = std::move(flight);
     _currntCurve = nullptr;
     _normalTime = _timeAtGoal = 0;

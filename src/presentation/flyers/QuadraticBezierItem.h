@@ -12,6 +12,8 @@
 
 namespace yumbo {
 
+class SpriteRenderer;
+
 struct QuadraticFlight {
     Vec2 start;
     Vec2 middlePoint;
@@ -29,6 +31,7 @@ public:
 
     // Wired by the template. Each must stay above 0, or the flight never ends.
     std::vector<Curve> _speedCurve;
+    SpriteRenderer* _shadow = nullptr;  // Takes the shape of the picture.
 
     void StartMovement(Sprite sprite, QuadraticFlight flight);
     // The object is switched off when the flight ends.

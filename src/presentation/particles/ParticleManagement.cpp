@@ -53,6 +53,11 @@ void ParticleManagement::LoadParticleResources() {
         _templates.StartLoading(PARTICLE_BUNDLE_NAME, name);
 }
 
+Task<> ParticleManagement::LoadResourcseForEditor() {
+    LoadParticleResources();
+    return _templates.WaitForAll();
+}
+
 Task<> ParticleManagement::Initialization() {
     Events().ListenToEvent(ETypeEvent::ShakeTheCamera, Bind(this, &ParticleManagement::CameraShake));
     Tasks().UpdateRegister(Bind(this, &ParticleManagement::FixedTick));
@@ -129,6 +134,10 @@ void ParticleManagement::SetBombBombParticle(Vec2 position) {
 void ParticleManagement::CameraShake() { ShakeCamera(kShakeThud); }
 
 void ParticleManagement::CameraShakeForCube() { ShakeCamera(kShakeQuake); }
+
+void ParticleManagement::CameraShakeForPizza() { ShakeCamera(kShakeRattle); }
+
+void ParticleManagement::speed(float timeScale) { Time::SetScale(timeScale); }
 
 void ParticleManagement::OnPlayParticleStar(Vec2 position) {
     Pools().GetObject(STAR_SCORE_PARTICLE_NAME)->SetPosition(position);

@@ -30,6 +30,8 @@ public:
     ParticleManagement();
 
     void LoadParticleResources();
+    // The same, for a tool that has no start-up to overlap with: complete once the templates are there.
+    Task<> LoadResourcseForEditor();
     Task<> Initialization();
     // Ends whatever is showing.
     void RefreshProgress();
@@ -43,7 +45,10 @@ public:
     void CreateRocketEffect(ETypeRoket typeRoket, Vec2 position, int count) override;
     void SetBombBombParticle(Vec2 position) override;
     void CameraShakeForCube() override;
+    void CameraShakeForPizza();
     void OnPlayParticleStar(Vec2 position);
+    // Slows or quickens the whole game, to study an effect.
+    static void speed(float timeScale);
 
 private:
     struct Thunderbolt {

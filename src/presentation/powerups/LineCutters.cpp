@@ -23,12 +23,14 @@ void LineCutter::StartCutting(ICellController& cell, ETypeRoket direction, float
     _selectedCell = &cell;
     _listItem = Grid().GetCellInLine(cell.Index(), direction);
     _itemCounter = 0;
-    _interval = interval;
 
     Events().BroadcastEvent(ETypeEvent::StartCollectItems);
     Order().AddToExecutionOrder();
     Hud().SetLockInput();
-    Tasks().StartDelayTask(Bind(this, &LineCutter::UpdateDestroyQueue), delay);
+    // All timed from the tap: waits chained one to another would each be rounded up to a frame, and fall behind the
+    // tool.
+    for (size_t i = 0; i < _listItem.size(); ++i)
+        Tasks().StartDelayTask(Bind(this, &LineCutter::UpdateDestroyQueue), delay + interval * static_cast<float>(i));
     HoldBackIce();
 }
 
@@ -37,8 +39,7 @@ void LineCutter::UpdateDestroyQueue() {
     _listItem.pop_back();
     if (cell.CollectLastItem(true, cell.LastItem())) ++_itemCounter;
 
-    if (_listItem.empty()) return OnLineCleared();
-    Tasks().StartDelayTask(Bind(this, &LineCutter::UpdateDestroyQueue), _interval);
+    if (_listItem.empty()) OnLineCleared();
 }
 
 void LineCutter::AddScore() { Score().AddScore(_itemCounter, _selectedCell->Position(), EColor::None); }

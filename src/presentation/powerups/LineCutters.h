@@ -19,7 +19,6 @@ private:
     CellStack _listItem;
     ICellController* _selectedCell = nullptr;
     int _itemCounter = 0;  // those worth scoring
-    float _interval = 0;
 };
 
 // The pizza cutter: a row, from the left.

@@ -87,7 +87,8 @@ void PaintBrush::UnlockGame() {
 
 void PaintBrush::StartShackItem() {
     _normalTime = 0;
-    _startY = _selectedItem->Position().y;
+    // Not the height of the item, which may not have landed yet.
+    _startY = _selectedCell->Position().y;
     _taskId = Tasks().RepeadTaskUntil(this, [this] {
         ShakeItem();
         return false;

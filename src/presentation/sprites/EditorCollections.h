@@ -64,4 +64,13 @@ private:
 };
 RECORD(ToyCollectionEditor, _collection, _fallbackTexture)
 
+// One text in every language, as a translator's sheet has it.
+struct TestModel {
+    std::string term;
+    std::string English, ChineseSimplified, ChineseTraditional, Dutch, French, German, Italian, Japanese, Korean,
+        Portuguese, Russian, Spanish, Turkish, Arabic, Farsi;
+};
+RECORD(TestModel, term, English, ChineseSimplified, ChineseTraditional, Dutch, French, German, Italian, Japanese,
+       Korean, Portuguese, Russian, Spanish, Turkish, Arabic, Farsi)
+
 }  // namespace yumbo

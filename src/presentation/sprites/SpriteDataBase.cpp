@@ -98,6 +98,11 @@ Task<> SpriteDataBase::StartLoadingSpriteResources() {
     Preload(_achievementSprites, kAchievementCollectionName);
 }
 
+Task<> SpriteDataBase::LoadingAllCollectionsForEditor() {
+    co_await StartLoadingSpriteResources();
+    co_await Initialization();
+}
+
 // A collection that is missing only matters once something asks for it.
 template <class T>
 Task<> SpriteDataBase::Preload(Loaded<T>& loaded, std::string name) {

@@ -27,6 +27,8 @@ public:
     // Completes as soon as the start-up loads have begun; Initialization completes when they have ended.
     Task<> StartLoadingSpriteResources();
     Task<> Initialization();
+    // Both in one, for a tool.
+    Task<> LoadingAllCollectionsForEditor();
 
     const SpriteCollection& PowerUpSpriteCollection() override { return Collection(POWERUP_COLLECTION_NAME); }
     const SpriteCollection& LoadingSpriteCollection() override { return Collection(LOADING_COLLECTION_NAME); }
@@ -89,6 +91,7 @@ public:
     Sprite GetSafeSprite(int subType) { return GetItemSprite(EItemType::Safe, subType); }
     Sprite GetChickSprite(int subType) { return GetItemSprite(EItemType::Chick, subType); }
     Sprite GetFireworkSprite(int subType) { return GetItemSprite(EItemType::Firework, subType); }
+    Sprite GetSnowySprite(EColor color) { return Collection("SnowySprites")[Number(color)]; }
     Sprite GetSoapSprite(EColor color) { return Collection("SoapSprites")[Number(color)]; }
 
 private:

@@ -57,7 +57,7 @@ void LayOut(PowerUpStatement& banner) {
 
 void LayOut(GamePlaySkip& skip) {
     const Element button = SmallButton(Warm, "Skip", Bind(skip, &GamePlaySkip::Skip)).MinSize(300, 0).With<Appear>();
-    BuildOn(skip.GetNode(), Stack(button.At(Bottom, {0, 246}).Hidden().Into(skip.skipButton))
+    BuildOn(skip.GetNode(), Stack(button.At(Bottom, {0, 200}).Hidden().Into(skip.skipButton))
                                 .Cover()
                                 .With<ui::NameScope>(kHudScope)
                                 .With<ui::CanvasLayer>(kAboveInputLockSorting));
