@@ -18,7 +18,7 @@ struct Amount {
 };
 
 Amount LargestUnit(TimeSpan span) {
-    if (span.Days() > 0) return {"Day", span.Days()};
+    if (span.Days() > 0) return {DayUnitKey(span.Days()), span.Days()};
     if (span.Hours() > 0) return {"HourAgo", span.Hours()};
     if (span.Minutes() > 0) return {"MinutesAgo", span.Minutes()};
     return {"Seconds", std::max(span.Seconds(), 0)};
@@ -30,8 +30,10 @@ std::string WithLocalDigits(std::string_view text) {
     return CRorevuzConverter::GetNumberByLocalize(text, Service<ILocalizeDetect>().IsRTL());
 }
 
-std::string UnitThenCount(Amount amount) {
-    return UnitOf(amount) + " " + WithLocalDigits(std::to_string(amount.count));
+// Shaped text is laid out from the left, so a count that is read first from the right comes last.
+std::string CountAndUnit(Amount amount) {
+    const std::string count = WithLocalDigits(std::to_string(amount.count));
+    return Service<ILocalizeDetect>().IsRTL() ? UnitOf(amount) + " " + count : count + " " + UnitOf(amount);
 }
 
 }  // namespace
@@ -45,12 +47,12 @@ std::string ToRemainTime(int totalSecond, bool isRtl) {
 std::string RemainTime(int totalSecond) { return RemainTime(TimeSpan::FromSeconds(totalSecond)); }
 
 std::string RemainTime(TimeSpan remainTime) {
-    if (remainTime.Days() > 0) return UnitThenCount(LargestUnit(remainTime));
+    if (remainTime.Days() > 0) return CountAndUnit(LargestUnit(remainTime));
     return ConvertFormatToTimerWithHour(remainTime.Hours(), remainTime.Minutes(), remainTime.Seconds());
 }
 
 std::string RemainTimeStatic(int totalSecond) {
-    if (totalSecond > 0) return UnitThenCount(LargestUnit(TimeSpan::FromSeconds(totalSecond)));
+    if (totalSecond > 0) return CountAndUnit(LargestUnit(TimeSpan::FromSeconds(totalSecond)));
     Log::Error("THere is no valid time to converting text");
     return {};
 }

@@ -8,14 +8,17 @@
 
 namespace yumbo::TextUtillity {
 
+// The key of the word that follows a count of days.
+constexpr const char* DayUnitKey(int days) { return days == 1 ? "SingleDay" : "Day"; }
+
 // "01 :05 :09". The input is limited to 0 to 359,999.
 std::string ToRemainTime(int totalSecond, bool isRtl);
 
-// "Day 2" from one day on, otherwise "1 :05 :09 ".
+// "2 days" from one day on, otherwise "1 :05 :09 ".
 std::string RemainTime(int totalSecond);
 std::string RemainTime(TimeSpan remainTime);
 
-// The largest unit and its count: "Minutes 5". Logs an error and gives "" when no time is left.
+// The largest unit and its count: "5 min". Logs an error and gives "" when no time is left.
 std::string RemainTimeStatic(int totalSecond);
 
 // "05 :09 "

@@ -144,7 +144,7 @@ void ChatTeamElement::ReportClick(Ref<ItemChatMessage> row) {
     if (remaining <= 0) return;
     // By value: the row may show another message by the time the player answers.
     const auto report = [sender = row->SenderId(), time = row->TimeTick()] { Online().ReprotAbuse(sender, time); };
-    AskYesOrNo("ReportTitle", fmt::format("{} {}", LocalizedNumber(remaining), Unshaped("ReportContext")),
+    AskYesOrNo("ReportTitle", FillLocalized(Unshaped("ReportContext"), {std::to_string(remaining)}),
                Bind(this, report));
 }
 

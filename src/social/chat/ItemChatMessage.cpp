@@ -1,5 +1,6 @@
 #include "social/chat/ItemChatMessage.h"
 
+#include "framework/utility/TextUtillity.h"
 #include "player/api/Localized.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialKit.h"
@@ -16,14 +17,14 @@ std::string GetTimeSend(TimeSpan age) {
     const auto append = [&text](const std::string& word) {
         text = text.empty() ? word : social::InReadingOrder(text, word);
     };
-    for (const auto& [count, key] :
-         {std::pair{age.Days(), "Day"}, {age.Hours(), "HourAgo"}, {age.Minutes(), "MinutesAgo"}}) {
+    for (const auto& [count, key] : {std::pair{age.Days(), TextUtillity::DayUnitKey(age.Days())},
+                                     {age.Hours(), "HourAgo"},
+                                     {age.Minutes(), "MinutesAgo"}}) {
         if (count <= 0) continue;
         append(LocalizedNumber(count));
         append(Localized(key));
     }
-    append(Localized(text.empty() ? "Now" : "Ago"));
-    return text;
+    return text.empty() ? Localized("Now") : Localized("Ago", text);
 }
 
 void ItemChatMessage::SetDataMessage(const ChatLine& line, bool isMine, Action reportClick) {

@@ -166,7 +166,7 @@ TEST_F(AccountTest, ABanShowsItsReasonAndLengthUntilItsButtonIsPressed) {
     WaitForScreen("BanScreen");
     Back();
     EXPECT_TRUE(ShowsText("AbusingChat"));
-    EXPECT_TRUE(Shows("3 Days"));
+    EXPECT_TRUE(Shows("3 days"));
     Press("Ok");
     EXPECT_FALSE(Profile().ShowBanDialog());
     game->ReachHome();

@@ -37,8 +37,7 @@ TEST_F(ChatTest, LinesOfUpToThreeHundredCharactersAreSentAndAllAreShownAsWritten
 
 TEST_F(ChatTest, AgesLeaveOutTheUnitsThatAreZero) {
     EXPECT_EQ(GetTimeSend(TimeSpan::FromSeconds(59)), "Now");
-    EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5)),
-              fmt::format("1 {} 5 {} ago", Localized("Day"), Localized("MinutesAgo")));
+    EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5)), "1 day 5 min ago");
 }
 
 TEST_F(ChatTest, AskingStartsTheCountdownAndAGiftReachesTheLivesPage) {
