@@ -1,4 +1,5 @@
 #include "engine/anim/Animation.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/SortingGroup.h"
 #include "engine/scene/Assets.h"
 #include "engine/text/TextRenderer.h"
@@ -27,6 +28,29 @@ Node& AddShade(Node& parent, float alpha) {
 class CelebrationText : public Component {
     void OnEnable() override { GetNode().Require<TextRenderer>().SetText(Localized("EndLevelCelebration")); }
 };
+
+// On a tall screen, moves its node away from the level's result, into the room above (1) or below (-1).
+class MakeWay : public Component {
+public:
+    explicit MakeWay(float side) : _side(side) {}
+
+private:
+    static constexpr float kUsualHalfHeight = 5;
+
+    void OnEnable() override {
+        const Camera* camera = Camera::Main();
+        const float spare = camera ? std::max(camera->OrthographicSize() - kUsualHalfHeight, 0.f) : 0;
+        GetNode().SetLocalPosition({0, _side * spare * 0.6f});
+    }
+
+    float _side;
+};
+
+Node& AddWing(Node& root, float side) {
+    Node& wing = root.AddChild("Wing");
+    wing.Add<MakeWay>(side);
+    return wing;
+}
 
 void BuildLogo(Node& root) {
     constexpr float leave = 1.45f;
@@ -142,13 +166,14 @@ void BuildEndLevelAnimation(Node& root) {
     constexpr int beats = 5;
     root.Add<SortingGroup>(kParty);
 
+    Node& wing = AddWing(root, -1);
     Clip dance("Dance");
     float at = 0;
     for (const auto& [sprite, x] : {std::pair<const char*, float>{"effects/dancer_red", -1.95f},
                                     {"effects/trophy", -0.65f},
                                     {"effects/dancer_blue", 0.65f},
                                     {"effects/dancer_green", 1.95f}}) {
-        Node& spot = root.AddChild("Spot");
+        Node& spot = wing.AddChild("Spot");
         spot.SetLocalPosition({x, -4.1f});
         Node& dancer = AddPicture(spot, "Dancer", {.sprite = sprite, .width = 1.2f});
         dance.SlideIn(spot, {0, -3}, at).SlideOut(spot, {0, -3}, at + 0.2f + beats * beat);
@@ -164,8 +189,8 @@ void BuildEndLevelAnimation(Node& root) {
 // The banner keeps above the level's result, which fills the middle of the screen, and fades before it drops past it.
 void BuildEndLevelText(Node& root) {
     root.Add<SortingGroup>(kParty);
-    Node& banner =
-        AddPicture(root, "Banner", {.sprite = "effects/banner", .order = 0, .position = {0, 0.95f}, .width = 3.6f});
+    Node& banner = AddPicture(AddWing(root, 1), "Banner",
+                              {.sprite = "effects/banner", .order = 0, .position = {0, 0.95f}, .width = 3.6f});
     Node& label = banner.AddChild("Label");
     label.SetLocalPosition({0, 0.07f});
     TextRenderer& text = label.Add<TextRenderer>(TextStyle{.size = 76,

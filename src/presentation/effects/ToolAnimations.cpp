@@ -41,10 +41,10 @@ void BuildHammer(Node& root) {
 // The root is the middle of the row. The wheel passes the first cell at 0.43 s and the last at 0.76 s.
 void BuildPizzaCutter(Node& root) {
     Node& cutter = root.AddChild("Cutter");
-    Node& wheel = AddPicture(cutter, "Wheel", {.sprite = "effects/cutter_wheel", .order = kOverDisplayOrder});
+    Node& wheel = AddPicture(cutter, "Wheel", {.sprite = "effects/cutter_wheel", .order = kOverDisplayOrder + 1});
     Node& handle = AddPicture(
         cutter, "Handle",
-        {.sprite = "effects/cutter_handle", .order = kOverDisplayOrder + 1, .position = Rotated({-0.59f, 0}, -35)});
+        {.sprite = "effects/cutter_handle", .order = kOverDisplayOrder + 2, .position = Rotated({-0.59f, 0}, -35)});
     handle.SetLocalRotation(-35);
     AddParticles(cutter, "Sparks",
                  {.sprites = {Sprite("fx/spark")},

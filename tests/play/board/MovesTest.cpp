@@ -6,7 +6,9 @@
 #include "board/cubes/Bead.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "framework/events/IEventManager.h"
 #include "presentation/api/ISpriteDataBase.h"
 
@@ -105,6 +107,26 @@ TEST_F(MovesTest, ADeadBoardIsShuffledAndTheSixthDeadlockInARowLoses) {
     EXPECT_EQ(TimesLogged("Shuffle count") - shuffles, 6);
 }
 
+TEST_F(MovesTest, TheOvenClearsItsColumnFromTheTopAndThenShakesTheCamera) {
+    Start(GreenAround("r r"));
+    TapAndSettle("GameHUD/Oven");
+    game->TapCell({5, 5});
+    const double tapped = Time::Now();
+    const Vec2 still = Camera::Main()->GetNode().Position();
+    EXPECT_NEAR(TimeOf([] { return Board().GetCell(5, 9).IsEmpty(); }) - tapped, 0.75, 0.04);
+    EXPECT_NEAR(TimeOf([] { return Board().GetCell(5, 1).IsEmpty(); }) - tapped, 0.9, 0.04);
+    EXPECT_NEAR(TimeOf([&] { return Camera::Main()->GetNode().Position() != still; }) - tapped, 1.35, 0.08);
+}
+
+TEST_F(MovesTest, TheMixerGathersFiveRedCubesAndScoresForSix) {
+    Start("r g r g r b r b b\nb y g y b y g y r");
+    TapAndSettle("GameHUD/Mixer");
+    Move(1, 2);
+    EXPECT_EQ(CountOf({EItemType::Bead, EColor::Red}), 0);
+    EXPECT_EQ(Score(), 800);
+    EXPECT_EQ(Level().RemainMove(), 20);
+}
+
 TEST_F(MovesTest, AWinTurnsTheMovesLeftIntoBoostsAndGivesTheLifeBack) {
     const double never = -1;
     double goalsMet = never;
@@ -125,6 +147,10 @@ TEST_F(MovesTest, AWinTurnsTheMovesLeftIntoBoostsAndGivesTheLifeBack) {
     const double opened = TimeOf([&] { return TopScreen() == "LevelCompletedScreen"; });
     EXPECT_NEAR(opened - recorded, 2, 0.1);
     EXPECT_EQ(Profile().HeartCount(), 5);
+
+    Start(GreenAround("r r"));
+    EXPECT_EQ(CountOf(EItemType::Rocket), 1) << "the streak brings a pair of boosts";
+    EXPECT_EQ(CountOf(EItemType::Bomb), 1);
 }
 
 TEST_F(MovesTest, SkippingTheBonusShowsTheSavedScoreAndTheNextLevelPlays) {
