@@ -84,6 +84,8 @@ public:
     void StartText(const std::string& levelText, const std::string& name = "level");
     // Plays the running level by taps, without power-ups or continues, until the screen that ends it waits for a tap.
     BotResult Bot();
+    // The same, but only until the level is decided: before the bonus, or the offer of more moves.
+    BotResult BotMoves();
 
     // One tap of the running tutorial: on what the hand points at, else on its button, else on what it has raised.
     void FollowTutorial();

@@ -2,6 +2,7 @@
 #include "board/api/ICellController.h"
 #include "board/api/IInputManager.h"
 #include "board/api/ILevelManager.h"
+#include "board/api/IObjective.h"
 #include "board/data/LevelText.h"
 #include "board/grid/GridManager.h"
 #include "drive/Driver.h"
@@ -19,7 +20,6 @@ namespace yumbo {
 namespace {
 
 constexpr const char* kLevelBundle = "leveldata";
-constexpr const char* kWinScreen = "LevelCompletedScreen";
 // A screen counts as waiting once its buttons have stood still for this long, in frames.
 constexpr int kCalmFrames = 12;
 constexpr int kMostBotTurns = 1000;
@@ -132,11 +132,20 @@ bool Driver::TryMove(GridIndex cell) {
 }
 
 BotResult Driver::Bot() {
+    const BotResult result = BotMoves();
+    Settle();
+    return result;
+}
+
+BotResult Driver::BotMoves() {
     if (!IsInLevel()) throw DriveError("No level is running");
-    int movesLeft = Service<ILevelManager>().RemainMove();
+    const auto& level = Service<ILevelManager>();
+    const auto isOver = [&] { return level.IsGameplayEnd() || Screens().IsAnyScreenOpen(); };
+    int movesLeft = level.RemainMove();
     for (int turn = 0; turn < kMostBotTurns; ++turn) {
-        Settle();
-        if (Screens().IsAnyScreenOpen()) return {Screens().IsScreenInList(kWinScreen), movesLeft};
+        WaitUntil([&] { return isOver() || IsTutorialRunning() || BoardTakesInput(); }, "the board to come to rest");
+        if (!isOver()) Settle();
+        if (isOver()) return {std::ranges::all_of(level.GetObjectives(), &IObjective::IsAchive), movesLeft};
         if (IsTutorialRunning()) {
             FollowTutorial();
             continue;

@@ -1,6 +1,10 @@
 #include "drive/MovePlanner.h"
 
-#include <set>
+#include <algorithm>
+#include <map>
+
+#include "board/api/CellGrid.h"
+#include "board/item/ItemInterfaces.h"
 
 namespace yumbo {
 namespace {
@@ -8,53 +12,111 @@ namespace {
 using enum EItemType;
 using Cells = std::vector<const CellView*>;
 
-// What things are worth, in about a tenth of a good move.
-constexpr float kAnyCube = 0.1f;
-constexpr float kGoalCube = 2;
+// What things are worth, in about a tenth of a good move. Changing any of them changes the measured win rates.
+constexpr float kAnyCube = 0.05f;
+constexpr float kCubeNearGoal = 0.35f;
+constexpr float kGoalCube = 1.5f;
 constexpr float kGoalItem = 5;
-constexpr float kObstacle = 1.5f;
-constexpr float kUnderSinker = 3;
-constexpr float kTickingBomb = 25;
-constexpr int kMovesLeftToHurry = 4;
+constexpr float kObstacle = 2;
+constexpr float kInTheWayDown = 3;
+constexpr float kLastTickOfFuse = 90;
+constexpr float kRocket = 5;
+constexpr float kBomb = 8;
+constexpr float kColorCube = 14;
+constexpr float kRowLower = 0.03f;  // A low move stirs more of the board.
+// A lone boost is kept for a better moment, or a partner, unless it brings this share of what making it did.
+constexpr float kKeepingShare = 0.7f;
+constexpr float kGoalsLeftToHurry = 20;  // by their worth
+constexpr int kNearGoal = 2;             // in steps
 
 bool IsAnyOf(EItemType type, std::initializer_list<EItemType> kinds) { return std::ranges::count(kinds, type) > 0; }
 bool IsCube(EItemType type) { return IsAnyOf(type, {Bead, BombBead, ColorChangeableBead}); }
 bool IsBoost(EItemType type) { return IsAnyOf(type, {Rocket, Bomb, Cube}); }
-// These are collected by reaching the bottom, or each other.
-bool Sinks(EItemType type) { return IsAnyOf(type, {Doll, Dragon, CakePocket}); }
-bool OnlyBoostsHurt(EItemType type) { return IsAnyOf(type, {MetalLego}); }
-bool WantsItsOwnColor(EItemType type) {
-    return IsAnyOf(type, {ColorLego, ColorPot, CandyJar, ColorToaster, Bladder, PepsiBox});
-}
+// Nothing hits these: they are collected by reaching the bottom, or each other.
+bool Sinks(EItemType type) { return IsAnyOf(type, {Doll, Dragon, CakePocket, PufferFish}); }
+bool IsBooth(EItemType type) { return IsAnyOf(type, {PepsiBox, ColorPepsiBox}); }
+// These cover several cells, yet take one hit from a group or a boost.
+bool IsHitAsOne(EItemType type) { return IsAnyOf(type, {Hanoi, Firework, Statue}); }
 
-// The goal that hitting this kind brings nearer, besides its own.
-EItemType Yield(EItemType type) {
+// What a fixture, which never leaves the board, produces.
+std::optional<EItemType> YieldOfFixture(EItemType type) {
     switch (type) {
         case BallGenerator: return Ball;
         case BubbleGenerator: return Bubble;
         case RabitGenerator: return ChocolateRabbit;
         case FoodThrower: return Doll;
+        case Toaster:
         case ColorToaster: return Toaster;
-        case PepsiBox: return ColorPepsiBox;
-        case BombBead:
-        case ColorChangeableBead: return Bead;
-        default: return type;
+        default: return std::nullopt;
     }
 }
 
+// From a compass to the cell that it points at.
+GridIndex Bearing(ItemData compass) {
+    constexpr std::array<GridIndex, 4> kClockwise{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+    return kClockwise.at(compass.ItemSubType() - 1);
+}
+
+float WorthOfBoost(EItemType boost) { return boost == Cube ? kColorCube : boost == Bomb ? kBomb : kRocket; }
+
+float WorthOfBoostFrom(size_t groupSize) {
+    return groupSize >= 9 ? kColorCube : groupSize >= 7 ? kBomb : groupSize >= 5 ? kRocket : 0;
+}
+
+bool CanTap(const CellView& cell) {
+    return cell.inside && !cell.fill && !cell.lock &&
+           (IsCube(cell.inside->ItemType()) || IsBoost(cell.inside->ItemType()));
+}
+
+bool HoldsBoost(const CellView& cell) { return CanTap(cell) && IsBoost(cell.inside->ItemType()); }
+
+bool BelongTogether(const CellView& a, const CellView& b) {
+    if (!CanTap(b) || HoldsBoost(a) != HoldsBoost(b)) return false;
+    return HoldsBoost(a) || a.inside->ItemSubType() == b.inside->ItemSubType();
+}
+
+// The reach of a cluster of boosts.
+struct Blast {
+    explicit Blast(const Cells& cluster) {
+        for (const CellView* cell : cluster) {
+            const EItemType type = cell->inside->ItemType();
+            ++(type == Rocket ? rockets : type == Bomb ? bombs : colorCubes);
+        }
+    }
+
+    bool Reaches(const CellView& tapped, GridIndex at) const {
+        const int across = std::abs(at.x - tapped.at.x);
+        const int along = std::abs(at.y - tapped.at.y);
+        if (colorCubes > 0) return true;
+        if (bombs >= 2) return std::max(across, along) <= 3;
+        if (rockets + bombs >= 2) return std::min(across, along) <= bombs;
+        if (bombs == 1) return std::max(across, along) <= 1;
+        return (tapped.inside->ItemSubType() == static_cast<int>(ETypeRoket::Horizontal) ? along : across) == 0;
+    }
+
+    int rockets = 0;
+    int bombs = 0;
+    int colorCubes = 0;
+};
+
 class Planner {
 public:
-    explicit Planner(const BoardView& board) : _board(board) {}
+    explicit Planner(const BoardView& board) : _board(board) {
+        for (const CellView& cell : board.cells) _cells[cell.at] = &cell;
+        for (const CellView& cell : board.cells) Survey(cell);
+        for (const CellView& cell : board.cells) _hitWorth[cell.at] = HitWorth(cell);
+    }
 
     std::vector<GridIndex> Rank() const {
         std::multimap<float, GridIndex, std::greater<>> moves;
-        std::set<const CellView*> seen;
+        GridOf<bool> seen;
         for (const CellView& cell : _board.cells) {
-            if (!IsFree(cell) || seen.contains(&cell)) continue;
-            const Cells group = GroupOf(cell);
-            seen.insert(group.begin(), group.end());
-            if (IsBoost(cell.inside->ItemType())) {
-                moves.emplace(BoostWorth(group), cell.at);
+            if (!CanTap(cell) || seen[cell.at]) continue;
+            const Cells group = GroupOf(cell, seen);
+            if (HoldsBoost(cell)) {
+                const CellView& best =
+                    *std::ranges::max(group, {}, [&](auto* each) { return FiringWorth(group, *each); });
+                moves.emplace(FiringWorth(group, best), best.at);
             } else if (group.size() > 1) {
                 moves.emplace(MatchWorth(group), PlaceForBoost(group));
             }
@@ -65,142 +127,147 @@ public:
     }
 
 private:
-    static bool IsFree(const CellView& cell) {
-        return cell.inside && !cell.fill && !cell.lock &&
-               (IsCube(cell.inside->ItemType()) || IsBoost(cell.inside->ItemType()));
+    bool ServesGoal(ItemData item) const {
+        const auto yield = YieldOfFixture(item.ItemType());
+        return std::ranges::any_of(_board.goals, [&](const GoalView& goal) {
+            if (goal.left <= 0 || goal.item.ItemType() != yield.value_or(item.ItemType())) return false;
+            return yield || goal.item.ItemSubType() == 0 || goal.item.ItemSubType() == item.ItemSubType();
+        });
     }
 
-    static bool BelongTogether(ItemData a, ItemData b) {
-        if (IsBoost(a.ItemType())) return IsBoost(b.ItemType());
-        return IsCube(b.ItemType()) && a.ItemSubType() == b.ItemSubType();
+    bool IsNearlyWon() const {
+        float left = 0;
+        for (const GoalView& goal : _board.goals)
+            left += static_cast<float>(goal.left) * (goal.item.ItemType() == Bead ? kGoalCube : kGoalItem);
+        return left <= kGoalsLeftToHurry;
     }
 
-    Cells Neighbours(const Cells& group) const {
-        Cells around;
-        for (const CellView* cell : group) {
-            for (GridIndex step : SIDE_STEPS) {
-                const CellView* next = _board.Find(cell->at + step);
-                if (next && !std::ranges::count(group, next) && !std::ranges::count(around, next))
-                    around.push_back(next);
-            }
+    void Survey(const CellView& cell) {
+        const auto top = cell.Top();
+        if (cell.transparent && ServesGoal(*cell.transparent)) MarkSurroundings(cell.at);
+        if (!top || IsCube(top->ItemType()) || !ServesGoal(*top)) return;
+        if (Sinks(top->ItemType())) return MarkWayDown(cell);
+        if (!cell.signs.isSpent || top->ItemType() == Duck) MarkSurroundings(cell.at);
+        _needsBoosts |= cell.signs.heededColors.none();
+    }
+
+    void MarkSurroundings(GridIndex goal) {
+        for (const CellView& cell : _board.cells)
+            _isNearGoal[cell.at] |= std::abs(cell.at.x - goal.x) + std::abs(cell.at.y - goal.y) <= kNearGoal;
+    }
+
+    // Through portals, to the bottom; a cake's way ends at its box, which itself has nowhere to go.
+    void MarkWayDown(const CellView& sinker) {
+        const ItemData box(CakePocket, ICakePocket::POCKET_SUB_TYPE);
+        for (GridIndex at = sinker.at; at.IsInPlayArea();) {
+            const CellView* cell = _cells[at];
+            if (_isInTheWay[at] || (cell && cell->inside == box)) return;
+            _isInTheWay[at] = true;
+            at = cell && cell->portalTo ? *cell->portalTo : GridIndex{at.x, at.y - 1};
         }
-        return around;
     }
 
-    Cells GroupOf(const CellView& start) const {
+    // Of one hit on the cell's uppermost item.
+    float HitWorth(const CellView& cell) const {
+        const auto top = cell.Top();
+        if (!top || cell.signs.isSpent || Sinks(top->ItemType())) return 0;
+        const EItemType type = top->ItemType();
+        const float way = _isInTheWay[cell.at] ? kInTheWayDown : 0;
+        if (IsCube(type) || IsBoost(type)) {
+            const float bubble = cell.transparent && ServesGoal(*cell.transparent) ? kGoalItem : 0;
+            const float fuse = cell.signs.fuse > 0 ? kLastTickOfFuse / static_cast<float>(cell.signs.fuse) : 0;
+            const float own = ServesGoal(*top)       ? (type == Bead ? kGoalCube : kGoalItem)
+                              : _isNearGoal[cell.at] ? kCubeNearGoal
+                                                     : kAnyCube;
+            return way + bubble + fuse + own;
+        }
+        if (!ServesGoal(*top)) return YieldOfFixture(type) ? 0 : way + kObstacle;
+        const bool isRareChance = cell.signs.isAboutToClose || cell.signs.heededColors.none();
+        return way + kGoalItem * (isRareChance ? 2 : IsBooth(type) ? 0.6f : 1);
+    }
+
+    Cells GroupOf(const CellView& start, GridOf<bool>& seen) const {
         Cells group{&start};
+        seen[start.at] = true;
         for (size_t i = 0; i < group.size(); ++i) {
-            for (const CellView* next : Neighbours({group[i]})) {
-                if (IsFree(*next) && BelongTogether(*start.inside, *next->inside) && !std::ranges::count(group, next))
-                    group.push_back(next);
+            for (GridIndex step : SIDE_STEPS) {
+                const CellView* next = _cells[group[i]->at + step];
+                if (next && BelongTogether(start, *next) && !std::exchange(seen[next->at], true)) group.push_back(next);
             }
         }
         return group;
     }
 
-    bool ServesGoal(ItemData item) const {
-        return std::ranges::any_of(_board.goals, [item](const GoalView& goal) {
-            const EItemType wanted = goal.item.ItemType();
-            if (goal.left <= 0 || (wanted != item.ItemType() && wanted != Yield(item.ItemType()))) return false;
-            const int color = goal.item.ItemSubType();
-            return color == 0 || color == item.ItemSubType() || item.ItemType() == FoodThrower;
-        });
-    }
-
-    float ObstacleWorth(ItemData item) const {
-        if (Sinks(item.ItemType()) || IsBoost(item.ItemType())) return 0;
-        if (ServesGoal(item)) return kGoalItem;
-        return IsAnyOf(item.ItemType(), {BallGenerator, BubbleGenerator, RabitGenerator, FoodThrower}) ? 0 : kObstacle;
-    }
-
-    // For emptying a cell, which lets whatever is above it sink.
-    float SinkingWorth(GridIndex at) const {
-        for (int y = at.y + 1; y <= LAST_PLAY; ++y) {
-            const CellView* above = _board.Find({at.x, y});
-            const auto item = !above ? std::nullopt : above->fill ? above->fill : above->inside;
-            if (item && Sinks(item->ItemType()) && ServesGoal(*item)) return kUnderSinker;
-        }
-        return 0;
-    }
-
-    float DirectHitWorth(const CellView& cell) const {
-        const float overlay = cell.transparent && ServesGoal(*cell.transparent) ? kGoalItem : 0;
-        const auto top = cell.lock ? cell.lock : cell.fill ? cell.fill : cell.inside;
-        if (!top || Sinks(top->ItemType())) return overlay;
-        const float worth = overlay + SinkingWorth(cell.at);
-        if (!IsCube(top->ItemType())) return worth + ObstacleWorth(*top) * (OnlyBoostsHurt(top->ItemType()) ? 2 : 1);
-        return worth + (ServesGoal(*top) ? kGoalCube : kAnyCube) + (top->ItemType() == BombBead ? kTickingBomb : 0);
-    }
-
-    float SideHitWorth(const CellView& cell, int color) const {
-        const auto top = cell.lock ? cell.lock : cell.fill ? cell.fill : cell.inside;
-        if (!top || IsCube(top->ItemType()) || OnlyBoostsHurt(top->ItemType())) return 0;
-        if (WantsItsOwnColor(top->ItemType()) && top->ItemSubType() != 0 && top->ItemSubType() != color) return 0;
-        return ObstacleWorth(*top) + (Sinks(top->ItemType()) ? 0 : SinkingWorth(cell.at));
-    }
-
-    float ClearingWorth(const Cells& cubes, int color) const {
+    // Of popping cubes of one colour, and of what that does to the items beside them.
+    float PoppingWorth(const Cells& cubes, int color) const {
         float worth = 0;
-        for (const CellView* cell : cubes) worth += DirectHitWorth(*cell);
-        for (const CellView* cell : Neighbours(cubes)) worth += SideHitWorth(*cell, color);
+        GridOf<bool> isHit;
+        for (const CellView* cube : cubes) {
+            worth += _hitWorth[cube->at];
+            for (GridIndex step : SIDE_STEPS) {
+                const CellView* next = _cells[cube->at + step];
+                if (!next || !next->Top() || CanTap(*next) || !next->signs.heededColors[color]) continue;
+                const ItemData item = *next->Top();
+                if (item.ItemType() == Compass && next->at + Bearing(item) != cube->at) continue;
+                if (!std::exchange(isHit[next->at], true) || IsBooth(item.ItemType())) worth += _hitWorth[next->at];
+            }
+        }
         return worth;
     }
 
     bool IsBesideBoost(const CellView* cell) const {
-        return std::ranges::any_of(Neighbours({cell}), [](const CellView* next) {
-            return IsFree(*next) && IsBoost(next->inside->ItemType());
+        return std::ranges::any_of(SIDE_STEPS, [&](GridIndex step) {
+            const CellView* next = _cells[cell->at + step];
+            return next && HoldsBoost(*next);
         });
     }
 
     float MatchWorth(const Cells& group) const {
-        const size_t size = group.size();
-        float boost = size >= 9 ? 16 : size >= 7 ? 10 : size >= 5 ? 6 : 0;
+        float boost = WorthOfBoostFrom(group.size());
+        if (_needsBoosts) boost *= 2;
         if (std::ranges::any_of(group, [this](const CellView* cell) { return IsBesideBoost(cell); })) boost *= 2;
-        if (_board.moves <= 1) boost = 0;
-        // A low move stirs more of the board.
-        const float depth = static_cast<float>(LAST_PLAY - group.front()->at.y) * 0.03f;
-        return ClearingWorth(group, group.front()->inside->ItemSubType()) + boost + depth;
+        const float depth = static_cast<float>(LAST_PLAY - group.front()->at.y) * kRowLower;
+        return PoppingWorth(group, group.front()->inside->ItemSubType()) + boost + depth;
     }
 
+    // Beside another boost, or else in line with most that is worth hitting.
     GridIndex PlaceForBoost(const Cells& group) const {
-        const auto beside = std::ranges::find_if(group, [this](const CellView* cell) { return IsBesideBoost(cell); });
-        return (beside != group.end() ? *beside : group.front())->at;
-    }
-
-    // Whether a cluster of boosts tapped at the origin reaches that far. Colour cubes are dealt with apart.
-    static bool Reaches(int rockets, int bombs, ItemData tapped, GridIndex offset) {
-        const int across = std::abs(offset.x);
-        const int along = std::abs(offset.y);
-        if (bombs >= 2) return std::max(across, along) <= 3;
-        if (rockets + bombs >= 2) return std::min(across, along) <= bombs;
-        if (bombs == 1) return std::max(across, along) <= 1;
-        return (tapped.ItemSubType() == static_cast<int>(ETypeRoket::Horizontal) ? along : across) == 0;
-    }
-
-    float BoostWorth(const Cells& cluster) const {
-        const auto count = [&](EItemType type) {
-            return static_cast<int>(
-                std::ranges::count(cluster, type, [](const CellView* cell) { return cell->inside->ItemType(); }));
+        if (WorthOfBoostFrom(group.size()) == 0) return group.front()->at;
+        const auto merit = [this](const CellView* place) {
+            float inLine = 0;
+            for (int i = FIRST_PLAY; i <= LAST_PLAY; ++i)
+                inLine += _hitWorth[{place->at.x, i}] + _hitWorth[{i, place->at.y}];
+            return std::pair(IsBesideBoost(place), inLine);
         };
-        const CellView& tapped = *cluster.front();
+        return std::ranges::max(group, {}, merit)->at;
+    }
+
+    float FiringWorth(const Cells& cluster, const CellView& tapped) const {
+        const EItemType type = tapped.inside->ItemType();
         const bool isAlone = cluster.size() == 1;
-        Cells sameColor;
         float worth = 0;
-        for (const CellView& cell : _board.cells) {
-            if (count(Cube) > 0 && isAlone) {
-                if (IsFree(cell) && IsCube(cell.inside->ItemType()) &&
-                    cell.inside->ItemSubType() == tapped.inside->ItemSubType())
-                    sameColor.push_back(&cell);
-            } else if (count(Cube) > 0 || Reaches(count(Rocket), count(Bomb), *tapped.inside, cell.at - tapped.at)) {
-                worth += DirectHitWorth(cell);
+        if (isAlone && type == Cube) {
+            const int color = tapped.inside->ItemSubType();
+            Cells cubes;
+            for (const CellView& cell : _board.cells)
+                if (CanTap(cell) && !HoldsBoost(cell) && cell.inside->ItemSubType() == color) cubes.push_back(&cell);
+            worth = PoppingWorth(cubes, color);
+        } else {
+            const Blast blast(cluster);
+            for (const CellView& cell : _board.cells) {
+                if (!cell.Top() || !blast.Reaches(tapped, cell.at)) continue;
+                worth += _hitWorth[cell.at] * (IsHitAsOne(cell.Top()->ItemType()) ? 0.5f : 1);
             }
         }
-        worth += ClearingWorth(sameColor, tapped.inside->ItemSubType());
-        const float worthOfKeeping = isAlone && _board.moves > kMovesLeftToHurry ? (count(Cube) > 0 ? 10 : 4) : 0;
-        return worth - worthOfKeeping;
+        return isAlone && !IsNearlyWon() ? worth - kKeepingShare * WorthOfBoost(type) : worth;
     }
 
     const BoardView& _board;
+    GridOf<const CellView*> _cells;
+    GridOf<bool> _isNearGoal;
+    GridOf<bool> _isInTheWay;  // Of something that has to sink.
+    GridOf<float> _hitWorth;
+    bool _needsBoosts = false;  // Some goal yields to nothing else.
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The bot's judgement. Like a decent player it looks one move ahead, sees only the board, prefers moves that serve the
-// goals, and saves boosts for combining while there is time.
+// goals, and saves boosts for combining until the end is in sight. It never looks at the moves left, so that games with
+// ample moves tell how often any smaller number would have been enough.
 #pragma once
 
 #include <vector>

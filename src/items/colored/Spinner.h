@@ -22,6 +22,7 @@ public:
 
     void ResetPieces();
     int PiecesCount() const { return static_cast<int>(_pieces.size()); }
+    bool NeedsColor(EColor color) const { return std::ranges::count(_myColors, color) > 0; }
     int PiecesLeft() const { return static_cast<int>(_myColors.size()); }
 
     EItemType Type() const override { return EItemType::Spinner; }

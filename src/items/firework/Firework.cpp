@@ -17,6 +17,10 @@ std::vector<FireworkRocket*> Firework::RemainingRockets() const {
     return remaining;
 }
 
+bool Firework::NeedsColor(EColor color) const {
+    return std::ranges::count(RemainingRockets(), color, &FireworkRocket::GetColor) > 0;
+}
+
 bool Firework::IsBlastItem(ICellController&, EColor blasterColor, bool, const CellStack*) {
     RemoveRocket(blasterColor);
     return IsAllRocketsCollected();

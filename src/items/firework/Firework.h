@@ -19,6 +19,7 @@ public:
 
     // Layout 1 has five rockets, layout 2 four.
     void ResetItem(int subType);
+    bool NeedsColor(EColor color) const;
 
     EItemType Type() const override { return EItemType::Firework; }
     int SubType() const override { return _subType; }

@@ -42,7 +42,7 @@ void Hanoi::ChangeLayer(SortingLayer layer) {
 
 // Neighbouring rings never share a colour, so a group takes one at most, however often it touches.
 bool Hanoi::IsBlastItem(ICellController&, EColor blasterColor, bool, const CellStack*) {
-    if (PiecesLeft() > 0 && blasterColor == _myColors[_currentPiece]) RemovePiece();
+    if (NeedsColor(blasterColor)) RemovePiece();
     return PiecesLeft() == 0;
 }
 

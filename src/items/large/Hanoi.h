@@ -22,6 +22,7 @@ public:
     static std::span<const EColor> RingColors(int pieceCount);
 
     void SetPieces(int pieceCount);
+    bool NeedsColor(EColor color) const { return PiecesLeft() > 0 && color == _myColors[_currentPiece]; }
     int PiecesLeft() const { return static_cast<int>(_myColors.size()) - _currentPiece; }
 
     EItemType Type() const override { return EItemType::Hanoi; }
