@@ -42,6 +42,8 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(Wrap("one two three\nfour", "one two"), ElementsAre("onetwo", "three", "four"));
     EXPECT_THAT(Wrap("mmmmm", "mm"), ElementsAre("mm", "mm", "m"));
     EXPECT_THAT(Wrap("关卡完成。继续", "关卡完成"), ElementsAre("关卡完", "成。继续"));
+    EXPECT_THAT(Wrap("同じ色のキューブを消そう！", "同じ色のキュー"),
+                ElementsAre("同じ色の", "キューブを", "消そう！"));
 }
 
 TEST_F(TextTest, ReversedArabicScriptStillReadsFromTheTopLineDown) {

@@ -53,6 +53,7 @@ TEST(ShapingTest, DisplayFormKeepsSpacesBracketsAndTagsWithTheirWords) {
               BeeShaped + " <b><color=red>5</color> " + BeeShaped + "</b>"},
              {"Hi, you!\n" + Bee + ".", "Hi, you!\n." + BeeShaped},
              {"\u062F\u0631", "\uFEAD\uFEA9"},
+             {Salam + " \u0644\u0623", "\uFEF7 \uFEE1\uFEFC\uFEB3"},
              {"a < b <b>c", "a < b <b>c"},
          }) {
         EXPECT_EQ(ShapeForDisplay(text), shaped) << text;

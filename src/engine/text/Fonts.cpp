@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
@@ -77,10 +78,10 @@ const FontFiles& InstalledFontFiles() {
     return files;
 }
 
-std::array<FaceId, 5> SearchOrder(char32_t codePoint, FontWeight weight) {
+std::array<FaceId, 5> SearchOrder(char32_t codePoint, FontWeight weight, bool japaneseForms) {
     const FaceId main = weight == FontWeight::Heavy ? MainHeavy : MainRegular;
-    // The main face has only some of the Chinese characters, and a word should not mix two designs.
-    if (scripts::IsIdeographic(codePoint)) return {Chinese, main, Cyrillic, Arabic, Symbols};
+    // The main face has all that Japanese needs but only part of Chinese, and a word should not mix two designs.
+    if (scripts::IsIdeographic(codePoint) && !japaneseForms) return {Chinese, main, Cyrillic, Arabic, Symbols};
     return {main, Cyrillic, Arabic, Chinese, Symbols};
 }
 
@@ -96,7 +97,7 @@ public:
 
     // The character's outline at a size, valid until the next call; null when no face has it.
     FT_GlyphSlot Load(char32_t codePoint, FontWeight weight, float pixelSize) {
-        for (const FaceId id : SearchOrder(codePoint, weight)) {
+        for (const FaceId id : SearchOrder(codePoint, weight, japaneseForms)) {
             FT_Face face = Face(id);
             const FT_UInt index = FT_Get_Char_Index(face, codePoint);
             if (index == 0) continue;
@@ -125,6 +126,8 @@ public:
         FT_Glyph_StrokeBorder(&glyph, created, /*inside=*/false, /*destroy=*/true);
     }
 
+    bool japaneseForms = false;
+
 private:
     FT_Face Face(FaceId id) {
         if (!_faces[id]) {
@@ -147,6 +150,10 @@ Fonts::Fonts() : _library(std::make_unique<Library>()) {}
 Fonts::~Fonts() = default;
 
 void Fonts::CheckInstalled() { InstalledFontFiles(); }
+
+void Fonts::SetJapaneseForms(bool on) {
+    if (std::exchange(_library->japaneseForms, on) != on) _metrics.clear();
+}
 
 const GlyphMetrics& Fonts::Metrics(char32_t codePoint, FontWeight weight) {
     const std::uint64_t key = std::uint64_t{codePoint} << 1 | (weight == FontWeight::Heavy);

@@ -38,6 +38,9 @@ public:
     // Throws, naming the package to install, when a typeface is missing.
     static void CheckInstalled();
 
+    // Japanese and Chinese draw many of the same characters differently. Clear the glyph atlas after a change.
+    void SetJapaneseForms(bool on);
+
     const GlyphMetrics& Metrics(char32_t codePoint, FontWeight weight);
     // With `outline` above zero, the letter grown by that many pixels.
     GlyphCoverage Rasterize(char32_t codePoint, FontWeight weight, float pixelSize, float outline);

@@ -10,9 +10,17 @@
 namespace yumbo {
 namespace {
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+// Japanese words end in hiragana, so a phrase begins where other writing follows it. お and ご lead a word.
+bool StartsJapanesePhrase(char32_t before, char32_t after) {
+    const auto isPrefix = [](char32_t c) { return c == U'お' || c == U'ご'; };
+    if (scripts::EndsClause(before) || before == U'を') return true;
+    return scripts::IsHiragana(before) && !isPrefix(before) && !scripts::IsHiragana(after);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after, bool isJapanese) {
     if (before == U' ' || after == U' ') return true;
     if (before == U'-') return after >= U'A';
+    if (isJapanese && !StartsJapanesePhrase(before, after)) return false;
     return (scripts::IsIdeographic(before) || scripts::IsIdeographic(after)) && scripts::MayEndLine(before) &&
            scripts::MayStartLine(after);
 }
@@ -40,8 +48,12 @@ BrokenText LineBreaker::Break(float width) const {
 }
 
 void LineBreaker::BreakParagraph(int begin, int end, float width, BrokenText& text) const {
-    const bool reversed = std::any_of(_characters.begin() + begin, _characters.begin() + end,
-                                      [](const StyledCharacter& c) { return scripts::IsArabic(c.codePoint); });
+    const auto holds = [&](bool (*isOfScript)(char32_t)) {
+        return std::ranges::any_of(_characters.begin() + begin, _characters.begin() + end, isOfScript,
+                                   &StyledCharacter::codePoint);
+    };
+    const bool reversed = holds(scripts::IsArabic);
+    const bool isJapanese = holds(scripts::IsKana);
     // Positions below count characters in reading order.
     const int count = end - begin;
     const auto indexOf = [&](int position) { return reversed ? end - 1 - position : begin + position; };
@@ -55,7 +67,7 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, BrokenText& te
         int next = first;
         int lastChance = first;
         for (float used = 0; next < count; ++next) {
-            if (next > first && MayBreakBetween(at(next - 1), at(next))) lastChance = next;
+            if (next > first && MayBreakBetween(at(next - 1), at(next), isJapanese)) lastChance = next;
             used += _advances[indexOf(next)];
             if (used > width && next > first) break;
         }

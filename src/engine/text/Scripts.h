@@ -13,6 +13,13 @@ constexpr bool IsArabic(char32_t c) {
 // Chinese and Japanese characters with their punctuation. Lines may break between them.
 constexpr bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60); }
 
+constexpr bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+constexpr bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FF; }
+
+constexpr bool EndsClause(char32_t c) {
+    return std::u32string_view(U"、。，！？：；").find(c) != std::u32string_view::npos;
+}
+
 constexpr bool MayStartLine(char32_t c) {
     return std::u32string_view(U"、。，．！？：；）」』】》ー…,.!?:;)%").find(c) == std::u32string_view::npos;
 }

@@ -6,7 +6,7 @@
 #include "framework/validation/BadWordFilter.h"
 #include "framework/validation/RegexLib.h"
 #include "player/api/CRorevuzConverter.h"
-#include "player/api/ILocalizeDetect.h"
+#include "player/api/Localized.h"
 
 namespace yumbo {
 namespace {
@@ -54,10 +54,7 @@ bool IsPolite(std::string_view text, LanguageType type) {
 
 ValidatingManager::ValidatingManager() { CServiceLocator::Register<IValidatingManager>(this); }
 
-void ValidatingManager::Initialize() {
-    _mainMenu = CServiceLocator::Resolve<IMainMenuManagement>();
-    _localizeDetect = CServiceLocator::Resolve<ILocalizeDetect>();
-}
+void ValidatingManager::Initialize() { _mainMenu = CServiceLocator::Resolve<IMainMenuManagement>(); }
 
 bool ValidatingManager::IsNameInputValid(std::string_view name, LanguageType type) {
     if (IsNullOrWhiteSpace(name)) return Refuse("Younotenteryourname", Mid);
@@ -107,7 +104,7 @@ bool ValidatingManager::IsCleanedNameAllowed(std::string_view name, LanguageType
 }
 
 bool ValidatingManager::Refuse(const std::string& messageKey, MessagePopUpPlace place) {
-    _mainMenu->PopUpNotification(_localizeDetect->GetTermTranslation(messageKey), place);
+    _mainMenu->PopUpNotification(Localized(messageKey), place);
     return false;
 }
 

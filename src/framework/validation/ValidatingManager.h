@@ -7,9 +7,7 @@
 
 namespace yumbo {
 
-class ILocalizeDetect;
-
-// The application root owns it and calls Initialize once the main menu and the texts exist.
+// The application root owns it and calls Initialize once the main menu exists.
 class ValidatingManager : public Object, public IValidatingManager {
 public:
     ValidatingManager();
@@ -30,7 +28,6 @@ private:
     bool Refuse(const std::string& messageKey, MessagePopUpPlace place);
 
     Ref<IMainMenuManagement> _mainMenu;
-    Ref<ILocalizeDetect> _localizeDetect;
 };
 
 }  // namespace yumbo

@@ -3,6 +3,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "menu/api/Dialogs.h"
 #include "player/api/ILocalizeDetect.h"
+#include "player/api/Localized.h"
 
 namespace yumbo {
 namespace {
@@ -12,8 +13,7 @@ std::string Unshaped(const std::string& key) { return Service<ILocalizeDetect>()
 Task<> ShowDialog(std::string titleKey, std::string message, std::string buttonKey, ShowOptions options,
                   Callback<> onContinue) {
     const auto dialog = co_await Screens().ShowAsync<IDialogScreen>(IDialogScreen::ScreenName, options);
-    const auto& texts = Service<ILocalizeDetect>();
-    dialog->Init(texts.GetTermTranslation(titleKey), message, texts.GetTermTranslation(buttonKey), onContinue);
+    dialog->Init(Localized(titleKey), message, Localized(buttonKey), onContinue);
 }
 
 }  // namespace

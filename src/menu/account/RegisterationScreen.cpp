@@ -11,6 +11,7 @@
 #include "menu/home/RequireServer.h"
 #include "online/api/IOnlineService.h"
 #include "player/api/ILocalizeDetect.h"
+#include "player/api/Localized.h"
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
@@ -55,10 +56,10 @@ Task<> RegisterationScreen::OnSignSuccess(std::string, std::string) {
 
     const auto dialog = co_await Screens().ShowAsync<IDialogScreen>(IDialogScreen::ScreenName);
     const auto& texts = Service<ILocalizeDetect>();
-    dialog->Init(texts.GetTermTranslation("Register"),
+    dialog->Init(Localized("Register"),
                  texts.GetTermTranslationNoneToRorevuz("YouAreRegistered!") + "\n" +
                      texts.GetTermTranslationNoneToRorevuz("Award100Coin"),
-                 texts.GetTermTranslation("Get100coins"), Bind(this, &RegisterationScreen::CloseSuccessScreen));
+                 Localized("Get100coins"), Bind(this, &RegisterationScreen::CloseSuccessScreen));
 }
 
 void RegisterationScreen::CloseSuccessScreen() {

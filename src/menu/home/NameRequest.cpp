@@ -12,6 +12,7 @@
 #include "online/api/IOnlineService.h"
 #include "player/api/ILocalizeDetect.h"
 #include "player/api/IPlayerProfile.h"
+#include "player/api/Localized.h"
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
@@ -29,7 +30,7 @@ Task<> NameRequest::ShowInputNamePopUp(Callback<> doneCallBack) {
     const auto popup =
         co_await Screens().ShowAsync<IInputPopupScreen>(IInputPopupScreen::ScreenName, {.closePreviouseScreen = true});
     const auto& texts = Service<ILocalizeDetect>();
-    popup->Setup(texts.GetTermTranslation("Login"), texts.GetTermTranslationNoneToRorevuz(INPUT_NAME_POPUP_CONTEXT_KEY),
+    popup->Setup(Localized("Login"), texts.GetTermTranslationNoneToRorevuz(INPUT_NAME_POPUP_CONTEXT_KEY),
                  Bind(this, &NameRequest::OnNameSubmit), IsInputValid, doneCallBack);
 }
 

@@ -100,6 +100,21 @@ void JoinLetters(std::span<Unit> line) {
     }
 }
 
+// Lam and a following alef are always written as one sign. Takes joined letters in visual order, the alef first.
+void MergeLamAlef(std::vector<Unit>& units) {
+    constexpr char32_t kInitialLam = 0xFEDF;
+    constexpr char32_t kMedialLam = 0xFEE0;
+    constexpr char32_t kFirstLigature = 0xFEF5;  // then an isolated and a final form for each of:
+    constexpr Text kFinalAlefs = U"\uFE82\uFE84\uFE88\uFE8E";
+    for (size_t i = 0; i + 1 < units.size(); ++i) {
+        const size_t alef = kFinalAlefs.find(units[i].character);
+        const char32_t lam = units[i + 1].character;
+        if (alef == Text::npos || (lam != kInitialLam && lam != kMedialLam)) continue;
+        units[i].character = kFirstLigature + 2 * alef + (lam == kMedialLam ? 1 : 0);
+        units.erase(units.begin() + i + 1);
+    }
+}
+
 void Reorder(std::span<Unit> line) {
     const auto runs = [](Direction direction) { return [=](const Unit& unit) { return unit.direction == direction; }; };
     if (std::ranges::none_of(line, runs(Direction::RightToLeft))) return;
@@ -133,6 +148,7 @@ std::string ShapeForDisplay(std::string_view text) {
         Reorder({start, end});
         start = end == units.end() ? end : std::next(end);
     }
+    MergeLamAlef(units);
     return utf8::Encode(WriteUnits(units));
 }
 

@@ -1,6 +1,8 @@
 #include "player/localization/LocalizeDetect.h"
 
+#include "engine/core/Local.h"
 #include "engine/core/Preferences.h"
+#include "engine/text/Fonts.h"
 #include "framework/locator/CServiceLocator.h"
 #include "player/api/CRorevuzConverter.h"
 #include "player/localization/DisplayShaping.h"
@@ -27,6 +29,7 @@ void LocalizeDetect::SetCurrentLanguage(LanguageType language) {
 }
 
 void LocalizeDetect::RefreshViews() {
+    Local<Fonts>().SetJapaneseForms(_currentLanguage == LanguageType::Japanes);
     look::NotifyLanguageChanged();
     _onLocalize();
 }

@@ -57,7 +57,7 @@ Task<> FReferralManager::ShowAward(int coins) {
     const std::string message =
         fmt::format("{} {} {}", texts.GetTermTranslationNoneToRorevuz("InviteFriendsAwardPart1"),
                     LocalizedNumber(coins), texts.GetTermTranslationNoneToRorevuz("InviteFriendsAwardPart2"));
-    dialog->Init(texts.GetTermTranslation("InvitationAward"), message, texts.GetTermTranslation("GetAward"),
+    dialog->Init(Localized("InvitationAward"), message, Localized("GetAward"),
                  Bind(this, [this, coins] { Pay(coins); }));
 }
 
