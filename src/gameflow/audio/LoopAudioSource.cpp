@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "framework/events/IEventManager.h"
 
 namespace yumbo {
 
@@ -16,6 +17,7 @@ constexpr float kCloseEnough = 0.01f;
 
 LoopAudioSource::LoopAudioSource(AudioSource& source, float fadeSpeed) : _audioSource(source), _fadeSpeed(fadeSpeed) {
     source.SetLoop(true);
+    Events().ListenToEvent(ETypeEvent::OnRemoveAllTask, Bind(this, &LoopAudioSource::ResumeFade));
 }
 
 void LoopAudioSource::FadeIn(const std::string& clip) {
@@ -34,6 +36,11 @@ void LoopAudioSource::StartFade(ELoopSourceState state) {
     _sourceState = state;
     Tasks().RemoveTask(_taskId);
     _taskId = Tasks().RepeadTaskUntil(this, [this] { return Fade(); });
+}
+
+// Skipping the end of a level drops every task, and the music must not stay half faded.
+void LoopAudioSource::ResumeFade() {
+    if (std::exchange(_taskId, kNoTask) != kNoTask) StartFade(_sourceState);
 }
 
 bool LoopAudioSource::Fade() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void StartFade(ELoopSourceState state);
+    void ResumeFade();
     bool Fade();
 
     Ref<AudioSource> _audioSource;

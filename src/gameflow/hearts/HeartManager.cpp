@@ -6,6 +6,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/ITimeManager.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
@@ -22,9 +23,7 @@ ITimeManager& Stamps() { return Service<ITimeManager>(); }
 
 int Lives() { return static_cast<int>(Profile().HeartCount()); }
 
-void ReportRegained(int lives) {
-    Events().BroadcastEvent(ETypeEvent::OnCurrencyChange, "Life", lives, "Time", "Timer");
-}
+void ReportRegained(int lives) { ReportCurrency("Life", lives, "Time", "Timer"); }
 
 void BroadcastUnlimitedTime(int seconds) {
     Events().BroadcastEvent(ETypeEvent::UpdateUnlimitHeartTimer, seconds / kHour, seconds / kMinute % 60,

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "gameflow/loading/DownloadScreen.h"
+#include "gameflow/loading/HoppingCubes.h"
 #include "gameflow/loading/LoadingScreen.h"
 #include "gameflow/loading/StartUpPicture.h"
 #include "look/Kit.h"
@@ -15,17 +16,7 @@ using namespace look;
 namespace {
 
 constexpr float kLogoWidth = 760;
-
-// Three cubes that hop in turn.
-Element HoppingCubes() {
-    return Row(Picture("board/cube_red").Size(72), Picture("board/cube_yellow").Size(72),
-               Picture("board/cube_blue").Size(72))
-        .Do([](Node& row) {
-            Clip hop("Hop");
-            for (int i = 0; i < row.ChildCount(); ++i) hop.Hop(row.Child(i), 36, 0.14f * static_cast<float>(i));
-            row.Add<Animation>().Autoplay(hop.Lasts(0.9f).Loop());
-        });
-}
+constexpr float kCubeSize = 72;
 
 Element Illustration(const Element& picture) {
     return Stack(Rays(980, Color::White().WithAlpha(0.35f)), picture.Size(720, 600).With<Breathe>(0.015f));
@@ -57,7 +48,7 @@ void LayOut(LoadingScreen& screen) {
     BuildScreen(screen, Splash(Scenery("loading/meadow").Into(screen._scenery),
                                Column(Picture("loading/logo").Width(kLogoWidth).Into(screen._logo),
                                       Illustration(Picture("loading/tip_match").Into(screen._loadingImage)),
-                                      Card(pages).Pad({44, 30, 44, 44}).MinSize(0, 270), HoppingCubes())));
+                                      Card(pages).Pad({44, 30, 44, 44}).MinSize(0, 270), HoppingCubes(kCubeSize))));
     screen._animation = AddFades(screen.GetNode(), 0.5f);
 }
 
@@ -72,9 +63,10 @@ void LayOut(DownloadScreen& screen) {
 }
 
 void BuildStartUpPicture(Node& canvas) {
-    Build(canvas, Splash(Scenery("loading/meadow"),
-                         Column(Picture("loading/logo"), Illustration(Picture("loading/win_party")), HoppingCubes()))
-                      .Cover());
+    Build(canvas,
+          Splash(Scenery("loading/meadow"),
+                 Column(Picture("loading/logo"), Illustration(Picture("loading/win_party")), HoppingCubes(kCubeSize)))
+              .Cover());
 }
 
 }  // namespace yumbo

@@ -2,6 +2,8 @@
 
 #include "engine/core/Device.h"
 #include "engine/scene/Assets.h"
+#include "events/api/IGameEventController.h"
+#include "events/api/IGameEventManager.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "market/purchase/EmptyController.h"
@@ -37,6 +39,18 @@ void Stamp(PurchaseResult& purchase) {
     purchase.PurchaseDate = DateTime::UtcNow();
 }
 
+// Every package holds coins, and nothing else changes them between a save and the next start.
+bool HasGainedCoinsSince(const std::map<std::string, int>& holdings) {
+    const auto coins = holdings.find(std::string(EnumName(RewardType::Coin)));
+    return coins != holdings.end() && std::cmp_greater(Service<IPlayerProfile>().CoinCount(), coins->second);
+}
+
+bool IsEventRunning(const std::string& name) {
+    return std::ranges::any_of(Service<IGameEventManager>().Events(), [&](const IGameEventController* event) {
+        return event->Data().Name == name && event->IsActiveTime(DateTime::UtcNow());
+    });
+}
+
 }  // namespace
 
 MarketManager::MarketManager(const StoreMaker& makeDeviceStore)
@@ -46,11 +60,12 @@ MarketManager::MarketManager(const StoreMaker& makeDeviceStore)
 
 Task<> MarketManager::Initialize() {
     Events().ListenToEvent(ETypeEvent::OnSyncDone, Bind(this, &MarketManager::OnSyncCheckConsumedProduct));
-    Events().ListenToEvent(ETypeEvent::OnAllEventsLoaded, Bind(this, [this] { _areEventsLoaded = true; }));
+    Events().ListenToEvent(ETypeEvent::OnAllEventsLoaded, Bind(this, &MarketManager::OnAllEventsLoaded));
     market::Logger::Log("Market Controller Initializing");
     co_await _controller->Initialize();
     market::Logger::Log("Market Controller Initialized");
     _records.Refresh();
+    RecordInterruptedGrant();
 }
 
 Task<PurchaseResult> MarketManager::Purchase(std::string productId, std::string shopName) {
@@ -92,29 +107,57 @@ void MarketManager::OnSyncCheckConsumedProduct() {
     if (IsAvailable()) CheckNotConsumedProducts();
 }
 
+void MarketManager::OnAllEventsLoaded() {
+    _areEventsLoaded = true;
+    if (_isPaymentHeld) OnSyncCheckConsumedProduct();
+}
+
 Task<> MarketManager::CheckNotConsumedProducts() {
     for (PurchaseResult& purchase : co_await _controller->ConsumeRemainingProducts(_records.GetAll())) {
-        if (!purchase.IsSuccess || AwaitsLiveEvents(purchase)) continue;
+        if (!purchase.IsSuccess) continue;
         Stamp(purchase);
         GrantAndRecord(purchase);
     }
 }
 
 // A product that the shop does not list is a live event's, whose listener may be the one that grants it. Recording it
-// before that listener exists would lose it, so it is left for a later check.
+// before that listener exists would lose it, so it is left for a later check. One that holds no goods of its own, such
+// as a season pass, waits until its event runs.
 bool MarketManager::AwaitsLiveEvents(const PurchaseResult& purchase) const {
-    if (_areEventsLoaded) return false;
     const Product* product = _data.GetProduct(purchase.ProductId);
-    return !product || !product->IsActive;
+    if (product && product->IsActive) return false;
+    return !_areEventsLoaded || (product && product->Rewards.empty() && !IsEventRunning(product->Name));
 }
 
 // Nothing suspends between the grant and the saved record. A store may still report one payment twice, when a sync
 // overlaps a purchase.
 void MarketManager::GrantAndRecord(PurchaseResult& purchase) {
     if (_records.Get(purchase.PurchaseToken)) return;
+    if (AwaitsLiveEvents(purchase)) {
+        _isPaymentHeld = true;
+        return;
+    }
+    // The saved holdings must be those that the note knows.
+    Service<IPlayerProfile>().SaveGameData();
+    _grantInProgress.Save(purchase);
     // A copy, since a listener may register another. What one throws is only logged: the others have granted by then,
     // and without a record they would grant again at every sync.
     for (const SuccessListener& listener : std::vector(_onSuccess)) listener(purchase.ProductId);
+    Record(purchase);
+    _grantInProgress.DeleteFile();
+}
+
+// A note that is still there means that the game was killed during a grant. If the goods had been saved by then, only
+// the record is missing; if not, the store will offer the payment again.
+void MarketManager::RecordInterruptedGrant() {
+    if (!_grantInProgress.IsFileExists()) return;
+    auto purchase = _grantInProgress.Load();
+    if (purchase && !_records.Get(purchase->PurchaseToken) && HasGainedCoinsSince(purchase->PlayerDataBefore))
+        Record(*purchase);
+    _grantInProgress.DeleteFile();
+}
+
+void MarketManager::Record(PurchaseResult& purchase) {
     purchase.PlayerDataAfter = Service<IPlayerProfile>().GetPlayerDataDictionary();
     _records.Log(purchase);
 }

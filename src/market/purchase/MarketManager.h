@@ -32,9 +32,12 @@ public:
 
 private:
     void OnSyncCheckConsumedProduct();
+    void OnAllEventsLoaded();
     Task<> CheckNotConsumedProducts();
     bool AwaitsLiveEvents(const PurchaseResult& purchase) const;
     void GrantAndRecord(PurchaseResult& purchase);
+    void RecordInterruptedGrant();
+    void Record(PurchaseResult& purchase);
     void ReportFailure(const std::string& productId, const PurchaseResult& result);
 
     std::vector<SuccessListener> _onSuccess;
@@ -42,7 +45,9 @@ private:
     MarketData _data;
     PurchaseLogger _records;
     std::unique_ptr<IMarketController> _controller;
+    FileHandler<PurchaseResult> _grantInProgress{SecuredFile("GrantInProgress")};
     bool _areEventsLoaded = false;
+    bool _isPaymentHeld = false;  // for a live event that has yet to load
 };
 
 }  // namespace yumbo

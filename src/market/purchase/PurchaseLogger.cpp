@@ -1,5 +1,7 @@
 #include "market/purchase/PurchaseLogger.h"
 
+#include "market/purchase/PurchaseLogData.h"
+
 namespace yumbo {
 namespace {
 

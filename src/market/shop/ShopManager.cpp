@@ -7,6 +7,7 @@
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "market/api/IMarketManager.h"
 #include "market/rewards/RewardStock.h"
 #include "player/api/IPlayerProfile.h"
@@ -64,8 +65,7 @@ void ShopManager::ApplyProduct(const Product& product) {
         if (reward.RewardCount > 0) AddToStock(profile, reward.RewardType, reward.RewardCount);
     }
     for (const Reward& reward : stock) {
-        Events().BroadcastEvent(ETypeEvent::OnCurrencyChange, reward.Name(), reward.RewardCount, std::string("IAP"),
-                                product.Name);
+        ReportCurrency(reward.Name(), reward.RewardCount, "IAP", product.Name);
     }
     Events().BroadcastEvent(ETypeEvent::RefreshPowerUp, kAllPowerUps);
 

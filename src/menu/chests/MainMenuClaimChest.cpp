@@ -5,6 +5,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/ITutorialManager.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "gameflow/api/TutorialSignals.h"
 #include "market/api/IChestManager.h"
 #include "market/api/RewardArt.h"
@@ -37,8 +38,7 @@ void MainMenuClaimChest::OnClaim() {
     auto& profile = Service<IPlayerProfile>();
     for (const Reward& reward : _rewards) {
         if (!Grant(profile, reward)) continue;
-        Events().BroadcastEvent(ETypeEvent::OnCurrencyChange, reward.Name(), reward.RewardCount, std::string("Loot"),
-                                std::string("Chest"));
+        ReportCurrency(reward.Name(), reward.RewardCount, "Loot", "Chest");
     }
     profile.SaveGameData();
     Events().BroadcastEvent(ETypeEvent::OnClaimChest);

@@ -1,10 +1,10 @@
 #include "menu/chests/MainMenuFoodChest.h"
 
-#include "board/api/ILevelManager.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
+#include "gameflow/popups/LevelNames.h"
 #include "look/Text.h"
 #include "market/api/IChestManager.h"
 #include "market/api/RewardArt.h"
@@ -30,7 +30,7 @@ void MainMenuFoodChest::Initialization() {
 void MainMenuFoodChest::UpdateChestStatus() {
     if (Service<IChestManager>().IsChestReadyToOpen()) {
         if (_normal->ActiveSelf()) ShowReady(true);
-    } else if (Service<IPlayerProfile>().GetCurrentLevel() > Service<ILevelManager>().MaxGameLevel()) {
+    } else if (IsPlayerInLeague()) {
         _normal->SetActive(false);
         _readyToOpen->SetActive(false);
     } else {

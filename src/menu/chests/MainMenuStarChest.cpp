@@ -1,6 +1,7 @@
 #include "menu/chests/MainMenuStarChest.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -48,6 +49,8 @@ void MainMenuStarChest::ResetStarChest(int levelEarnStars) {
     _levelStarsCach = levelEarnStars;
 }
 
+void MainMenuStarChest::SetInteraction(bool value) { _normal->Require<ui::Button>().SetInteractable(value); }
+
 void MainMenuStarChest::CheckChestState(int totalStars, bool isEmitParticle) {
     if (totalStars >= StarLimit()) {
         if (IsChestReadyToOpen()) return;
@@ -76,6 +79,7 @@ void MainMenuStarChest::OnClaimChest() { CheckChestState(TotalStars(), false); }
 
 void MainMenuStarChest::RefreshProgress() {
     ResetStarChest(0);
+    SetInteraction(true);
     SetWidgetActiveState();
     CheckChestState(TotalStars(), false);
 }

@@ -18,6 +18,8 @@ public:
     // Announces a flight of that many stars.
     void ResetStarChest(int levelEarnStars) override;
 
+    void SetInteraction(bool value);
+
     Task<> OnChestClicked() override;
     Task<> OnReadyToClaimClicked() override;
 

@@ -4,28 +4,27 @@
 
 #include "board/api/ItemEnums.h"
 #include "engine/core/Random.h"
-#include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
+#include "gameflow/api/ReportCurrency.h"
+#include "market/api/Reward.h"
+#include "market/api/RewardArt.h"
+#include "market/rewards/RewardStock.h"
 #include "player/api/IPlayerProfile.h"
-#include "presentation/api/EPowerUpType.h"
 
 namespace yumbo {
 namespace {
 
-struct DailyReward {
-    const char* item;  // as reported to analytics
-    const char* titleKey;
-    int amount = 1;
-};
-
 // By EDailyRewardType.
-constexpr DailyReward kRewards[] = {
-    {"Coin", "Coin", 50}, {"Hammer", "Hammer"}, {"Oven", "Oven"},     {"PizzaCutter", "PizzaCutter"},
-    {"Mixer", "Mixer"},   {"Sauce", "Sauce"},   {"Rocket", "Rocket"}, {"Bomb", "Bomb"},
-    {"Cube", "Rubic"},    {"Life", "Healt", 5},
+constexpr std::pair<RewardType, int> kRewards[] = {
+    {RewardType::Coin, 50}, {RewardType::Hammer, 1}, {RewardType::Oven, 1},   {RewardType::PizzaCutter, 1},
+    {RewardType::Mixer, 1}, {RewardType::Sauce, 1},  {RewardType::Rocket, 1}, {RewardType::Bomb, 1},
+    {RewardType::Cube, 1},  {RewardType::Life, 5},
 };
 
-const DailyReward& RewardOf(EDailyRewardType kind) { return kRewards[static_cast<size_t>(kind)]; }
+Reward RewardOf(EDailyRewardType kind) {
+    const auto [type, amount] = kRewards[static_cast<size_t>(kind)];
+    return {type, amount};
+}
 
 // A card in the half of the grid that does not hold the lives; never the last one.
 size_t SlotAwayFromLives(const DailyDeal& deal) {
@@ -55,24 +54,17 @@ void GetDailyBonusRewards(DailyDeal& deal) {
 
 void GrantDailyReward(EDailyRewardType kind) {
     auto& profile = Service<IPlayerProfile>();
-    const int amount = RewardOf(kind).amount;
-    switch (kind) {
-        using enum EDailyRewardType;
-        case Coins: profile.AddCoin(static_cast<uint32_t>(amount)); break;
-        case Hammer: profile.AddPowerUpCount(amount, EPowerUpType::Hammer); break;
-        case Oven: profile.AddPowerUpCount(amount, EPowerUpType::Oven); break;
-        case PizzaCutter: profile.AddPowerUpCount(amount, EPowerUpType::PizzaCutter); break;
-        case Mixer: profile.AddPowerUpCount(amount, EPowerUpType::Mixer); break;
-        case Sauce: profile.AddPowerUpCount(amount, EPowerUpType::Sauce); break;
-        case Rocket: profile.AddBoostCount(amount, EBoostType::Rocket); break;
-        case Bomb: profile.AddBoostCount(amount, EBoostType::Bomb); break;
-        case Cube: profile.AddBoostCount(amount, EBoostType::Cube); break;
-        case Life: profile.AddExtraHeart(amount, ExtraHeartType::DailyRewardHeart); break;
+    const Reward reward = RewardOf(kind);
+    if (reward.RewardType == RewardType::Life) {
+        profile.AddExtraHeart(reward.RewardCount, ExtraHeartType::DailyRewardHeart);
+    } else {
+        AddToStock(profile, reward.RewardType, reward.RewardCount);
     }
-    Events().BroadcastEvent<std::string, int, std::string, std::string>(ETypeEvent::OnCurrencyChange,
-                                                                        RewardOf(kind).item, amount, "Loot", "Daily");
+    // That the day's bonus is used up has been saved already.
+    profile.SaveGameData();
+    ReportCurrency(reward.Name(), reward.RewardCount, "Loot", "Daily");
 }
 
-const char* DailyRewardTitleKey(EDailyRewardType kind) { return RewardOf(kind).titleKey; }
+std::string DailyRewardTitleKey(EDailyRewardType kind) { return RewardTitleKey(RewardOf(kind).RewardType); }
 
 }  // namespace yumbo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "menu/api/EDailyRewardType.h"
 
@@ -18,6 +19,6 @@ DailyDeal NewDailyDeal();
 void GetDailyBonusRewards(DailyDeal& deal);
 
 void GrantDailyReward(EDailyRewardType kind);
-const char* DailyRewardTitleKey(EDailyRewardType kind);
+std::string DailyRewardTitleKey(EDailyRewardType kind);
 
 }  // namespace yumbo

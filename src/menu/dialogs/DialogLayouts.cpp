@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.h"
 #include "framework/screens/ScreenRegistry.h"
+#include "gameflow/loading/HoppingCubes.h"
 #include "look/Kit.h"
 #include "look/Motions.h"
 #include "look/PressFeedback.h"
@@ -16,26 +17,9 @@ using namespace look;
 namespace {
 
 constexpr int kLongestInput = 40;
+constexpr float kCubeSize = 120;
 
 Element Illustration(std::string sprite) { return Picture(std::move(sprite)).Height(280).With<Breathe>(0.02f); }
-
-// Silences a popup's close button, whose action chooses the sound.
-ui::Button& Silenced(Node& closeButton) {
-    closeButton.Require<PressFeedback>().SetSilent(true);
-    return closeButton.Require<ui::Button>();
-}
-
-// Three cubes that hop in turn.
-Element HoppingCubes() {
-    static constexpr const char* kCubes[] = {"board/cube_red", "board/cube_yellow", "board/cube_green"};
-    std::vector<Element> cubes;
-    for (const char* sprite : kCubes) cubes.push_back(Picture(sprite).Size(120));
-    return Row(cubes).Hug().Pad({0, 80, 0, 0}).Do([](Node& row) {
-        Clip hop = Clip("Hop").Loop().Lasts(1);
-        for (int i = 0; i < row.ChildCount(); ++i) hop.Hop(row.Child(i), 70, 0.16f * static_cast<float>(i), 0.45f);
-        row.Add<Animation>().Autoplay(std::move(hop));
-    });
-}
 
 }  // namespace
 
@@ -54,19 +38,18 @@ void LayOut(MessageYesNoScreen& screen) {
         return Button(tone, Words(), action).Grow().Into(screen._buttons).Into(label);
     };
     Ref<Node> close;
-    Popup(screen, {.onClose = onNo, .titleLabel = &screen._title, .closeButton = &close},
+    Popup(screen, {.onClose = onNo, .silentClose = true, .titleLabel = &screen._title, .closeButton = &close},
           Column(Illustration("dialogs/wonderer"), Paragraph().Into(screen._message)),
           Row(answer(Danger, onNo, screen._textButtonNo).Named("No").Silent(),
               answer(Primary, Bind(screen, &MessageYesNoScreen::OnYes), screen._textButtonYes).Named("Yes")));
-    screen._buttons.push_back(Silenced(*close));
+    screen._buttons.push_back(close->Require<ui::Button>());
 }
 
 void LayOut(InputPopupScreen& screen) {
-    Ref<Node> close;
     Popup(screen,
           {.onClose = Bind(screen, &InputPopupScreen::OnCancelButtonClick),
-           .titleLabel = &screen._title,
-           .closeButton = &close},
+           .silentClose = true,
+           .titleLabel = &screen._title},
           Column(Illustration("dialogs/writer"), Paragraph().Into(screen._message),
                  TextField({.placeholder = "TypeHere",
                             .limit = kLongestInput,
@@ -77,7 +60,6 @@ void LayOut(InputPopupScreen& screen) {
               .Named("Submit")
               .Silent()
               .Into(screen._submitButton));
-    Silenced(*close);
 }
 
 void LayOut(InternetConnectionScreen& screen) {
@@ -85,19 +67,20 @@ void LayOut(InternetConnectionScreen& screen) {
     Popup(screen,
           {.title = "NoConnection",
            .onClose = Bind(screen, &InternetConnectionScreen::OnBack),
+           .silentClose = true,
            .titleLabel = &screen._title,
            .closeButton = &close},
           Column(Illustration("dialogs/online").Into(screen._successPicture).Hidden(),
                  Illustration("ui/offline").Into(screen._failedPicture),
                  Paragraph("CheckYourConnection").Into(screen._message)),
           Button(Primary, "Continue", Bind(screen, &InternetConnectionScreen::OnContinue)).Into(screen._buttons));
-    screen._buttons.push_back(Silenced(*close));
+    screen._buttons.push_back(close->Require<ui::Button>());
 }
 
 // It eases in late, so that a quick answer causes no flash.
 void LayOut(WaitScreen& screen) {
     Screen(screen, Element("Shield").Cover().BlocksTaps(),
-           Column(HoppingCubes(), Label("PleaseWait"))
+           Column(HoppingCubes(kCubeSize), Label("PleaseWait"))
                .Hug()
                .Background("ui/pill")
                .Pad({70, 24, 70, 44})
@@ -107,7 +90,7 @@ void LayOut(WaitScreen& screen) {
 void LayOut(RefreshScreen& screen) {
     Screen(screen, Veil(kPageColor), Scenery("ui/page"),
            Column(Stack(Rays(800), Picture("dialogs/online").Height(420).With<Breathe>()),
-                  Paragraph("LetgetRefreshAndgetback").FontSize(kHeadingSize), HoppingCubes())
+                  Paragraph("LetgetRefreshAndgetback").FontSize(kHeadingSize), HoppingCubes(kCubeSize))
                .Gap(60)
                .Pad(90, 0));
 }

@@ -1,6 +1,5 @@
 #include "menu/episodes/EpisodeHandler.h"
 
-#include "board/api/ILevelManager.h"
 #include "engine/core/Wait.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -8,6 +7,7 @@
 #include "framework/screens/IUIManagement.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IGameHUD.h"
+#include "gameflow/popups/LevelNames.h"
 #include "menu/api/IMainMenuHome.h"
 #include "player/api/IPlayerProfile.h"
 #include "presentation/api/SpriteCollection.h"
@@ -142,7 +142,7 @@ bool EpisodeHandler::CheckForEpisodeUnlock(Callback<> closeCallBack) {
     _closeCallBack = std::move(closeCallBack);
     if (PlayerEpisode() <= _startEpisode) return false;
     _startEpisode = PlayerEpisode();
-    if (CurrentLevel() > Service<ILevelManager>().MaxGameLevel()) {
+    if (IsPlayerInLeague()) {
         Tasks().StartDelayTask(Bind(this, &EpisodeHandler::SendLeagueUnlockMessage), kLeagueUnlockDelay);
     } else {
         Tasks().StartDelayTask(Bind(this, &EpisodeHandler::SendEpisodeUnlockMessage), kEpisodeUnlockDelay);

@@ -1,7 +1,7 @@
 #include "menu/episodes/EpisodeSection.h"
 
 #include "menu/api/IEpisodeHandler.h"
-#include "menu/episodes/LocalizedWithNumber.h"
+#include "player/api/LocalizedWithNumber.h"
 
 namespace yumbo {
 

@@ -8,16 +8,17 @@
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IAudioManager.h"
+#include "gameflow/popups/LevelNames.h"
 #include "look/Theme.h"
 #include "market/api/IChestManager.h"
 #include "menu/api/Dialogs.h"
 #include "menu/dialogs/ShowMessage.h"
-#include "menu/episodes/LocalizedWithNumber.h"
 #include "menu/home/LeagueAnswer.h"
 #include "menu/home/RequireServer.h"
 #include "online/api/IOnlineService.h"
 #include "player/api/ILocalizeDetect.h"
 #include "player/api/IPlayerProfile.h"
+#include "player/api/LocalizedWithNumber.h"
 
 namespace yumbo {
 namespace {
@@ -27,7 +28,6 @@ constexpr double kLevelUpSeconds = 1.1;
 constexpr const char* kLevelUpClip = "ButtonStartLevel";
 
 IPlayerProfile& Profile() { return Service<IPlayerProfile>(); }
-bool IsInLeague() { return Profile().GetCurrentLevel() > Service<ILevelManager>().MaxGameLevel(); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ Task<> MainMenuPlayButton::OnClick() {
         co_await Screens().ShowAsync(SCREEN_OUT_OF_LIVE_MAINMENU, {.closePreviouseScreen = true});
     } else if (!Profile().RateUs() && _rateUsCallCounter > kWinsBeforeRateUs) {
         co_await RateUs();
-    } else if (!IsInLeague()) {
+    } else if (!IsPlayerInLeague()) {
         co_await Screens().ShowAsync(PLAY_SCREEN_KEY, {.closePreviouseScreen = true});
         Events().BroadcastEvent(ETypeEvent::MainMenuPlayButtonClicked);
     } else if (RequireServer()) {
@@ -105,15 +105,15 @@ Task<> MainMenuPlayButton::OnLeagueFialed(int requestId, HttpStatusCode statusCo
 }
 
 void MainMenuPlayButton::SetButtonState() {
-    const look::Tone& tone = IsInLeague() ? look::Special : look::Primary;
+    const look::Tone& tone = IsPlayerInLeague() ? look::Special : look::Primary;
     _face->Require<ui::Image>().SetSprite(tone.SpriteOf("button"));
     _buttonText->SetOutlineColor(tone.outline);
     OnLocalize();
 }
 
 void MainMenuPlayButton::OnLocalize() {
-    _buttonText->SetText(IsInLeague() ? LocalizedWithNumber(LEAGUE_LEVEL_KEY, Profile().PlayerLeagueLevel())
-                                      : LocalizedWithNumber(LEVEL_KEY, Profile().GetCurrentLevel(), "  "));
+    _buttonText->SetText(IsPlayerInLeague() ? LocalizedWithNumber(LEAGUE_LEVEL_KEY, Profile().PlayerLeagueLevel())
+                                            : LocalizedWithNumber(LEVEL_KEY, Profile().GetCurrentLevel(), "  "));
 }
 
 // After a win with stars, the level-up changes the face.

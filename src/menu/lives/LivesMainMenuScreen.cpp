@@ -6,6 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "framework/events/IEventManager.h"
 #include "gameflow/api/IHeartManager.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "menu/api/IMainMenuScroll.h"
 #include "menu/dialogs/Notify.h"
 #include "player/api/IPlayerProfile.h"
@@ -51,6 +52,11 @@ void LivesMainMenuScreen::InitialExtraLiveState() {
     } else {
         _poller.RetriveAllLives();
     }
+}
+
+void LivesMainMenuScreen::SetHasTeamState() {
+    LoadingExtraLive();
+    if (_extraLiveItems.empty()) Show(View::NoLives);
 }
 
 void LivesMainMenuScreen::RefreshLives() {
@@ -101,8 +107,7 @@ void LivesMainMenuScreen::OnConsumeClick(int index) {
         profile.RemoveExtraHeart(view.HeartType());
     }
     profile.AddHeart(1);
-    Events().BroadcastEvent<std::string, int, std::string, std::string>(ETypeEvent::OnCurrencyChange, "Life", 1, "Loot",
-                                                                        "LifeStorage");
+    ReportCurrency("Life", 1, "Loot", "LifeStorage");
     RemoveItemEffect(index);
     ShowStorageState();
 }

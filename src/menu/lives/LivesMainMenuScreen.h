@@ -17,6 +17,8 @@ public:
     static constexpr int kUnlockLevel = 20;
 
     void Initialization() override;
+    // Rebuilds the page as a team member sees it.
+    void SetHasTeamState();
 
 private:
     friend void LayOut(LivesMainMenuScreen& page);

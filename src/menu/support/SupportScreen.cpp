@@ -16,6 +16,11 @@
 
 namespace yumbo {
 
+bool SupportScreen::IsEmailString(std::string_view text) {
+    const std::vector<std::string> pieces = StringExtensions::Split(text, '@');
+    return pieces.size() > 1 && pieces[1].find('.') != std::string::npos;
+}
+
 Task<> SupportScreen::OnEnter() {
     SetInteractable(true);
     if (!std::exchange(_keepsText, false)) {

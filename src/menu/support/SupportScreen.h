@@ -18,6 +18,9 @@ public:
     // Between the closing of this screen and the opening of the settings, or the other way round.
     static constexpr float kHandOverSeconds = 0.05f;
 
+    // Looser than the form's own check: an at-sign, and a dot in the piece after it.
+    static bool IsEmailString(std::string_view text);
+
     SupportScreen() : MenuPopup(kSlowExitSeconds) {}
 
     Task<> OnEnter() override;

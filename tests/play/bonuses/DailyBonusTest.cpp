@@ -80,6 +80,9 @@ TEST_F(DailyBonusTest, LeavingKeepsTheBonusButChoosingUsesItUp) {
     TapAndSettle("DailyBonusScreen/Claim");
     game->Wait(1);
     EXPECT_FALSE(game->CanTap("MainMenu/DailyBonus"));
+    const int ovens = Profile().GetPlayerDataDictionary().at("Oven");
+    game->Restart(Driver::Exit::Kill);
+    EXPECT_EQ(Profile().GetPlayerDataDictionary().at("Oven"), ovens);
 }
 
 TEST_F(DailyBonusTest, EveryDealHoldsTheLivesAndNearlyEveryOneTheCoins) {

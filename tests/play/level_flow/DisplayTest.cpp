@@ -43,6 +43,9 @@ TEST_F(DisplayTest, TheBackKeyUndoesOneThingAtATime) {
 }
 
 TEST_F(DisplayTest, SpentHammersAreBoughtAgainAndArmed) {
+    LaunchAt(8, Board(9));
+    game->SkipTutorials();
+    PlayFromMenu();
     SetCoins(100);
     for (int left = 4; left > 0; --left) {
         ASSERT_EQ(Profile().GetPowerUpCount(EPowerUpType::Hammer), left);

@@ -3,7 +3,6 @@
 
 #include "board/api/ILevelManager.h"
 #include "board/data/LevelText.h"
-#include "board/level/LevelSettings.h"
 #include "drive/BoardView.h"
 #include "engine/scene/Assets.h"
 #include "framework/locator/CServiceLocator.h"
@@ -30,10 +29,9 @@ protected:
 
     // Every level that the player can get to from `level` is this board.
     void LaunchAt(int level, const std::string& board) {
-        Launch({.level = level, .server = level < kLeague ? "none" : "", .prepare = [=] {
-                    for (const int id : {level, level + 1, LevelManagerConfigurationData{}._leagueStartIndex})
-                        Assets::Add("leveldata", fmt::format("Level{}", id), ParseLevel(board, "board"));
-                }});
+        Launch({.level = level, .server = level < kLeague ? "none" : ""});
+        for (const int id : {level, level + 1, Level().LeagueStartIndex()})
+            Assets::Add("leveldata", fmt::format("Level{}", id), ParseLevel(board, "board"));
     }
 
     void PlayFromMenu() {
@@ -66,7 +64,8 @@ protected:
     // From a level of one move.
     void LoseAndGiveUp() {
         Move();
-        TapAndSettle("OutOfMoveScreen/Close");
+        // Twice when there is something to be warned of.
+        while (TopScreen() == "OutOfMoveScreen") TapAndSettle("OutOfMoveScreen/Close");
         WaitForScreen("TryAgainScreen");
     }
 

@@ -1,5 +1,7 @@
 #include "LevelFlowTest.h"
 #include "engine/ui/Image.h"
+#include "market/api/IMarketManager.h"
+#include "market/api/IShopManager.h"
 
 namespace yumbo {
 namespace {
@@ -23,8 +25,8 @@ protected:
         game->Settle();
     }
 
-    void LoseTheLastLife() {
-        LaunchAt(kLevel, Board(1));
+    void LoseTheLastLife(int level = kLevel) {
+        LaunchAt(level, Board(1));
         while (Profile().HeartCount() > 1) Profile().RemoveHeart(1);
         PlayFromMenu();
         LoseAndGiveUp();
@@ -150,6 +152,23 @@ TEST_F(LossTest, QuittingCanBeCalledOffAndOtherwiseEndsAtTheMenu) {
     TapAndSettle("TryAgainScreen/TryAgain");
     TapAndSettle("PlayScreen/Close");
     WaitForMenu();
+}
+
+TEST_F(LossTest, LosingCostsNothingWithAPackagesUnlimitedLives) {
+    LaunchAt(kLevel, Board(1));
+    Service<IShopManager>().ApplyProduct(*Service<IMarketManager>().Data()->GetProduct("pack_picnic"));
+    PlayFromMenu();
+    LoseAndGiveUp();
+    Back();
+    WaitForMenu();
+    EXPECT_EQ(Profile().HeartCount(), 5);
+    EXPECT_TRUE(Shows("1 :59 :"));
+}
+
+TEST_F(LossTest, ARefillInTheLeagueLeadsToTheLeaguesPopup) {
+    LoseTheLastLife(kLeague);
+    TapAndSettle("OutOfLivesGamePlayScreen/RefillLives");
+    EXPECT_EQ(game->OpenScreens(), std::vector<std::string>{"LeagueScreen"});
 }
 
 }  // namespace

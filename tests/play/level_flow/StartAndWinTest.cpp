@@ -1,5 +1,10 @@
 #include "LevelFlowTest.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IAudioManager.h"
+#include "gameflow/tutorial/TutorialUI.h"
+#include "player/api/Unlocks.h"
 
 namespace yumbo {
 namespace {
@@ -13,7 +18,12 @@ int CountOnBoard(EItemType type) {
 }
 
 TEST_F(StartAndWinTest, TheFirstLevelLeadsIntoTheSecondAndThatToTheMenu) {
-    Launch({.server = "none"});
+    std::vector<std::string> played;
+    Launch({.server = "none", .prepare = [&] {
+                AudioMixer::Main().OnPlayed.Add(Unowned([&](std::string clip) { played.push_back(clip); }));
+            }});
+    const auto timesPlayed = [&](EClipName clip) { return std::ranges::count(played, ClipFileName(clip)); };
+    EXPECT_EQ(timesPlayed(EClipName::MainMenuMusic), 1);
     TapAndSettle("MainMenu/Play");
     EXPECT_TRUE(Shows("Boosters unlock at level 6"));
     EXPECT_FALSE(game->CanTap("PlayScreen/Rocket"));
@@ -25,6 +35,8 @@ TEST_F(StartAndWinTest, TheFirstLevelLeadsIntoTheSecondAndThatToTheMenu) {
         EXPECT_EQ(Level().LevelId(), level);
         EXPECT_TRUE(Hud().IsInputLock());
         game->Settle();
+        EXPECT_EQ(timesPlayed(EClipName::GameMusic1), level);
+        EXPECT_TRUE(Node::FindWithTag(TutorialUI::kHandTag));
         ASSERT_TRUE(game->Bot().won);
         EXPECT_TRUE(Shows(fmt::format("Level {}", level)));
         game->Tap("LevelCompletedScreen/Continue");
@@ -33,6 +45,8 @@ TEST_F(StartAndWinTest, TheFirstLevelLeadsIntoTheSecondAndThatToTheMenu) {
     WaitForMenu();
     EXPECT_EQ(Profile().GetCurrentLevel(), 3);
     EXPECT_EQ(Profile().HeartCount(), 5);
+    EXPECT_EQ(timesPlayed(EClipName::MainMenuMusic), 2);
+    game.reset();
 }
 
 TEST_F(StartAndWinTest, TheBonusAndTheCelebrationCanBeSkippedThroughTheInputLock) {
@@ -53,8 +67,9 @@ TEST_F(StartAndWinTest, TheBonusAndTheCelebrationCanBeSkippedThroughTheInputLock
 }
 
 TEST_F(StartAndWinTest, AChosenBoostLandsAfterTheGoalsAndAnUnchosenOneDoesNot) {
-    LaunchAt(kLevel, Board(9));
+    LaunchAt(BOOST_UNLOCK_LEVEL, Board(9));
     TapAndSettle("MainMenu/Play");
+    game->FinishTutorial();
     for (const char* toggle : {"PlayScreen/Rocket", "PlayScreen/Bomb", "PlayScreen/Bomb"}) TapAndSettle(toggle);
     game->Tap("PlayScreen/Play");
     game->WaitUntil([] { return Shows("Goals"); }, "the goals");
@@ -115,6 +130,15 @@ TEST_F(StartAndWinTest, MusicMutedInALevelStaysMutedAfterARestart) {
     game->Wait(0.5);
     TapAndSettle("GameHUD/Music");
     EXPECT_TRUE(Service<IAudioManager>().MusicEnableState());
+}
+
+TEST_F(StartAndWinTest, TheMusicFadesOutEvenWhenEveryTaskIsDropped) {
+    LaunchAt(kLevel, Board(9));
+    Service<IAudioManager>().StopCurrentLoopSource();
+    Tasks().RemoveAllTasks();
+    game->Wait(2);
+    Node& music = *dynamic_cast<Component&>(Service<IAudioManager>()).GetNode().Find("LoopPillar");
+    EXPECT_LT(std::ranges::min(music.GetAllInChildren<AudioSource>(), {}, &AudioSource::Volume)->Volume(), 0.01f);
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ TEST_F(ChestTest, WinningLevelNineBringsTheLevelChest) {
     EXPECT_EQ(Profile().GetPlayerDataDictionary(), before);
     Claim("ClaimChest");
     EXPECT_TRUE(Shows("Level 20"));
+    const std::string coins = std::to_string(Profile().CoinCount());
+    game->Wait(2);
+    EXPECT_FALSE(Shows(coins));
+    game->Wait(1.25);
+    EXPECT_TRUE(Shows(coins));
 
     game->Restart(Driver::Exit::Kill);
     const auto after = Profile().GetPlayerDataDictionary();

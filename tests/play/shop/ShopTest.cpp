@@ -1,4 +1,5 @@
 #include "board/api/ILevelManager.h"
+#include "engine/core/Device.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
 #include "events/api/IGameEventManager.h"
@@ -268,6 +269,42 @@ TEST_F(ShopTest, CompensationsComeOneByOneAndOnlyOnceTheServerAccepts) {
     Dismiss();
     game->WaitUntil([&] { return Logged("All Compensation's Product Recevied"); }, "the end of the list");
     EXPECT_EQ(Coins(), kStartingCoins + 650);
+}
+
+TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
+    for (const bool areGoodsSaved : {false, true}) {
+        // The files as a kill would leave them, just before the profile is saved or just after.
+        const TemporaryFolder leftBehind;
+        Launch({.level = 5, .server = "none"});
+        const auto copyFiles = [&] {
+            using enum std::filesystem::copy_options;
+            std::filesystem::copy(Device::DataFolder(), leftBehind.Path(), recursive | skip_existing);
+        };
+        Events().ListenToEvent(areGoodsSaved ? ETypeEvent::BuyPakage : ETypeEvent::OnGameDataChange,
+                               Unowned(copyFiles));
+        OpenShopPage();
+        Buy("ShopPage/coins_550");
+
+        Launch({.data = leftBehind.Path()});
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        EXPECT_EQ(Coins(), kStartingCoins + 550) << areGoodsSaved;
+        game.reset();
+    }
+}
+
+TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
+    Launch({.prepare = [] { ServerChoice::Controls().Fail("api/events", HttpStatusCode::InternalServerError); }});
+    auto& events = Service<IGameEventManager>();
+    ASSERT_THAT(events.Events(), IsEmpty());
+    Service<IMarketManager>().Purchase("seasonpass_a", "MainShop");
+    TapAndSettle("StandInDialog/TestStoreBuy");
+    game->Wait(1.5);
+
+    ServerChoice::Controls().StopFailing();
+    events.Initialize();
+    game->WaitUntil([&] { return !events.Events().empty(); }, "the events");
+    EXPECT_TRUE(events.GetEvent<ISeasonPassGameEventController>()->IsPurchased());
 }
 
 }  // namespace

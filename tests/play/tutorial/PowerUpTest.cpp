@@ -32,7 +32,7 @@ protected:
     static unsigned Score() { return Service<IScoreManager>().ScoreValue(); }
 };
 
-TEST_F(PowerUpPlayTest, WinningLevelSevenAnnouncesTheHammerOnce) {
+TEST_F(PowerUpPlayTest, WinningLevelSevenAnnouncesFourHammersOnce) {
     Launch({.level = 7});
     game->Start(7);
     ASSERT_TRUE(game->Bot().won);

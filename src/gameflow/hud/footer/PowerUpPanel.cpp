@@ -5,10 +5,10 @@
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IAudioManager.h"
 #include "gameflow/api/PopupNames.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "gameflow/canvas/BlackPanel.h"
 #include "gameflow/canvas/Widgets.h"
 #include "gameflow/hud/PowerUpTexts.h"
-#include "gameflow/hud/ReportCurrency.h"
 #include "gameflow/hud/footer/PowerUpBound.h"
 #include "player/api/IPlayerProfile.h"
 

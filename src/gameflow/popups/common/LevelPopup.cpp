@@ -19,6 +19,7 @@ constexpr float kLongestLeavingMotion = 0.4f;
 void LevelPopup::Frame(look::PopupOptions options, const look::Element& body, const look::Element& footer) {
     Ref<Node> closeButton;
     Ref<Node> footerNode;
+    options.silentClose = true;
     options.frame = &_frame;
     options.titleLabel = &_title;
     if (options.onClose) options.closeButton = &closeButton;
@@ -28,10 +29,7 @@ void LevelPopup::Frame(look::PopupOptions options, const look::Element& body, co
         _buttons.emplace_back(button->GetNode());
         if (auto* skin = button->GetNode().Get<look::Skin>()) skin->SetGreysOut(false);
     }
-    if (closeButton) {
-        _buttons.push_back(closeButton);
-        closeButton->Require<look::PressFeedback>().SetSilent(true);
-    }
+    if (closeButton) _buttons.push_back(closeButton);
 
     const float seconds = std::min(_leavingSeconds, kLongestLeavingMotion);
     _animationScreen =

@@ -9,7 +9,7 @@
 #include "framework/screens/IUIManagement.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IAudioManager.h"
-#include "gameflow/hud/ReportCurrency.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "gameflow/popups/common/ShopVisit.h"
 #include "gameflow/popups/loss/SurrenderWarning.h"
 #include "look/Text.h"

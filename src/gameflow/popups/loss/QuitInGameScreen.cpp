@@ -26,6 +26,8 @@ void QuitInGameScreen::OnCloseScreen() {
     Close();
 }
 
+void QuitInGameScreen::RunOnQuit() { Inputs().BroadcastInput(EInputEvent::RetireGamePlayClick); }
+
 Task<> QuitInGameScreen::OnQuit() {
     Inputs().BroadcastInput(EInputEvent::GamePlayButtonsClick, std::string("exit"));
     SurrenderWarning::PayForSurrender();

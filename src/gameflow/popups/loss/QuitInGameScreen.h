@@ -14,6 +14,9 @@ public:
     Task<> OnEnter() override;
     void OnCancelButtonClick() override { Close(); }
 
+    // Goes straight to the level-failed screen, and costs no streak.
+    void RunOnQuit();
+
 private:
     friend void LayOut(QuitInGameScreen& screen);
 

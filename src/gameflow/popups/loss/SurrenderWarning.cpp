@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "events/api/IAchievementController.h"
 #include "events/api/IGameEventManager.h"
-#include "gameflow/hud/ReportCurrency.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "look/Text.h"
 #include "player/api/IPlayerProfile.h"
 

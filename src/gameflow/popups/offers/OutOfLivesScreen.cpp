@@ -5,7 +5,7 @@
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IAudioManager.h"
 #include "gameflow/api/PopupNames.h"
-#include "gameflow/hud/ReportCurrency.h"
+#include "gameflow/api/ReportCurrency.h"
 #include "gameflow/popups/LevelNames.h"
 #include "gameflow/popups/common/ShopVisit.h"
 #include "look/Text.h"
@@ -24,6 +24,10 @@ Task<> OutOfLivesScreen::OnEnter() {
     ShowHeartCount();
     return LevelPopup::OnEnter();
 }
+
+void OutOfLivesScreen::CloseScreen() { Events().BroadcastEvent(ETypeEvent::StopTimerInGame); }
+
+void OutOfLivesScreen::SetHeartTimer(const std::string& text) { _heartTimer->SetText(text); }
 
 void OutOfLivesScreen::SetHeartTime(int minutes, int seconds) {
     _heartTimer->Set(look::Digits(fmt::format("{:02}  :  {:02}", minutes, seconds)));

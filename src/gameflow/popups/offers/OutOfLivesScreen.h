@@ -14,6 +14,10 @@ public:
     Task<> OnEnter() override;
     void OnCancelButtonClick() override;
 
+    void SetHeartTimer(const std::string& text);
+    // Tells the heart manager that its timer is no longer watched.
+    void CloseScreen();
+
 private:
     friend void LayOut(OutOfLivesScreen& screen);
 
