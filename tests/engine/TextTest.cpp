@@ -46,7 +46,15 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
                 ElementsAre("同じ色の", "キューブを", "消そう！"));
 }
 
+TEST_F(TextTest, OnlyCentredLinesAreEvenedOut) {
+    layout.SetStyle({.align = TextAlign::Center});
+    EXPECT_THAT(Wrap("aa aa aa aa", "aa aa aa"), ElementsAre("aaaa", "aaaa"));
+    layout.SetStyle({.align = TextAlign::Left});
+    EXPECT_THAT(Wrap("aa aa aa aa", "aa aa aa"), ElementsAre("aaaaaa", "aa"));
+}
+
 TEST_F(TextTest, ReversedArabicScriptStillReadsFromTheTopLineDown) {
+    layout.SetStyle({.align = TextAlign::Right});
     // The word that is read first comes last in the text.
     EXPECT_THAT(Wrap("ﺝﺝ ﺕﺕ ﺏﺏ\nﺩ", "ﺕﺕ ﺏﺏ"), ElementsAre("ﺕﺕﺏﺏ", "ﺝﺝ", "ﺩ"));
 }

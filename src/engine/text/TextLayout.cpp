@@ -31,11 +31,24 @@ Fit TrySize(const LineBreaker& breaker, const TextStyle& style, Vec2 box, float 
     return {std::move(text), size, overflows};
 }
 
+// Narrows the text for as long as that costs no further line, so that no word is left alone on the last.
+BrokenText EvenedOut(const LineBreaker& breaker, BrokenText text) {
+    constexpr float kNarrowing = 0.97f;
+    while (text.lines.size() > 1) {
+        BrokenText narrower = breaker.Break(text.extent.x * kNarrowing);
+        if (narrower.splitsWord || narrower.lines.size() > text.lines.size() || narrower.extent.x >= text.extent.x)
+            break;
+        text = std::move(narrower);
+    }
+    return text;
+}
+
 Fit ShrinkToFit(const LineBreaker& breaker, const TextStyle& style, Vec2 box) {
     Fit fit = TrySize(breaker, style, box, style.size);
     while (style.minSize > 0 && fit.size > style.minSize && (fit.overflows || fit.text.splitsWord)) {
         fit = TrySize(breaker, style, box, std::max(style.minSize, fit.size * kShrinkStep));
     }
+    if (style.wrap && style.align == TextAlign::Center) fit.text = EvenedOut(breaker, std::move(fit.text));
     return fit;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "framework/utility/TextUtillity.h"
 #include "look/Text.h"
+#include "player/api/Localized.h"
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
@@ -47,7 +48,7 @@ void DefaultSpecialOfferScreen::OnExitButton() {
 Task<> DefaultSpecialOfferScreen::TickRemainTime() {
     while (_controller->IsAvailable()) {
         const TimeSpan remaining = _controller->GetTimeUntilExpire(DateTime::UtcNow());
-        _remainTimeText->Set(look::Digits(TextUtillity::ConvertFormatToTimerWithTitle(remaining)));
+        _remainTimeText->Set(look::Digits(Shaped(TextUtillity::ConvertFormatToTimerWithTitle(remaining))));
         co_await Seconds(1);
     }
     Close();

@@ -67,7 +67,8 @@ std::string ConvertFormatToTimerWithHour(int hours, int minutes, int seconds) {
 
 std::string ConvertFormatToTimerWithTitle(TimeSpan remainingTime) {
     const Amount amount = LargestUnit(remainingTime);
-    return fmt::format("{} {}", amount.count, UnitOf(amount));
+    return fmt::format("{} {}", amount.count,
+                       Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(amount.unitKey));
 }
 
 }  // namespace yumbo::TextUtillity

@@ -25,7 +25,7 @@ std::string RemainTimeStatic(int totalSecond);
 std::string ConvertFormatToTimerWithoutHour(int minutes, int seconds);
 // "1 :05 :09 "
 std::string ConvertFormatToTimerWithHour(int hours, int minutes, int seconds);
-// The count of the largest unit, always in ASCII digits, and the unit: "5 min".
+// The count of the largest unit, always in ASCII digits, and the unit: "5 min". Not yet shaped.
 std::string ConvertFormatToTimerWithTitle(TimeSpan remainingTime);
 
 }  // namespace yumbo::TextUtillity
