@@ -103,6 +103,8 @@ TEST_F(SeasonPassTest, TheLastStageOffersTheGrandPrizeOffline) {
     Tap("SeasonPassScreen/GrandPrize");
     EXPECT_EQ(Profile().CoinCount(), coins + 500);
     EXPECT_EQ(Pass().Progress().GrandPrizeState, RewardState::Claimed);
+    TapAndSettle("ChestRewardScreen/Open");
+    game->WaitUntil([] { return Shows("+500"); }, "the coins to come out first", 2.5);
     // The chest covers the popup, which must not hand the menu back yet.
     game->ReachHome();
     ExpectMenuBack();

@@ -79,7 +79,7 @@ TEST_F(SettingsTest, TheMuteSwitchesOutlastARestart) {
     EXPECT_FALSE(audio.SFXEnableState());
 }
 
-TEST_F(SettingsTest, FarsiChangesDigitsAndDirectionAtOnceAndOutlastsARestart) {
+TEST_F(SettingsTest, FarsiChangesTextsDigitsAndDirectionAtOnceAndOutlastsARestart) {
     Press("Language");
     const std::string arabic = Shaped("العربية");
     EXPECT_NE(arabic, "العربية");
@@ -88,6 +88,8 @@ TEST_F(SettingsTest, FarsiChangesDigitsAndDirectionAtOnceAndOutlastsARestart) {
     ChooseLanguage(LanguageType::Frsi);
     EXPECT_TRUE(Shows("٢١"));
     EXPECT_FALSE(Shows("21"));
+    const std::string playButton = "٢١  " + Shaped("مرحله");
+    EXPECT_TRUE(Shows(playButton));
     Back();
     const auto xOf = [](const char* widget) { return ui::FindReachable(widget)->point.x; };
     EXPECT_GT(xOf("SettingMainMenuScreen/Music"), xOf("SettingMainMenuScreen/Language"));
@@ -95,7 +97,7 @@ TEST_F(SettingsTest, FarsiChangesDigitsAndDirectionAtOnceAndOutlastsARestart) {
     game->Restart();
     game->ReachHome();
     EXPECT_EQ(Service<ILocalizeDetect>().CurrentLanguage(), LanguageType::Frsi);
-    EXPECT_TRUE(Shows("٢١"));
+    EXPECT_TRUE(Shows(playButton));
     Press("Settings");
     Press("Language");
     EXPECT_TRUE(Shows(arabic));

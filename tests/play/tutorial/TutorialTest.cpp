@@ -221,5 +221,23 @@ TEST_F(TutorialTest, EveryListedTutorialCanBeReachedAndHasItsTexts) {
     }
 }
 
+TEST_F(TutorialTest, AStageCanAskForACodeLoadALevelOrRunTogetherWithTheNext) {
+    LaunchWith(9, "9 Custom", R"(
+        trigger OnLastTutorial
+        RefillCodeRegister
+        LoadLevel level=9
+        LockAndWait ms=4000 continues
+        ShowGoal text=TutorialGoals arrow=MarkPopup)");
+    Events().BroadcastEvent(ETypeEvent::OnLastTutorial);
+    game->Settle();
+    TapAndSettle("EnterCodeInviteScreen/Close");
+    game->Wait(5);
+    EXPECT_EQ(finished, (std::vector<std::string>{"Custom stage1", "Custom stage2", "Custom stage3"}));
+    EXPECT_TRUE(game->IsInLevel());
+    TapAndSettle("Tutorial/Continue");
+    EXPECT_TRUE(HasFinished("Custom stage4"));
+    EXPECT_TRUE(game->CanTap("GameHUD/Options"));
+}
+
 }  // namespace
 }  // namespace yumbo
