@@ -67,7 +67,7 @@ TEST_F(WidgetHelpersTest, ABackgroundIsFittedToItsTextOnce) {
 TEST_F(WidgetHelpersTest, ATouchIsATapUnlessItMovesMoreThanFourPixelsInAFrame) {
     const auto& camera = Node::Create("Camera").Add<Camera>();
     Node& node = Node::Create("Bell");
-    node.Add<Collider>();
+    node.Add<Collider>().SetLayer(2);
     const auto& bell = node.Add<Bell>();
     FInputSystem<ETypeEvent> input;
 
@@ -77,10 +77,12 @@ TEST_F(WidgetHelpersTest, ATouchIsATapUnlessItMovesMoreThanFourPixelsInAFrame) {
             Input::Push({.type = type, .position = {540 + x, 960}});
             RunFrames();
             EXPECT_EQ(input.GetInputVelocity().x, type == PointerMove ? -movement : 0);
-            input.CastRay2DByInteractTouch(camera);
+            input.CastRay2DByInteractTouch(camera, Collider::kAllLayers);
         }
         EXPECT_EQ(bell.rings, rings) << movement;
     }
+    input.CastRay({540, 960}, camera, 0b011);
+    EXPECT_EQ(bell.rings, 1) << "Its layer is masked out";
 }
 
 }  // namespace

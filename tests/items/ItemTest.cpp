@@ -3,21 +3,8 @@
 #include "board/item/IceField.h"
 #include "engine/core/Local.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/scene/Scene.h"
 
 namespace yumbo {
-namespace {
-
-template <class T>
-std::vector<T*> AllActive() {
-    std::vector<T*> found;
-    for (Node* root : Local<Scene>().Roots())
-        for (T* component : root->GetAllInChildren<T>(false))
-            if (component->IsActiveAndEnabled()) found.push_back(component);
-    return found;
-}
-
-}  // namespace
 
 void ItemTest::Put(GridIndex at, ItemData item) {
     ICellController& cell = Grid().GetCell(at);
@@ -62,18 +49,6 @@ void ItemTest::MoveAt(GridIndex at) {
     Put(at, {EItemType::Bead, EColor::Orange});
     Put(at + GridIndex{1, 0}, {EItemType::Bead, EColor::Orange});
     TapAndSettle(at.x, at.y);
-}
-
-std::vector<std::string> ItemTest::Strays() {
-    std::vector<Item*> items = AllActive<Item>();
-    for (GridIndex at : PLAY_CELLS) {
-        const ICellController& cell = Grid().GetCell(at);
-        for (Item* held : {cell.InsideItem(), cell.FillItem(), cell.TransparentItem(), cell.LockItem()})
-            std::erase(items, held);
-    }
-    std::vector<std::string> kinds;
-    for (const Item* item : items) kinds.emplace_back(ItemTypeName(item->Type()));
-    return kinds;
 }
 
 int ItemTest::VisibleRenderers() { return static_cast<int>(AllActive<Renderer>().size()); }

@@ -1,13 +1,11 @@
 // A board on which a test deals the blows that it needs, wherever it needs them.
 #pragma once
 
-#include <vector>
-
 #include "support/BoardTest.h"
+#include "support/ItemKinds.h"
+#include "support/Strays.h"
 
 namespace yumbo {
-
-enum class Strike { Match, Rocket, Bomb, Cube, Hammer };
 
 class ItemTest : public BoardTest {
 protected:
@@ -20,8 +18,6 @@ protected:
     // A move that clears two cubes, at `at` and to its right, and settles.
     void MoveAt(GridIndex at);
 
-    // The kinds of the items that are on screen but in no cell.
-    static std::vector<std::string> Strays();
     static int VisibleRenderers();
 };
 

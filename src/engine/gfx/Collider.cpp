@@ -12,11 +12,12 @@ struct EnabledColliders : std::vector<Ref<Collider>> {};
 
 }  // namespace
 
-Collider* Collider::TopmostAt(Vec2 worldPoint) {
+Collider* Collider::TopmostAt(Vec2 worldPoint, LayerMask layers) {
     const auto rank = [&](const Collider& c) { return std::pair(c._priority, -Distance(c.WorldCenter(), worldPoint)); };
     Collider* best = nullptr;
     for (const Ref<Collider>& collider : Local<EnabledColliders>()) {
-        if (collider && collider->Contains(worldPoint) && (!best || rank(*collider) >= rank(*best))) {
+        if (collider && (collider->_layer & layers) && collider->Contains(worldPoint) &&
+            (!best || rank(*collider) >= rank(*best))) {
             best = collider.Get();
         }
     }

@@ -3,7 +3,6 @@
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Collider.h"
 #include "engine/scene/Node.h"
 #include "framework/input/IInteractable.h"
 
@@ -24,18 +23,18 @@ Vec2 TouchQueries::GetInputVelocity() {
 
 bool TouchQueries::IsBackClick() { return Input::KeyDown(Key::Back); }
 
-void TouchQueries::CastRay2DByInteractMouse(const Camera& camera) {
-    if (Input::PointerWentDown()) CastRay(PointerOnScreen(), camera);
+void TouchQueries::CastRay2DByInteractMouse(const Camera& camera, Collider::LayerMask rayMask) {
+    if (Input::PointerWentDown()) CastRay(PointerOnScreen(), camera, rayMask);
 }
 
-void TouchQueries::CastRay2DByInteractTouch(const Camera& camera) {
+void TouchQueries::CastRay2DByInteractTouch(const Camera& camera, Collider::LayerMask rayMask) {
     if (Input::PointerWentDown()) _isJustTouch = true;
     if (const Vec2 drag = Input::PointerDrag(); glm::dot(drag, drag) > kMaxSquaredTapMovement) _isJustTouch = false;
-    if (Input::PointerWentUp() && std::exchange(_isJustTouch, false)) CastRay(PointerOnScreen(), camera);
+    if (Input::PointerWentUp() && std::exchange(_isJustTouch, false)) CastRay(PointerOnScreen(), camera, rayMask);
 }
 
-void TouchQueries::CastRay(Vec2 pointBuffer, const Camera& camera) {
-    const Collider* hit = Collider::TopmostAt(camera.ScreenToWorldPoint(pointBuffer));
+void TouchQueries::CastRay(Vec2 pointBuffer, const Camera& camera, Collider::LayerMask rayMask) {
+    const Collider* hit = Collider::TopmostAt(camera.ScreenToWorldPoint(pointBuffer), rayMask);
     if (auto* interactable = hit ? hit->GetNode().Get<IInteractable>() : nullptr) interactable->OnInteract();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/gfx/Collider.h"
 
 namespace yumbo {
 
@@ -15,10 +16,10 @@ public:
     static bool IsBackClick();
 
     // Interacts with what lies under the pointer in the frame in which it goes down.
-    static void CastRay2DByInteractMouse(const Camera& camera);
+    static void CastRay2DByInteractMouse(const Camera& camera, Collider::LayerMask rayMask);
     // Interacts when the pointer is lifted, unless it moved more than about four pixels in some frame.
-    void CastRay2DByInteractTouch(const Camera& camera);
-    static void CastRay(Vec2 pointBuffer, const Camera& camera);
+    void CastRay2DByInteractTouch(const Camera& camera, Collider::LayerMask rayMask);
+    static void CastRay(Vec2 pointBuffer, const Camera& camera, Collider::LayerMask rayMask);
 
 private:
     bool _isJustTouch = false;

@@ -16,6 +16,9 @@ struct JsonBaseData {
     std::string app_version;
     int cl_stage = 0;
     int cl_id = 0;
+
+    // A word list belongs to no league.
+    void FillChampionsLeagueData() {}
 };
 RECORD(JsonBaseData, aid, device_id, app_version, cl_stage, cl_id)
 

@@ -3,13 +3,13 @@
 namespace yumbo {
 namespace {
 
-constexpr std::array kClipNames{EClipName::BallBlast1, EClipName::BallBlast2, EClipName::BallBlast3};
+constexpr std::array CLIP_NAMES{EClipName::BallBlast1, EClipName::BallBlast2, EClipName::BallBlast3};
 
 }  // namespace
 
 void Ball::DestroyItem(bool isEmit, bool isCountAsObjective) {
-    if (isEmit) SpawnEffect(kParticlePoolName);
-    PlayAnyOf(kClipNames);
+    if (isEmit) SpawnEffect(PARTICLEOBJECSTPOOLNAME);
+    PlayAnyOf(CLIP_NAMES);
     ReportWithoutFlight(isCountAsObjective);
     Events().BroadcastEvent(ETypeEvent::OnBallCollect);
     DisableSceneObject();

@@ -7,7 +7,7 @@ namespace yumbo {
 
 class Ball : public Breakable {
 public:
-    static constexpr std::string_view kParticlePoolName = "ParticleBall";
+    static constexpr std::string_view PARTICLEOBJECSTPOOLNAME = "ParticleBall";
 
     EItemType Type() const override { return EItemType::Ball; }
     bool InstanceCollecting() const override { return false; }

@@ -16,11 +16,6 @@ void BirthCake::ResetItem() {
 
 void BirthCake::ShowHit(int hitsLeft) { _animation->Play(kAnimations[kHits - hitsLeft]); }
 
-// Its picture flies even after a hit that shows no effects.
-bool BirthCake::OnCollectItem(ICellController& collectorCell, bool, Item* collectorItem) {
-    return Breakable::OnCollectItem(collectorCell, true, collectorItem);
-}
-
 void BirthCake::DestroyItem(bool isEmit, bool isCountAsObjective) {
     ReportCollected(isEmit, isCountAsObjective);
     DisableSceneObject();

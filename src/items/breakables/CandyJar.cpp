@@ -23,7 +23,7 @@ void CandyJar::DestroyItem(bool isEmit, bool isCountAsObjective) {
 }
 
 void CandyJar::CreateParticle() const {
-    ParticleSettings& pieces = SpawnEffect(kParticleName).Require<ParticleSystem>().Settings();
+    ParticleSettings& pieces = SpawnEffect(PARTICLE_NAME).Require<ParticleSystem>().Settings();
     pieces.sprites.front() = Sprites().GetCandyParticleSprite(_candyJarColor);
 }
 

@@ -7,7 +7,7 @@ namespace yumbo {
 
 class CandyJar : public Breakable {
 public:
-    static constexpr std::string_view kParticleName = "CandyJarParticle";
+    static constexpr std::string_view PARTICLE_NAME = "CandyJarParticle";
 
     void SetData(EColor color);
 

@@ -19,11 +19,6 @@ void Chick::ShowHit(int hitsLeft) {
     _animation->Play(kHitAnimation);
 }
 
-// Its picture flies even after a hit that shows no effects.
-bool Chick::OnCollectItem(ICellController& collectorCell, bool, Item* collectorItem) {
-    return Breakable::OnCollectItem(collectorCell, true, collectorItem);
-}
-
 void Chick::DestroyItem(bool isEmit, bool isCountAsObjective) {
     ReportCollected(isEmit, isCountAsObjective);
     DisableSceneObject();

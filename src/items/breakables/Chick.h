@@ -12,12 +12,12 @@ public:
     void ResetItem();
 
     EItemType Type() const override { return EItemType::Chick; }
-    bool OnCollectItem(ICellController& collectorCell, bool isEmit, Item* collectorItem) override;
     void DestroyItem(bool isEmit, bool isCountAsObjective) override;
     Sprite GetObjectiveSprite() const override { return ItemSprite(0); }
     void SetSortLayer(int yIndex) override { SetSortingOrder(FrontSortingOrder(yIndex)); }
 
 private:
+    bool AlwaysEmits() const override { return true; }
     void ShowHit(int hitsLeft) override;
 };
 

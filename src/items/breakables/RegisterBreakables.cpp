@@ -10,7 +10,7 @@ namespace {
 
 void RegisterBall() {
     RegisterItemPool<Ball>("Ball", kItemPoolSize, "items/ball");
-    RegisterBreakEffect(Ball::kParticlePoolName,
+    RegisterBreakEffect(Ball::PARTICLEOBJECSTPOOLNAME,
                         {.pieces = {"fx/confetti", "fx/shard"}, .colors = {0xf2403f, 0xffcb21, 0x2f9bf0, 0xffffff}});
     RegisterItemKind<Ball>(EItemType::Ball, "Ball", [](Ball&, const ItemOrder& order) {
         order.CountOnBoard();
@@ -58,7 +58,7 @@ void RegisterBirthCake() {
 
 void RegisterCandyJar() {
     RegisterItemPool<CandyJar>("CandyJar", kItemPoolSize, "items/candy_jar_blue");
-    RegisterBreakEffect(CandyJar::kParticleName,
+    RegisterBreakEffect(CandyJar::PARTICLE_NAME,
                         {.pieces = {"items/candy_blue", "items/ice_shard"}, .count = 12, .size = 0.22f});
     RegisterItemKind<CandyJar>(EItemType::CandyJar, "CandyJar", [](CandyJar& jar, const ItemOrder& order) {
         jar.SetData(order.Color());

@@ -36,8 +36,8 @@ void CakePocket::UpperCakeAnimation() {
     _cake->GetNode().SetOpacity(0);
     _inputLock.Take();
     SetSortLayer(kPackingRow);
-    _animation->Play(kPackingAnimationName);
-    _packingTask = After(_animation->Length(kPackingAnimationName), [this] { OnPackingDone(); });
+    _animation->Play(PACKING_ANIMATION_NAME);
+    _packingTask = After(_animation->Length(PACKING_ANIMATION_NAME), [this] { OnPackingDone(); });
 }
 
 void CakePocket::OnPackingDone() {

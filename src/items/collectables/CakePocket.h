@@ -10,7 +10,7 @@ class Cake;
 
 class CakePocket : public GoalMover, public ICakePocket {
 public:
-    static constexpr const char* kPackingAnimationName = "CakeCageAnimation";
+    static constexpr const char* PACKING_ANIMATION_NAME = "CakeCageAnimation";
     static constexpr const char* kOpenAnimation = "CakeCageOpen";
 
     void SetData();

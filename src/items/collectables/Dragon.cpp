@@ -45,7 +45,7 @@ bool Dragon::ForceCollect(ICellController&, bool) {
     return true;
 }
 
-void Dragon::OnTakeOff() { _animator->SetTrigger(kAnimationFlying); }
+void Dragon::OnTakeOff() { _animator->SetTrigger(ANIMATION_FLYING); }
 
 void Dragon::Update() {
     if (_isLeader && !IsMovingToGoal()) SwitchingAnimations();
@@ -56,9 +56,9 @@ void Dragon::SwitchingAnimations() {
     _animationSwitchTimer -= Time::Delta();
     if (_animationSwitchTimer > 0) return;
     int index = _perviousAnimationIdex;
-    while (index == _perviousAnimationIdex) index = Random::Index(kAnimationTriggers.size());
+    while (index == _perviousAnimationIdex) index = Random::Index(ANIMATION_TRIGGERS.size());
     _perviousAnimationIdex = index;
-    _animator->SetTrigger(kAnimationTriggers[index]);
+    _animator->SetTrigger(ANIMATION_TRIGGERS[index]);
     _animationSwitchTimer = static_cast<float>(Random::Range(kMinIdleSeconds, kMaxIdleSeconds + 1));
 }
 

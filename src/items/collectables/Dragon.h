@@ -13,9 +13,9 @@ class MotherDragon;
 
 class Dragon : public GoalMover, public IInvulnerable {
 public:
-    static constexpr std::array<const char*, 4> kAnimationTriggers{"Animation0", "Animation1", "Animation2",
+    static constexpr std::array<const char*, 4> ANIMATION_TRIGGERS{"Animation0", "Animation1", "Animation2",
                                                                    "Animation3"};
-    static constexpr const char* kAnimationFlying = "Flying";
+    static constexpr const char* ANIMATION_FLYING = "Flying";
 
     // Wired by the template; its node holds the whole picture.
     Animator* _animator = nullptr;

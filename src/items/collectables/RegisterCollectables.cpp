@@ -47,7 +47,7 @@ void DressCakePocket(CakePocket& pocket) {
 
     pocket.GetAnimation()
         .AddClip(Clip(CakePocket::kOpenAnimation).OnLayer(kStateLayer).Fade(cake, {{0, 0}}).Fade(lid, {{0, 0}}))
-        .AddClip(Clip(CakePocket::kPackingAnimationName)
+        .AddClip(Clip(CakePocket::PACKING_ANIMATION_NAME)
                      .OnLayer(kStateLayer)
                      .Fade(cake, {{0, 1}})
                      .Move(cake, {{0, Px(0, 120)}, {0.32f, Px(0, -12), Ease::InBack}})
@@ -91,16 +91,16 @@ void DressDragon(Dragon& dragon) {
             .Rotate(left, {{0, 0}, {seconds / 2, degrees}, {seconds, 0}})
             .Rotate(right, {{0, 0}, {seconds / 2, -degrees}, {seconds, 0}});
     };
-    const auto& idle = Dragon::kAnimationTriggers;
+    const auto& idle = Dragon::ANIMATION_TRIGGERS;
     Animator& animator = figure.Add<Animator>();
     animator.AddClip(flap("Breathe", 2.4f, 6).Move(head, {{0, {}}, {1.2f, Px(0, -3)}, {2.4f, {}}}).Loop())
         .AddClip(Clip(idle[0]).Shake(head, 0, 1.2f, 10))
         .AddClip(Clip(idle[1]).Shake(tail, 0, 1, 20))
         .AddClip(flap(idle[2], 0.5f, 28).Hop(figure, Px(0, 14).y, 0, 0.5f))
         .AddClip(Clip(idle[3]).Squash(figure, 0, 0.7f, 0.07f))
-        .AddClip(flap(Dragon::kAnimationFlying, 0.2f, 45).Loop());
+        .AddClip(flap(Dragon::ANIMATION_FLYING, 0.2f, 45).Loop());
     for (const char* trigger : idle) animator.On(trigger, trigger).After(trigger, "Breathe");
-    animator.On(Dragon::kAnimationFlying, Dragon::kAnimationFlying);
+    animator.On(Dragon::ANIMATION_FLYING, Dragon::ANIMATION_FLYING);
     dragon._animator = &animator;
 }
 

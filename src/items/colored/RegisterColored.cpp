@@ -73,8 +73,12 @@ void RegisterSpinner() {
     for (int pieces : {kFewest, kMost}) {
         RegisterItemPool<Spinner>(SpinnerPool(pieces), kItemPoolSize, fmt::format("items/spinner_{}", pieces),
                                   [pieces](Spinner& spinner) { DressSpinner(spinner, pieces); });
-        BreakEffect effect{
-            .pieces = {"fx/shard"}, .colors = {0x2f9bf0, 0x55c232, 0xffcb21, 0xf2403f, 0xa555ee}, .count = 3 * pieces};
+    }
+    // The wheel also works with six pieces, though no level can place one.
+    for (int pieces = kFewest; pieces <= COLOR_COUNT; ++pieces) {
+        BreakEffect effect{.pieces = {"fx/shard"},
+                           .colors = {0x2f9bf0, 0x55c232, 0xffcb21, 0xf2403f, 0xa555ee, 0xff8a1f},
+                           .count = 3 * pieces};
         effect.colors.resize(pieces);
         RegisterBreakEffect(Spinner::DestroyEffectName(pieces), effect);
     }

@@ -46,6 +46,9 @@ void BoardItem::TradePlaces(ICellController& target, Callback<Item*> onArrival) 
     target.AttachInsideItem(this, false);
     other.StartMoveing(home, {});
     StartMoveing(target, std::move(onArrival));
+    // Whatever has slipped into a cage belongs behind its bars.
+    for (const ICellController* cell : {&home, &target})
+        if (Item* cage = cell->LockItem()) cage->SetSortLayer(cell->Index().y);
 }
 
 Sprite BoardItem::ItemSprite(int index) const { return Sprites().GetItemSprite(Type(), index); }

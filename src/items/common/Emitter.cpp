@@ -68,7 +68,10 @@ void Emitter::GenerateWave(EItemType kind) {
     std::span<const GridIndex> left = targets.cells;
     for (Emitter* emitter : armed) {
         const size_t count = std::min<size_t>(emitter->ShotsPerWave(), left.size());
-        if (count > 0) emitter->Fire(left.first(count));
+        if (count > 0)
+            emitter->Fire(left.first(count));
+        else
+            emitter->Misfire();
         left = left.subspan(count);
         emitter->_inputLock.Release();
     }

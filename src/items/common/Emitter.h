@@ -41,6 +41,8 @@ protected:
     virtual void ShowCharge(int step) = 0;
     // Called with at least one target. Each shot must end in a callback made by Landing.
     virtual void Fire(std::span<const GridIndex> targets) = 0;
+    // In place of Fire, when the wave has no target left for this emitter.
+    virtual void Misfire() {}
     // Once a wave, on its first emitter: after every shot has been fired, and when the wave covers the goal.
     virtual void OnWaveFired() {}
     virtual void OnGoalCovered() {}

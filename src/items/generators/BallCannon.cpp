@@ -25,16 +25,16 @@ GoalCells BallCannon::FindTargets(int requestCount) const {
 
 void BallCannon::ShowCharge(int step) {
     for (int i = 0; i < std::ssize(_wicks); ++i) _wicks[i]->SetActive(i == step - 1);
-    if (step == 0) _animation->Play(kCannonIdleAnimation);
+    if (step == 0) _animation->Play(CANNON_IDLE_ANIMATION);
     if (step == 1) PlayElasticAnimation();
     if (step != 2) return;
-    _animation->Play(kCannonStartShakeAnimation);
-    _animation->PlayQueued(kCannonShakeAnimation);
+    _animation->Play(CANNON_START_SHAKE_ANIMATION);
+    _animation->PlayQueued(CANNON_SHAKE_ANIMATION);
 }
 
 void BallCannon::Fire(std::span<const GridIndex> targets) {
     PlaySound(EClipName::BallCannonShot);
-    _animation->Play(kCannonFireAnimation);
+    _animation->Play(CANNON_FIRE_ANIMATION);
     for (GridIndex target : targets) MoveBallCopy(target);
 }
 

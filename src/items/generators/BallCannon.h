@@ -9,10 +9,10 @@ namespace yumbo {
 
 class BallCannon : public Emitter {
 public:
-    static constexpr const char* kCannonShakeAnimation = "BallCannonShake";
-    static constexpr const char* kCannonStartShakeAnimation = "BallCannonStartShake";
-    static constexpr const char* kCannonFireAnimation = "BallCannonFire";
-    static constexpr const char* kCannonIdleAnimation = "BallCannonIDLE";
+    static constexpr const char* CANNON_SHAKE_ANIMATION = "BallCannonShake";
+    static constexpr const char* CANNON_START_SHAKE_ANIMATION = "BallCannonStartShake";
+    static constexpr const char* CANNON_FIRE_ANIMATION = "BallCannonFire";
+    static constexpr const char* CANNON_IDLE_ANIMATION = "BallCannonIDLE";
 
     // Wired by the template.
     std::vector<Node*> _wicks;  // Entry n is shown after hit n + 1.

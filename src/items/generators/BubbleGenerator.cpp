@@ -25,21 +25,25 @@ void BubbleGenerator::ShowCharge(int step) {
     _bubbleParticle->SetActive(step >= 2);
     if (step == 0) {
         _rotationEffectAnimation->Stop();
-        return _animation->Play(kBubbleGeneratorIdleAnimation);
+        return _animation->Play(BUBBLE_GENERATOR_IDLE_ANIMATION);
     }
 
     PlaySound(EClipName::WasherHit);
-    if (step == kHitsToArm) return;
-    _animation->Play(kBubbleGeneratorCollectAnimation);
-    if (step == 2) _animation->PlayQueued(kBubbleGeneratorShakeAnimation);
-    _rotationEffectAnimation->Play(step == 2 ? kFastRotateAnimation : kRotateAnimation);
+    if (step == kHitsToArm) return _animation->Play(BUBBLE_GENERATOR_LAST_SHAKE_ANIMATION);
+    _animation->Play(BUBBLE_GENERATOR_Collect_ANIMATION);
+    if (step == 2) _animation->PlayQueued(BUBBLE_GENERATOR_SHAKE_ANIMATION);
+    _rotationEffectAnimation->Play(step == 2 ? FAST_ROTATE_ANIMATION : ROTATE_ANIMATION);
 }
 
 void BubbleGenerator::Fire(std::span<const GridIndex> targets) {
     PlaySound(EClipName::WasherGenerate);
     Visuals().CreateBubbles(targets, Position(), {}, false);
-    _animation->Play(kGeneratBubbleAnimation);
-    SpawnEffect(Bubble::kJustBubbleParticleName);
+    BubbleMoveAnimations();
+}
+
+void BubbleGenerator::BubbleMoveAnimations() {
+    _animation->Play(GENERAT_BUBBLE_ANIMATION);
+    SpawnEffect(Bubble::JUST_BUBBLE_PARTICLE_NAME);
 }
 
 // The visual manager plants the bubbles itself, and reports the whole wave as one landing.

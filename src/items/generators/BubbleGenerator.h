@@ -9,12 +9,13 @@ namespace yumbo {
 
 class BubbleGenerator : public Emitter {
 public:
-    static constexpr const char* kRotateAnimation = "RotationEffect";
-    static constexpr const char* kFastRotateAnimation = "FastRotationEffect";
-    static constexpr const char* kBubbleGeneratorShakeAnimation = "ShakeBubbleGenerator";
-    static constexpr const char* kGeneratBubbleAnimation = "BubbleGenertorGeneratBubbleAnimation";
-    static constexpr const char* kBubbleGeneratorCollectAnimation = "BubbleGeneratorColoectAnimation";
-    static constexpr const char* kBubbleGeneratorIdleAnimation = "BubbleGeneratorIdle";
+    static constexpr const char* ROTATE_ANIMATION = "RotationEffect";
+    static constexpr const char* FAST_ROTATE_ANIMATION = "FastRotationEffect";
+    static constexpr const char* BUBBLE_GENERATOR_SHAKE_ANIMATION = "ShakeBubbleGenerator";
+    static constexpr const char* BUBBLE_GENERATOR_LAST_SHAKE_ANIMATION = "LastStepBubbleGenerator";
+    static constexpr const char* GENERAT_BUBBLE_ANIMATION = "BubbleGenertorGeneratBubbleAnimation";
+    static constexpr const char* BUBBLE_GENERATOR_Collect_ANIMATION = "BubbleGeneratorColoectAnimation";
+    static constexpr const char* BUBBLE_GENERATOR_IDLE_ANIMATION = "BubbleGeneratorIdle";
 
     // Wired by the template.
     Animation* _rotationEffectAnimation = nullptr;
@@ -30,8 +31,10 @@ private:
     GoalCells FindTargets(int requestCount) const override { return Grid().GetSuitableBubbleCells(requestCount); }
     void ShowCharge(int step) override;
     void Fire(std::span<const GridIndex> targets) override;
+    void Misfire() override { BubbleMoveAnimations(); }
     void OnWaveFired() override;
     void OnGoalCovered() override;
+    void BubbleMoveAnimations();
 };
 
 }  // namespace yumbo

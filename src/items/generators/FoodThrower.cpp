@@ -12,14 +12,14 @@
 namespace yumbo {
 namespace {
 
-constexpr float kThrowSpeed = 1.25f;
-constexpr float kThrowHeight = 6.25f;
-constexpr int kFood = static_cast<int>(FoodThrower::kDollSubtype);
+constexpr float THROW_SPEED = 1.25f;
+constexpr float THROW_HEIGHT = 6.25f;
+constexpr int kFood = static_cast<int>(FoodThrower::DOLL_SUBTYPE);
 
 }  // namespace
 
 void FoodThrower::SetData() {
-    _foodTransform->Require<SpriteRenderer>().SetSprite(Sprites().GetDollSprite(kDollSubtype));
+    _foodTransform->Require<SpriteRenderer>().SetSprite(Sprites().GetDollSprite(DOLL_SUBTYPE));
     StartEmitting();
 }
 
@@ -33,8 +33,8 @@ GoalCells FoodThrower::FindTargets(int requestCount) const {
 void FoodThrower::ShowCharge(int step) {
     _fireParticle->SetActive(step > 0);
     _streamParticle->SetActive(step > 0);
-    _animation->Play(step > 0 ? kFireStartAnimation : kIdleAnimation);
-    if (step == 2) _animation->Play(kBoilMeatAnimation);
+    _animation->Play(step > 0 ? FIRE_START_ANIMATION : kIdleAnimation);
+    if (step == 2) _animation->Play(BOIL_MEAT_ANIMATION);
 }
 
 void FoodThrower::Fire(std::span<const GridIndex> targets) {
@@ -42,9 +42,9 @@ void FoodThrower::Fire(std::span<const GridIndex> targets) {
     const Callback<> plantingFood =
         Landing(Bind(this, [target] { Grid().AddDollInGrid(target, kFood).GetAnimation().Play(kLandingAnimation); }));
     PlaySound(EClipName::BallCannonShot);
-    Visuals().ThrowUpItem(_foodTransform->Position(), Grid().GetCell(target).Position(), kThrowSpeed, kThrowHeight,
-                          Sprites().GetDollSprite(kDollSubtype), Bind(this, [plantingFood](int) { plantingFood(); }));
-    _animation->Play(kResetAnimation);
+    Visuals().ThrowUpItem(_foodTransform->Position(), Grid().GetCell(target).Position(), THROW_SPEED, THROW_HEIGHT,
+                          Sprites().GetDollSprite(DOLL_SUBTYPE), Bind(this, [plantingFood](int) { plantingFood(); }));
+    _animation->Play(RESET_ANIMATION);
 }
 
 }  // namespace yumbo

@@ -9,11 +9,11 @@ namespace yumbo {
 
 class FoodThrower : public Emitter {
 public:
-    static constexpr const char* kFireStartAnimation = "MeatPotStart";
-    static constexpr const char* kBoilMeatAnimation = "MeatPotBoil";
-    static constexpr const char* kResetAnimation = "MeatPotReset";
+    static constexpr const char* FIRE_START_ANIMATION = "MeatPotStart";
+    static constexpr const char* BOIL_MEAT_ANIMATION = "MeatPotBoil";
+    static constexpr const char* RESET_ANIMATION = "MeatPotReset";
     static constexpr const char* kIdleAnimation = "MeatPotIdle";
-    static constexpr EDollsType kDollSubtype = EDollsType::Type4;
+    static constexpr EDollsType DOLL_SUBTYPE = EDollsType::Type4;
 
     // Wired by the template.
     Node* _fireParticle = nullptr;

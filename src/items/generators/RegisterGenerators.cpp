@@ -46,10 +46,10 @@ void DressCannon(BallCannon& cannon) {
 
     const auto state = [](const char* name) { return Clip(name).OnLayer(kStateLayer); };
     cannon.GetAnimation()
-        .AddClip(state(BallCannon::kCannonIdleAnimation).Rest(barrel))
-        .AddClip(state(BallCannon::kCannonStartShakeAnimation).Scale(barrel, {{0, 1}, {0.2f, 1.12f, Ease::OutBack}}))
-        .AddClip(Rattle(BallCannon::kCannonShakeAnimation, barrel, 4))
-        .AddClip(state(BallCannon::kCannonFireAnimation)
+        .AddClip(state(BallCannon::CANNON_IDLE_ANIMATION).Rest(barrel))
+        .AddClip(state(BallCannon::CANNON_START_SHAKE_ANIMATION).Scale(barrel, {{0, 1}, {0.2f, 1.12f, Ease::OutBack}}))
+        .AddClip(Rattle(BallCannon::CANNON_SHAKE_ANIMATION, barrel, 4))
+        .AddClip(state(BallCannon::CANNON_FIRE_ANIMATION)
                      .Squash(barrel, 0, 0.4f, 0.25f)
                      .Move(barrel, {{0, {}}, {0.06f, Px(-12, -10), Ease::OutQuad}, {0.4f, {}, Ease::OutBack}}));
 }
@@ -61,8 +61,8 @@ void DressBubbleGenerator(BubbleGenerator& washer) {
     Node& drum = AddPart(machine, "Drum", "items/washer_drum", Px(0, -14)).GetNode();
     washer._rotationEffectAnimation =
         &drum.Add<Animation>()
-             .AddClip(Clip(BubbleGenerator::kRotateAnimation).Loop().Spin(drum, 1.6f))
-             .AddClip(Clip(BubbleGenerator::kFastRotateAnimation).Loop().Spin(drum, 0.45f));
+             .AddClip(Clip(BubbleGenerator::ROTATE_ANIMATION).Loop().Spin(drum, 1.6f))
+             .AddClip(Clip(BubbleGenerator::FAST_ROTATE_ANIMATION).Loop().Spin(drum, 0.45f));
     for (float x : {-32.f, -10.f, 12.f})
         washer._lamps.push_back(&AddPart(machine, "Lamp", "items/washer_lamp", Px(x, 40)).GetNode());
     washer._bubbleParticle = &AddParticles(body, "Suds", Rising("items/bubble_blown", 6, 0.13f), Px(0, 20)).GetNode();
@@ -70,10 +70,11 @@ void DressBubbleGenerator(BubbleGenerator& washer) {
 
     const auto state = [&](const char* name) { return Clip(name).OnLayer(kStateLayer).Rotate(machine, {{0, 0}}); };
     washer.GetAnimation()
-        .AddClip(state(BubbleGenerator::kBubbleGeneratorIdleAnimation).Scale(machine, {{0, 1}}))
-        .AddClip(state(BubbleGenerator::kBubbleGeneratorCollectAnimation).Squash(machine))
-        .AddClip(Rattle(BubbleGenerator::kBubbleGeneratorShakeAnimation, machine, 3))
-        .AddClip(state(BubbleGenerator::kGeneratBubbleAnimation).Squash(machine, 0, 0.5f, 0.25f));
+        .AddClip(state(BubbleGenerator::BUBBLE_GENERATOR_IDLE_ANIMATION).Scale(machine, {{0, 1}}))
+        .AddClip(state(BubbleGenerator::BUBBLE_GENERATOR_Collect_ANIMATION).Squash(machine))
+        .AddClip(Rattle(BubbleGenerator::BUBBLE_GENERATOR_SHAKE_ANIMATION, machine, 3))
+        .AddClip(Rattle(BubbleGenerator::BUBBLE_GENERATOR_LAST_SHAKE_ANIMATION, machine, 6))
+        .AddClip(state(BubbleGenerator::GENERAT_BUBBLE_ANIMATION).Squash(machine, 0, 0.5f, 0.25f));
 }
 
 void DressFoodThrower(FoodThrower& thrower) {
@@ -93,9 +94,9 @@ void DressFoodThrower(FoodThrower& thrower) {
     const auto state = [&](const char* name) { return Clip(name).OnLayer(kStateLayer).Rotate(pot, {{0, 0}}); };
     thrower.GetAnimation()
         .AddClip(state(FoodThrower::kIdleAnimation).Rest(food))
-        .AddClip(Clip(FoodThrower::kFireStartAnimation).OnLayer(kStateLayer + 1).Squash(pot))
-        .AddClip(Rattle(FoodThrower::kBoilMeatAnimation, pot, 4).Hop(food, Px(0, 16).y, 0, 0.2f))
-        .AddClip(state(FoodThrower::kResetAnimation).Squash(pot, 0, 0.4f, 0.25f).PopIn(food, 0.6f));
+        .AddClip(Clip(FoodThrower::FIRE_START_ANIMATION).OnLayer(kStateLayer + 1).Squash(pot))
+        .AddClip(Rattle(FoodThrower::BOIL_MEAT_ANIMATION, pot, 4).Hop(food, Px(0, 16).y, 0, 0.2f))
+        .AddClip(state(FoodThrower::RESET_ANIMATION).Squash(pot, 0, 0.4f, 0.25f).PopIn(food, 0.6f));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void Ice::DestroyItem(bool isEmit, bool) {
     if (!GetNode().ActiveSelf()) return;
     if (isEmit) {
         PlaySound(EClipName::IceBlast);
-        SpawnEffect(kParticleIceName);
+        SpawnEffect(PARTICLE_ICE_NAME);
     }
     ReportWithoutFlight(true);
     Local<IceField>().IgnoreIceGeneration();

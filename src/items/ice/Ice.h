@@ -8,7 +8,7 @@ namespace yumbo {
 
 class Ice : public BoardItem, public IDestroyable {
 public:
-    static constexpr std::string_view kParticleIceName = "IceParticle";
+    static constexpr std::string_view PARTICLE_ICE_NAME = "IceParticle";
 
     void ResetData() { ShowItemSprite(0); }
 

@@ -6,7 +6,7 @@ namespace yumbo {
 
 void RegisterIce() {
     RegisterItemPool<Ice>("Ice", kItemPoolSize, "items/ice");
-    RegisterBreakEffect(Ice::kParticleIceName, {.pieces = {"items/ice_shard"}, .count = 10});
+    RegisterBreakEffect(Ice::PARTICLE_ICE_NAME, {.pieces = {"items/ice_shard"}, .count = 10});
     RegisterItemKind<Ice>(EItemType::Ice, "Ice", [](Ice& ice, const ItemOrder&) { ice.ResetData(); });
 }
 

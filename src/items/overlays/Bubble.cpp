@@ -5,7 +5,7 @@
 namespace yumbo {
 namespace {
 
-constexpr std::array kClipNames{EClipName::BubbleBlast1, EClipName::BubbleBlast2, EClipName::BubbleBlast3,
+constexpr std::array CLIP_NAMES{EClipName::BubbleBlast1, EClipName::BubbleBlast2, EClipName::BubbleBlast3,
                                 EClipName::BubbleBlast4};
 constexpr int kOverEveryRow = 350;
 
@@ -17,8 +17,8 @@ bool Bubble::OnCollectItem(ICellController&, bool isEmit, Item*) {
 }
 
 void Bubble::DestroyItem(bool isEmit, bool isCountAsObjective) {
-    if (isEmit) SpawnEffect(kBubbleParticleName);
-    PlayAnyOf(kClipNames);
+    if (isEmit) SpawnEffect(BUBBLE_PARTICLE_NAME);
+    PlayAnyOf(CLIP_NAMES);
     ReportCollected(isEmit, isCountAsObjective);
     Events().BroadcastEvent(ETypeEvent::OnBubbleCollect);
     DisableSceneObject();
@@ -28,8 +28,8 @@ void Bubble::SetSortLayer(int) { SetSortingOrder(kOverEveryRow); }
 
 void Bubble::PlayChangeToNormalBubbleAnimation() {
     SetPositionInstantly(*_parentCell);
-    SpawnEffect(kJustBubbleParticleName);
-    _animation->Play(kChangeToNormalAnimation);
+    BornOnBubbleGeneratorParticle();
+    _animation->Play(CHANGE_TO_NORMAL_ANIMATION);
 }
 
 }  // namespace yumbo

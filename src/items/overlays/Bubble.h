@@ -8,9 +8,9 @@ namespace yumbo {
 
 class Bubble : public BoardItem, public IPlantedBubble {
 public:
-    static constexpr std::string_view kBubbleParticleName = "BubbleParticle";
-    static constexpr std::string_view kJustBubbleParticleName = "ParticleJustBubble";
-    static constexpr const char* kChangeToNormalAnimation = "ChangeToNormalBubble";
+    static constexpr std::string_view BUBBLE_PARTICLE_NAME = "BubbleParticle";
+    static constexpr std::string_view JUST_BUBBLE_PARTICLE_NAME = "ParticleJustBubble";
+    static constexpr const char* CHANGE_TO_NORMAL_ANIMATION = "ChangeToNormalBubble";
 
     EItemType Type() const override { return EItemType::Bubble; }
     bool CanHostBubble() const override { return false; }
@@ -20,6 +20,9 @@ public:
     void SetSortLayer(int yIndex) override;
 
     void PlayChangeToNormalBubbleAnimation() override;
+
+private:
+    void BornOnBubbleGeneratorParticle() const { SpawnEffect(JUST_BUBBLE_PARTICLE_NAME); }
 };
 
 }  // namespace yumbo

@@ -20,7 +20,7 @@ bool Prison::OnCollectItem(ICellController&, bool isEmit, Item*) {
 }
 
 void Prison::DestroyItem(bool isEmit, bool isCountAsObjective) {
-    if (isEmit) SpawnEffect(kParticlePrisonName);
+    if (isEmit) SpawnEffect(PARTICLE_PRISON_NAME);
     ReportCollected(isEmit, isCountAsObjective);
     if (Item* caged = CagedItem()) caged->SetSortLayer(_parentCell->Index().y);
     DisableSceneObject();

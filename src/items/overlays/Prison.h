@@ -7,7 +7,7 @@ namespace yumbo {
 
 class Prison : public BoardItem, public IDestroyable {
 public:
-    static constexpr std::string_view kParticlePrisonName = "ParticlePrison";
+    static constexpr std::string_view PARTICLE_PRISON_NAME = "ParticlePrison";
 
     EItemType Type() const override { return EItemType::Prison; }
     bool IsFill() const override { return false; }

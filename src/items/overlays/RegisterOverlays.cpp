@@ -7,17 +7,17 @@ namespace yumbo {
 
 void RegisterOverlays() {
     RegisterItemPool<Bubble>("Bubble", kItemPoolSize, "items/bubble", [](Bubble& bubble) {
-        bubble.GetAnimation().AddClip(Clip(Bubble::kChangeToNormalAnimation).Squash(BodyOf(bubble), 0, 0.45f, 0.25f));
+        bubble.GetAnimation().AddClip(Clip(Bubble::CHANGE_TO_NORMAL_ANIMATION).Squash(BodyOf(bubble), 0, 0.45f, 0.25f));
     });
-    RegisterBreakEffect(Bubble::kBubbleParticleName,
+    RegisterBreakEffect(Bubble::BUBBLE_PARTICLE_NAME,
                         {.pieces = {"fx/drop", "fx/dot"}, .colors = {0xffffff, 0xb5e8fb}, .size = 0.1f, .gravity = 7});
-    RegisterBreakEffect(Bubble::kJustBubbleParticleName,
+    RegisterBreakEffect(Bubble::JUST_BUBBLE_PARTICLE_NAME,
                         {.pieces = {"items/bubble_blown"}, .count = 6, .size = 0.16f, .gravity = -2});
     RegisterItemKind<Bubble>(EItemType::Bubble, "Bubble",
                              [](Bubble&, const ItemOrder& order) { order.CountOnBoard(); });
 
     RegisterItemPool<Prison>("Prison", kItemPoolSize, "items/prison");
-    RegisterBreakEffect(Prison::kParticlePrisonName, {.pieces = {"items/prison_bar"}, .count = 6, .size = 0.28f});
+    RegisterBreakEffect(Prison::PARTICLE_PRISON_NAME, {.pieces = {"items/prison_bar"}, .count = 6, .size = 0.28f});
     RegisterItemKind<Prison>(EItemType::Prison, "Prison", [](Prison&, const ItemOrder&) {});
 }
 

@@ -17,7 +17,7 @@ void Clock::ResetClock() {
     SetAnimatorState(State::Idle);
 }
 
-void Clock::SetAnimatorState(State state) { _animation->Play(kAnimationNames[static_cast<size_t>(state)]); }
+void Clock::SetAnimatorState(State state) { _animation->Play(AnimationNames[static_cast<size_t>(state)]); }
 
 // True when the clock was open already.
 bool Clock::TakeHit() {
@@ -33,7 +33,7 @@ bool Clock::IsBlastItem(ICellController&, EColor, bool isFirstTime, const CellSt
 
 bool Clock::OnCollectItem(ICellController&, bool, Item*) {
     if (!TakeHit()) return false;
-    SpawnEffect(kParticleName);
+    SpawnEffect(PARTICLE_NAME);
     CollectAndFly();
     return true;
 }

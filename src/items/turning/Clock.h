@@ -9,8 +9,8 @@ class Clock : public GoalMover, public IDestroyable {
 public:
     enum class State { Idle, Opening, Closing, Collecting };
 
-    static constexpr std::string_view kParticleName = "ClockParticle";
-    static constexpr std::array<const char*, 4> kAnimationNames{"Idle", "Opening", "Closing", "Collecting"};
+    static constexpr std::string_view PARTICLE_NAME = "ClockParticle";
+    static constexpr std::array<const char*, 4> AnimationNames{"Idle", "Opening", "Closing", "Collecting"};
 
     void SetData();
     void ResetClock();

@@ -54,7 +54,7 @@ void ColorChangeableBead::SetRandomeColor() {
     _previousColorSpriteRenderer->SetSprite(_spriteRenderer->GetSprite());
     SetColor(GetRandomColor());
     _colorChangeParticle->Require<ParticleSystem>().Play();
-    _animation->Play(kChangeColorAnimationName);
+    _animation->Play(CHANGE_COLOR_ANIMATION_NAME);
 }
 
 EColor ColorChangeableBead::GetRandomColor() {

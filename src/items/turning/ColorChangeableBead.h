@@ -10,7 +10,7 @@ namespace yumbo {
 
 class ColorChangeableBead : public Bead {
 public:
-    static constexpr const char* kChangeColorAnimationName = "AppearAnimation";
+    static constexpr const char* CHANGE_COLOR_ANIMATION_NAME = "AppearAnimation";
 
     // Wired by the template. The old colour lies over the new one and fades away.
     SpriteRenderer* _previousColorSpriteRenderer = nullptr;

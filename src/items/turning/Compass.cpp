@@ -44,7 +44,7 @@ bool Compass::IsBlastItem(ICellController&, EColor, bool, const CellStack* blast
 }
 
 bool Compass::OnCollectItem(ICellController&, bool, Item*) {
-    SpawnEffect(kCompassParticle);
+    SpawnEffect(COMPASS_PARTICLE);
     DestroyItem(true, true);
     return true;
 }
@@ -58,6 +58,10 @@ void Compass::ChangeCompassState() {
     SetCompassView();
     const DirectionType perviousDirection = _currentDirection;
     _currentDirection = static_cast<DirectionType>(SubType() % kDirectionCount + 1);
+    ChangeCompassView(perviousDirection);
+}
+
+void Compass::ChangeCompassView(DirectionType perviousDirection) {
     ArrowAnimation();
     LightingAnimation(perviousDirection);
 }

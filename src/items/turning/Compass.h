@@ -19,7 +19,7 @@ struct CompassDirections {
 
 class Compass : public BoardItem, public IDestroyable {
 public:
-    static constexpr std::string_view kCompassParticle = "CompassParticle";
+    static constexpr std::string_view COMPASS_PARTICLE = "CompassParticle";
 
     // Wired by the template.
     Node* _arrowTransform = nullptr;
@@ -40,6 +40,7 @@ private:
     Node& MarkOf(DirectionType direction) const;
     void SetCompassView();
     void ChangeCompassState();
+    void ChangeCompassView(DirectionType perviousDirection);
     void ArrowAnimation();
     void LightingAnimation(DirectionType perviousDirection);
 

@@ -11,16 +11,17 @@ void Duck::InitializeItem(int itemSubType) {
 
 void Duck::ChangeDuckState(bool isDuckAvailable) {
     _isDuckAvailable = isDuckAvailable;
-    _animator->SetTrigger(isDuckAvailable ? kShowAnimation : kHideAnimation);
+    _animator->SetTrigger(isDuckAvailable ? SHOW_ANIMATION : HIDE_ANIMATION);
+    DuckStateChanged();
 }
 
 bool Duck::OnCollectItem(ICellController&, bool, Item*) {
     if (!_isDuckAvailable) return false;
-    SpawnEffect(kParticleName);
+    SpawnEffect(PARTICLE_NAME);
     CollectAndFly();
     return true;
 }
 
-void Duck::OnTakeOff() { _animator->SetTrigger(kFlyAnimation); }
+void Duck::OnTakeOff() { _animator->SetTrigger(FLY_ANIMATION); }
 
 }  // namespace yumbo

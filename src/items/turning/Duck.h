@@ -1,6 +1,7 @@
 // Dives and surfaces by turns, once a move. On the surface any hit collects it; under water nothing can touch it.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "items/common/GoalMover.h"
 
 namespace yumbo {
@@ -9,16 +10,18 @@ class Animator;
 
 class Duck : public GoalMover, public IDestroyable {
 public:
-    static constexpr std::string_view kParticleName = "DuckParticle";
-    static constexpr const char* kShowAnimation = "Show";
-    static constexpr const char* kHideAnimation = "Hide";
-    static constexpr const char* kFlyAnimation = "Fly";
+    static constexpr std::string_view PARTICLE_NAME = "DuckParticle";
+    static constexpr const char* SHOW_ANIMATION = "Show";
+    static constexpr const char* HIDE_ANIMATION = "Hide";
+    static constexpr const char* FLY_ANIMATION = "Fly";
     // The sub-types.
     static constexpr int kSurfaced = 1;
     static constexpr int kDiving = 2;
 
     // Wired by the template.
     Animator* _animator = nullptr;
+
+    Signal<> DuckStateChanged;
 
     void InitializeItem(int itemSubType);
     bool IsDuckAvailable() const { return _isDuckAvailable; }

@@ -19,7 +19,7 @@ void DressClock(Clock& clock) {
 
     constexpr Vec2 kAjar{-0.3f, 1};
     const auto state = [](Clock::State which) {
-        return Clip(Clock::kAnimationNames[static_cast<size_t>(which)]).OnLayer(kStateLayer);
+        return Clip(Clock::AnimationNames[static_cast<size_t>(which)]).OnLayer(kStateLayer);
     };
     clock.GetAnimation()
         .AddClip(state(Clock::State::Idle).Rest(door).Scale(bird, {{0, 0}}).Rotate(bird, {{0, 0}}))
@@ -34,7 +34,7 @@ void DressClock(Clock& clock) {
 
 void RegisterClock() {
     RegisterItemPool<Clock>("Clock", kItemPoolSize, "items/clock_house", DressClock);
-    RegisterBreakEffect(Clock::kParticleName, {.pieces = {"items/cog", "fx/star"}, .size = 0.17f});
+    RegisterBreakEffect(Clock::PARTICLE_NAME, {.pieces = {"items/cog", "fx/star"}, .size = 0.17f});
     RegisterItemKind<Clock>(EItemType::Clock, "Clock", [](Clock& clock, const ItemOrder& order) {
         clock.SetData();
         order.CountOnBoard();
@@ -54,7 +54,7 @@ void DressCompass(Compass& compass) {
 
 void RegisterCompass() {
     RegisterItemPool<Compass>("Compass", kItemPoolSize, "items/compass", DressCompass);
-    RegisterBreakEffect(Compass::kCompassParticle, {.pieces = {"items/cog", "items/ice_shard"}});
+    RegisterBreakEffect(Compass::COMPASS_PARTICLE, {.pieces = {"items/cog", "items/ice_shard"}});
     RegisterItemKind<Compass>(EItemType::Compass, "Compass", [](Compass& compass, const ItemOrder& order) {
         compass.Initialize(order.subType);
         order.CountOnBoard();
@@ -77,18 +77,18 @@ void DressDuck(Duck& duck) {
             .Squash(water, 0, 0.4f, 0.08f);
     };
     Animator& animator = body.Add<Animator>();
-    animator.AddClip(swap(Duck::kShowAnimation, down, up))
-        .AddClip(swap(Duck::kHideAnimation, up, down))
+    animator.AddClip(swap(Duck::SHOW_ANIMATION, down, up))
+        .AddClip(swap(Duck::HIDE_ANIMATION, up, down))
         .AddClip(
-            Clip(Duck::kFlyAnimation).Loop().Fade(water, {{0, 0}}).Rotate(wing, {{0, 0}, {0.09f, -70}, {0.18f, 0}}));
-    for (const char* state : {Duck::kShowAnimation, Duck::kHideAnimation, Duck::kFlyAnimation})
+            Clip(Duck::FLY_ANIMATION).Loop().Fade(water, {{0, 0}}).Rotate(wing, {{0, 0}, {0.09f, -70}, {0.18f, 0}}));
+    for (const char* state : {Duck::SHOW_ANIMATION, Duck::HIDE_ANIMATION, Duck::FLY_ANIMATION})
         animator.On(state, state);
     duck._animator = &animator;
 }
 
 void RegisterDuck() {
     RegisterItemPool<Duck>("Duck", kItemPoolSize, "", DressDuck);
-    RegisterBreakEffect(Duck::kParticleName,
+    RegisterBreakEffect(Duck::PARTICLE_NAME,
                         {.pieces = {"fx/drop"}, .colors = {0x7fd0ff, 0x2f9bf0, 0xffffff}, .count = 14, .size = 0.12f});
     RegisterItemKind<Duck>(EItemType::Duck, "Duck",
                            [](Duck& duck, const ItemOrder& order) { duck.InitializeItem(order.subType); });
@@ -109,7 +109,7 @@ void DressColorChangeableBead(ColorChangeableBead& bead) {
                                                .lifetime = 0.45f,
                                                .speed = 0.5f})
                                      .GetNode();
-    bead.GetAnimation().AddClip(Clip(ColorChangeableBead::kChangeColorAnimationName)
+    bead.GetAnimation().AddClip(Clip(ColorChangeableBead::CHANGE_COLOR_ANIMATION_NAME)
                                     .OnLayer(kStateLayer)
                                     .FadeOut(previous, 0.08f, 0.08f)
                                     .Fade(white, {{0, 0}, {0.12f, 0.9f}, {0.35f, 0}}));
