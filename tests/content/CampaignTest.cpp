@@ -27,6 +27,8 @@ protected:
     // Items and overlays that the level starts with.
     static std::vector<ItemData> Placed(const LevelData& level) {
         std::vector<ItemData> items = level.items;
+        for (ItemData& item : items)
+            if (item.ItemType() == PepsiBox && item.ItemSubType() != 0) item = {ColorPepsiBox, item.ItemSubType()};
         for (const ExteraItemData& overlay : level.transparentItems) items.push_back(overlay.item);
         for (CellData cell : level.cellArray) {
             if (cell.CellType() == ECellType::Dynamic)
@@ -44,7 +46,7 @@ TEST_F(CampaignTest, EveryLevelProvidesWhatItsItemsNeed) {
     const std::map<EItemType, EItemType> goalOfFixture{
         {Toaster, Toaster},        {ColorToaster, Toaster},           {BallGenerator, Ball},
         {BubbleGenerator, Bubble}, {RabitGenerator, ChocolateRabbit}, {FoodThrower, Doll}};
-    const std::set colored{Bladder, BombBead, CandyJar, ColorLego, ColorPot, ColorToaster, PepsiBox};
+    const std::set colored{Bladder, BombBead, CandyJar, ColorLego, ColorPot, ColorToaster, ColorPepsiBox};
     for (int number = 1; number <= kLastLevel; ++number) {
         SCOPED_TRACE(fmt::format("level {}", number));
         const LevelData level = Read(number);
@@ -60,7 +62,7 @@ TEST_F(CampaignTest, EveryLevelProvidesWhatItsItemsNeed) {
             if (goal.ItemType() == Bead) expectCubes(goal.ItemSubType());
         for (ItemData item : Placed(level)) {
             const EItemType kind = item.ItemType();
-            if (colored.contains(kind) && item.ItemSubType() != 0) expectCubes(item.ItemSubType());
+            if (colored.contains(kind)) expectCubes(item.ItemSubType());
             if (goalOfFixture.contains(kind)) EXPECT_TRUE(HasGoal(level, goalOfFixture.at(kind))) << WriteItem(item);
             if (kind == ColorPot) EXPECT_FALSE(level.potItems.empty());
         }
@@ -100,7 +102,7 @@ TEST_F(CampaignTest, EveryKindOfItemComesFirstWithItsCardAndThenReturns) {
 
     for (const auto& [level, kind] : cards)
         EXPECT_TRUE(levelsWith[kind].contains(level)) << "the card of level " << level;
-    const std::set exempt{None, Null, Bead, Rocket, Bomb, Cube, FallArrow, Gift, Portal, ColorPepsiBox};
+    const std::set exempt{None, Null, Bead, Rocket, Bomb, Cube, FallArrow, Gift, Portal};
     for (int number = 0; number <= static_cast<int>(BirthCake); ++number) {
         const auto kind = static_cast<EItemType>(number);
         if (exempt.contains(kind)) continue;

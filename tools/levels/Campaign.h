@@ -9,6 +9,9 @@
 namespace yumbo::levels {
 
 inline constexpr int kLastLevel = 280;
+// Where the bot's player stays while levels are tried: no tutorial, no unlock, and too early for the crown rush, which
+// would reward a run of wins with boosts.
+inline constexpr int kPlayerLevel = 13;
 
 // Shares of the bot's games that are won.
 struct Difficulty {

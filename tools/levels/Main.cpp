@@ -27,6 +27,7 @@ struct Settings {
     Series series;
     int processes = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool withoutSheets = false;
+    bool keepsMoves = false;
 };
 
 void DrawSheets(const Settings& settings) {
@@ -59,7 +60,9 @@ void MeasureLevels(const Settings& settings) {
 
 void TuneLevels(const Settings& settings) {
     Report(settings, "Tuning levels", [&](LevelFile file) {
-        Measurement result = Tune(file, {settings.series.games, settings.series.firstSeed + kTuningSeeds});
+        Measurement result = settings.keepsMoves
+                                 ? TuneStars(file, settings.series)
+                                 : Tune(file, {settings.series.games, settings.series.firstSeed + kTuningSeeds});
         file.Save();
         return result;
     });
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
     options.add_option("--jobs", settings.processes, "Processes at once")->check(CLI::PositiveNumber);
     options.add_option("--folder", settings.folder, "Where the levels are")->type_name("DIR");
     options.add_option("--out", settings.out, "Where the reports go")->type_name("DIR");
+    options.add_flag("--keep-moves", settings.keepsMoves, "Tune only the stars");
     options.add_flag("--no-sheets", settings.withoutSheets, "Leave out the contact sheets");
 
     const auto command = [&](const char* name, const char* help, void (*run)(const Settings&)) {

@@ -15,8 +15,6 @@
 namespace yumbo::levels {
 namespace {
 
-// Every level stands in for this one, which has no tutorial and unlocks nothing.
-constexpr int kPlayerLevel = 42;
 constexpr int kAmpleMoves = 70;
 constexpr int kGamesForStars = 40;
 constexpr int kScoreOfSmallestMove = 80;
@@ -70,8 +68,13 @@ Measurement Tune(LevelFile& file, Series series) {
     const Measurement unhurried = Play(file, series, Bonus::Leave);
     file.SetMoves(ChooseMoves(unhurried, DifficultyOf(file.Level()).aim));
 
-    Measurement result = Measure(file, {std::min(series.games, kGamesForStars), series.firstSeed + series.games});
+    Measurement result = TuneStars(file, {std::min(series.games, kGamesForStars), series.firstSeed + series.games});
     result.faults.insert(result.faults.begin(), unhurried.faults.begin(), unhurried.faults.end());
+    return result;
+}
+
+Measurement TuneStars(LevelFile& file, Series series) {
+    Measurement result = Measure(file, series);
     if (result.wins.empty()) return result;
     const auto thresholds = ChooseStars(result);
     file.SetStars(thresholds);

@@ -40,6 +40,7 @@ Measurement Measure(const LevelFile& file, Series series);
 // Sets the moves so that the level is as hard as it is meant to be, then the stars; the file is not saved. The result
 // is of further games, with those moves.
 Measurement Tune(LevelFile& file, Series series);
+Measurement TuneStars(LevelFile& file, Series series);
 
 // The moves with which the win rate comes nearest to the aim, from games that had moves to spare.
 int ChooseMoves(const Measurement& unhurried, double aim);

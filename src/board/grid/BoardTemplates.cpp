@@ -61,7 +61,8 @@ void BuildPortalEnd(Node& node, const char* sprite, Color color, float outwards)
     node.AddChild("Mouth").Add<SpriteRenderer>(Sprite(sprite), kPortalOrder);
     Node& mask = node.AddChild("Mask");
     mask.SetLocalPosition({0, outwards * kPortalMaskSize.y / 2});
-    mask.Add<SpriteMask>(kPortalMaskSize);
+    // Only for items: it must not cut into a tutorial's dimming.
+    mask.Add<SpriteMask>(kPortalMaskSize).SetOrderRange(kFrameOrder, kPortalOrder);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     // The hand's node has this tag, and stands on the cell that it points at.
     static constexpr const char* kHandTag = "TutorialHand";
     // The masks cut only renderers of this order: the dimming.
-    static constexpr int kDimmingOrder = -1;
+    static constexpr int kDimmingOrder = -100;
 
     // Wired by the layout. An arrow's node is its tip, and it points right when it is not turned.
     Ref<SpriteRenderer> _blackPanel;

@@ -22,8 +22,7 @@ class EveryLevelTest : public GameTest, public testing::WithParamInterface<int> 
 protected:
     bool WinsSomeGame(int level) {
         for (int games = 0; games < kMostGames; ++games) {
-            // The player stays put, so that no win brings an unlock.
-            dynamic_cast<PlayerProfile&>(Service<IPlayerProfile>()).SkipToLevel(game->Options().level);
+            dynamic_cast<PlayerProfile&>(Service<IPlayerProfile>()).SkipToLevel(levels::kPlayerLevel);
             game->Start(level);
             if (game->Bot().won) return true;
         }
@@ -32,7 +31,7 @@ protected:
 };
 
 TEST_P(EveryLevelTest, IsWonWithAStar) {
-    Launch({.level = 42, .server = "none"});
+    Launch({.level = levels::kPlayerLevel, .server = "none"});
     const auto [first, last] = EpisodeHandler::GetLevelsForEpisode(GetParam());
     for (int level = first; level <= last; ++level) {
         if (level % kLevelStep != 0) continue;
