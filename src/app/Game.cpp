@@ -33,7 +33,7 @@ namespace {
 
 constexpr SortKey kScreenCanvasSorting{SortingLayer::Top, 0};
 constexpr SortKey kStartUpSorting{SortingLayer::Top, 10000};
-constexpr Color kBackdropColor{0.05f, 0.03f, 0.18f, 0.72f};
+constexpr Color kBackdropColor{0.09f, 0.06f, 0.25f, 0.72f};
 
 void RegisterContent() {
     RegisterBoard();

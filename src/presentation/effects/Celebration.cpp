@@ -207,7 +207,7 @@ void BuildEndLevelText(Node& root) {
 
 void BuildBackdrop(Node& root) {
     root.Add<SortingGroup>(kBackdrop);
-    root.Add<Animation>().Autoplay(Clip("Darken").FadeIn(AddShade(root, 0.45f), 0, 0.4f));
+    root.Add<Animation>().Autoplay(Clip("Darken").FadeIn(AddShade(root, 0.15f), 0, 0.4f));
 }
 
 void BuildStarScore(Node& root) {
