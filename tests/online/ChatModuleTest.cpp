@@ -2,10 +2,10 @@
 
 #include "engine/scene/Assets.h"
 #include "online/OnlineTest.h"
-#include "online/realtime2/RealtimeNetworkConfig.h"
-#include "online/realtime2/RealtimeNetworkService.h"
+#include "online/modular_realtime/RealtimeNetworkConfig.h"
+#include "online/modular_realtime/RealtimeNetworkService.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 namespace {
 
 class ChatModuleTest : public ScriptedTest {
@@ -109,4 +109,4 @@ TEST_F(ChatModuleTest, WithoutItsSettingsItStaysIdle) {
 }
 
 }  // namespace
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

@@ -26,9 +26,11 @@ Driver::Driver(DriveOptions options) : _options(std::move(options)), _clock(_opt
     _data.emplace(_options.data);
     if (_options.level > 1 && std::filesystem::is_empty(_options.data)) {
         // A short offline run writes the saves, so that the real one starts as it would for such a player.
+        const auto prepare = std::exchange(_options.prepare, {});
         Boot("none");
         dynamic_cast<PlayerProfile&>(Service<IPlayerProfile>()).SkipToLevel(_options.level);
         ShutDown(Exit::Quit);
+        _options.prepare = prepare;
     }
     Boot(_options.server);
 }

@@ -8,6 +8,7 @@
 #include "look/Kit.h"
 #include "look/Motions.h"
 #include "look/Text.h"
+#include "player/localization/LocalizeInStart.h"
 
 namespace yumbo {
 
@@ -63,9 +64,10 @@ void LayOut(DownloadScreen& screen) {
 }
 
 void BuildStartUpPicture(Node& canvas) {
+    const Element loading = Title().Do([](Node& node) { node.Add<LocalizeInStart>(node.Require<Text>()); });
     Build(canvas,
-          Splash(Scenery("loading/meadow"),
-                 Column(Picture("loading/logo"), Illustration(Picture("loading/win_party")), HoppingCubes(kCubeSize)))
+          Splash(Scenery("loading/meadow"), Column(Picture("loading/logo"), Illustration(Picture("loading/win_party")),
+                                                   loading, HoppingCubes(kCubeSize)))
               .Cover());
 }
 

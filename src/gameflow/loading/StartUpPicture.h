@@ -1,4 +1,4 @@
-// What the window shows from its first frame until the main menu is up. It has no words, as no language is loaded yet.
+// What the window shows from its first frame until the main menu is up.
 #pragma once
 
 namespace yumbo {

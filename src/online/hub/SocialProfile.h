@@ -43,6 +43,8 @@ public:
     // Kept in the preferences; 0 when absent.
     float DonationPassedTime() const;
     void SetDonationPassedTime(float seconds);
+    // Does nothing: the server keeps the time of the last request.
+    void SetAskDonationPassedTime(float) {}
 
 private:
     int IndexOf(std::int64_t playerId) const;  // -1 for a stranger.

@@ -26,8 +26,8 @@ NativeTools::NativeTools(IPhoneBridge& phone, IMobileNotificationCenter& notific
     CServiceLocator::Register<INativeTools>(this);
     const auto settings = Assets::Load<ShareSettings>(Assets::kResources, "ShareSettings");
     _shareContent = std::make_unique<AndroidShare>(phone, settings ? *settings : ShareSettings{});
-    _notificationTool = std::make_unique<AndroidNotification>(notificationCenter,
-                                                              Bind(this, &NativeTools::SendAnalyticsEventsWithDelay));
+    _notificationTool =
+        std::make_unique<AndroidNotification>(notificationCenter, Bind(this, &NativeTools::OnOpenByNotification));
 }
 
 void NativeTools::SendSms(const std::string& myID, const std::string& link) {

@@ -28,6 +28,7 @@ public:
     float GetAPIVersion() const override { return _shareContent->Version(); }
 
 private:
+    void OnOpenByNotification(const std::string& id) { SendAnalyticsEventsWithDelay(id); }
     Task<> SendAnalyticsEventsWithDelay(std::string id);
 
     std::unique_ptr<IShareContent> _shareContent;

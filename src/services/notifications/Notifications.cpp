@@ -36,7 +36,9 @@ constexpr Slot kBeforeStarTournament{14, "ToDayStarTournamentEnd"};
 
 constexpr const char* NOTIFICATION_TITLE = "Yumbo";
 constexpr Color kIconColor{1, 0.3f, 0.15f, 1};
-constexpr std::array NOTIFICATION_12H_KEY{"ManyLevel", "FoodTime"};
+constexpr const char* GAME_TIME = "FoodTime";
+constexpr const char* PLAY_GAME = "ThousandsOfPlayers";
+constexpr std::array NOTIFICATION_12H_KEY{"ManyLevel", GAME_TIME};
 constexpr std::array NOTIFICATION_24H_KEY{"SoManyThing", "TrapFoods", "HighestLevel"};
 
 constexpr int kFirstTeamLevel = 20;
@@ -203,7 +205,7 @@ void Notifications::SetComebackNotifications() {
     const auto anyOf = [](const auto& keys) { return keys[Random::Index(keys.size())]; };
     Send(kComeback12h, TimeSpan::FromHours(12), anyOf(NOTIFICATION_12H_KEY));
     Send(kComeback24h, TimeSpan::FromHours(24), anyOf(NOTIFICATION_24H_KEY));
-    Send(kComeback48h, TimeSpan::FromHours(48), "ThousandsOfPlayers");
+    Send(kComeback48h, TimeSpan::FromHours(48), PLAY_GAME);
     Send(kComeback72h, TimeSpan::FromHours(72), anyOf(NOTIFICATION_24H_KEY));
     Send(kComeback168h, TimeSpan::FromHours(168), anyOf(NOTIFICATION_24H_KEY));
 }

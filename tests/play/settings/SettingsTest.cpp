@@ -90,6 +90,8 @@ TEST_F(SettingsTest, FarsiChangesTextsDigitsAndDirectionAtOnceAndOutlastsARestar
     EXPECT_FALSE(Shows("21"));
     const std::string playButton = "٢١  " + Shaped("مرحله");
     EXPECT_TRUE(Shows(playButton));
+    EXPECT_TRUE(Shows(Shaped("زبان")));
+    EXPECT_FALSE(Shows("Language"));
     Back();
     const auto xOf = [](const char* widget) { return ui::FindReachable(widget)->point.x; };
     EXPECT_GT(xOf("SettingMainMenuScreen/Music"), xOf("SettingMainMenuScreen/Language"));

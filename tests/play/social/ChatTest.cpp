@@ -1,6 +1,9 @@
+#include <chrono>
+
 #include "SocialTest.h"
 #include "engine/ui/Inspect.h"
 #include "framework/tasks/ITaskManager.h"
+#include "online/api/IRealTimeService.h"
 #include "social/chat/ChatList.h"
 
 namespace yumbo {
@@ -103,6 +106,32 @@ TEST_F(ChatTest, TheRetryAfterAnOutageRestoresTheLastFiftyFiveMessages) {
     WaitForText("Line 60.");
     EXPECT_FALSE(Shows(Localized("SocialOffline")));
     EXPECT_EQ(MessageCount(), 55u);
+}
+
+TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
+    const auto& channel = Service<IRealTimeService>();
+    ExpectError("Team channel");
+    game->Server().Stop();
+    WaitForText(Localized("SocialOffline"), 20);
+    game->Server().Start();
+    game->WaitUntil([&] { return channel.IsStarted(); }, "the retry", 10);
+    Tap({"MainMenu/HomeTab", "MainMenu/Play"});
+    ASSERT_TRUE(channel.IsStarted());
+
+    // A wait for the close would last the 3 s that the peer is given, or longer.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameStart = Clock::now();
+    Clock::duration longestFrame{};
+    game->Tap("PlayScreen/Play");
+    game->WaitUntil(
+        [&] {
+            longestFrame = std::max(longestFrame, Clock::now() - frameStart);
+            frameStart = Clock::now();
+            return game->IsInLevel();
+        },
+        "the level");
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(2500));
+    EXPECT_FALSE(channel.IsStarted());
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ public:
         : _drive("drive", {"--data", _data.Path(), "--server", server, "--level", "20", "--seed", std::to_string(seed),
                            "--time", DateTime::SystemUtcNow().ToIso()}) {
         Ask("wait 5");
+        ReachHome();
+    }
+
+    int Coins() { return Ask("state")["coins"]; }
+
+    void ReachHome() {
         while (!Ask("state")["screens"].empty()) {
             Ask("back");
             Ask("wait 2");
@@ -98,6 +104,16 @@ public:
         Ask("type " + text);
     }
 
+    void ScrollTo(const std::string& text) {
+        constexpr int kMostDrags = 20;
+        for (int drags = 0; drags < kMostDrags && std::ranges::count(Ask("state")["texts"], nlohmann::json(text)) == 0;
+             ++drags) {
+            Ask("drag 270 750 270 350");
+            Ask("wait 1");
+        }
+        WaitFor("texts", text);
+    }
+
     // Until a list of `state` holds the entry. What the other game does arrives in real time.
     void WaitFor(const char* list, const std::string& entry) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -115,25 +131,45 @@ private:
     Program _drive;
 };
 
-TEST(TwoGamesTest, OneFoundsATeamAndTheOtherFindsItJoinsChatsAndGivesALife) {
-    const TemporaryFolder serverData;
-    const Program server("yumbo-server", {"--data", serverData.Path(), "--port", "0"});
-    const std::string greeting = server.ReadLine();
-    const std::string address = greeting.substr(greeting.find("http"));
-    RemoteGame robin(address, 1), sam(address, 2);
+class TwoGamesTest : public testing::Test {
+protected:
+    ~TwoGamesTest() override {
+        for (RemoteGame* game : {&robin, &sam}) EXPECT_EQ(game->Ask("state")["errors"], 0);
+    }
 
-    robin.Tap({"MainMenu/TeamTab"});
-    robin.Write("TeamPage/TeamNameField", "Cube Crew");
-    robin.Tap({"TeamPage/Create"});
-    robin.Write("InputNameScreen/NicknameField", "Robin");
-    robin.Tap(
-        {"InputNameScreen/Continue", "DialogScreen/Continue", "InternetConnectionScreen/Continue", "TeamPage/Chat"});
+    void RobinFoundsTeam(bool isClosed) {
+        robin.Tap({"MainMenu/TeamTab"});
+        robin.Write("TeamPage/TeamNameField", "Cube Crew");
+        if (isClosed) robin.Tap({"TeamPage/TeamTypeUp"});
+        robin.Tap({"TeamPage/Create"});
+        robin.Write("InputNameScreen/NicknameField", "Robin");
+        robin.Tap({"InputNameScreen/Continue", "DialogScreen/Continue", "InternetConnectionScreen/Continue",
+                   "TeamPage/Chat"});
+    }
 
-    sam.Tap({"MainMenu/TeamTab", "TeamPage/Search"});
-    sam.Write("TeamPage/SearchTeamName", "Cub");
-    sam.Tap({"TeamPage/FindTeams", "TeamPage/Join", "TeamInfoScreen/ComeIn"});
-    sam.Write("InputNameScreen/NicknameField", "Sam");
-    sam.Tap({"InputNameScreen/Continue", "DialogScreen/Continue", "TeamPage/Chat"});
+    void SamAsksToJoin() {
+        sam.Tap({"MainMenu/TeamTab", "TeamPage/Search"});
+        sam.Write("TeamPage/SearchTeamName", "Cub");
+        sam.Tap({"TeamPage/FindTeams", "TeamPage/Join", "TeamInfoScreen/ComeIn"});
+        sam.Write("InputNameScreen/NicknameField", "Sam");
+        sam.Tap({"InputNameScreen/Continue", "DialogScreen/Continue"});
+    }
+
+private:
+    const TemporaryFolder _serverData;
+    const Program _server{"yumbo-server", {"--data", _serverData.Path(), "--port", "0"}};
+    const std::string _greeting = _server.ReadLine();
+    const std::string _address = _greeting.substr(_greeting.find("http"));
+
+protected:
+    RemoteGame robin{_address, 1};
+    RemoteGame sam{_address, 2};
+};
+
+TEST_F(TwoGamesTest, OneFoundsATeamAndTheOtherFindsItJoinsChatsAndGivesALife) {
+    RobinFoundsTeam(/*isClosed=*/false);
+    SamAsksToJoin();
+    sam.Tap({"TeamPage/Chat"});
     sam.Write("TeamPage/ChatField", "Hello, Robin!");
     sam.Ask("enter");
     for (RemoteGame* game : {&robin, &sam}) {
@@ -146,8 +182,55 @@ TEST(TwoGamesTest, OneFoundsATeamAndTheOtherFindsItJoinsChatsAndGivesALife) {
     for (RemoteGame* game : {&robin, &sam}) game->WaitFor("texts", "1/5");
     robin.Tap({"MainMenu/LivesTab"});
     robin.WaitFor("texts", "sent you a life");
+}
 
-    for (RemoteGame* game : {&robin, &sam}) EXPECT_EQ(game->Ask("state")["errors"], 0);
+TEST_F(TwoGamesTest, AnApplicantIsAcceptedRenamedAndRemoved) {
+    RobinFoundsTeam(/*isClosed=*/true);
+    SamAsksToJoin();
+    robin.Tap({"TeamPage/Yes", "TeamPage/MyTeam"});
+    sam.Ask("wait 20");
+    sam.Tap({"DialogScreen/Continue", "InternetConnectionScreen/Continue"});
+    sam.WaitFor("texts", "2 / 50");
+
+    const int coins = sam.Coins();
+    sam.Tap({"MainMenu/HomeTab", "MainMenu/Settings", "SettingMainMenuScreen/ChangeName"});
+    sam.Write("InputNameScreen/NicknameField", "my");
+    sam.Tap({"InputNameScreen/Change", "DialogScreen/Continue"});
+    EXPECT_EQ(sam.Coins(), coins - 150);
+    robin.WaitFor("texts", "Sammy");
+    sam.ReachHome();
+    sam.Tap({"MainMenu/LeaderBoardTab", "LeaderBoardPage/BoardLocal"});
+    sam.ScrollTo("Sammy");
+
+    sam.Tap({"MainMenu/TeamTab"});
+    robin.Tap({"TeamPage/Member#2", "TeamPage/Kick", "MessageYesNoScreen/Yes"});
+    sam.WaitFor("buttons", "TeamPage/CreatTeam");
+    robin.WaitFor("texts", "1 / 50");
+}
+
+TEST_F(TwoGamesTest, ASharedCodePaysBothFriends) {
+    const int coins = robin.Coins();
+    robin.Tap({"MainMenu/FreeCoins", "FreeCoinScreen/Invite", "SendInviteScreen/InviteByEmail"});
+    robin.Ask("wait 1");
+    constexpr std::string_view kLead = "Enter my code ";
+    constexpr size_t kCodeLength = 8;
+    const std::string shown = robin.Ask("state")["texts"].dump();
+    ASSERT_NE(shown.find(kLead), std::string::npos);
+    robin.ReachHome();
+
+    sam.Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
+    sam.Write("EnterCodeInviteScreen/InviteCodeField", shown.substr(shown.find(kLead) + kLead.size(), kCodeLength));
+    sam.Tap({"EnterCodeInviteScreen/InviteRedeem", "DialogScreen/Continue"});
+    EXPECT_EQ(sam.Coins(), coins + 50);
+
+    // The inviter asks the server on coming back from a level.
+    robin.Ask("start 20");
+    robin.Tap({"GameHUD/Options", "GameHUD/Quit", "QuitGameUIScreen/Quit", "TryAgainScreen/Close"});
+    robin.WaitFor("buttons", "DialogScreen/Continue");
+    EXPECT_EQ(robin.Coins(), coins);
+    robin.Tap({"DialogScreen/Continue"});
+    robin.Ask("wait 1");
+    EXPECT_EQ(robin.Coins(), coins + 50);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The heads-up display, and the screens before, in and after a level.
 #include "board/api/ILevelManager.h"
 #include "drive/Gallery.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/GameflowScreens.h"
@@ -8,6 +10,7 @@
 #include "gameflow/api/PopupNames.h"
 #include "gameflow/loading/DownloadScreen.h"
 #include "gameflow/loading/LoadingScreen.h"
+#include "gameflow/loading/StartUpPicture.h"
 #include "player/api/IPlayerProfile.h"
 #include "presentation/api/EPowerUpType.h"
 
@@ -110,6 +113,11 @@ void AddDisplayExhibits(std::vector<Exhibit>& exhibits) {
 void AddLevelExhibits(std::vector<Exhibit>& exhibits) {
     AddDisplayExhibits(exhibits);
 
+    exhibits.push_back({"StartUpPicture", [](Driver&) {
+                            Node& picture = Screens().ScreenCanvasRect().AddChild("StartUpPicture");
+                            ui::RectOf(picture).Stretch();
+                            BuildStartUpPicture(picture);
+                        }});
     exhibits.push_back({"LoadingScreen", [](Driver&) { Show<LoadingScreen>(LoadingScreen::ScreenName).Init(true); }});
     exhibits.push_back({"DownloadScreen", [](Driver&) {
                             auto& screen = Show<DownloadScreen>(DownloadScreen::ScreenName);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "online/realtime2/ChatMessages.h"
+#include "online/modular_realtime/ChatMessages.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 class IChatModule {
 public:
@@ -34,4 +34,4 @@ public:
     Signal<int> OnOnlineMemberChanged;
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

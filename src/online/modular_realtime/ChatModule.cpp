@@ -1,11 +1,11 @@
-#include "online/realtime2/ChatModule.h"
+#include "online/modular_realtime/ChatModule.h"
 
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "framework/json/DictionaryExtension.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 namespace {
 
 using DictionaryExtension::GetValue;
@@ -76,4 +76,4 @@ void ChatModule::Raise(ChatCommand command, const Json& data) const {
     }
 }
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

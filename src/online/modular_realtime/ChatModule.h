@@ -1,10 +1,10 @@
 // The chat module. It keeps no history and no presence: it only turns calls into commands and responses into signals.
 #pragma once
 
-#include "online/realtime2/IChatModule.h"
-#include "online/realtime2/RealtimeBaseModule.h"
+#include "online/modular_realtime/IChatModule.h"
+#include "online/modular_realtime/RealtimeBaseModule.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 class ChatModule : public RealtimeBaseModule, public IChatModule {
 public:
@@ -21,6 +21,8 @@ public:
     void DeleteMessage(std::uint64_t messageId) override;
     void BroadcastMessage(const std::string& message) override;
     void SendPrivateMessage(const std::string& message, const std::string& receiverUser) override;
+
+    Signal<> OnMessageReceived;  // No command raises it.
 
 private:
     enum class ChatCommand : std::uint8_t {
@@ -41,4 +43,4 @@ private:
     void Raise(ChatCommand command, const Json& data) const;
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

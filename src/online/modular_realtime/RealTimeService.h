@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "online/modular_realtime/IRealTimeService.h"
+#include "online/modular_realtime/RealtimeBaseModule.h"
+#include "online/modular_realtime/RealtimeNetworkConfig.h"
 #include "online/realtime/SocketChannel.h"
-#include "online/realtime2/IRealTimeService.h"
-#include "online/realtime2/RealtimeBaseModule.h"
-#include "online/realtime2/RealtimeNetworkConfig.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 class RealTimeService : public Object, public IRealTimeService {
 public:
@@ -39,4 +39,4 @@ private:
     SocketChannel _channel;
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

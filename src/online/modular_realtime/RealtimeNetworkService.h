@@ -3,9 +3,9 @@
 // world; without the "RealtimeNetworkConfig" asset it stays idle.
 #pragma once
 
-#include "online/realtime2/IChatModule.h"
+#include "online/modular_realtime/IChatModule.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 class RealtimeNetworkService {
 public:
@@ -22,4 +22,4 @@ public:
     static Signal<int>& OnConnectionLost();
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

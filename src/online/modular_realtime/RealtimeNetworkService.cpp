@@ -1,13 +1,13 @@
-#include "online/realtime2/RealtimeNetworkService.h"
+#include "online/modular_realtime/RealtimeNetworkService.h"
 
 #include "engine/core/Local.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
+#include "online/modular_realtime/ChatModule.h"
+#include "online/modular_realtime/RealTimeService.h"
 #include "online/modules/NetworkLogger.h"
-#include "online/realtime2/ChatModule.h"
-#include "online/realtime2/RealTimeService.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 namespace {
 
 struct Package : Object {
@@ -74,4 +74,4 @@ Signal<bool>& RealtimeNetworkService::OnConnected() { return State().onConnected
 
 Signal<int>& RealtimeNetworkService::OnConnectionLost() { return State().onConnectionLost; }
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

@@ -5,7 +5,7 @@
 
 #include "engine/core/Record.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 enum class ConnectionType { TCP = 1, UDP };
 NAMED_ENUM(ConnectionType, TCP, UDP)
@@ -20,4 +20,4 @@ struct RealtimeNetworkConfig {
 };
 RECORD(RealtimeNetworkConfig, _serverAddress, _port, _appId, _connectionType)
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

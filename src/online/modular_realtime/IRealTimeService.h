@@ -5,7 +5,7 @@
 
 #include "engine/core/Task.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 class RealtimeBaseModule;
 struct RealtimeRequest;
@@ -25,4 +25,4 @@ public:
     virtual Task<bool> SendMessage(RealtimeRequest request) = 0;
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

@@ -3,10 +3,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "online/realtime2/IRealTimeService.h"
-#include "online/realtime2/RealtimeRecords.h"
+#include "online/modular_realtime/IRealTimeService.h"
+#include "online/modular_realtime/RealtimeRecords.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 class RealtimeBaseModule : public Object {
 public:
@@ -29,4 +29,4 @@ private:
     Ref<IRealTimeService> _realTimeService;
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

@@ -1,8 +1,8 @@
-#include "online/realtime2/RealTimeService.h"
+#include "online/modular_realtime/RealTimeService.h"
 
 #include "engine/core/Log.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 RealTimeService::RealTimeService() : _channel({}, MakeEvents(), std::bind_front(&RealTimeService::Dispatch, this)) {}
 
@@ -44,4 +44,4 @@ Task<> RealTimeService::Dispatch(std::string bytes) {
     if (module != _registeredModules.end()) co_await module->second->HandleResponse(response);
 }
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

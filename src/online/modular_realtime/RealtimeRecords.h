@@ -8,7 +8,7 @@
 
 #include "engine/core/Record.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 enum class Modules { _default, Chat };
 NAMED_ENUM(Modules, _default, Chat)
@@ -23,4 +23,4 @@ RECORD(RealtimeRequest, moduleId, command, data)
 // Both directions have the same form.
 using RealtimeResponse = RealtimeRequest;
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular

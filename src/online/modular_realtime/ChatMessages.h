@@ -5,12 +5,13 @@
 
 #include "engine/core/DateTime.h"
 
-namespace yumbo::realtime2 {
+namespace yumbo::modular {
 
 struct ChatMessage {
     std::string id;
     std::string senderName;
 
+    static ChatMessage Empty() { return {}; }
     std::string ToString() const { return "id:" + id + ", senderName:" + senderName; }
 };
 
@@ -39,4 +40,4 @@ struct DonateLifeMessage : ChatMessage {
     std::string ToString() const { return ChatMessage::ToString() + " ,requestedMessageId:" + requestedMessageId; }
 };
 
-}  // namespace yumbo::realtime2
+}  // namespace yumbo::modular
