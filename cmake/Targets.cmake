@@ -112,7 +112,16 @@ if(YUMBO_TESTS AND sources)
             set(needed tool_libraries game)
         endif()
         target_link_libraries(${suite}_tests PRIVATE test_support ${needed} GTest::gmock_main)
-        add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)
+        if(suite STREQUAL "play_languages")
+            # The gallery is long, so its languages run side by side.
+            foreach(shard RANGE 14)
+                add_test(NAME ${suite}_${shard} COMMAND ${suite}_tests --gtest_brief=1)
+                set_tests_properties(${suite}_${shard} PROPERTIES
+                    ENVIRONMENT "GTEST_TOTAL_SHARDS=15;GTEST_SHARD_INDEX=${shard}")
+            endforeach()
+        else()
+            add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)
+        endif()
     endforeach()
 
     # One of its tests runs these programs.

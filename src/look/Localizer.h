@@ -21,6 +21,9 @@ public:
     // The same text with its digits in the script of the current language. Markup tags are left alone.
     virtual std::string LocalDigits(std::string_view text) const = 0;
 
+    // What sets thousands apart: 24,680 or 24.680.
+    virtual std::string_view ThousandsMark() const { return ","; }
+
     virtual bool IsRightToLeft() const = 0;
 };
 

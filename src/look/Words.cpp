@@ -19,6 +19,12 @@ std::string Filled(std::string_view pattern, const std::vector<std::string>& val
     return text;
 }
 
+std::string WithThousandsMark(std::string_view digits, std::string_view mark) {
+    std::string text;
+    for (const char& each : digits) text += each == ',' ? mark : std::string_view(&each, 1);
+    return text;
+}
+
 }  // namespace
 
 std::string Words::Display() const {
@@ -26,7 +32,7 @@ std::string Words::Display() const {
     const Localizer& localizer = CurrentLocalizer();
     switch (_kind) {
         case Kind::Key: return localizer.LocalDigits(localizer.Shape(Filled(localizer.TextOf(_text), _values)));
-        case Kind::Digits: return localizer.LocalDigits(_text);
+        case Kind::Digits: return localizer.LocalDigits(WithThousandsMark(_text, localizer.ThousandsMark()));
         case Kind::Plain: return localizer.Shape(_text);
         case Kind::Shown: break;
     }

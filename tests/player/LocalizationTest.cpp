@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Node.h"
+#include "look/Words.h"
 #include "player/api/Localized.h"
 #include "player/localization/LocalizeDetect.h"
 #include "player/localization/LocalizeGroup.h"
@@ -67,6 +68,14 @@ TEST_F(LocalizationTest, TextsAreShapedThenFilledThenGivenTheirDigits) {
     EXPECT_EQ(LocalizedNumber("1:2"), "\u0661:\u0662");
     EXPECT_EQ(texts.GetTermTranslation("Level"), " {0}\uFBFD\uFE91");
     EXPECT_EQ(texts.GetTermTranslationNoneToRorevuz("Level"), "\u0628\u06CC {0}");
+}
+
+TEST_F(LocalizationTest, ThousandsAreSetApartAsTheLanguageDoes) {
+    LocalizeDetect texts(Table());
+    const look::Words score = look::Grouped(1'234'567);
+    EXPECT_EQ(score.Display(), "1,234,567");
+    texts.SetCurrentLanguage(LanguageType::German);
+    EXPECT_EQ(score.Display(), "1.234.567");
 }
 
 TEST_F(LocalizationTest, ChoiceRefreshesViewsAndSurvivesARestart) {

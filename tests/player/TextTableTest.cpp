@@ -29,7 +29,7 @@ TEST_F(TextTableTest, EveryLineReadsAndNoKeyHasTwoTexts) {
     for (const std::string& problem : texts.problems) ADD_FAILURE() << problem;
 }
 
-TEST_F(TextTableTest, EveryTextIsFilledAndMatchesItsEnglishPlaceholders) {
+TEST_F(TextTableTest, EveryKeyHasATextInEveryLanguageWithTheEnglishPlaceholders) {
     for (const Term& term : texts.terms) {
         const std::string* english = term.In(LanguageType::English);
         if (!english) {
@@ -38,7 +38,10 @@ TEST_F(TextTableTest, EveryTextIsFilledAndMatchesItsEnglishPlaceholders) {
         }
         for (LanguageType language : kAllLanguages) {
             const std::string* text = term.In(language);
-            if (!text) continue;
+            if (!text) {
+                ADD_FAILURE() << term.key << " has no text in " << EnumName(language);
+                continue;
+            }
             EXPECT_NE(*text, "") << term.key << " in " << EnumName(language);
             EXPECT_EQ(PlaceholdersAndTags(*text), PlaceholdersAndTags(*english))
                 << term.key << " in " << EnumName(language);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kSecondsToArrive = 1;
 
-std::vector<Exhibit> ChosenExhibits() {
+std::vector<Exhibit> ChosenExhibits(GalleryShare share) {
     std::vector<Exhibit> exhibits = AllExhibits();
     for (const auto& screen : FSUIManagementConfig::Current().screens) {
         const auto shows = [&](const Exhibit& each) { return each.name.substr(0, each.name.find('-')) == screen.name; };
@@ -24,7 +24,9 @@ std::vector<Exhibit> ChosenExhibits() {
     if (const char* wanted = std::getenv("YUMBO_GALLERY")) {
         std::erase_if(exhibits, [wanted](const Exhibit& each) { return each.name.find(wanted) == std::string::npos; });
     }
-    return exhibits;
+    std::vector<Exhibit> chosen;
+    for (int i = share.index; i < std::ssize(exhibits); i += share.count) chosen.push_back(exhibits[i]);
+    return chosen;
 }
 
 // Missing texts are only warnings; missing pictures, clips and the rest are errors.
@@ -68,8 +70,8 @@ std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, c
 
 }  // namespace
 
-GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder) {
-    const std::vector<Exhibit> exhibits = ChosenExhibits();
+GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share) {
+    const std::vector<Exhibit> exhibits = ChosenExhibits(share);
     const DriveOptions options{.seed = driver.Options().seed,
                                .size = driver.Options().size,
                                .language = Service<ILocalizeDetect>().CurrentLanguage(),

@@ -29,8 +29,14 @@ struct GalleryReport {
     std::vector<std::string> problems;
 };
 
+// Every `count`th exhibit, from the one at `index` on.
+struct GalleryShare {
+    int index = 0;
+    int count = 1;
+};
+
 // Uses sample players in the driver's language and size; its own player is put aside and comes back afterwards. With an
 // empty folder nothing is drawn. YUMBO_GALLERY, if set, picks the exhibits whose names hold it.
-GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder);
+GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share = {});
 
 }  // namespace yumbo

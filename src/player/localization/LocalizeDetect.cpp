@@ -63,6 +63,21 @@ std::string LocalizeDetect::TextOf(std::string_view key) const {
 
 std::string LocalizeDetect::Shape(std::string_view text) const { return ShapeForDisplay(text); }
 
+std::string_view LocalizeDetect::ThousandsMark() const {
+    using enum LanguageType;
+    switch (_currentLanguage) {
+        case Dutch:
+        case German:
+        case Italian:
+        case Portugu:
+        case Spanish:
+        case Turkish: return ".";
+        case French:
+        case Russian: return "\u00A0";
+        default: return ",";
+    }
+}
+
 std::string LocalizeDetect::LocalDigits(std::string_view text) const {
     return CRorevuzConverter::GetDetectNumberByLocalize(text, IsRTL());
 }

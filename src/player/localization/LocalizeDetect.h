@@ -36,6 +36,7 @@ public:
     std::string TextOf(std::string_view key) const override;
     std::string Shape(std::string_view text) const override;
     std::string LocalDigits(std::string_view text) const override;
+    std::string_view ThousandsMark() const override;
     bool IsRightToLeft() const override { return IsRTL(); }
 
 private:

@@ -62,8 +62,11 @@ void Win(Driver& game) {
 
 void GiveUp(Driver& game) {
     RunOutOfMoves(game);
-    Press(game, "OutOfMoveScreen/Close");
-    game.Wait(2);
+    // With event points at stake, the first tap only warns.
+    do {
+        Press(game, "OutOfMoveScreen/Close");
+        game.Wait(2);
+    } while (game.CanTap("OutOfMoveScreen/Close"));
 }
 
 void AskToQuit(Driver& game) {

@@ -50,6 +50,7 @@ void AddTutorialExhibits(std::vector<Exhibit>& exhibits) {
     exhibits.push_back(InLevel("rocket", 2, 1));
     exhibits.push_back(InLevel("hammer", 8, 0));
     exhibits.push_back(InLevel("hammer-target", 8, 1));
+    exhibits.push_back(InLevel("longest-card", 71, 0));
     exhibits.push_back(AfterWin("stars", 2));
     exhibits.push_back(AfterWin("level-chest", 9));
     exhibits.push_back(AfterWin("daily", 33));
