@@ -14,6 +14,7 @@ constexpr double kSecondsToLook = 0.5;
 constexpr int kHoursToRefillLives = 3;
 // What a player who spends no coins taps, the first that a screen has.
 constexpr const char* kWaysOn[] = {"Play", "Continue", "Claim", "Open", "TryAgain", "Close"};
+constexpr const char* kWaysFromHome[] = {"MainMenu/OpenLevelChest", "MainMenu/OpenStarChest", "MainMenu/Play"};
 
 bool HasLife() { return Service<IPlayerProfile>().HeartCount() > 0; }
 
@@ -64,9 +65,10 @@ void Journey::LeaveHome() {
     if (!HasLife()) {
         ++_breaks;
         _game.Restart(Driver::Exit::Quit, [this] { _game.Clock().Skip(TimeSpan::FromHours(kHoursToRefillLives)); });
-    } else if (_game.CanTap("MainMenu/Play")) {
-        _game.Tap("MainMenu/Play");
+        return;
     }
+    for (const char* button : kWaysFromHome)
+        if (_game.CanTap(button)) return _game.Tap(button);
 }
 
 }  // namespace yumbo::levels
