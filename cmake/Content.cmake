@@ -34,7 +34,7 @@ add_custom_command(OUTPUT sounds.stamp
 add_custom_target(sounds DEPENDS sounds.stamp)
 add_dependencies(content art sounds)
 
-foreach(target yumbo drive levels bench test_support)
+foreach(target yumbo drive levels bench soak fuzz test_support)
     if(TARGET ${target})
         add_dependencies(${target} content)
     endif()

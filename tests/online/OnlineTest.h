@@ -9,11 +9,11 @@
 
 #include <fmt/format.h>
 
-#include "online/ScriptedServer.h"
 #include "online/hub/FOnlineService.h"
 #include "online/hub/SocialProfile.h"
 #include "support/FrameworkTest.h"
 #include "support/LoadedProfile.h"
+#include "support/ScriptedServer.h"
 
 namespace yumbo {
 

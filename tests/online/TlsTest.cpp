@@ -7,6 +7,7 @@
 #include "online/OnlineTest.h"
 #include "online/realtime/SocketChannel.h"
 #include "online/transport/HttpUtility.h"
+#include "support/Certificate.h"
 
 namespace yumbo {
 namespace {
@@ -15,11 +16,10 @@ namespace {
 class OpenSslServer {
 public:
     explicit OpenSslServer(const std::string& folder) {
-        const std::string command = fmt::format(
-            "cd '{}' && echo $$ && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 "
-            "-subj /CN=test -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem 2>/dev/null && "
-            "exec openssl s_server -accept 127.0.0.1:0 -key key.pem -cert cert.pem -www 2>/dev/null",
-            folder);
+        const Certificate certificate(folder);
+        const std::string command =
+            fmt::format("echo $$ && exec openssl s_server -accept 127.0.0.1:0 -key '{}' -cert '{}' -www 2>/dev/null",
+                        certificate.key.string(), certificate.file.string());
         _output = popen(command.c_str(), "r");
         char line[256];
         while (port == 0 && std::fgets(line, sizeof line, _output)) {

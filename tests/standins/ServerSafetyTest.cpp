@@ -7,6 +7,8 @@
 #include "online/api/AccountRecords.h"
 #include "online/api/ChatRecords.h"
 #include "standins/ServerTest.h"
+#include "standins/server/api/Router.h"
+#include "support/Certificate.h"
 
 namespace yumbo::server {
 namespace {
@@ -82,6 +84,26 @@ TEST_F(ServerSafetyTest, TokensSignaturesAndKeysAreChecked) {
         EXPECT_EQ(ann.Post("api/events/progress", "[]", ann.ModuleHeaders()).status, 401);
         ann.Connect();
         EXPECT_EQ(ann.Hear(), "closed 401");
+    }
+}
+
+TEST_F(ServerSafetyTest, NoRouteServesOnePlayerInAnothersName) {
+    const Peer ann(*server, "Ann");
+    const Peer bob(*server, "Bob");
+    const std::string annsBody = ToJsonText(PlayerServerData{.playerId = ann.id});
+    HttpHeaders headers = ann.ModuleHeaders();
+    headers[1] = bob.ModuleHeaders()[1];
+
+    for (const auto area :
+         {AccountRoutes, ProgressRoutes, PlayerServiceRoutes, TeamRoutes, TournamentRoutes, ModuleRoutes}) {
+        for (const Route& route : area()) {
+            if (route.access == Access::Anyone || route.access == Access::Module) continue;
+            const std::string path = fmt::format(fmt::runtime(route.address), "1.0", bob.token, ann.id, 1, 1);
+            const HttpAnswer answer = route.method == Method::Get      ? bob.Get(path, headers)
+                                      : route.access == Access::Signed ? bob.PostSigned(path, annsBody)
+                                                                       : bob.Post(path, annsBody, headers);
+            EXPECT_THAT(answer.status, AnyOf(401, 403)) << route.address;
+        }
     }
 }
 
@@ -167,13 +189,9 @@ TEST_F(ServerSafetyTest, ADamagedFileIsSetAsideButOneInUseIsLeftAlone) {
 }
 
 TEST_F(ServerSafetyTest, WithACertificateBothProtocolsRunOverTls) {
-    options.listen.certificate = dataFolder.Path() / "cert.pem";
-    options.listen.privateKey = dataFolder.Path() / "key.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        options.listen.certificate.string(), options.listen.privateKey.string());
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Certificate certificate(dataFolder.Path());
+    options.listen.certificate = certificate.file;
+    options.listen.privateKey = certificate.key;
     RestartServer();
 
     Peer ann(*server, "Ann", 40, {.trustedCertificate = options.listen.certificate});

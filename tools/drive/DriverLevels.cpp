@@ -20,6 +20,7 @@ namespace yumbo {
 namespace {
 
 constexpr const char* kLevelBundle = "leveldata";
+constexpr const char* kCancelColorChoice = "GameHUD/Cancel";
 // A screen counts as waiting once its buttons have stood still for this long, in frames.
 constexpr int kCalmFrames = 12;
 constexpr int kMostBotTurns = 1000;
@@ -37,7 +38,7 @@ bool Driver::BoardTakesInput() const {
 
 bool Driver::WaitsForTap() const {
     if (Service<IVantoGameManager>().GameState() == EGameState::Loading) return false;
-    if (IsInLevel() && !Screens().IsAnyScreenOpen() && !IsTutorialRunning()) return false;
+    if (IsInLevel() && !Screens().IsAnyScreenOpen() && !IsTutorialRunning()) return CanTap(kCancelColorChoice);
     return !ui::ReachableWidgets().empty();
 }
 

@@ -28,6 +28,7 @@ public:
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
+    Content GetContent() const { return _content; }
     void SetContent(Content content);
     // In code points; zero is no limit.
     void SetCharacterLimit(int limit) { _limit = limit; }

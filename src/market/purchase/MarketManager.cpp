@@ -159,7 +159,8 @@ void MarketManager::RecordInterruptedGrant() {
 
 void MarketManager::Record(PurchaseResult& purchase) {
     purchase.PlayerDataAfter = Service<IPlayerProfile>().GetPlayerDataDictionary();
-    _records.Log(purchase);
+    // On a full disk the record must not outlast the goods: without it, the store offers the payment again.
+    _records.UpdateOrInsertLog(purchase, Service<IPlayerProfile>().SaveGameData());
 }
 
 void MarketManager::ReportFailure(const std::string& productId, const PurchaseResult& result) {

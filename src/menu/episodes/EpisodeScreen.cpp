@@ -1,8 +1,10 @@
 #include "menu/episodes/EpisodeScreen.h"
 
 #include "engine/anim/Tween.h"
+#include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IAudioManager.h"
+#include "gameflow/api/IVantoGameManager.h"
 
 namespace yumbo {
 namespace {
@@ -21,6 +23,12 @@ Task<> EpisodeScreen::OnEnter() {
 Task<> EpisodeScreen::OnExit() {
     co_await Tween::Fade(*GetNode().FindDeep(kContent), 0, kExitSeconds).Finished();
     co_await FUIElement::OnExit();
+}
+
+// A popup above it may close all screens, which would leave an empty window.
+void EpisodeScreen::ForceExit() {
+    FUIElement::ForceExit();
+    if (Service<IVantoGameManager>().GameState() == EGameState::Home) Screens().ShowMainMenu();
 }
 
 Task<> EpisodeScreen::OnClose() {

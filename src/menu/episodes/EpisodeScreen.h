@@ -11,6 +11,7 @@ class EpisodeScreen : public FUIElement {
 public:
     Task<> OnEnter() override;
     Task<> OnExit() override;
+    void ForceExit() override;
     // Does nothing while the screen is already leaving.
     Task<> OnClose();
 

@@ -47,6 +47,11 @@ void MainMenuContent::Initialization(const IUIManagement& uiManagement, float of
         }
     }
     Events().ListenToEvent(ETypeEvent::OnRefreshProgress, Bind(this, &MainMenuContent::ResetScroll));
+    // A tab may be tapped while a level is starting, and the tutorials after it lead only through the home page.
+    Events().ListenToEvent(ETypeEvent::OnQuitGamePlay, Bind(this, [this] {
+                               if (GetTabIndex(_targetNormalizePosition.value_or(NormalPosition())) != kHomePage)
+                                   ResetScroll();
+                           }));
 }
 
 void MainMenuContent::Update() {

@@ -76,6 +76,23 @@ TEST_F(ShopTest, ACoinPackIsGrantedCountedUpAndSurvivesAKill) {
     EXPECT_EQ(Coins(), kStartingCoins + 550);
 }
 
+TEST_F(ShopTest, APackThatCannotBeSavedIsGrantedAgainAtTheNextStart) {
+    Launch({.level = 5});
+    OpenShopPage();
+    const auto obstacle = StoredText(SecuredFile("PlayerSaveGameDataV2"), "").FilePath().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    ExpectError("Cannot write");
+    game->Server().Stop();
+    Buy("ShopPage/coins_550");
+
+    game->Restart(Driver::Exit::Kill, [&] { std::filesystem::remove(obstacle); });
+    game->ReachHome();
+    const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+    game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+    game->ReachHome();
+    EXPECT_EQ(Coins(), kStartingCoins + 550);
+}
+
 TEST_F(ShopTest, APackagesLivesAreHoursAndSurviveAKill) {
     Launch({.level = 9, .server = "none"});
     const int hammers = Service<IPlayerProfile>().GetPlayerDataDictionary().at("Hammer");

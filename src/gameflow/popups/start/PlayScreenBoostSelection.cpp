@@ -54,8 +54,12 @@ Task<> PlayScreenBoostSelection::OnSelect() {
         SetSelected(true);
         co_return;
     }
-    co_await Screens().CloseAsync(GetNode().GetInParent<FUIElement>()->GetNode().Name());
+    const auto closing = Screens().CloseAsync(GetNode().GetInParent<FUIElement>()->GetNode().Name());
+    const auto screensBelow = Screens().OpenScreens();
+    if (!co_await closing) co_return;
     co_await Seconds(0.1);
+    // The player has moved on meanwhile. The offer would bring this popup back a second time, even over the level.
+    if (Screens().OpenScreens() != screensBelow) co_return;
     _tryToBuyAction();
     const auto offer = co_await Screens().ShowAsync<BuyPowerUpScreen>(BuyPowerUpScreen::ScreenName);
     offer->InitForBoost(_boostType, Service<ISpriteDataBase>().GetBoostSprite(_boostType));

@@ -1,4 +1,4 @@
-#include "online/ScriptedServer.h"
+#include "support/ScriptedServer.h"
 
 #include <array>
 #include <stdexcept>
