@@ -4,6 +4,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Image.h"
+#include "framework/events/IEventManager.h"
 #include "gameflow/api/IAudioManager.h"
 #include "gameflow/canvas/BlackPanel.h"
 #include "gameflow/canvas/Widgets.h"
@@ -15,6 +16,8 @@ namespace yumbo {
 
 void ColorSelectionPanel::Initialization() {
     _parent = GetNode().Parent();
+    // A blast that was still running may win the level, and the bonus cannot finish around a cube that is held.
+    Events().ListenToEvent(ETypeEvent::OnShowSkipButton, Bind(this, &ColorSelectionPanel::OnCancelSelection));
     DisablePanel();
 }
 

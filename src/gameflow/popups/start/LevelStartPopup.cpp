@@ -62,6 +62,8 @@ Task<> LevelStartPopup::OnPlayButtonClick() {
     if (GameState() == EGameState::Home) {
         Service<IPlayerProfile>().SetCrownRushResetFlag();
         co_await Seconds(0.1);
+        // After a double tap, a second picture would never be taken down.
+        if (Screens().IsScreenInList(ILoadingScreen::ScreenName)) co_return;
         (co_await Screens().ShowAsync<ILoadingScreen>(ILoadingScreen::ScreenName))->Init(true);
         Tasks().StartDelayTask(Bind(this, &LevelStartPopup::RunPlayGame), kLoadingPictureSeconds);
     } else {
