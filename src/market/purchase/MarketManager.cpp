@@ -113,7 +113,10 @@ void MarketManager::OnAllEventsLoaded() {
 }
 
 Task<> MarketManager::CheckNotConsumedProducts() {
-    for (PurchaseResult& purchase : co_await _controller->ConsumeRemainingProducts(_records.GetAll())) {
+    // The store forgets a payment once it is shown the record, so the goods must be on the disk by then.
+    std::vector<PurchaseResult> records = _records.GetAll();
+    if (!records.empty() && !Service<IPlayerProfile>().SaveGameData()) records.clear();
+    for (PurchaseResult& purchase : co_await _controller->ConsumeRemainingProducts(std::move(records))) {
         if (!purchase.IsSuccess) continue;
         Stamp(purchase);
         GrantAndRecord(purchase);
