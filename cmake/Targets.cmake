@@ -63,6 +63,12 @@ foreach(tool IN LISTS tools)
     yumbo_program(${tool} tools/${tool}/Main.cpp $<TARGET_NAME_IF_EXISTS:${tool}_lib> $<TARGET_NAME_IF_EXISTS:drive_lib> game)
 endforeach()
 
+# What the bench compares the game with. It links SDL alone, so that the game pays for loading its other libraries.
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+add_executable(bare_window tools/bench/bare_window/Main.cpp)
+target_link_libraries(bare_window PRIVATE PkgConfig::SDL)
+add_dependencies(bench bare_window yumbo)
+
 add_custom_target(game_check)
 foreach(target IN LISTS below ITEMS drive)
     if(TARGET ${target})

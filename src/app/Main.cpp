@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -7,9 +8,30 @@
 #include "app/ServerChoice.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/core/World.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/Window.h"
+#include "engine/ui/Inspect.h"
+
+namespace yumbo {
+namespace {
+
+// Start-up takes a handful of frames, which need not wait for the display. The start-up picture is for a slow start: in
+// a quick one it would only flash by.
+void StartOutOfSight(World& world) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const auto limit = Clock::now() + 500ms;
+    for (auto last = Clock::now(); !HasGameStarted() && last < limit;) {
+        Workers::WaitUntilIdle(10ms);
+        const auto now = Clock::now();
+        world.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+}
+
+}  // namespace
+}  // namespace yumbo
 
 int main(int argc, char** argv) {
     using namespace yumbo;
@@ -40,6 +62,11 @@ int main(int argc, char** argv) {
         World world(environment);
         chosen.emplace(server);
         StartGame();
-        window.Run(world);
+        StartOutOfSight(world);
+        window.Run(world, [isReady = false]() mutable {
+            if (isReady || !HasGameStarted() || ui::ReachableWidgets().empty()) return;
+            isReady = true;
+            Log::Info("{}", kReadyMessage);
+        });
     });
 }

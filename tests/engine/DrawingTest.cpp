@@ -1,5 +1,6 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Collider.h"
+#include "engine/gfx/DrawCalls.h"
 #include "engine/gfx/SortingGroup.h"
 #include "engine/gfx/SpriteCatalog.h"
 #include "engine/gfx/SpriteMask.h"
@@ -133,6 +134,29 @@ TEST_F(DrawingTest, SpritesOfOneAtlasShareADrawCall) {
     const DrawList& list = frame.Build();
     EXPECT_EQ(list.Vertices().size(), 12u);
     EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(DrawingTest, BatchesJoinUnlessSomethingBetweenThemOverlaps) {
+    DrawList list;
+    list.Begin({100, 100});
+    const auto add = [&](Blend blend, float left) {
+        list.SetBlend(blend);
+        list.AddRect({{left, 0}, {left + 10, 10}}, kRed);
+    };
+    for (const float left : {0, 20}) {
+        add(Blend::Alpha, left);
+        add(Blend::Additive, left);
+    }
+    add(Blend::Alpha, 25);
+
+    DrawCalls calls;
+    calls.Plan(list);
+    std::vector<std::vector<int>> rectsByCall;
+    for (const DrawList::Batch& call : calls.Batches()) {
+        auto& rects = rectsByCall.emplace_back();
+        for (size_t i = 0; i < call.indexCount; i += 6) rects.push_back(calls.Indices()[call.firstIndex + i] / 4);
+    }
+    EXPECT_EQ(rectsByCall, (std::vector<std::vector<int>>{{0, 2}, {1, 3}, {4}}));
 }
 
 TEST_F(DrawingTest, AMissingSpriteIsAnErrorAndEmpty) {

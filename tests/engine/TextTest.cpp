@@ -146,7 +146,7 @@ TEST_F(TextTest, AFullGlyphAtlasReusesItsPages) {
         atlas.Trim();
         pages.insert(atlas.Find({character, FontWeight::Heavy, GlyphAtlas::kLargestPixelSize, 0}).texture);
     }
-    EXPECT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages.size(), 2u);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(AudioTest, MutingOutlivesARestart) {
 TEST_F(AudioTest, SoundReachesTheDeviceUnlessMuted) {
     using namespace std::string_literals;
     const auto folder = environment.dataFolder;
-    const auto header = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\x10\0\0"s;
+    const auto header = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0data\0\x10\0\0"s;
     files::WriteAtomically(folder / "sounds/ButtonClick.wav", header + std::string(4096, '\x20'));
     setenv("SDL_AUDIODRIVER", "disk", true);
     environment.contentFolder = folder;
@@ -93,7 +93,8 @@ TEST_F(AudioTest, SoundReachesTheDeviceUnlessMuted) {
         const auto sizeAtStart = std::filesystem::file_size(output);
         while (std::filesystem::file_size(output) < sizeAtStart + 32768)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_EQ(files::Read(output)->find_first_not_of('\0') != std::string::npos, enabled);
+        const std::string played = files::Read(output).value();
+        EXPECT_EQ(std::ssize(played) - std::ranges::count(played, '\0'), enabled ? 4096 : 0);
     }
     EXPECT_TRUE(Logged("CloseClick.wav"));
 }

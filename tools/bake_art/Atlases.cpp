@@ -20,7 +20,13 @@ constexpr int kLargestSharedArea = 512 * 512;
 
 int Padded(int side) { return side + side % 2 + 2 * kAtlasMargin; }
 
-std::string AreaOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.find('/')); }
+// A level draws these in turn, item by item, so they share an atlas.
+constexpr std::string_view kLevelAreas[] = {"board", "effects", "fx", "items"};
+
+std::string AreaOf(const Drawing& drawing) {
+    const std::string folder = drawing.name.substr(0, drawing.name.find('/'));
+    return std::ranges::count(kLevelAreas, folder) > 0 ? "level" : folder;
+}
 
 // Packs as many as fit, and removes those from the list.
 Atlas PackOne(std::vector<const Drawing*>& drawings) {

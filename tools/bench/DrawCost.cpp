@@ -1,13 +1,12 @@
 #include "bench/DrawCost.h"
 
-#include <algorithm>
-#include <chrono>
 #include <map>
 #include <memory>
 
 #include <SDL.h>
 
-#include "engine/core/World.h"
+#include "bench/Clocks.h"
+#include "bench/Report.h"
 #include "engine/gfx/FrameBuilder.h"
 #include "engine/host/SdlPainter.h"
 #include "engine/host/Window.h"
@@ -15,7 +14,7 @@
 namespace yumbo::bench {
 namespace {
 
-constexpr int kFrames = 400;
+constexpr int kFrames = 250;
 
 class BareLoop {
 public:
@@ -23,7 +22,8 @@ public:
 
     // The preparation, which is not timed.
     void Copy(const DrawList& list) {
-        _list = list;
+        _calls.Plan(list);
+        _scale = ArtScaleForScreen(list.ScreenSize().x);
         _vertices.clear();
         for (const auto& [position, uv, color] : list.Vertices()) {
             _vertices.push_back({{position.x, list.ScreenSize().y - position.y},
@@ -37,12 +37,13 @@ public:
 
     void Draw() {
         SDL_RenderClear(&_renderer);
-        for (const DrawList::Batch& batch : _list.Batches()) {
+        for (const DrawList::Batch& batch : _calls.Batches()) {
             SDL_Texture* texture = batch.texture ? _textures.at(batch.texture).get() : nullptr;
             const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
             texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&_renderer, mode);
-            SDL_RenderGeometry(&_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               &_list.Indices()[batch.firstIndex], static_cast<int>(batch.indexCount));
+            const int* indices = &_calls.Indices()[batch.firstIndex];
+            SDL_RenderGeometry(&_renderer, texture, _vertices.data(), indices[batch.indexCount - 1] + 1, indices,
+                               static_cast<int>(batch.indexCount));
         }
     }
 
@@ -50,8 +51,7 @@ private:
     using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
     void Upload(const Texture& texture) {
-        const Bitmap bitmap =
-            texture.IsBaked() ? texture.Load(ArtScaleForScreen(_list.ScreenSize().x)) : texture.Pixels();
+        const Bitmap bitmap = texture.IsBaked() ? texture.Load(_scale) : texture.Pixels();
         SDL_Texture* handle = SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                 bitmap.width, bitmap.height);
         SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.BytesPerRow());
@@ -60,30 +60,30 @@ private:
     }
 
     SDL_Renderer& _renderer;
-    DrawList _list;
+    DrawCalls _calls;
+    ArtScale _scale = ArtScale::Half;
     std::vector<SDL_Vertex> _vertices;
     std::map<const Texture*, TextureHandle> _textures;
 };
 
 double TimeFrame(SDL_Renderer& renderer, const auto& draw) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = WallTime();
     draw();
-    // Reading a pixel back waits until the driver has really drawn.
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    SDL_RenderPresent(&renderer);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+    FinishFrame(renderer);
+    return WallTime() - start;
 }
 
 }  // namespace
 
-DrawCost MeasureDrawCost(Window& window, World& world) {
+void FinishFrame(SDL_Renderer& renderer) {
+    // Reading a pixel back waits for the driver.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    SDL_RenderPresent(&renderer);
+}
+
+DrawCost MeasureDrawCost(Window& window, const std::function<void()>& step) {
     SDL_Renderer& renderer = window.NativeRenderer();
     SDL_RenderSetVSync(&renderer, 0);
     FrameBuilder frame;
@@ -93,19 +93,17 @@ DrawCost MeasureDrawCost(Window& window, World& world) {
     // The two take turns, so that whatever else the machine does falls on both alike.
     std::vector<double> engineTimes;
     std::vector<double> bareTimes;
-    int drawCalls = 0;
     for (int i = 0; i < kFrames; ++i) {
         const DrawList* list = nullptr;
         engineTimes.push_back(TimeFrame(renderer, [&] {
-            world.Step(1.0 / 60);
+            step();
             list = &frame.Build();
             painter.Paint(*list, FrameBuilder::Background());
         }));
-        drawCalls = std::max(drawCalls, static_cast<int>(list->Batches().size()));
         bare.Copy(*list);
         bareTimes.push_back(TimeFrame(renderer, [&] { bare.Draw(); }));
     }
-    return {Median(engineTimes), Median(bareTimes), drawCalls};
+    return {Median(engineTimes), Median(bareTimes)};
 }
 
 }  // namespace yumbo::bench

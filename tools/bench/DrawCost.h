@@ -2,9 +2,12 @@
 // the same ready-made quads to the same renderer.
 #pragma once
 
+#include <functional>
+
+struct SDL_Renderer;
+
 namespace yumbo {
 class Window;
-class World;
 }  // namespace yumbo
 
 namespace yumbo::bench {
@@ -13,9 +16,11 @@ namespace yumbo::bench {
 struct DrawCost {
     double engine = 0;
     double bare = 0;
-    int drawCalls = 0;
 };
 
-DrawCost MeasureDrawCost(Window& window, World& world);
+// Presents the frame and, as a display would, waits until it has really been drawn.
+void FinishFrame(SDL_Renderer& renderer);
+
+DrawCost MeasureDrawCost(Window& window, const std::function<void()>& step);
 
 }  // namespace yumbo::bench

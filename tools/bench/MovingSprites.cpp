@@ -1,6 +1,5 @@
-#include "bench/MovingSprites.h"
-
 #include "bench/DrawCost.h"
+#include "bench/Measurements.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -29,9 +28,9 @@ private:
 
 }  // namespace
 
-void MeasureMovingSprites(Report& report) {
+Figures MeasureMovingSprites() {
     const TemporaryFolder data;
-    Window window({.title = "bench", .size = {540, 960}});
+    Window window({.title = "bench", .size = kWindowSize});
     Environment environment{.dataFolder = data.Path()};
     window.Describe(environment);
     World world(environment);
@@ -43,10 +42,8 @@ void MeasureMovingSprites(Report& report) {
             node.Add<Circler>((Vec2(column, row) - Vec2(kColumns - 1, kRows - 1) / 2.f) * kSpacing);
         }
     }
-    const DrawCost cost = MeasureDrawCost(window, world);
-    report.push_back({"draw_ratio", "300 moving sprites over a bare SDL loop", cost.engine / cost.bare, 1.25});
-    report.push_back({"draw_ms", "one frame of them at 540x960", cost.engine});
-    report.push_back({"bare_draw_ms", "one frame of the bare loop", cost.bare});
+    const DrawCost cost = MeasureDrawCost(window, [&] { world.Step(1.0 / 60); });
+    return {{"sprites_ratio", cost.engine / cost.bare}, {"sprites_ms", cost.engine}, {"bare_sprites_ms", cost.bare}};
 }
 
 }  // namespace yumbo::bench

@@ -1,27 +1,82 @@
 #include "bench/Report.h"
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace yumbo::bench {
+namespace {
 
-std::string AsTable(const Report& report) {
-    constexpr auto kRow = "{:<20} {:>10}  {:<14} {:<5} {}\n";
-    std::string table = fmt::format(kRow, "name", "value", "bound", "", "what");
-    for (const Figure& figure : report) {
+struct Row {
+    const char* name;
+    const char* meaning;
+    std::optional<double> atMost;
+    std::optional<double> atLeast;
+};
+
+constexpr Row kRows[] = {
+    {"start_ratio", "process start to a home page that takes taps, over a bare window's first frame", 3},
+    {"draw_ratio", "a full board's frame over a bare loop drawing the same quads", 1.25},
+    {"frame_p99_ms", "update and draw list in the busiest of the three scenes below", 1},
+    {"worst_frame_ms", "the longest such frame while opening any screen or loading any level", 16},
+    {"draw_calls", "the most on a full board with effects", 30},
+    {"memory_ratio", "peak resident memory in play over the bare window's", 2},
+    {"growth_mb", "resident memory gained from the 100th to the 300th level of one run", 2},
+    {"sim_speed", "game seconds per real second under the driver, on one core", {}, 200},
+    {"sprites_ratio", "300 moving sprites over the bare loop", 1.25},
+
+    {"start_ms", "the game, for a player at level 60"},
+    {"first_start_ms", "the game, on an empty data folder"},
+    {"bare_start_ms", "the bare window"},
+    {"draw_ms", "a full board's frame"},
+    {"bare_draw_ms", "its quads in the bare loop"},
+    {"sprites_ms", "a frame of the 300 sprites"},
+    {"bare_sprites_ms", "their quads in the bare loop"},
+    {"cubes_p99_ms", "cube with cube"},
+    {"bonus_p99_ms", "the end bonus"},
+    {"scroll_p99_ms", "a scrolling leaderboard of 100 rows"},
+    {"worst_screen_ms", "the longest frame while opening a screen"},
+    {"worst_level_ms", "the longest frame while loading a level"},
+    {"memory_mb", "the game's peak"},
+    {"bare_memory_mb", "the bare window's"},
+    {"sim_speed_cpu", "game seconds per second of processor time, which a busy machine changes less"},
+};
+
+}  // namespace
+
+std::string AsTable(const Figures& figures) {
+    constexpr auto kLine = "{:<16} {:>8}  {:<13} {:<5} {}\n";
+    std::string table = fmt::format(kLine, "name", "value", "bound", "", "what");
+    for (const auto& [name, meaning, atMost, atLeast] : kRows) {
+        if (!figures.contains(name)) continue;
+        const double value = figures.at(name);
         std::string bound;
-        if (figure.atMost) bound = fmt::format("at most {:g}", *figure.atMost);
-        if (figure.atLeast) bound = fmt::format("at least {:g}", *figure.atLeast);
-        const char* verdict = bound.empty() ? "" : figure.Misses() ? "MISS" : "ok";
-        table += fmt::format(kRow, figure.name, fmt::format("{:.2f}", figure.value), bound, verdict, figure.meaning);
+        if (atMost) bound = fmt::format("at most {:g}", *atMost);
+        if (atLeast) bound = fmt::format("at least {:g}", *atLeast);
+        const bool holds = value <= atMost.value_or(value) && value >= atLeast.value_or(value);
+        const char* verdict = bound.empty() ? "" : holds ? "ok" : "MISS";
+        table += fmt::format(kLine, name, fmt::format("{:.2f}", value), bound, verdict, meaning);
     }
     return table;
 }
 
-std::string AsJson(const Report& report) {
+std::string AsJson(const Figures& figures) {
     auto json = nlohmann::ordered_json::object();
-    for (const Figure& figure : report) json[figure.name] = figure.value;
+    for (const Row& row : kRows) {
+        if (figures.contains(row.name)) json[row.name] = figures.at(row.name);
+    }
     return json.dump() + '\n';
+}
+
+Figures FromJson(const std::string& text) { return nlohmann::json::parse(text).get<Figures>(); }
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) throw std::logic_error("Nothing was measured");
+    std::ranges::sort(values);
+    return values[std::min(static_cast<size_t>(share * values.size()), values.size() - 1)];
 }
 
 }  // namespace yumbo::bench

@@ -1,26 +1,21 @@
-// The figures of one run, each beside the bound it should keep.
+// The figures of one run, and how they are printed beside the bounds they should keep.
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace yumbo::bench {
 
-struct Figure {
-    std::string name;
-    std::string meaning;
-    double value = 0;
-    std::optional<double> atMost;
-    std::optional<double> atLeast;
+using Figures = std::map<std::string, double>;
 
-    bool Misses() const { return (atMost && value > *atMost) || (atLeast && value < *atLeast); }
-};
-
-using Report = std::vector<Figure>;
-
-std::string AsTable(const Report& report);
+std::string AsTable(const Figures& figures);
 // One object of names and values.
-std::string AsJson(const Report& report);
+std::string AsJson(const Figures& figures);
+Figures FromJson(const std::string& text);
+
+// The value that `share` of them do not exceed.
+double Percentile(std::vector<double> values, double share);
+inline double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
 }  // namespace yumbo::bench

@@ -64,7 +64,10 @@ void Driver::Restart(Exit exit, const std::function<void()>& whileClosed) {
     Boot(_options.server);
 }
 
-void Driver::Frame() { _clock.Step(*_world); }
+void Driver::Frame() {
+    const auto frame = [this] { _clock.Step(*_world); };
+    _wrapper ? _wrapper(frame) : frame();
+}
 
 void Driver::Wait(double seconds) {
     for (auto frames = std::llround(seconds / VirtualClock::kFrame); frames > 0; --frames) Frame();

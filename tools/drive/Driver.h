@@ -59,6 +59,11 @@ public:
     // clock, change files or run another driver.
     void Restart(Exit exit = Exit::Quit, const std::function<void()>& whileClosed = {});
 
+    // From now on `wrapper` stands in for each frame, and must run the one it is given: for whoever times or draws
+    // them.
+    using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
+    void WrapFrames(FrameWrapper wrapper) { _wrapper = std::move(wrapper); }
+
     void Frame();
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, const std::string& what, double timeoutSeconds = 120);
@@ -124,6 +129,7 @@ private:
     std::optional<World> _world;
     std::optional<ServerChoice> _server;
     std::unique_ptr<FrameCapture> _capture;
+    FrameWrapper _wrapper;
     bool _levelsOverridden = false;
 };
 

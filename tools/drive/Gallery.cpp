@@ -14,21 +14,6 @@ namespace {
 
 constexpr double kSecondsToArrive = 1;
 
-std::vector<Exhibit> ChosenExhibits(GalleryShare share) {
-    std::vector<Exhibit> exhibits = AllExhibits();
-    for (const auto& screen : FSUIManagementConfig::Current().screens) {
-        const auto shows = [&](const Exhibit& each) { return each.name.substr(0, each.name.find('-')) == screen.name; };
-        if (std::ranges::any_of(exhibits, shows)) continue;
-        exhibits.push_back({screen.name, [name = screen.name](Driver&) { Screens().ShowAsync(name); }});
-    }
-    if (const char* wanted = std::getenv("YUMBO_GALLERY")) {
-        std::erase_if(exhibits, [wanted](const Exhibit& each) { return each.name.find(wanted) == std::string::npos; });
-    }
-    std::vector<Exhibit> chosen;
-    for (int i = share.index; i < std::ssize(exhibits); i += share.count) chosen.push_back(exhibits[i]);
-    return chosen;
-}
-
 // Missing texts are only warnings; missing pictures, clips and the rest are errors.
 class LogWatch {
 public:
@@ -69,6 +54,21 @@ std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, c
 }
 
 }  // namespace
+
+std::vector<Exhibit> ChosenExhibits(GalleryShare share) {
+    std::vector<Exhibit> exhibits = AllExhibits();
+    for (const auto& screen : FSUIManagementConfig::Current().screens) {
+        const auto shows = [&](const Exhibit& each) { return each.name.substr(0, each.name.find('-')) == screen.name; };
+        if (std::ranges::any_of(exhibits, shows)) continue;
+        exhibits.push_back({screen.name, [name = screen.name](Driver&) { Screens().ShowAsync(name); }});
+    }
+    if (const char* wanted = std::getenv("YUMBO_GALLERY")) {
+        std::erase_if(exhibits, [wanted](const Exhibit& each) { return each.name.find(wanted) == std::string::npos; });
+    }
+    std::vector<Exhibit> chosen;
+    for (int i = share.index; i < std::ssize(exhibits); i += share.count) chosen.push_back(exhibits[i]);
+    return chosen;
+}
 
 GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share) {
     const std::vector<Exhibit> exhibits = ChosenExhibits(share);

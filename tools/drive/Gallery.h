@@ -20,7 +20,7 @@ struct Exhibit {
     int level = 40;
 };
 
-// Each feature's exhibits, from the files in gallery/. A screen without one is shown as it opens.
+// Each feature's exhibits, from the files in gallery/.
 std::vector<Exhibit> AllExhibits();
 
 struct GalleryReport {
@@ -35,8 +35,12 @@ struct GalleryShare {
     int count = 1;
 };
 
+// All exhibits, and each screen that has none as it opens. YUMBO_GALLERY, if set, picks the ones whose names hold it.
+// Needs a running game.
+std::vector<Exhibit> ChosenExhibits(GalleryShare share = {});
+
 // Uses sample players in the driver's language and size; its own player is put aside and comes back afterwards. With an
-// empty folder nothing is drawn. YUMBO_GALLERY, if set, picks the exhibits whose names hold it.
+// empty folder nothing is drawn.
 GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share = {});
 
 }  // namespace yumbo

@@ -42,6 +42,7 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 // The part of a convex polygon to the left of a directed line.
 Polygon LeftOf(const Polygon& polygon, Vec2 from, Vec2 to) {
     Polygon kept;
+    kept.reserve(polygon.size() + 1);
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vertex& a = polygon[i];
         const Vertex& b = polygon[(i + 1) % polygon.size()];
@@ -205,7 +206,7 @@ void DrawList::Emit(const Texture* texture, std::span<const Vertex> polygon) {
         _batches.push_back({texture, _blend, _indices.size(), 0});
     }
     const int first = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+    for (const Vertex& vertex : polygon) _vertices.push_back(vertex);
     for (int last = first + 2; last < static_cast<int>(_vertices.size()); ++last) {
         for (const int index : {first, last - 1, last}) _indices.push_back(index);
     }

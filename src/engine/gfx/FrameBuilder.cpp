@@ -9,6 +9,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SortingGroup.h"
 #include "engine/gfx/SpriteMask.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
@@ -19,8 +20,11 @@ const DrawList& FrameBuilder::Build() {
     Local<GlyphAtlas>().Trim();
     _list.Begin(Device::ScreenSize());
     _worldToScreen = Camera::MainWorldToScreen();
-    _groups.assign(1, {});
-    for (const Node* root : Local<Scene>().Roots()) Collect(*root, 0, false);
+    _groupCount = 0;
+    AddGroup(0);
+    for (const Node* root : Local<Scene>().Roots()) {
+        if (root->ActiveInHierarchy()) Collect(*root, 0, false);
+    }
     DrawGroup(0);
     return _list;
 }
@@ -30,48 +34,44 @@ Color FrameBuilder::Background() {
     return camera ? camera->BackgroundColor() : Camera::kDefaultBackground;
 }
 
-FrameBuilder::Role FrameBuilder::RoleOf(const Component& component) {
-    const auto [entry, isNew] = _roles.try_emplace(&typeid(component), Role::None);
-    if (isNew) {
-        if (dynamic_cast<const Drawable*>(&component)) entry->second = Role::OtherDrawable;
-        if (dynamic_cast<const Renderer*>(&component)) entry->second = Role::Renderer;
-        if (dynamic_cast<const SpriteMask*>(&component)) entry->second = Role::Mask;
-        if (dynamic_cast<const SortingGroup*>(&component)) entry->second = Role::Group;
-    }
-    return entry->second;
+std::size_t FrameBuilder::AddGroup(std::size_t parent) {
+    if (_groupCount == _groups.size()) _groups.emplace_back();
+    Group& group = _groups[_groupCount];
+    group.entries.clear();
+    group.masks.clear();
+    group.parent = parent;
+    return _groupCount++;
 }
 
 void FrameBuilder::Collect(const Node& node, std::size_t group, bool underCanvas) {
-    if (!node.ActiveInHierarchy()) return;
-
     for (const auto& component : node.Components()) {
-        if (!component->IsActiveAndEnabled() || RoleOf(*component) != Role::Group) continue;
-        _groups[group].entries.push_back(
-            {.key = static_cast<SortingGroup&>(*component).Sorting(), .group = _groups.size()});
-        _groups.push_back({.parent = group});
-        group = _groups.size() - 1;
+        const auto* sorting = ComponentCast<SortingGroup>(*component);
+        if (!sorting || !sorting->IsActiveAndEnabled()) continue;
+        const std::size_t inner = AddGroup(group);
+        _groups[group].entries.push_back({.key = sorting->Sorting(), .group = inner});
+        group = inner;
     }
     for (const auto& component : node.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
-        const Role role = RoleOf(*component);
-        if (role == Role::Mask) {
-            _groups[group].masks.push_back(static_cast<SpriteMask*>(component.get()));
-        } else if (role == Role::Renderer) {
-            auto* renderer = static_cast<Renderer*>(component.get());
-            if (underCanvas && !renderer->OverridesSorting()) continue;
-            _groups[group].entries.push_back({renderer->Sorting(), renderer, renderer});
-        } else if (role == Role::OtherDrawable) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
-            _groups[group].entries.push_back({drawable->Sorting(), drawable});
+        if (auto* drawable = ComponentCast<Drawable>(*component)) {
+            const auto* renderer = ComponentCast<Renderer>(*component);
+            if (renderer && underCanvas && !renderer->OverridesSorting()) continue;
+            _groups[group].entries.push_back({drawable->Sorting(), drawable, renderer});
             underCanvas |= drawable->DrawsRenderersBelow();
+        } else if (const auto* mask = ComponentCast<SpriteMask>(*component)) {
+            _groups[group].masks.push_back(mask);
         }
     }
-    for (const Node* child : node.Children()) Collect(*child, group, underCanvas);
+    for (const Node* child : node.Children()) {
+        if (child->ActiveInHierarchy()) Collect(*child, group, underCanvas);
+    }
 }
 
 void FrameBuilder::DrawGroup(std::size_t group) {
-    std::ranges::stable_sort(_groups[group].entries, {}, &Entry::key);
-    for (const Entry& entry : _groups[group].entries) {
+    auto& entries = _groups[group].entries;
+    // Most groups are in order as they are, and sorting allocates.
+    if (!std::ranges::is_sorted(entries, {}, &Entry::key)) std::ranges::stable_sort(entries, {}, &Entry::key);
+    for (const Entry& entry : entries) {
         if (!entry.drawable) {
             DrawGroup(entry.group);
             continue;

@@ -2,8 +2,6 @@
 // a frame has one, so a world that nobody watches pays nothing for drawing.
 #pragma once
 
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/DrawList.h"
@@ -11,7 +9,6 @@
 
 namespace yumbo {
 
-class Component;
 class Node;
 class Renderer;
 class SpriteMask;
@@ -23,8 +20,6 @@ public:
     static Color Background();
 
 private:
-    enum class Role { None, Renderer, OtherDrawable, Mask, Group };
-
     // A drawable, or else a sorting group.
     struct Entry {
         SortKey key;
@@ -38,16 +33,16 @@ private:
         std::size_t parent = 0;
     };
 
-    Role RoleOf(const Component& component);
+    std::size_t AddGroup(std::size_t parent);
     void Collect(const Node& node, std::size_t group, bool underCanvas);
     void DrawGroup(std::size_t group);
     std::vector<DrawList::Outline> MasksFor(SortKey key, std::size_t group) const;
 
     DrawList _list;
     Affine _worldToScreen;
-    std::vector<Group> _groups;  // the first is the scene itself
-    // Casting every component in every frame would cost more than drawing it.
-    std::unordered_map<const std::type_info*, Role> _roles;
+    // The first is the scene itself. Those beyond the count are kept from earlier frames for their storage.
+    std::vector<Group> _groups;
+    std::size_t _groupCount = 0;
 };
 
 }  // namespace yumbo

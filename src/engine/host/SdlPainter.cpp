@@ -1,5 +1,9 @@
 #include "engine/host/SdlPainter.h"
 
+#include <algorithm>
+#include <future>
+#include <map>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -7,7 +11,11 @@
 namespace yumbo {
 namespace {
 
-constexpr std::int64_t kFramesKeptUnused = 5 * 60 * 60;
+// Enough to go between the home page and a level without reading anything again.
+std::size_t TextureBudget(ArtScale scale) {
+    constexpr std::size_t kAtHalfScale = 30 << 20;
+    return scale == ArtScale::Half ? kAtHalfScale : 4 * kAtHalfScale;
+}
 
 }  // namespace
 
@@ -19,7 +27,6 @@ void SdlPainter::Paint(const DrawList& list, Color background, Vec2 topLeft) {
         _scale = scale;
         ForgetTextures();
     }
-    std::erase_if(_uploads, [this](const auto& entry) { return _frame - entry.second.lastFrame > kFramesKeptUnused; });
 
     SDL_SetRenderDrawColor(&_renderer, background.r * 255, background.g * 255, background.b * 255, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&_renderer);
@@ -30,7 +37,9 @@ void SdlPainter::Paint(const DrawList& list, Color background, Vec2 topLeft) {
     for (const auto& vertex : vertices)
         _positions.push_back({topLeft.x + vertex.position.x, bottom - vertex.position.y});
 
-    for (const DrawList::Batch& batch : list.Batches()) {
+    _calls.Plan(list);
+    UploadMissing();
+    for (const DrawList::Batch& batch : _calls.Batches()) {
         const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* handle = batch.texture ? HandleOf(*batch.texture) : nullptr;
         if (handle) {
@@ -39,7 +48,7 @@ void SdlPainter::Paint(const DrawList& list, Color background, Vec2 topLeft) {
             SDL_SetRenderDrawBlendMode(&_renderer, mode);
         }
         // SDL checks every vertex that it is told of, so tell it of none beyond this batch.
-        const int* indices = list.Indices().data() + batch.firstIndex;
+        const int* indices = _calls.Indices().data() + batch.firstIndex;
         const int vertexCount = indices[batch.indexCount - 1] + 1;
         constexpr int kStride = sizeof(DrawList::Vertex);
         SDL_RenderGeometryRaw(&_renderer, handle, &_positions[0].x, sizeof(Vec2),
@@ -48,32 +57,61 @@ void SdlPainter::Paint(const DrawList& list, Color background, Vec2 topLeft) {
     }
 }
 
+// A new scene brings several atlases at once, so they are decoded side by side.
+void SdlPainter::UploadMissing() {
+    std::map<const Texture*, std::future<Bitmap>> missing;
+    for (const DrawList::Batch& batch : _calls.Batches()) {
+        const Texture* texture = batch.texture;
+        if (const auto found = _uploads.find(texture); found != _uploads.end()) {
+            found->second.lastFrame = _frame;
+        } else if (texture && !missing.contains(texture)) {
+            auto& decoding = missing[texture];
+            if (texture->IsBaked()) decoding = std::async(std::launch::async, &Texture::Load, texture, _scale);
+        }
+    }
+    for (auto& [texture, decoding] : missing) {
+        Upload upload = decoding.valid() ? Create(decoding.get()) : Create(texture->Pixels());
+        upload.revision = texture->Revision();
+        _uploads.emplace(texture, std::move(upload));
+    }
+}
+
 SDL_Texture* SdlPainter::HandleOf(const Texture& texture) {
-    const auto [entry, isNew] = _uploads.try_emplace(&texture);
-    Upload& upload = entry->second;
-    if (isNew) {
-        upload.handle.reset(texture.IsBaked() ? Create(texture.Load(_scale)) : Create(texture.Pixels()));
-    } else if (upload.revision != texture.Revision()) {
+    Upload& upload = _uploads.at(&texture);
+    if (upload.revision != texture.Revision()) {
         const Bitmap& bitmap = texture.Pixels();
         const Texture::Rows rows = texture.RowsChangedSince(upload.revision);
         const SDL_Rect area{0, rows.first, bitmap.width, rows.count};
         SDL_UpdateTexture(upload.handle.get(), &area, &bitmap.At(0, rows.first), bitmap.BytesPerRow());
     }
     upload.revision = texture.Revision();
-    upload.lastFrame = _frame;
     return upload.handle.get();
 }
 
-SDL_Texture* SdlPainter::Create(const Bitmap& bitmap) {
+SdlPainter::Upload SdlPainter::Create(const Bitmap& bitmap) {
+    const std::size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    MakeRoomFor(bytes);
     SDL_Texture* handle =
         SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!handle) {
         Log::Error("Cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
-        return nullptr;
+        return {.lastFrame = _frame};
     }
     SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.BytesPerRow());
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return handle;
+    return {.handle = {handle, {}}, .bytes = bytes, .lastFrame = _frame};
+}
+
+// What this frame shows stays, whatever the budget.
+void SdlPainter::MakeRoomFor(std::size_t bytes) {
+    for (const auto& [texture, upload] : _uploads) bytes += upload.bytes;
+    while (bytes > TextureBudget(_scale)) {
+        const auto oldest =
+            std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest == _uploads.end() || oldest->second.lastFrame == _frame) return;
+        bytes -= oldest->second.bytes;
+        _uploads.erase(oldest);
+    }
 }
 
 }  // namespace yumbo

@@ -1,5 +1,5 @@
-// Paints draw lists with an SDL renderer, one call for each batch. Textures are uploaded when first
-// drawn and let go when they have long been out of sight.
+// Paints draw lists with an SDL renderer, in as few calls as will do. Textures are uploaded when first drawn, and those
+// longest out of sight are let go to make room.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/gfx/DrawList.h"
+#include "engine/gfx/DrawCalls.h"
 #include "engine/gfx/Texture.h"
 
 struct SDL_Renderer;
@@ -32,15 +32,19 @@ private:
     };
     struct Upload {
         std::unique_ptr<SDL_Texture, TextureDeleter> handle;
+        std::size_t bytes = 0;
         int revision = 0;
         std::int64_t lastFrame = 0;
     };
 
+    void UploadMissing();
     SDL_Texture* HandleOf(const Texture& texture);
-    SDL_Texture* Create(const Bitmap& bitmap);
+    Upload Create(const Bitmap& bitmap);
+    void MakeRoomFor(std::size_t bytes);
 
     SDL_Renderer& _renderer;
     std::unordered_map<const Texture*, Upload> _uploads;
+    DrawCalls _calls;
     std::vector<Vec2> _positions;
     ArtScale _scale = ArtScale::Half;
     std::int64_t _frame = 0;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,16 @@ Vec2 SizeForDisplay() {
     return Vec2{9, 16} * std::floor(height / 16);
 }
 
+// Left to itself, the C library starts keeping blocks as large as any it has seen freed, and decoded atlases are huge.
+void ReturnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    constexpr int kLarge = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLarge);
+    // What a driver allocates and frees in each frame should stay.
+    mallopt(M_TRIM_THRESHOLD, 4 * kLarge);
+#endif
+}
+
 std::string ReadClipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -63,6 +74,7 @@ void Window::Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(w
 void Window::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 
 Window::Window(Options options) : _options(std::move(options)) {
+    ReturnLargeBlocksAtOnce();
     Fonts::CheckInstalled();
     const glm::ivec2 size = _options.size.x > 0 ? _options.size : SizeForDisplay();
     _window.reset(SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -81,7 +93,7 @@ void Window::Describe(Environment& environment) const {
     };
 }
 
-void Window::Run(World& world) {
+void Window::Run(World& world, const std::function<void()>& onFrameShown) {
     if (SpriteCatalog::Baked().IsEmpty()) {
         throw std::runtime_error(fmt::format("There is no baked art in {}.", Device::ContentFolder().string()));
     }
@@ -108,6 +120,7 @@ void Window::Run(World& world) {
         world.Step(Duration(now - std::exchange(lastFrame, now)).count());
         painter.Paint(frame.Build(), FrameBuilder::Background(), area.min);
         SDL_RenderPresent(_renderer.get());
+        if (onFrameShown) onFrameShown();
 
         // Not every driver waits for the display. A little short of a period, so as not to fight those that do.
         std::this_thread::sleep_until(now + Duration(FramePeriod() * 0.95));

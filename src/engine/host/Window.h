@@ -7,6 +7,7 @@
 //     window.Run(world);
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,8 +40,8 @@ public:
 
     // Steps and shows the world until it asks to quit, the window is closed, or SIGINT or SIGTERM arrives; then sends
     // the quit notice. While the window is minimised the world is paused and the process sleeps. Throws when the baked
-    // art is missing.
-    void Run(World& world);
+    // art is missing. `onFrameShown` is called after each frame has reached the display.
+    void Run(World& world, const std::function<void()>& onFrameShown = {});
 
     SDL_Renderer& NativeRenderer() const { return *_renderer; }
 

@@ -2,6 +2,7 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scene.h"
 
 namespace yumbo {
@@ -165,7 +166,7 @@ void Node::Adopt(std::unique_ptr<Component> component) {
 
 void* Node::Search(Caster cast, Scope scope) const {
     for (const auto& component : _components) {
-        if (void* found = cast(component.get())) return found;
+        if (void* found = detail::CastRemembering(*component, cast)) return found;
     }
     if (scope == Scope::Self) return nullptr;
     if (scope == Scope::Parents) return _parent ? _parent->Search(cast, scope) : nullptr;

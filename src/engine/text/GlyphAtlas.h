@@ -32,6 +32,8 @@ public:
     // Larger letters are drawn at this size and stretched.
     static constexpr int kLargestPixelSize = 256;
 
+    GlyphAtlas();
+
     const Entry& Find(const Key& key);
 
     // Starts afresh when too many pages have filled. Call only between frames.
@@ -43,9 +45,12 @@ private:
     Entry Add(const GlyphCoverage& coverage);
     void MakeRoom(int width, int height);
 
+    const int _side;
     std::deque<Texture> _pages;
     std::map<Key, Entry> _entries;
     std::size_t _page = 0;
+    std::size_t _lastPageKept = 0;
+    bool _isFresh = true;  // nothing but the last frame has been drawn since it was cleared
     int _x = 0;
     int _y = 0;
     int _rowHeight = 0;

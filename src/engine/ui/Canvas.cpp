@@ -3,6 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/WidgetSystem.h"
 #include "engine/ui/WidgetWalk.h"
@@ -22,12 +23,12 @@ private:
         if (opacity <= 0) return false;
         for (const auto& component : stop.node.Components()) {
             if (!component->IsActiveAndEnabled()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && stop.rect) {
+            if (auto* graphic = ComponentCast<Graphic>(*component); graphic && stop.rect) {
                 _list.SetTransform(stop.toScreen);
                 _list.SetAlpha(opacity);
                 graphic->Draw(_list, *stop.rect);
                 _list.SetAlpha(1);
-            } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+            } else if (auto* renderer = ComponentCast<Renderer>(*component)) {
                 if (!renderer->OverridesSorting()) renderer->Draw(_list, stop.worldToScreen);
             }
         }

@@ -56,7 +56,8 @@ ParticleSettings Flash(float width, Color color, float delay) {
             .colors = {color},
             .fadeOut = 0.9f,
             .blend = Blend::Additive,
-            .sortingOrder = kFlashOrder};
+            // An order of their own puts all flashes into one draw call.
+            .sortingOrder = kFlashOrder - 1};
 }
 
 ParticleSettings Shockwave(float width, Color color, float delay) {
