@@ -1,6 +1,9 @@
+#include "board/api/IScoreManager.h"
 #include "drive/Competitor.h"
 #include "events/api/ITournamentManager.h"
 #include "play/live_events/LiveEventTest.h"
+#include "player/api/Localized.h"
+#include "presentation/api/EPowerUpType.h"
 
 namespace yumbo {
 namespace {
@@ -18,6 +21,13 @@ protected:
     void Join(int stars) {
         for (const auto type : {ETournamentType::Star, ETournamentType::Team}) {
             ServerChoice::Controls().AddTournamentStars(Profile().PlayerId(), type, stars);
+        }
+    }
+    // Real players, whose scores leave the slow samples far behind.
+    static void AddRivals(std::initializer_list<int> stars) {
+        for (int index = 0; const int score : stars) {
+            const auto rival = ServerChoice::Controls().AddPlayer(fmt::format("Rival {}", ++index), 40);
+            ServerChoice::Controls().AddTournamentStars(rival, ETournamentType::Star, score);
         }
     }
     void SkipToEndOf(ETournamentType type) {
@@ -95,6 +105,66 @@ TEST_F(TournamentTest, ARemovedTournamentStaysRemovedWhenItsTimeIsUp) {
     Tournaments().RemoveTeamTorunament(Profile().PlayerId(), "");
     SkipToEndOf(ETournamentType::Team);
     EXPECT_EQ(Tournaments().TeamTourState(), None);
+}
+
+TEST_F(TournamentTest, APlaceWithAPowerUpPaysItAndSaysSo) {
+    LaunchAsCompetitor();
+    AddRivals({1000, 900, 800});
+    ServerChoice::Controls().AddTournamentStars(Profile().PlayerId(), ETournamentType::Star, 700);
+    ServerChoice::Controls().EndTournaments();
+    Restart();
+    const int sauces = Profile().GetPowerUpCount(EPowerUpType::Sauce);
+    Tap("MainMenu/StarTournament");
+    EXPECT_TRUE(Shows("x1"));
+    Tap("StarTournamentScreen/GetAward");
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_TRUE(Shows("+ 1 " + Localized("Sauce")));
+    EXPECT_EQ(Profile().GetPowerUpCount(EPowerUpType::Sauce), sauces + 1);
+    Restart();
+    EXPECT_EQ(Profile().GetPowerUpCount(EPowerUpType::Sauce), sauces + 1);
+}
+
+// Equal scores do not pass each other.
+TEST_F(TournamentTest, AWinMovesTheRankPastLowerScoresOnTheLastBoard) {
+    LaunchAsCompetitor();
+    AddRivals({1000, 900, 800, 702, 701});
+    ServerChoice::Controls().AddTournamentStars(Profile().PlayerId(), ETournamentType::Star, 700);
+    Restart();
+    Tap("MainMenu/StarTournament");
+    ASSERT_EQ(Profile().StarTournamentRate(), 6);
+    Tap("StarTournamentScreen/Close");
+
+    game->StartText(kEasyLevel);
+    ASSERT_TRUE(game->Bot().won);
+    const int stars = Service<IScoreManager>().StarCount();
+    const int passed =
+        static_cast<int>(std::ranges::count_if(std::array{702, 701}, [&](int score) { return 700 + stars > score; }));
+    EXPECT_EQ(Profile().StarTournamentRate(), 6 - passed) << stars;
+}
+
+TEST_F(TournamentTest, AWrongClockIsToldAndAForgottenEntryRemovesTheTournament) {
+    LaunchAsCompetitor();
+    const int64_t me = Profile().PlayerId();
+    Tournaments().RemoveStarTorunament(me, "");
+    Tournaments().RemoveTeamTorunament(me, "");
+    ServerChoice::Controls().Fail("Tournament/TournamentState", HttpStatusCode::Conflict, 1);
+    Tournaments().RefreshTournamentState();
+    WaitForScreen("DialogScreen", 5);
+    EXPECT_TRUE(Shows(Localized("WrongDeviceTime")));
+    Tap("DialogScreen/Continue");
+    EXPECT_EQ(Tournaments().StarTourState(), None);
+
+    // The next asking goes through.
+    Tournaments().RefreshTournamentState();
+    game->WaitUntil([&] { return Tournaments().StarTourState() == Pending; }, "the star tournament", 5);
+    Join(5);
+    Restart();
+    ASSERT_EQ(Tournaments().StarTourState(), Running);
+    ServerChoice::Controls().Fail("Tournament/StarTournament", HttpStatusCode::NoContent, 1);
+    Tap("MainMenu/StarTournament");
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(Tournaments().StarTourState(), None);
+    EXPECT_FALSE(game->CanTap("MainMenu/StarTournament"));
 }
 
 }  // namespace

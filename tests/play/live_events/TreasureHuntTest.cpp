@@ -1,5 +1,7 @@
+#include "events/api/IAchievementController.h"
 #include "events/treasure_hunt/TreasureHuntGameEventController.h"
 #include "play/live_events/LiveEventTest.h"
+#include "player/api/Localized.h"
 
 namespace yumbo {
 namespace {
@@ -80,6 +82,27 @@ TEST_F(TreasureHuntTest, ItFollowsItsWindowsAndHandsTheMenuBackWhenItExpiresOnSc
     game->Wait(2);
     EXPECT_TRUE(game->CanTap("MainMenu/Play"));
     EXPECT_FALSE(game->CanTap("MainMenu/TreasureHunt"));
+}
+
+// The quit screen warns of the compasses that the next win would earn, which shrink with each try given up. After a
+// win the level's tally starts empty.
+TEST_F(TreasureHuntTest, TheQuitScreenStakesTheCompassesOfTheNextWin) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    const auto atStake = [] {
+        const auto gained = Service<IAchievementController>().GetGainedAchievements();
+        return gained.empty() ? 0 : gained.front().AchievementCount;
+    };
+    for (const int compasses : {5, 3, 0, 0}) {
+        game->StartText(kEasyLevel);
+        Tap("GameHUD/Options");
+        Tap("GameHUD/Quit");
+        EXPECT_EQ(atStake(), compasses);
+        EXPECT_EQ(Shows(Localized("IfYouSurrenderYouWillLoseAchievement")), compasses > 0) << compasses;
+        Tap("QuitGameUIScreen/Quit");
+    }
+    Win();
+    EXPECT_EQ(Hunt().LastPointGained(), 1);
+    EXPECT_EQ(atStake(), 0);
 }
 
 TEST_F(TreasureHuntTest, AChestDealsCoinsFirstAndNoMoreThanItsPoolHolds) {
