@@ -107,6 +107,18 @@ TEST_F(TournamentTest, ARemovedTournamentStaysRemovedWhenItsTimeIsUp) {
     EXPECT_EQ(Tournaments().TeamTourState(), None);
 }
 
+TEST_F(TournamentTest, ABoardOnScreenWhenTheTimeRunsOutTurnsIntoTheResult) {
+    LaunchAsCompetitor();
+    Join(900);
+    Restart();
+    Tap("MainMenu/StarTournament");
+    EXPECT_FALSE(game->CanTap("StarTournamentScreen/GetAward"));
+    SkipToEndOf(ETournamentType::Star);
+    EXPECT_EQ(TopScreen(), "StarTournamentScreen");
+    EXPECT_TRUE(Shows(Localized("End")));
+    EXPECT_TRUE(game->CanTap("StarTournamentScreen/GetAward"));
+}
+
 TEST_F(TournamentTest, APlaceWithAPowerUpPaysItAndSaysSo) {
     LaunchAsCompetitor();
     AddRivals({1000, 900, 800});

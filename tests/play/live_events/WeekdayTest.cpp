@@ -103,6 +103,22 @@ TEST_F(WeekdayTest, AfterALossNoWinIsAFirstTryUntilThatLevelIsWon) {
     }
 }
 
+// Below the event's level nothing is staked, so nothing is left over for the first counted win.
+TEST_F(WeekdayTest, AFirstTryCountsOnlyOnceTheEventIsOpenToThePlayer) {
+    LaunchWith({{"FirstTryTuesday"}}, 14);
+    ASSERT_FALSE(Day().IsAvailable());
+    Win();
+    GiveUp();
+    Win();
+    EXPECT_EQ(Points(), 0);
+
+    Profile().SetCurrentLevel(15);
+    Win();
+    ExpectMenuBack();
+    EXPECT_EQ(Points(), 1);
+    EXPECT_EQ(Day().LastPointGained(), 1);
+}
+
 TEST_F(WeekdayTest, AResetTakesTheClaimAway) {
     LaunchWith({{"ComboSunday"}}, kLevel);
     Perform<ETypeEvent::OnCubeCombo>(2);
