@@ -30,7 +30,14 @@ TEST_F(KittyBankTest, FourWinsFillTheBankAndBuyingItPaysOutAndEndsTheEvent) {
     }
     ASSERT_TRUE(Bank().IsStorageFulled());
 
+    // A purchase given up closes the screen too, and leaves the bank on offer.
     const uint32_t coins = Profile().CoinCount();
+    Tap("MainMenu/KittyBank");
+    Pay("KittyBankScreen/Buy", "TestStoreCancel");
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_TRUE(Bank().IsStorageFulled() && Bank().IsAvailable());
+    EXPECT_EQ(Profile().CoinCount(), coins);
+
     Tap("MainMenu/KittyBank");
     Pay("KittyBankScreen/Buy");
     EXPECT_EQ(TopScreen(), "");
