@@ -1,6 +1,7 @@
 #include "board/api/IScoreManager.h"
 #include "drive/Competitor.h"
 #include "events/api/ITournamentManager.h"
+#include "online/api/IOnlineService.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/Localized.h"
 #include "presentation/api/EPowerUpType.h"
@@ -117,6 +118,22 @@ TEST_F(TournamentTest, ABoardOnScreenWhenTheTimeRunsOutTurnsIntoTheResult) {
     EXPECT_EQ(TopScreen(), "StarTournamentScreen");
     EXPECT_TRUE(Shows(Localized("End")));
     EXPECT_TRUE(game->CanTap("StarTournamentScreen/GetAward"));
+}
+
+// Without a team the tournaments begin at level 30.
+TEST_F(TournamentTest, APlayerWithoutATeamIsAskedInFromLevelThirty) {
+    Launch({.level = 29});
+    Service<IOnlineService>().ApplyNikeName("Robin", Profile().FlagId(), {}, {});
+    game->WaitUntil([&] { return !Profile().PlayerNikeName().empty(); }, "the new name", 10);
+    ServerChoice::Controls().ChooseEvents({});
+    Restart();
+    game->Wait(3);
+    EXPECT_EQ(Tournaments().StarTourState(), None);
+
+    Profile().SetCurrentLevel(30);
+    Tournaments().RefreshTournamentState();
+    game->WaitUntil([&] { return Tournaments().StarTourState() == Pending; }, "the star tournament", 5);
+    EXPECT_EQ(Tournaments().TeamTourState(), None);
 }
 
 TEST_F(TournamentTest, APlaceWithAPowerUpPaysItAndSaysSo) {
