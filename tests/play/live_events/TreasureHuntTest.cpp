@@ -84,6 +84,25 @@ TEST_F(TreasureHuntTest, ItFollowsItsWindowsAndHandsTheMenuBackWhenItExpiresOnSc
     EXPECT_FALSE(game->CanTap("MainMenu/TreasureHunt"));
 }
 
+TEST_F(TreasureHuntTest, ItOpensByItselfOnceAndLaterOnlyForAFullChest) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    const auto opensByItself = [&] {
+        game->Restart(Driver::Exit::Quit);
+        game->WaitUntil([&] { return game->CanTap("MainMenu/Play") || !TopScreen().empty(); }, "the home page", 30);
+        game->Wait(4);
+        const auto screens = game->OpenScreens();
+        const bool isOpen = std::ranges::find(screens, "TreasureHuntScreen") != screens.end();
+        game->ReachHome();
+        return isOpen;
+    };
+    Hunt().ResetProgressData();
+    EXPECT_TRUE(opensByItself());
+    EXPECT_FALSE(opensByItself());
+    Hunt().SaveProgressData(true);
+    Hunt().SaveProgressData(true);
+    EXPECT_TRUE(opensByItself());
+}
+
 // The quit screen warns of the compasses that the next win would earn, which shrink with each try given up. After a
 // win the level's tally starts empty.
 TEST_F(TreasureHuntTest, TheQuitScreenStakesTheCompassesOfTheNextWin) {
