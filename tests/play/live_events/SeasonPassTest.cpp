@@ -76,6 +76,29 @@ TEST_F(SeasonPassTest, TheBoughtPassRaisesLivesOpensItsRewardsAndSurvivesAnOffli
     EXPECT_EQ(Stock("Cube"), cubes + 3);
 }
 
+TEST_F(SeasonPassTest, OnlyAWinInTheActiveWindowEarnsAPoint) {
+    LaunchWith({{"SeasonPass"}}, kLevel);
+    Pass().SaveProgressData(false);
+    Pass().SaveProgressData(std::nullopt);
+    EXPECT_EQ(Pass().Progress().Progress, 0);
+    CreditWins(1);
+    EXPECT_EQ(Pass().Progress().Progress, 1);
+    game->Clock().Skip(Pass().Data().EndTime - DateTime::UtcNow());
+    CreditWins(1);
+    EXPECT_EQ(Pass().Progress().Progress, 1);
+}
+
+TEST_F(SeasonPassTest, WithoutAStoreThePassIsExplainedAndNotSold) {
+    LaunchWith({{"SeasonPass"}}, kLevel);
+    Local<TestStoreFaults>().isUnavailable = true;
+    Tap("MainMenu/SeasonPass");
+    Tap("SeasonPassScreen/Activate");
+    Tap("SeasonPassActivateScreen/Buy");
+    EXPECT_TRUE(Shows("There is no store"));
+    EXPECT_FALSE(Pass().IsPurchased());
+    EXPECT_FALSE(Profile().IsSeasonPassActive());
+}
+
 TEST_F(SeasonPassTest, AnInterruptedPaymentActivatesThePassAtTheNextStart) {
     LaunchWith({{"SeasonPass"}}, kLevel);
     Tap("MainMenu/SeasonPass");
