@@ -60,7 +60,10 @@ TEST_F(SeasonPassTest, TheBoughtPassRaisesLivesOpensItsRewardsAndSurvivesAnOffli
     LaunchWith({{"SeasonPass"}}, kLevel);
     CreditWins(1);
     Tap("MainMenu/SeasonPass");
-    Tap("SeasonPassScreen/Activate");
+    // A locked pass reward only shakes, but the opening stage's one is the pass itself.
+    Tap("SeasonPassScreen/Pass1");
+    EXPECT_EQ(TopScreen(), "SeasonPassScreen");
+    Tap("SeasonPassScreen/Pass0");
     Pay("SeasonPassActivateScreen/Buy", "TestStoreCancel");
     EXPECT_EQ(TopScreen(), "SeasonPassActivateScreen");
     Pay("SeasonPassActivateScreen/Buy");
