@@ -185,6 +185,14 @@ TEST_F(GameEventManagerTest, OneCountdownTicksEachSecondOfTheActiveWindowOnly) {
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(lastTick, TextUtillity::RemainTime(offer.CalculateRemainTime()));
 
+    // Once the tasks are dropped it waits for the next sign of play to start again.
+    Tasks().RemoveAllTasks();
+    RunFor(2);
+    EXPECT_EQ(ticks, 3);
+    Events().BroadcastEvent(ETypeEvent::OnSkipGamePlayDone);
+    RunFor(1.05);
+    EXPECT_EQ(ticks, 4);
+
     clock.Skip(offer.Data().EndTime - DateTime::UtcNow());
     RunFor(2);
     EXPECT_EQ(stops, 1);
