@@ -13,6 +13,16 @@ void SpecialOfferUI::AddListeners() {
     Events().ListenToEvent(ETypeEvent::OnSpecialOfferUpdate, Bind(this, &SpecialOfferUI::CheckActivateStatus));
 }
 
+void SpecialOfferUI::Show() {
+    GameEventUI::Show();
+    Controller().OnPurchased().Add(Bind(this, &SpecialOfferUI::CheckActivateStatus));
+}
+
+void SpecialOfferUI::Hide() {
+    GameEventUI::Hide();
+    Controller().OnPurchased().Remove(Bind(this, &SpecialOfferUI::CheckActivateStatus));
+}
+
 void SpecialOfferUI::OnClickButton() {
     auto& analytics = Service<IFAnalytics>();
     analytics.SpecialOfferMainSceneClick(Event().Data().Name);

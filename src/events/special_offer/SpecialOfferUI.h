@@ -16,6 +16,9 @@ protected:
 
 private:
     void AddListeners() override;
+    // While shown it also hears of a purchase straight from the controller.
+    void Show() override;
+    void Hide() override;
     void UpdateUI() override {}
     void OnClickButton() override;
 };

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "events/api/IAchievementController.h"
 #include "events/api/IGameEventStaticData.h"
+#include "events/core/DataService.h"
 #include "events/core/GameEventDataCreator.h"
 #include "framework/events/IEventManager.h"
 #include "play/live_events/LiveEventTest.h"
@@ -27,13 +30,25 @@ TEST_F(EventListTest, TheFirstUsableDefinitionOfEachKindRunsAndABrokenAnswerFall
     LaunchWith({}, 5);
     ExpectError("it's not exist exist eventtype = seasonpass");
     ExpectError("Object with Type:Bingo not Found");
+    ExpectError("invalid JSON");
     const auto expected = ElementsAre("KittyBank b", "SpecialOffer d");
     EXPECT_THAT(RunningAfter(R"([{"Name": "KittyBank", "Id": "a", "MinVersion": 2}, {"NAME": "KittyBank", "id": "b"},
                                  {"Name": "KittyBank", "Id": "c"}, {"Name": "seasonpass"},
                                  {"Name": "SpecialOffer", "Id": "d", "MinVersion": 1}])"),
                 expected);
     EXPECT_THAT(RunningAfter(R"([{"Name": "SpecialOffer", "Id": "e"}, {"Name": "Bingo"}])"), expected);
+    EXPECT_THAT(RunningAfter("Service Unavailable"), expected);
     EXPECT_THAT(RunningAfter("[]"), IsEmpty());
+}
+
+TEST_F(EventListTest, ADamagedCopyOfTheListGivesNoEventsOffline) {
+    LaunchWith({{"SpecialOffer"}}, 25);
+    ASSERT_THAT(Service<IGameEventManager>().Events(), testing::SizeIs(1));
+    ExpectError("The cipher failed");
+    ExpectError("There is No Event Data in cache");
+    std::ofstream(FileHandler<Json>(SecuredFile(DataService::EVENT_KEY)).FilePath()) << "not what was written";
+    RestartOffline();
+    EXPECT_THAT(Service<IGameEventManager>().Events(), IsEmpty());
 }
 
 TEST_F(EventListTest, TheSampleDefinitionsReadBackAndRun) {

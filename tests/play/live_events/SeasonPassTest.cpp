@@ -60,7 +60,10 @@ TEST_F(SeasonPassTest, TheBoughtPassRaisesLivesOpensItsRewardsAndSurvivesAnOffli
     LaunchWith({{"SeasonPass"}}, kLevel);
     CreditWins(1);
     Tap("MainMenu/SeasonPass");
-    Tap("SeasonPassScreen/Activate");
+    // A locked pass reward only shakes, but the opening stage's one is the pass itself.
+    Tap("SeasonPassScreen/Pass1");
+    EXPECT_EQ(TopScreen(), "SeasonPassScreen");
+    Tap("SeasonPassScreen/Pass0");
     Pay("SeasonPassActivateScreen/Buy", "TestStoreCancel");
     EXPECT_EQ(TopScreen(), "SeasonPassActivateScreen");
     Pay("SeasonPassActivateScreen/Buy");
@@ -74,6 +77,29 @@ TEST_F(SeasonPassTest, TheBoughtPassRaisesLivesOpensItsRewardsAndSurvivesAnOffli
     EXPECT_FALSE(game->CanTap("SeasonPassScreen/Activate"));
     Tap("SeasonPassScreen/Pass1");
     EXPECT_EQ(Stock("Cube"), cubes + 3);
+}
+
+TEST_F(SeasonPassTest, OnlyAWinInTheActiveWindowEarnsAPoint) {
+    LaunchWith({{"SeasonPass"}}, kLevel);
+    Pass().SaveProgressData(false);
+    Pass().SaveProgressData(std::nullopt);
+    EXPECT_EQ(Pass().Progress().Progress, 0);
+    CreditWins(1);
+    EXPECT_EQ(Pass().Progress().Progress, 1);
+    game->Clock().Skip(Pass().Data().EndTime - DateTime::UtcNow());
+    CreditWins(1);
+    EXPECT_EQ(Pass().Progress().Progress, 1);
+}
+
+TEST_F(SeasonPassTest, WithoutAStoreThePassIsExplainedAndNotSold) {
+    LaunchWith({{"SeasonPass"}}, kLevel);
+    Local<TestStoreFaults>().isUnavailable = true;
+    Tap("MainMenu/SeasonPass");
+    Tap("SeasonPassScreen/Activate");
+    Tap("SeasonPassActivateScreen/Buy");
+    EXPECT_TRUE(Shows("There is no store"));
+    EXPECT_FALSE(Pass().IsPurchased());
+    EXPECT_FALSE(Profile().IsSeasonPassActive());
 }
 
 TEST_F(SeasonPassTest, AnInterruptedPaymentActivatesThePassAtTheNextStart) {

@@ -41,5 +41,22 @@ TEST_F(SpecialOfferTest, ItAppearsAtItsLevelAndExplainsAMissingStore) {
     EXPECT_TRUE(Shows("There is no store"));
 }
 
+TEST_F(SpecialOfferTest, TheScreenShowsTheFirstPackageAloneOrAsManyAsFitSideBySide) {
+    LaunchWith({}, 20);
+    for (const auto& [hasTwo, shown] : {std::pair{false, "a"}, {true, "ab"}}) {
+        ServerChoice::Controls().ServeEvents(fmt::format(
+            R"([{{"Name": "SpecialOffer", "Id": "{}", "EndTime": "2030-01-01", "ExpireTime": "2030-01-02",
+                 "HasTwoPackage": {}, "Products": [{{"Id": "a"}}, {{"Id": "b"}}, {{"Id": "c"}}]}}])",
+            shown, hasTwo));
+        Restart();
+        Tap(kWidget);
+        for (const std::string product : {"a", "b", "c"}) {
+            EXPECT_EQ(game->CanTap("DefaultSpecialOfferScreen/" + product),
+                      std::string(shown).find(product) != std::string::npos)
+                << product << " of " << shown;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace yumbo
