@@ -48,6 +48,13 @@ TEST_F(LeaderBoardTest, ANamedPlayerSeesBothListsWithMedalsAndTheirOwnRowMarked)
     EXPECT_TRUE(game->CanTap("LeaderBoardPage/BoardWorld"));
 }
 
+TEST_F(LeaderBoardTest, OtherPlayersNamesAreShownAsWritten) {
+    Begin(260);
+    Server().AddPlayer("<b>Bold</b>", 275);
+    TakeName();
+    EXPECT_TRUE(Shows("<b>Bold</b>"));
+}
+
 TEST_F(LeaderBoardTest, ABoardIsHeldForFifteenMinutes) {
     Begin(260);
     TakeName();
