@@ -42,6 +42,7 @@ void MyTeamInfoScreen::OnClose() {
 }
 
 void MyTeamInfoScreen::CloseAfter(Callback<> action) {
+    SetInteractable(false);
     _callEdit = _callLeave = _callOnClose = {};
     action();
     Close();

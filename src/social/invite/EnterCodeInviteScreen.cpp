@@ -6,7 +6,6 @@
 #include "framework/screens/IUIManagement.h"
 #include "framework/utility/StringExtensions.h"
 #include "menu/api/Dialogs.h"
-#include "menu/home/RequireServer.h"
 #include "player/api/IRefreshProgress.h"
 #include "player/api/Localized.h"
 #include "social/common/Prompts.h"
@@ -77,8 +76,10 @@ std::optional<std::string> EnterCodeInviteScreen::CheckInputCode() const {
 Task<> EnterCodeInviteScreen::OnApplyReferralCode() {
     const std::optional<std::string> code = CheckInputCode();
     if (!code) co_return Notify("EnterTheCorrectCode");
-    if (!RequireServer()) co_return;
-    if (!Player().HasPlayerId()) co_return Menu().ShowNoInternetPopup();
+    if (!Online().IsPlayerAuthenticted() || !Player().HasPlayerId()) {
+        Menu().ShowNoInternetPopup();
+        co_return social::AskForAuthentication();
+    }
     SetInteractable(false);
     co_await Screens().ShowAsync(IWaitScreen::ScreenName);
     Online().PromotePlayer(*code, Bind(this, &EnterCodeInviteScreen::OnPromoteSuccess),
@@ -103,6 +104,8 @@ Task<> EnterCodeInviteScreen::OnPromoteFailed(HttpStatusCode status) {
     if (status == HttpStatusCode::AlreadyReported) {
         Player().SetReferralCodeState(true);
         co_await Close();
+    } else {
+        SetInteractable(true);
     }
     Notify(FailureKey(status), MessagePopUpPlace::Up);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/gfx/SpritePixels.h"
 #include "market/api/IMarketManager.h"
+#include "player/api/ILocalizeDetect.h"
 #include "social/invite/InviteKit.h"
 
 namespace yumbo {
@@ -28,7 +29,9 @@ void LayOut(SendInviteScreen& screen) {
     };
     screen.BuildPopup(
         {.title = "InviteFriendsTitle"},
-        Column(social::InvitePicture(), Paragraph("InviteFriendsHint"),
+        Column(Stack(social::InvitePicture().Into(screen._getRewardCoinEn),
+                     social::InvitePicture(/*isMirrored=*/true).Into(screen._getRewardCoinFa).Hidden()),
+               Paragraph("InviteFriendsHint"),
                Slot(Caption("InviteYourCode"), Number().Height(130).Into(screen._textCode)).Gap(0).FillWidth()),
         Row(channel(Teal, "ui/chat", "InviteByMessenger", &SendInviteScreen::OnTelegram).Into(screen._telegramButton),
             channel(Primary, "ui/send", "InviteBySms", &SendInviteScreen::OnSms),
@@ -51,11 +54,23 @@ SharedPicture SendInviteScreen::GetPltformIcon() {
     return {files::Read(file).value_or("")};
 }
 
+void SendInviteScreen::Initialization() {
+    SocialPopup::Initialization();
+    Service<ILocalizeDetect>().OnLocalize().Add(Bind(this, &SendInviteScreen::Onlocalize));
+}
+
 Task<> SendInviteScreen::OnEnter() {
+    Onlocalize();
     co_await SocialPopup::OnEnter();
     const bool hasMessenger = Tools().GetAppExistence(SocialNetworkType::Telegram);
     _telegramButton->SetInteractable(hasMessenger);
     _telegramButton->GetNode().Parent()->SetOpacity(hasMessenger ? 1 : kUnavailableOpacity);
+}
+
+void SendInviteScreen::Onlocalize() {
+    const bool isRightToLeft = Service<ILocalizeDetect>().IsRTL();
+    _getRewardCoinEn->SetActive(!isRightToLeft);
+    _getRewardCoinFa->SetActive(isRightToLeft);
 }
 
 void SendInviteScreen::OnTelegram() {

@@ -17,12 +17,15 @@ public:
     // The picture that goes with the message.
     static SharedPicture GetPltformIcon();
 
+    void Initialization() override;
     Task<> OnEnter() override;
     void OnCancelButtonClick() override { OnClose(); }
 
 private:
     friend void LayOut(SendInviteScreen& screen);
 
+    // Shows the picture that suits the direction of the language.
+    void Onlocalize();
     void OnTelegram();
     void OnSms();
     void OnEmail();
@@ -31,6 +34,8 @@ private:
     std::string _myID;
     Ref<look::Text> _textCode;
     Ref<ui::Button> _telegramButton;
+    Ref<Node> _getRewardCoinEn;
+    Ref<Node> _getRewardCoinFa;
 };
 
 }  // namespace yumbo

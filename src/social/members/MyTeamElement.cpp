@@ -66,11 +66,16 @@ void MyTeamElement::FillRows() {
     ChangeMembeCount(Team().TeamMemberCount(), kMaxTeamMembers);
 }
 
+// A new row grows in while the list slides from its top to its end, where the newest member stands.
 void MyTeamElement::CreatListItems() {
     auto& row = MakeRow<ItemMyTeam>(_scroll->Content().GetNode(), "Member");
     _teamMembers.emplace_back(row);
+    _scroll->SetVerticalNormalizedPosition(1);
     row.GetNode().SetLocalScale(0);
-    Tween::Scale(row.GetNode(), 1, kEffectSeconds).SetEase(Ease::Linear);
+    const auto slide = [this](float position) { _scroll->SetVerticalNormalizedPosition(position); };
+    Tween::Sequence()
+        .Insert(0, Tween::Value(1, 0, kEffectSeconds, Bind(this, slide)).SetEase(Ease::Linear))
+        .Insert(0, Tween::Scale(row.GetNode(), 1, kEffectSeconds).SetEase(Ease::Linear));
 }
 
 ItemMyTeam* MyTeamElement::RowOf(int64_t memberId) const {
@@ -92,6 +97,7 @@ void MyTeamElement::RemoveMemberItem(int64_t memberId) {
     if (memberId == _selectedMemberId) HideKickPopup();
     Node& node = leaving->GetNode();
     ui::RectOf(node).SetIgnoresPointer(true);
+    node.SetLocalScale(1);
     const auto finish = [this, &node] {
         node.SetActive(false);
         Destroy(node);
@@ -148,10 +154,11 @@ void MyTeamElement::HideKickPopup() {
 void MyTeamElement::OnShowMessageKick() {
     // The rows may be refilled while the question is open, so it keeps the member and not the row.
     const int64_t memberId = _selectedMemberId;
+    if (memberId == 0) return;
     HideKickPopup();
     const std::string name = WithoutTags(Team().GetMemberName(memberId));
     AskYesOrNo("AreYourSure", StringExtensions::Replace(Unshaped("AreYourSureDeleteTeam"), "{0}", name),
-               Bind(this, [this, memberId] { _onKick(memberId); }));
+               Bind(this, [this, memberId] { OnKick(memberId); }));
 }
 
 }  // namespace yumbo

@@ -43,6 +43,7 @@ private:
     void ClickTeamMember(int index);
     void HideKickPopup();
     void OnShowMessageKick();
+    void OnKick(int64_t memberId) { _onKick(memberId); }
 
     Ref<ui::Image> _badgeMyTeam;
     Ref<look::Text> _nameTeam;

@@ -31,6 +31,27 @@ TEST_F(InviteTest, AFriendsCodePaysFiftyCoinsOnce) {
     EXPECT_FALSE(game->CanTap("FreeCoinScreen/EnterCode"));
 }
 
+TEST_F(InviteTest, OnlyAnAlreadyUsedCodeClosesTheScreen) {
+    Begin();
+    Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
+    Redeem(Player().ReferralCode());
+    WaitForText(Localized("ThatIsYourCode"));
+    EXPECT_EQ(TopScreen(), EnterCodeInviteScreen::ScreenName);
+    EXPECT_TRUE(game->CanTap("EnterCodeInviteScreen/InviteRedeem"));
+    EXPECT_FALSE(Player().IsUseReferralCode());
+
+    // As on a device that has forgotten that the account has redeemed one.
+    Redeem("BOT00001");
+    WaitForScreen("DialogScreen");
+    Tap({"DialogScreen/Continue"});
+    Player().SetReferralCodeState(false);
+    Screens().ShowAsync(EnterCodeInviteScreen::ScreenName);
+    Redeem("BOT00001");
+    WaitForText(Localized("ThisCodeHasAlreadyBeenUsed"));
+    EXPECT_NE(TopScreen(), EnterCodeInviteScreen::ScreenName);
+    EXPECT_TRUE(Player().IsUseReferralCode());
+}
+
 TEST_F(InviteTest, TheOpenersActionRunsOnceHoweverTheScreenCloses) {
     Begin();
     const std::function<void()> exits[] = {[&] { Tap({"EnterCodeInviteScreen/InviteGoToGame"}); },

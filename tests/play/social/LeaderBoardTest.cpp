@@ -1,4 +1,6 @@
 #include "SocialTest.h"
+#include "framework/events/IEventManager.h"
+#include "social/leaderboard/LeaderBoardMainMenuScreen.h"
 #include "social/leaderboard/LeaderBoardRows.h"
 
 namespace yumbo {
@@ -10,6 +12,12 @@ protected:
         Tap({"MainMenu/LeaderBoardTab", "LeaderBoardPage/Browse", "SelectBadgeScreen/Badge3"});
         Write("LeaderBoardPage/NicknameField", "Robin");
         Tap({"LeaderBoardPage/Continue"});
+    }
+
+    static bool IsBusy() {
+        const auto* page = Node::FindWithTag("MainCanvas")->GetInChildren<LeaderBoardMainMenuScreen>();
+        return std::ranges::any_of(page->GetNode().GetAllInChildren<ui::Image>(false),
+                                   [](const ui::Image* image) { return image->GetSprite() == Sprite("ui/spinner"); });
     }
 
     // How many of the shown player rows hold that picture.
@@ -40,6 +48,13 @@ TEST_F(LeaderBoardTest, ANamedPlayerSeesBothListsWithMedalsAndTheirOwnRowMarked)
     EXPECT_TRUE(game->CanTap("LeaderBoardPage/BoardWorld"));
 }
 
+TEST_F(LeaderBoardTest, OtherPlayersNamesAreShownAsWritten) {
+    Begin(260);
+    Server().AddPlayer("<b>Bold</b>", 275);
+    TakeName();
+    EXPECT_TRUE(Shows("<b>Bold</b>"));
+}
+
 TEST_F(LeaderBoardTest, ABoardIsHeldForFifteenMinutes) {
     Begin(260);
     TakeName();
@@ -64,6 +79,35 @@ TEST_F(LeaderBoardTest, ARefusedNameAndAFailedBoardCanBeTriedAgain) {
     EXPECT_TRUE(Shows(Localized("SocialOffline")));
     Tap({"LeaderBoardPage/Teams"});
     EXPECT_TRUE(Shows("Sample Champions"));
+}
+
+TEST_F(LeaderBoardTest, ANameSentWhileTheServerIsAwayBringsThePanelBackWithoutASpinner) {
+    Begin();
+    game->Server().Stop();
+    TakeName();
+    EXPECT_TRUE(Shows(Localized("IThinkYouHaveNoInternet")));
+    EXPECT_TRUE(game->CanTap("LeaderBoardPage/Continue"));
+    EXPECT_FALSE(IsBusy());
+
+    game->Server().Start();
+    game->Wait(70);
+    Tap({"LeaderBoardPage/Continue"});
+    game->WaitUntil([] { return Shows("Sample Champions"); }, "the players board");
+    EXPECT_EQ(Player().PlayerNikeName(), "Robin");
+    EXPECT_FALSE(IsBusy());
+}
+
+// Level and league are each compared with the last entry, and the sample board ends in players of no league, whom
+// every player reaches: so any win may have moved the player onto it.
+TEST_F(LeaderBoardTest, AWinForgetsAPlayersBoardThatThePlayerReaches) {
+    Begin();
+    TakeName();
+    Server().AddPlayer("Latecomer", 270);
+    Tap({"LeaderBoardPage/Teams", "LeaderBoardPage/BoardPlayers"});
+    EXPECT_FALSE(Shows("Latecomer"));
+    Events().BroadcastEvent<int, uint32_t>(ETypeEvent::OnWinGamePlay, 20, 1000);
+    Tap({"LeaderBoardPage/Teams", "LeaderBoardPage/BoardPlayers"});
+    EXPECT_TRUE(Shows("Latecomer"));
 }
 
 TEST_F(LeaderBoardTest, ATeamsBubbleLeadsToItsCardAndIntoTheTeam) {

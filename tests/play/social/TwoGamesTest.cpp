@@ -208,6 +208,20 @@ TEST_F(TwoGamesTest, AnApplicantIsAcceptedRenamedAndRemoved) {
     robin.WaitFor("texts", "1 / 50");
 }
 
+TEST_F(TwoGamesTest, WhenTheLeaderLeavesTheMemberWhoStaysLeadsTheTeam) {
+    RobinFoundsTeam(/*isClosed=*/false);
+    SamAsksToJoin();
+    sam.Tap({"TeamPage/MyTeam"});
+    sam.WaitFor("texts", "2 / 50");
+
+    robin.Tap(
+        {"TeamPage/MyTeam", "TeamPage/TeamDetails", "MyTeamInfoScreen/LeaveTeamAction", "MessageYesNoScreen/Yes"});
+    sam.WaitFor("texts", "1 / 50");
+    sam.WaitFor("texts", "Leader");
+    sam.Tap({"TeamPage/TeamDetails"});
+    sam.WaitFor("buttons", "MyTeamInfoScreen/EditTeamAction");
+}
+
 TEST_F(TwoGamesTest, ASharedCodePaysBothFriends) {
     const int coins = robin.Coins();
     robin.Tap({"MainMenu/FreeCoins", "FreeCoinScreen/Invite", "SendInviteScreen/InviteByEmail"});
