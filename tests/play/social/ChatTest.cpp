@@ -4,6 +4,7 @@
 #include "engine/ui/Inspect.h"
 #include "framework/tasks/ITaskManager.h"
 #include "online/api/IRealTimeService.h"
+#include "social/chat/AskLivesControl.h"
 #include "social/chat/ChatList.h"
 
 namespace yumbo {
@@ -21,6 +22,18 @@ protected:
 
     static size_t MessageCount() {
         return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(TypeChatTeam::Message).size();
+    }
+
+    static AskLivesControl& AskControl() { return *Node::FindWithTag("MainCanvas")->GetInChildren<AskLivesControl>(); }
+
+    // The channel starts again when the page is next shown, and its first answer rebuilds the chat.
+    void ReloadTeam() {
+        Tap({"MainMenu/HomeTab"});
+        Service<IRealTimeService>().StopService();
+        game->Wait(1);
+        Tap({"MainMenu/TeamTab", "TeamPage/Chat"});
+        game->WaitUntil([] { return Service<IRealTimeService>().IsStarted(); }, "the channel", 10);
+        game->Wait(1);
     }
 
     int64_t mate = 0;
@@ -58,6 +71,47 @@ TEST_F(ChatTest, AskingStartsTheCountdownAndAGiftReachesTheLivesPage) {
     game->Clock().Skip(TimeSpan::FromHours(4));
     Tap({"MainMenu/TeamTab"});
     EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
+}
+
+TEST_F(ChatTest, EachTeamStatusRestartsTheOneCountdown) {
+    Tap({"TeamPage/Ask"});
+    WaitForText("03 : 59 : 58");
+    // Two statuses in a row, then a stop of the channel: no countdown may be left running.
+    AskControl().StartTimer(60);
+    game->Wait(1.2);
+    AskControl().StartTimer(60);
+    game->Wait(0.2);
+    AskControl().PauseTimer();
+    ASSERT_TRUE(Shows("03 : 59 : 00"));
+    game->Wait(3);
+    EXPECT_TRUE(Shows("03 : 59 : 00"));
+
+    // A player who last asked five hours ago may ask at once.
+    AskControl().StartTimer(5 * 3600);
+    EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
+}
+
+TEST_F(ChatTest, AFullJarOfSpareLivesCannotAskForMore) {
+    const std::vector<ExtraLiveData> gifts(9, {.liveId = "gift", .senderId = mate, .senderName = "Anna"});
+    Player().AddNewExtraLives(gifts);
+    Tap({"TeamPage/Ask"});
+    EXPECT_TRUE(Shows(Localized("FullLiveStorage")));
+    EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
+    EXPECT_FALSE(Shows(Localized("RequestHeart")));
+}
+
+TEST_F(ChatTest, StoredRequestsOfferHelpOnlyToThoseWhoMayStillGive) {
+    Server().AskForLives(mate);
+    Tap({"TeamPage/Help", "TeamPage/Ask"});
+    const int64_t bert = AddMate("Bert");
+    Server().AskForLives(bert);
+    ReloadTeam();
+
+    // Anna's has had the player's life and the player's own takes none: only Bert's can be helped.
+    EXPECT_TRUE(Shows("Anna") && Shows("Bert") && Shows("1/5"));
+    EXPECT_TRUE(game->CanTap("TeamPage/Help"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Help#2"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Ask"));
 }
 
 TEST_F(ChatTest, EachMemberHelpsOnceAndFiveLivesCloseTheRequest) {

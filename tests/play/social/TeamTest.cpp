@@ -19,8 +19,11 @@ TEST_F(TeamTest, FoundingAsksForANicknameCostsAHundredAndPaysTheFirstTeamReward)
     Events().ListenToEvent(ETypeEvent::OnCurrencyChange, Unowned([&](std::string, int amount, std::string,
                                                                      std::string) { payments.push_back(amount); }));
     const uint32_t coins = Player().CoinCount();
-    Tap({"MainMenu/TeamTab", "TeamPage/Browse", "SelectBadgeScreen/Badge7"});
+    // The grid's own close keeps the emblem chosen before, and a blank description is no description.
+    Tap({"MainMenu/TeamTab", "TeamPage/Browse", "SelectBadgeScreen/Badge7", "TeamPage/Browse",
+         "SelectBadgeScreen/Close"});
     Write("TeamPage/TeamNameField", "Cube Crew");
+    Write("TeamPage/TeamDescriptionField", "   ");
     Tap({"TeamPage/Create"});
     GiveNickname();
 
@@ -91,6 +94,41 @@ TEST_F(TeamTest, SuggestedTeamsAreNotAskedForAgainSoonAfterAServerError) {
     game->Wait(10);
     Tap({"TeamPage/Teams"});
     EXPECT_TRUE(Shows("Sample Sprouts"));
+}
+
+TEST_F(TeamTest, SuggestedTeamsAreAskedForOnceAMinuteAndNoneIsNotAnOutage) {
+    Begin();
+    Tap({"MainMenu/TeamTab", "TeamPage/Teams"});
+    EXPECT_TRUE(Shows("Sample Sprouts"));
+    Server().Fail("Team/AvailableTeam", HttpStatusCode::NoContent, 1);
+    Tap({"TeamPage/CreatTeam", "TeamPage/Teams"});
+    EXPECT_TRUE(Shows("Sample Sprouts"));
+
+    game->Wait(60);
+    Tap({"TeamPage/CreatTeam", "TeamPage/Teams"});
+    EXPECT_FALSE(Shows("Sample Sprouts"));
+    EXPECT_TRUE(Shows(Localized("NoTeamsYet")));
+    EXPECT_FALSE(Shows(Localized("SocialOffline")));
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(TeamTest, JoiningWhileTheServerHasThePlayerInATeamShowsThatTeam) {
+    constexpr int64_t kConfetti = 5;  // the samples' fifth team
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    ASSERT_EQ(Server().JoinTeam(Player().PlayerId(), kConfetti), HttpStatusCode::OK);
+    OpenTeamCard("Sprouts");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    WaitForText(Localized("YouAreMember"));
+    // The first team's reward comes with it.
+    Tap({"DialogScreen/Continue", "DialogScreen/Continue"});
+
+    EXPECT_EQ(Team().TeamName(), "Sample Confetti");
+    EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Create"));
+    game->Wait(25);
+    EXPECT_FALSE(Shows(Localized("WellcomeToTeam")));
 }
 
 TEST_F(TeamTest, ATeamAboveThePlayersLevelCannotBeJoined) {
