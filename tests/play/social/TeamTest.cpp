@@ -155,6 +155,24 @@ TEST_F(TeamTest, AnApplicantToAClosedTeamIsWelcomedByTheNextCheck) {
     EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
 }
 
+TEST_F(TeamTest, AnApplicantAcceptedWhileOnAnotherPageIsWelcomedOnceOnTheTeamPage) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Tea Club");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    Tap({"DialogScreen/Continue", "MainMenu/HomeTab"});
+    game->Wait(25);
+    EXPECT_EQ(TopScreen(), "");
+
+    Tap({"MainMenu/TeamTab"});
+    WaitForText(Localized("WelcomeToTheFirstOne"));
+    Tap({"DialogScreen/Continue"});
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(Team().TeamName(), "Sample Tea Club");
+    EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
+}
+
 TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
     Begin();
     FoundTeam(/*isClosed=*/true);
