@@ -2,6 +2,7 @@
 
 #include "SocialTest.h"
 #include "engine/ui/Inspect.h"
+#include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
 #include "online/api/IRealTimeService.h"
 #include "social/chat/AskLivesControl.h"
@@ -160,6 +161,20 @@ TEST_F(ChatTest, TheRetryAfterAnOutageRestoresTheLastFiftyFiveMessages) {
     WaitForText("Line 60.");
     EXPECT_FALSE(Shows(Localized("SocialOffline")));
     EXPECT_EQ(MessageCount(), 55u);
+}
+
+TEST_F(ChatTest, ARefusedChannelIsTriedAgainAfterFiveSecondsWithoutLoggingInAgain) {
+    const auto& channel = Service<IRealTimeService>();
+    int logins = 0;
+    Events().ListenToEvent(ETypeEvent::OnPlayerAuthenticate, Unowned([&logins](PlayerServerData, int) { ++logins; }));
+    Server().Fail("ws", HttpStatusCode::Unauthorized, 1);
+    Service<IRealTimeService>().StopService();
+
+    // The drop is retried after 9 s; the server closes that channel with 401, which is retried after another 5 s.
+    game->Wait(12);
+    EXPECT_FALSE(channel.IsStarted());
+    game->WaitUntil([&] { return channel.IsStarted(); }, "the second retry", 4);
+    EXPECT_EQ(logins, 0);
 }
 
 TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
