@@ -173,6 +173,21 @@ TEST_F(TeamTest, AnApplicantAcceptedWhileOnAnotherPageIsWelcomedOnceOnTheTeamPag
     EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
 }
 
+TEST_F(TeamTest, AnApplicantAcceptedDuringALevelIsKeptAsAMember) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Tea Club");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    Tap({"DialogScreen/Continue", "MainMenu/HomeTab", "MainMenu/Play"});
+    game->Tap("PlayScreen/Play");
+    game->WaitUntil([this] { return game->IsInLevel(); }, "the level");
+    // The page's check comes due in the level. It keeps the team, and leaves the welcome to the page.
+    game->WaitUntil([] { return Player().IsTeamMember(); }, "the check", 25);
+    EXPECT_TRUE(game->IsInLevel());
+    EXPECT_EQ(TopScreen(), "");
+}
+
 TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
     Begin();
     FoundTeam(/*isClosed=*/true);
