@@ -21,9 +21,10 @@ protected:
         Tap({"TeamPage/Chat"});
     }
 
-    static size_t MessageCount() {
-        return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(TypeChatTeam::Message).size();
+    static size_t RowCount(TypeChatTeam kind) {
+        return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(kind).size();
     }
+    static size_t MessageCount() { return RowCount(TypeChatTeam::Message); }
 
     static AskLivesControl& AskControl() { return *Node::FindWithTag("MainCanvas")->GetInChildren<AskLivesControl>(); }
 
@@ -128,6 +129,20 @@ TEST_F(ChatTest, EachMemberHelpsOnceAndFiveLivesCloseTheRequest) {
         game->Wait(0.5);
     }
     EXPECT_FALSE(Shows(Localized("RequestHeart")));
+}
+
+TEST_F(ChatTest, AMembersNextRequestReplacesTheLastOne) {
+    Server().AskForLives(mate);
+    Tap({"TeamPage/Help"});
+    WaitForText("1/5");
+    game->Clock().Skip(TimeSpan::FromHours(4) + TimeSpan::FromMinutes(1));
+    Server().AskForLives(mate);
+
+    WaitForText("0/5");
+    game->Wait(1);
+    EXPECT_FALSE(Shows("1/5"));
+    EXPECT_TRUE(game->CanTap("TeamPage/Help"));
+    EXPECT_EQ(RowCount(TypeChatTeam::RequestLife), 1u);
 }
 
 TEST_F(ChatTest, AMessageCanBeReportedOnce) {

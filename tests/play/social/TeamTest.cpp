@@ -205,6 +205,20 @@ TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
     EXPECT_FALSE(game->CanTap("TeamPage/Yes"));
 }
 
+TEST_F(TeamTest, AnApplicantWhoJoinedElsewhereIsNamedAndTheRequestDropped) {
+    constexpr int64_t kSprouts = 1;  // the samples' first team, which is open
+    Begin();
+    FoundTeam(/*isClosed=*/true);
+    Tap({"TeamPage/Chat"});
+    const int64_t anna = AddMate("Anna");
+    ASSERT_EQ(Server().JoinTeam(anna, kSprouts), HttpStatusCode::OK);
+    Tap({"TeamPage/Yes"});
+
+    WaitForText("Anna " + Localized("MemberOfAnotherTeam"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Yes"));
+    EXPECT_EQ(Team().TeamMemberCount(), 1);
+}
+
 TEST_F(TeamTest, AKickHitsTheMemberWhoWasAskedAboutEvenIfTheRowsChangeMeanwhile) {
     Begin();
     FoundTeam();
