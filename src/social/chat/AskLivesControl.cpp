@@ -72,6 +72,8 @@ void AskLivesControl::RunTimer() {
 bool AskLivesControl::UpdateUnlimitTime() {
     const int remaining = Player().AskLifeTimeLimit() - Service<ITimeManager>().UpdateTimeCycle(ASK_TIME_REQUEST);
     if (remaining < 1) {
+        _textTime->Set("");
+        _shownSeconds = 0;
         _timerTaskId = kNoTask;
         ShowAskButton(true);
         return true;

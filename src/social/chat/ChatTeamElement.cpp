@@ -62,7 +62,7 @@ void ChatTeamElement::ApplyDonateRequest(int64_t senderId, const std::string& se
 void ChatTeamElement::UpdateDonateMessage(int64_t targetPlayerId, int64_t donatorId) {
     for (const auto& row : _list->RowsOf(TypeChatTeam::RequestLife, targetPlayerId)) {
         row->AddCountLifeRecived();
-        if (donatorId == Player().PlayerId()) row->SetHelpButtonState(false);
+        if (donatorId == Player().PlayerId()) row->HideButtonHelp();
         if (row->GetCountLifeRecived() >= ItemChatMessage::kLivesPerRequest) _list->DeleteItem(*row);
     }
 }
@@ -120,7 +120,7 @@ void ChatTeamElement::SendingMessage(const std::string& text) {
 }
 
 Task<> ChatTeamElement::DonateTeamMate(Ref<ItemChatMessage> row) {
-    if (row->GetCountLifeRecived() >= ItemChatMessage::kLivesPerRequest) co_return row->SetHelpButtonState(false);
+    if (row->GetCountLifeRecived() >= ItemChatMessage::kLivesPerRequest) co_return row->HideButtonHelp();
     Online().DonateTeamMate(row->SenderId());
     co_await Seconds(BUTTON_ENABLE_TIME);
     row->EnableYesButton();

@@ -77,7 +77,8 @@ void ItemChatMessage::UpdateTime() {
 void ItemChatMessage::SetCountLifeRecived(int count) {
     _countLifeRecived = count;
     _textSlider->Set(look::Digits(fmt::format("{}/{}", count, kLivesPerRequest)));
-    _slider->SetValue(kFillByLives[std::clamp(count, 0, kLivesPerRequest)]);
+    // A count beyond the request's lives changes only the words.
+    if (count >= 0 && count <= kLivesPerRequest) _slider->SetValue(kFillByLives[count]);
 }
 
 void ItemChatMessage::OnClickYesButton() {

@@ -57,6 +57,12 @@ public:
     void AddCountLifeRecived() { SetCountLifeRecived(_countLifeRecived + 1); }
     bool HelpButtonState() const { return _yesButton->GetNode().ActiveSelf(); }
     void SetHelpButtonState(bool state) { _yesButton->GetNode().SetActive(state); }
+    void HideButtonHelp() { SetHelpButtonState(false); }
+    // For a request that the player may no longer help.
+    void SetDonatCount(int count) {
+        SetCountLifeRecived(count);
+        HideButtonHelp();
+    }
 
     // Of either request. A button disables itself when pressed.
     void EnableYesButton() { _yesButton->SetInteractable(true); }

@@ -27,6 +27,7 @@ public:
     // `onClick` gets a pressed tab's index, after the switch.
     void RegisterCallBacks(Callback<int> onClick) { _tapSection->OnSelect().Add(onClick); }
     void RefreshTap(int index);
+    void ClickOnTap(int index) { RefreshTap(index); }
     int CurrentTapIndex() const { return _tapSection->Selected(); }
 
     void SetActivation(bool isShown);

@@ -53,6 +53,7 @@ void TeamDetailSection::ApplyMessages(const PlayerSocialData& snapshot) {
     const std::span stored(snapshot.teamMessages);
     for (const std::string& json : stored.last(std::min(stored.size(), kMostStoredMessages))) {
         try {
+            Log::Info("Stored team message: {}", json);
             ApplyMessage(FromJsonText<MessageContent>(json));
         } catch (const std::exception& error) {
             Log::Warning("A stored team message cannot be read: {}", error.what());

@@ -236,10 +236,12 @@ void TeamMainMenuScreen::OnStateCheckSuccess(int64_t teamId) {
     _isCheckingMemberShipState = false;
     if (teamId <= 0) {
         if (IsCurrentPage()) ScheduleStateCheck(kCheckInterval);
-    } else if (IsAtHome()) {
+    } else if (CanRefreshMenu()) {
         StartRealTime(true);
         ShowSuccess("NewTeam", "WellcomeToTeam");
     } else {
+        // A check that was due as the player left the page: the channel would not start, and the next showing would
+        // check and welcome again. The team is kept for that showing instead, which welcomes once.
         Player().SetTeamId(teamId);
         _isNewJoinMemeber = true;
     }

@@ -2,8 +2,10 @@
 
 #include "SocialTest.h"
 #include "engine/ui/Inspect.h"
+#include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
 #include "online/api/IRealTimeService.h"
+#include "social/chat/AskLivesControl.h"
 #include "social/chat/ChatList.h"
 
 namespace yumbo {
@@ -19,8 +21,21 @@ protected:
         Tap({"TeamPage/Chat"});
     }
 
-    static size_t MessageCount() {
-        return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(TypeChatTeam::Message).size();
+    static size_t RowCount(TypeChatTeam kind) {
+        return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(kind).size();
+    }
+    static size_t MessageCount() { return RowCount(TypeChatTeam::Message); }
+
+    static AskLivesControl& AskControl() { return *Node::FindWithTag("MainCanvas")->GetInChildren<AskLivesControl>(); }
+
+    // The channel starts again when the page is next shown, and its first answer rebuilds the chat.
+    void ReloadTeam() {
+        Tap({"MainMenu/HomeTab"});
+        Service<IRealTimeService>().StopService();
+        game->Wait(1);
+        Tap({"MainMenu/TeamTab", "TeamPage/Chat"});
+        game->WaitUntil([] { return Service<IRealTimeService>().IsStarted(); }, "the channel", 10);
+        game->Wait(1);
     }
 
     int64_t mate = 0;
@@ -60,6 +75,47 @@ TEST_F(ChatTest, AskingStartsTheCountdownAndAGiftReachesTheLivesPage) {
     EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
 }
 
+TEST_F(ChatTest, EachTeamStatusRestartsTheOneCountdown) {
+    Tap({"TeamPage/Ask"});
+    WaitForText("03 : 59 : 58");
+    // Two statuses in a row, then a stop of the channel: no countdown may be left running.
+    AskControl().StartTimer(60);
+    game->Wait(1.2);
+    AskControl().StartTimer(60);
+    game->Wait(0.2);
+    AskControl().PauseTimer();
+    ASSERT_TRUE(Shows("03 : 59 : 00"));
+    game->Wait(3);
+    EXPECT_TRUE(Shows("03 : 59 : 00"));
+
+    // A player who last asked five hours ago may ask at once.
+    AskControl().StartTimer(5 * 3600);
+    EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
+}
+
+TEST_F(ChatTest, AFullJarOfSpareLivesCannotAskForMore) {
+    const std::vector<ExtraLiveData> gifts(9, {.liveId = "gift", .senderId = mate, .senderName = "Anna"});
+    Player().AddNewExtraLives(gifts);
+    Tap({"TeamPage/Ask"});
+    EXPECT_TRUE(Shows(Localized("FullLiveStorage")));
+    EXPECT_TRUE(game->CanTap("TeamPage/Ask"));
+    EXPECT_FALSE(Shows(Localized("RequestHeart")));
+}
+
+TEST_F(ChatTest, StoredRequestsOfferHelpOnlyToThoseWhoMayStillGive) {
+    Server().AskForLives(mate);
+    Tap({"TeamPage/Help", "TeamPage/Ask"});
+    const int64_t bert = AddMate("Bert");
+    Server().AskForLives(bert);
+    ReloadTeam();
+
+    // Anna's has had the player's life and the player's own takes none: only Bert's can be helped.
+    EXPECT_TRUE(Shows("Anna") && Shows("Bert") && Shows("1/5"));
+    EXPECT_TRUE(game->CanTap("TeamPage/Help"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Help#2"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Ask"));
+}
+
 TEST_F(ChatTest, EachMemberHelpsOnceAndFiveLivesCloseTheRequest) {
     Server().AskForLives(mate);
     Tap({"TeamPage/Help"});
@@ -73,6 +129,20 @@ TEST_F(ChatTest, EachMemberHelpsOnceAndFiveLivesCloseTheRequest) {
         game->Wait(0.5);
     }
     EXPECT_FALSE(Shows(Localized("RequestHeart")));
+}
+
+TEST_F(ChatTest, AMembersNextRequestReplacesTheLastOne) {
+    Server().AskForLives(mate);
+    Tap({"TeamPage/Help"});
+    WaitForText("1/5");
+    game->Clock().Skip(TimeSpan::FromHours(4) + TimeSpan::FromMinutes(1));
+    Server().AskForLives(mate);
+
+    WaitForText("0/5");
+    game->Wait(1);
+    EXPECT_FALSE(Shows("1/5"));
+    EXPECT_TRUE(game->CanTap("TeamPage/Help"));
+    EXPECT_EQ(RowCount(TypeChatTeam::RequestLife), 1u);
 }
 
 TEST_F(ChatTest, AMessageCanBeReportedOnce) {
@@ -106,6 +176,20 @@ TEST_F(ChatTest, TheRetryAfterAnOutageRestoresTheLastFiftyFiveMessages) {
     WaitForText("Line 60.");
     EXPECT_FALSE(Shows(Localized("SocialOffline")));
     EXPECT_EQ(MessageCount(), 55u);
+}
+
+TEST_F(ChatTest, ARefusedChannelIsTriedAgainAfterFiveSecondsWithoutLoggingInAgain) {
+    const auto& channel = Service<IRealTimeService>();
+    int logins = 0;
+    Events().ListenToEvent(ETypeEvent::OnPlayerAuthenticate, Unowned([&logins](PlayerServerData, int) { ++logins; }));
+    Server().Fail("ws", HttpStatusCode::Unauthorized, 1);
+    Service<IRealTimeService>().StopService();
+
+    // The drop is retried after 9 s; the server closes that channel with 401, which is retried after another 5 s.
+    game->Wait(12);
+    EXPECT_FALSE(channel.IsStarted());
+    game->WaitUntil([&] { return channel.IsStarted(); }, "the second retry", 4);
+    EXPECT_EQ(logins, 0);
 }
 
 TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {

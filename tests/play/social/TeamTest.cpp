@@ -19,8 +19,11 @@ TEST_F(TeamTest, FoundingAsksForANicknameCostsAHundredAndPaysTheFirstTeamReward)
     Events().ListenToEvent(ETypeEvent::OnCurrencyChange, Unowned([&](std::string, int amount, std::string,
                                                                      std::string) { payments.push_back(amount); }));
     const uint32_t coins = Player().CoinCount();
-    Tap({"MainMenu/TeamTab", "TeamPage/Browse", "SelectBadgeScreen/Badge7"});
+    // The grid's own close keeps the emblem chosen before, and a blank description is no description.
+    Tap({"MainMenu/TeamTab", "TeamPage/Browse", "SelectBadgeScreen/Badge7", "TeamPage/Browse",
+         "SelectBadgeScreen/Close"});
     Write("TeamPage/TeamNameField", "Cube Crew");
+    Write("TeamPage/TeamDescriptionField", "   ");
     Tap({"TeamPage/Create"});
     GiveNickname();
 
@@ -93,6 +96,41 @@ TEST_F(TeamTest, SuggestedTeamsAreNotAskedForAgainSoonAfterAServerError) {
     EXPECT_TRUE(Shows("Sample Sprouts"));
 }
 
+TEST_F(TeamTest, SuggestedTeamsAreAskedForOnceAMinuteAndNoneIsNotAnOutage) {
+    Begin();
+    Tap({"MainMenu/TeamTab", "TeamPage/Teams"});
+    EXPECT_TRUE(Shows("Sample Sprouts"));
+    Server().Fail("Team/AvailableTeam", HttpStatusCode::NoContent, 1);
+    Tap({"TeamPage/CreatTeam", "TeamPage/Teams"});
+    EXPECT_TRUE(Shows("Sample Sprouts"));
+
+    game->Wait(60);
+    Tap({"TeamPage/CreatTeam", "TeamPage/Teams"});
+    EXPECT_FALSE(Shows("Sample Sprouts"));
+    EXPECT_TRUE(Shows(Localized("NoTeamsYet")));
+    EXPECT_FALSE(Shows(Localized("SocialOffline")));
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(TeamTest, JoiningWhileTheServerHasThePlayerInATeamShowsThatTeam) {
+    constexpr int64_t kConfetti = 5;  // the samples' fifth team
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    ASSERT_EQ(Server().JoinTeam(Player().PlayerId(), kConfetti), HttpStatusCode::OK);
+    OpenTeamCard("Sprouts");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    WaitForText(Localized("YouAreMember"));
+    // The first team's reward comes with it.
+    Tap({"DialogScreen/Continue", "DialogScreen/Continue"});
+
+    EXPECT_EQ(Team().TeamName(), "Sample Confetti");
+    EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Create"));
+    game->Wait(25);
+    EXPECT_FALSE(Shows(Localized("WellcomeToTeam")));
+}
+
 TEST_F(TeamTest, ATeamAboveThePlayersLevelCannotBeJoined) {
     Begin();
     Tap({"MainMenu/TeamTab"});
@@ -117,6 +155,39 @@ TEST_F(TeamTest, AnApplicantToAClosedTeamIsWelcomedByTheNextCheck) {
     EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
 }
 
+TEST_F(TeamTest, AnApplicantAcceptedWhileOnAnotherPageIsWelcomedOnceOnTheTeamPage) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Tea Club");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    Tap({"DialogScreen/Continue", "MainMenu/HomeTab"});
+    game->Wait(25);
+    EXPECT_EQ(TopScreen(), "");
+
+    Tap({"MainMenu/TeamTab"});
+    WaitForText(Localized("WelcomeToTheFirstOne"));
+    Tap({"DialogScreen/Continue"});
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(Team().TeamName(), "Sample Tea Club");
+    EXPECT_TRUE(game->CanTap("TeamPage/Chat"));
+}
+
+TEST_F(TeamTest, AnApplicantAcceptedDuringALevelIsKeptAsAMember) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    OpenTeamCard("Tea Club");
+    Tap({"TeamInfoScreen/ComeIn"});
+    GiveNickname();
+    Tap({"DialogScreen/Continue", "MainMenu/HomeTab", "MainMenu/Play"});
+    game->Tap("PlayScreen/Play");
+    game->WaitUntil([this] { return game->IsInLevel(); }, "the level");
+    // The page's check comes due in the level. It keeps the team, and leaves the welcome to the page.
+    game->WaitUntil([] { return Player().IsTeamMember(); }, "the check", 25);
+    EXPECT_TRUE(game->IsInLevel());
+    EXPECT_EQ(TopScreen(), "");
+}
+
 TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
     Begin();
     FoundTeam(/*isClosed=*/true);
@@ -132,6 +203,20 @@ TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
     Tap({"EditTeamScreen/SaveTeam", "MyTeamInfoScreen/Close", "TeamPage/Chat"});
     EXPECT_EQ(Team().TeamName(), "Cube Crew");
     EXPECT_FALSE(game->CanTap("TeamPage/Yes"));
+}
+
+TEST_F(TeamTest, AnApplicantWhoJoinedElsewhereIsNamedAndTheRequestDropped) {
+    constexpr int64_t kSprouts = 1;  // the samples' first team, which is open
+    Begin();
+    FoundTeam(/*isClosed=*/true);
+    Tap({"TeamPage/Chat"});
+    const int64_t anna = AddMate("Anna");
+    ASSERT_EQ(Server().JoinTeam(anna, kSprouts), HttpStatusCode::OK);
+    Tap({"TeamPage/Yes"});
+
+    WaitForText("Anna " + Localized("MemberOfAnotherTeam"));
+    EXPECT_FALSE(game->CanTap("TeamPage/Yes"));
+    EXPECT_EQ(Team().TeamMemberCount(), 1);
 }
 
 TEST_F(TeamTest, AKickHitsTheMemberWhoWasAskedAboutEvenIfTheRowsChangeMeanwhile) {

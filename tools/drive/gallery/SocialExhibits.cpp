@@ -85,6 +85,9 @@ void AddSocialExhibits(std::vector<Exhibit>& exhibits) {
     add("TeamPage-locked", nullptr, {kTeamTab}, 19);
     add("TeamPage-create", nullptr, {kTeamTab});
     add("TeamPage-teams", nullptr, {kTeamTab, "TeamPage/Teams"});
+    add("TeamPage-noteams",
+        [](Driver&) { ServerChoice::Controls().Fail("Team/AvailableTeam", HttpStatusCode::NoContent, 1); },
+        {kTeamTab, "TeamPage/Teams"});
     add("TeamPage-search", nullptr, {kTeamTab, "TeamPage/Search"});
     add("TeamPage-chat", FoundTeam, {"TeamPage/Chat"});
     add("TeamPage-asked", FoundTeam, {"TeamPage/Chat", "TeamPage/Ask"});
