@@ -36,9 +36,9 @@ TEST_F(ModuleClientTest, TheFiveCallsOnTheWire) {
            "sessionToken: secret\nplayerId: 42\n\n[]");
     expect(live.SendSeasonPassActive(false, 42, "secret"), "GET /api/events/season-pass",
            "isSeasonPassActive: False\nsessionToken: secret\nplayerId: 42\n\n");
-    expect(gifts.GetCompensations(-1), "GET /api/compensations", "playerId: -1\n\n");
-    expect(gifts.SendCompensationResponse({"c1"}), "POST /api/compensations/response",
-           "\n"
+    expect(gifts.GetCompensations(-1, "secret"), "GET /api/compensations", "playerId: -1\nsessionToken: secret\n\n");
+    expect(gifts.SendCompensationResponse({"c1"}, 42, "secret"), "POST /api/compensations/response",
+           "playerId: 42\nsessionToken: secret\n\n"
            R"({"Id":"c1","Error":null})");
 
     EXPECT_TRUE(Logged("Data<size:0.02KB>:{"));

@@ -108,5 +108,19 @@ TEST_F(PowerUpTest, SauceRecoloursOneCube) {
     EXPECT_FALSE(manager.IsPowerUpActive());
 }
 
+// The prison keeps the cell below it empty.
+TEST_F(PowerUpTest, AnEmptyCellLeavesThePowerUpArmedAndUnspent) {
+    for (const EPowerUpType type : {Hammer, Mixer, Sauce}) {
+        SCOPED_TRACE(EnumName(type));
+        Start("r! g\n_ g");
+        Use(type, 1, 1);
+        Settle();
+        EXPECT_TRUE(manager.IsPowerUpActive());
+        EXPECT_EQ(spent, 0);
+        EXPECT_EQ(TypeAt(1, 1), EItemType::None);
+        TapSlot(type);
+    }
+}
+
 }  // namespace
 }  // namespace yumbo

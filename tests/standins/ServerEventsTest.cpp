@@ -104,16 +104,32 @@ TEST_F(ServerEventsTest, HigherProgressWinsAndATieGoesToTheDevice) {
     EXPECT_EQ(merge(ann, record("a", 4, "1")), record("a", 5, "2"));
 }
 
-TEST_F(ServerEventsTest, ACompensationIsSettledOnce) {
-    const auto list = [&] {
-        return FromJsonText<std::vector<CompensationData>>(ann.Get("api/compensations", ann.ModuleHeaders()).body);
+TEST_F(ServerEventsTest, ACompensationIsSettledOnceAndOnlyByItsOwnPlayer) {
+    const Peer bob(*server, "Bob");
+    const auto list = [&](const Peer& peer, const HttpHeaders& headers) {
+        return FromJsonText<std::vector<CompensationData>>(peer.Get("api/compensations", headers).body);
+    };
+    const auto settle = [&](const Peer& peer, const HttpHeaders& headers, const std::string& id) {
+        return peer.Post("api/compensations/response", ToJsonText(CompensationResponse{id}), headers).status;
     };
     Controls().GrantCompensation(ann.id, "first");
     Controls().GrantCompensation(ann.id, "second");
-    const std::string response = ToJsonText(CompensationResponse{list().at(0).Id});
-    EXPECT_EQ(ann.Post("api/compensations/response", response, ann.ModuleHeaders()).status, 200);
-    EXPECT_EQ(ann.Post("api/compensations/response", response, ann.ModuleHeaders()).status, 410);
-    EXPECT_THAT(list(), ElementsAre(Field(&CompensationData::ProductId, "second")));
+    const std::string annsFirst = list(ann, ann.ModuleHeaders()).at(0).Id;
+
+    // Bob holds the module key and his own session, and knows Ann's id and her compensation's.
+    HttpHeaders bobAsAnn = bob.ModuleHeaders();
+    bobAsAnn[2].second = ann.Id();
+    const HttpHeaders keyAlone{{"x-api-key", "demo-play"}, {"playerId", ann.Id()}};
+    for (const HttpHeaders& headers : {bobAsAnn, keyAlone}) {
+        EXPECT_EQ(bob.Get("api/compensations", headers).status, 401);
+        EXPECT_EQ(settle(bob, headers, annsFirst), 401);
+    }
+    EXPECT_THAT(list(bob, bob.ModuleHeaders()), IsEmpty());
+    EXPECT_EQ(settle(bob, bob.ModuleHeaders(), annsFirst), 410);
+
+    EXPECT_EQ(settle(ann, ann.ModuleHeaders(), annsFirst), 200);
+    EXPECT_EQ(settle(ann, ann.ModuleHeaders(), annsFirst), 410);
+    EXPECT_THAT(list(ann, ann.ModuleHeaders()), ElementsAre(Field(&CompensationData::ProductId, "second")));
 }
 
 TEST_F(ServerEventsTest, AWinEntersTheTournamentsAndCountsOnce) {

@@ -117,7 +117,7 @@ private:
     void LeaveLevel();
     void Load(int level);
     bool BoardTakesInput() const;
-    bool WaitsForTap() const;
+    bool WaitsForTap(const std::vector<std::string>& buttons) const;
     bool TryMove(GridIndex cell);
     void Pointer(RawInput::Type type, Vec2 pointInPlayArea);
     void Click(Vec2 pointInPlayArea);

@@ -36,10 +36,12 @@ bool Driver::BoardTakesInput() const {
            !Service<ILevelManager>().IsGameplayEnd() && dynamic_cast<GridManager&>(Service<IGridManager>()).IsAtRest();
 }
 
-bool Driver::WaitsForTap() const {
+bool Driver::WaitsForTap(const std::vector<std::string>& buttons) const {
     if (Service<IVantoGameManager>().GameState() == EGameState::Loading) return false;
-    if (IsInLevel() && !Screens().IsAnyScreenOpen() && !IsTutorialRunning()) return CanTap(kCancelColorChoice);
-    return !ui::ReachableWidgets().empty();
+    if (IsInLevel() && !Screens().IsAnyScreenOpen() && !IsTutorialRunning()) {
+        return std::ranges::find(buttons, kCancelColorChoice) != buttons.end();
+    }
+    return !buttons.empty();
 }
 
 void Driver::Settle() {
@@ -50,7 +52,9 @@ void Driver::Settle() {
         // Two frames running, because a refresh or the next step of a tutorial may follow on the next one.
         restFrames = BoardTakesInput() ? restFrames + 1 : 0;
         if (restFrames > 0) return restFrames > 1;
-        const bool isCalm = WaitsForTap() && std::exchange(buttons, Buttons()) == buttons;
+        // One search of the screen a frame: it is the slowest part of a frame under the sanitizers.
+        std::vector<std::string> reachable = Buttons();
+        const bool isCalm = WaitsForTap(reachable) && std::exchange(buttons, std::move(reachable)) == buttons;
         calmFrames = isCalm ? calmFrames + 1 : 0;
         return calmFrames >= kCalmFrames;
     };

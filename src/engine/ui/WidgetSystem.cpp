@@ -26,10 +26,14 @@ void WidgetSystem::RefreshLayers() {
 
 std::vector<CanvasLayer*> WidgetSystem::Layers() {
     RefreshLayers();
+    // Each key is made once, not at every comparison.
+    std::vector<std::pair<std::pair<SortKey, std::vector<int>>, CanvasLayer*>> keyed;
+    for (const Ref<CanvasLayer>& layer : _layers) {
+        keyed.emplace_back(std::pair(layer->Sorting(), PathOf(layer->GetNode())), layer.Get());
+    }
+    std::ranges::sort(keyed, {}, [](const auto& entry) -> const auto& { return entry.first; });
     std::vector<CanvasLayer*> layers;
-    for (const Ref<CanvasLayer>& layer : _layers) layers.push_back(layer.Get());
-    std::ranges::sort(layers, {},
-                      [](CanvasLayer* layer) { return std::pair(layer->Sorting(), PathOf(layer->GetNode())); });
+    for (const auto& [key, layer] : keyed) layers.push_back(layer);
     return layers;
 }
 

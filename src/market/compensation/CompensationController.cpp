@@ -43,8 +43,9 @@ Task<> CompensationController::FetchOnMainMenu() {
 }
 
 Task<> CompensationController::GetCompensations() {
-    const int64_t playerId = Service<IPlayerProfile>().PlayerId();
-    const Response response = co_await NetworkService::Compensation().GetCompensations(playerId);
+    const auto& profile = Service<IPlayerProfile>();
+    const Response response =
+        co_await NetworkService::Compensation().GetCompensations(profile.PlayerId(), profile.SessionToken());
     if (!response.IsSuccess()) co_return;
 
     std::optional<std::vector<CompensationData>> owed;
@@ -74,7 +75,9 @@ Task<> CompensationController::CheckCompensation() {
 Task<> CompensationController::SendAnswer(CompensationData compensation, const Product* product) {
     CompensationResponse answer{.Id = compensation.Id, .Error = {}};
     if (!product) answer.Error = "There is no product with id : " + compensation.ProductId;
-    const Response reply = co_await NetworkService::Compensation().SendCompensationResponse(answer);
+    const auto& profile = Service<IPlayerProfile>();
+    const Response reply = co_await NetworkService::Compensation().SendCompensationResponse(answer, profile.PlayerId(),
+                                                                                            profile.SessionToken());
     if (!reply.IsSuccess()) co_return;
 
     // A second fetch may have shown the same one again; only the first answer counts.

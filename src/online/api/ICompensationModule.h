@@ -27,9 +27,11 @@ class ICompensationModule {
 public:
     virtual ~ICompensationModule() = default;
 
-    // The answer is an array of CompensationData.
-    virtual Task<Response> GetCompensations(std::int64_t playerId) = 0;
-    virtual Task<Response> SendCompensationResponse(CompensationResponse compensationsResponse) = 0;
+    // The answer is an array of CompensationData. Both calls prove the player by the session token, as the event
+    // calls do, so that nobody lists or settles another player's compensations.
+    virtual Task<Response> GetCompensations(std::int64_t playerId, std::string sessionToken) = 0;
+    virtual Task<Response> SendCompensationResponse(CompensationResponse compensationsResponse, std::int64_t playerId,
+                                                    std::string sessionToken) = 0;
 };
 
 }  // namespace yumbo

@@ -31,7 +31,8 @@ void PaintBrush::Execute(ICellController& cell) {
     } else if (Item* other = cell.LastItem()) {
         other->Execute(nullptr);
     } else {
-        Log::Error("last item in pain brush is null");
+        // A player may well tap an empty cell: like the hammer, the sauce just waits for another one.
+        Log::Warning("last item in pain brush is null");
     }
 }
 

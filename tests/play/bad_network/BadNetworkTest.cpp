@@ -85,8 +85,15 @@ int64_t MillisecondsFor(Action action) {
 
 class BadNetworkTest : public GameTest, public testing::WithParamInterface<Trouble> {
 protected:
+#ifdef __OPTIMIZE__
+    // A player notices neither; the game's shortest time-out is far longer.
+    static constexpr int64_t kLongestFrame = 250;
+    static constexpr int64_t kLongestQuit = 1000;
+#else
     // Room for the sanitizers on a busy machine, yet below the shortest of the game's time-outs.
-    static constexpr int64_t kMostMilliseconds = 3000;
+    static constexpr int64_t kLongestFrame = 3000;
+    static constexpr int64_t kLongestQuit = 3000;
+#endif
 
     // Without the driver's clock, which holds still for requests in flight.
     static int64_t LongestFrame() {
@@ -120,8 +127,8 @@ TEST_P(BadNetworkTest, TheGameStaysPlayableAndQuitsAtOnce) {
 
     RecordProperty("longest_frame_ms", frame);
     RecordProperty("quitting_ms", quitting);
-    EXPECT_LT(frame, kMostMilliseconds);
-    EXPECT_LT(quitting, kMostMilliseconds);
+    EXPECT_LT(frame, kLongestFrame);
+    EXPECT_LT(quitting, kLongestQuit);
     EXPECT_FALSE(Logged("hunter22"));
     EXPECT_FALSE(Logged(deviceId));
 }

@@ -20,16 +20,18 @@ Reply SetSeasonPass(Call& call) {
     return {};
 }
 
-// The game asks for these before it has a session, so they go by the player's id alone.
 Reply Compensations(Call& call) {
     return JsonReply(call.realm.db.All<CompensationData>(
-        "SELECT * FROM compensations WHERE playerId = ? ORDER BY rowid", NumberIn(call.request.Header("playerid"))));
+        "SELECT * FROM compensations WHERE playerId = ? ORDER BY rowid", call.player.id));
 }
 
-// The game grants the product when this succeeds, so it succeeds once.
+// The game grants the product when this succeeds, so it succeeds once, and only for the player it was granted to.
+// Another player's compensation is as gone as an unknown one.
 Reply SettleCompensation(Call& call) {
     const auto response = call.Body<CompensationResponse>();
-    Require(call.realm.db.Run("DELETE FROM compensations WHERE Id = ?", response.Id) > 0, Status::Gone);
+    Require(
+        call.realm.db.Run("DELETE FROM compensations WHERE Id = ? AND playerId = ?", response.Id, call.player.id) > 0,
+        Status::Gone);
     if (response.Error) Log::Warning("The game does not know the product of compensation {}", response.Id);
     return {};
 }
@@ -40,8 +42,8 @@ std::vector<Route> ModuleRoutes() {
     return {{Method::Get, "api/events", Access::Module, Events},
             {Method::Post, "api/events/progress", Access::ModuleSession, MergeProgress},
             {Method::Get, "api/events/season-pass", Access::ModuleSession, SetSeasonPass},
-            {Method::Get, "api/compensations", Access::Module, Compensations},
-            {Method::Post, "api/compensations/response", Access::Module, SettleCompensation}};
+            {Method::Get, "api/compensations", Access::ModuleSession, Compensations},
+            {Method::Post, "api/compensations/response", Access::ModuleSession, SettleCompensation}};
 }
 
 }  // namespace yumbo::server
