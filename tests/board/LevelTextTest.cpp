@@ -80,6 +80,7 @@ TEST(LevelTextTest, RefusesFaultyLevelsWithLineAndReason) {
         {"board\n?>2 ?<2", "a:2: portal 1 needs an input and an output"},
         {"board\n?<1\n?>1", "a:2: portal 1 would feed itself"},
         {"moves 3", "a:2: the level must end with 'board'"},
+        {"board\n. .\n. .", "a:2: the board has only holes"},
     };
     for (const auto& [text, expected] : cases) {
         try {

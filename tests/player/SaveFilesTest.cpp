@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "board/api/ItemEnums.h"
@@ -58,7 +60,7 @@ TEST_F(SaveFilesTest, FreshInstallStartsFromTheDefaultsAndWritesFourFiles) {
     }
 
     const auto stored = FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Load().value();
-    EXPECT_EQ(stored.size(), 21u);
+    EXPECT_EQ(stored.size(), 22u);
     EXPECT_EQ(stored["PlayerBan"]["PermanentBan"], true);
 }
 
@@ -124,6 +126,44 @@ TEST_F(SaveFilesTest, ShortArraysAndWildCountsInAFileAreRepaired) {
     EXPECT_TRUE(profile.PowerUpLockState(4));
     EXPECT_EQ(profile.LiveCounts(), 1);
     EXPECT_EQ(profile.UsedExtraLiveCount(), 0);
+}
+
+TEST_F(SaveFilesTest, CountsAtTheEndsOfTheirRangeStayThereWhenAddedTo) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    for (const int32_t stored : {kMost, std::numeric_limits<int32_t>::min()}) {
+        Start();
+        FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2"))
+            .Save(json::Parse(fmt::format(
+                R"({{"LevelIndex":9,"LeagueLevel":{0},"CoinCount":{0},"EarnedStars":{0},"PowerUpCounts":[{0},{0},{0},{0},{0}],)"
+                R"("IsPowerUpLock":[false,false,false,false,false],"BoostCounts":[{0},{0},{0}],"HeartCount":{0},)"
+                R"("CrownRushLevel":{0},"LevelChestHeartCount":{0},"StarChestHeartCount":{0},"DailyRewardHeartCount":{0}}})",
+                stored)));
+
+        PlayerProfile& profile = Start();
+        profile.AddCoin(100);
+        profile.AddStars(3);
+        profile.AddBoostCount(1, EBoostType::Bomb);
+        profile.UnlockAllBoost();
+        profile.AddPowerUpCount(1, EPowerUpType::Hammer);
+        profile.AddHeart(1);
+        profile.RemoveHeart(1);
+        profile.AddExtraHeart(1, ExtraHeartType::LevelChestHeart);
+        profile.RemoveExtraHeart(ExtraHeartType::StarChestHeart);
+        profile.SetCrownRushState(true);
+        profile.AddCrownRushLevel();
+
+        const bool isHigh = stored == kMost;
+        EXPECT_EQ(profile.CoinCount(), isHigh ? uint32_t{kMost} : 100u) << stored;
+        EXPECT_EQ(profile.TotalStars(), isHigh ? PlayerGameDataV2::kMaxEarnedStars : 0) << stored;
+        EXPECT_EQ(profile.BoostCount(EBoostType::Bomb), isHigh ? kMost : 4) << stored;
+        EXPECT_EQ(profile.BoostCount(EBoostType::Rocket), isHigh ? kMost : 0) << stored;
+        EXPECT_EQ(profile.GetPowerUpCount(EPowerUpType::Hammer), isHigh ? kMost : stored + 1) << stored;
+        EXPECT_EQ(profile.LevelChestHeartCount(), isHigh ? uint32_t{kMost} : 0u) << stored;
+        EXPECT_EQ(profile.StarChestHeartCount(), isHigh ? uint32_t{kMost - 1} : 0u) << stored;
+        EXPECT_EQ(profile.AllLiveCounts(), isHigh ? kMost : 0) << stored;
+        EXPECT_EQ(profile.CrownRushLevel(), isHigh ? kMost : 0) << stored;
+        EXPECT_TRUE(profile.SaveGameData());
+    }
 }
 
 TEST_F(SaveFilesTest, FilesOfTheOlderVersionAreMigratedOnceAndDeleted) {

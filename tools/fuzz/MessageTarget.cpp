@@ -1,5 +1,7 @@
 // A message on the team channel, while the team's chat is on the screen: the method on the first line, then its data.
 // With an empty first line the rest is sent without an envelope.
+#include <thread>
+
 #include "framework/locator/CServiceLocator.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/OnlineGame.h"
@@ -22,7 +24,7 @@ public:
         Service<IOnlineService>().TryJoinToTeam(kOpenSampleTeam, {}, {});
         _game.Wait(1);
         _game.Tap("MainMenu/TeamTab");
-        _game.WaitUntil([this] { return _channel.IsStarted(); }, "the team channel");
+        WaitAcrossThreads([this] { return _channel.IsStarted(); }, "the team channel");
         _game.Wait(1);
         _channel.RegisterMethod(kEndMark, [this](std::string) {
             _isDelivered = true;
@@ -33,7 +35,7 @@ public:
 private:
     void Feed(std::string_view input) override {
         const auto& profile = Service<IPlayerProfile>();
-        _game.WaitUntil(
+        WaitAcrossThreads(
             [&] {
                 _channel.StartService(profile.PlayerId(), profile.SessionToken(), "1.0");
                 return _channel.IsStarted();
@@ -45,7 +47,19 @@ private:
         _isDelivered = false;
         _online.Server().Broadcast(method.empty() ? data : ToJsonText(RealTimeMessage{method, data}));
         _online.Server().Broadcast(ToJsonText(RealTimeMessage{kEndMark, ""}));
-        _game.WaitUntil([this] { return _isDelivered || !_channel.IsStarted(); }, "the message");
+        WaitAcrossThreads([this] { return _isDelivered || !_channel.IsStarted(); }, "the message");
+    }
+
+    // The channel and the server run on threads of their own, which a busy machine can hold up for longer than the
+    // frames of the driver's patience take.
+    void WaitAcrossThreads(const std::function<bool()>& condition, const std::string& what) {
+        _game.WaitUntil(
+            [&] {
+                if (condition()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            what);
     }
 
     OnlineGame _online;

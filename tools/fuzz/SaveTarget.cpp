@@ -30,10 +30,12 @@ void Use(IPlayerProfile& profile) {
     profile.AddCoin(100);
     profile.AddStars(3);
     profile.AddBoostCount(1, EBoostType::Bomb);
+    profile.UnlockAllBoost();
     profile.AddPowerUpCount(1, EPowerUpType::Hammer);
     profile.RemoveHeart(1);
     profile.AddHeart(1);
     profile.AddExtraHeart(1, ExtraHeartType{});
+    profile.RemoveExtraHeart(ExtraHeartType::StarChestHeart);
     profile.SetCrownRushState(true);
     profile.AddCrownRushLevel();
     if (profile.LiveCounts() > 0) profile.RemoveExtraLive(0);

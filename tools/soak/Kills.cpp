@@ -131,7 +131,6 @@ void KillOnePlayer(const KillOptions& options, Chance& chance, KillReport& repor
     lives.LiveInPeace();
     report.checks += lives.GetSavings().checks;
     report.purchases += lives.GetSavings().certain.load().orders;
-    report.doubleGrants += lives.GetSavings().doubleGrants;
 }
 
 }  // namespace

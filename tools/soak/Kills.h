@@ -1,5 +1,6 @@
 // Kills the real game over and over with SIGKILL, mostly while it writes a file, and sees that each next start has the
-// saved level and coins and every paid purchase. It forks, so the calling process must have no world and no threads.
+// saved level and coins and every paid purchase, granted once. It forks, so the calling process must have no world and
+// no threads.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,6 @@ struct KillReport {
     int killsInMidWrite = 0;  // that left a temporary file behind
     int checks = 0;           // starts that lived long enough to count their savings
     int purchases = 0;
-    int doubleGrants = 0;
     std::string fault;  // empty if there was none
 };
 

@@ -35,8 +35,8 @@ void Play(PlayOptions options, int runs) {
 
 void Kill(const KillOptions& options) {
     const KillReport report = KillAtRandom(options);
-    Print(fmt::format("{} kills, {} in mid-write; {} checks; {} purchases, {} granted twice", report.kills,
-                      report.killsInMidWrite, report.checks, report.purchases, report.doubleGrants));
+    Print(fmt::format("{} kills, {} in mid-write; {} checks; {} purchases", report.kills, report.killsInMidWrite,
+                      report.checks, report.purchases));
     if (!report.fault.empty()) throw std::runtime_error(report.fault);
 }
 

@@ -64,7 +64,10 @@ public:
             throw DriveError(fmt::format("Had level {} and {} coins after {} orders; has level {} and {} after {}",
                                          before.level, before.coins, before.orders, now.level, now.coins, now.orders));
         }
-        if (now.coins >= owed + kPackCoins) ++_savings.doubleGrants;
+        if (now.coins >= owed + kPackCoins) {
+            throw DriveError(fmt::format("A payment was granted twice: {} coins after {} orders, {} were owed",
+                                         now.coins, now.orders, owed));
+        }
         ++_savings.checks;
         _savings.certain = now;
     }

@@ -24,7 +24,6 @@ struct Savings {
 
     std::atomic<Amounts> certain{};
     std::atomic<int> checks = 0;
-    std::atomic<int> doubleGrants = 0;
 };
 
 struct VictimOptions {
@@ -34,7 +33,8 @@ struct VictimOptions {
     int rounds = 0;  // each is a won level or a purchase
 };
 
-// Throws if something is missing, or if the game cannot be played. It leaves the process unfit for anything else.
+// Throws if something is missing or was granted twice, or if the game cannot be played. It leaves the process unfit
+// for anything else.
 void LiveAsVictim(const VictimOptions& options, Savings& savings);
 
 }  // namespace yumbo::soak

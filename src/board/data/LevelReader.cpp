@@ -201,6 +201,9 @@ private:
     void PlaceBoard() {
         Expect(!_rows.empty(), "the level must end with 'board' and the board's rows");
         _line = *_boardLine;
+        Expect(std::ranges::any_of(
+                   _rows, [](const Row& row) { return std::ranges::count(row.cells, kHole) < std::ssize(row.cells); }),
+               "the board has only holes");
         const GridIndex drawn{static_cast<int>(_rows[0].cells.size()), static_cast<int>(_rows.size())};
         const GridIndex origin = _origin.value_or(GridIndex{CenteredStart(drawn.x), CenteredStart(drawn.y)});
         const GridIndex topRight = origin + drawn - GridIndex{1, 1};

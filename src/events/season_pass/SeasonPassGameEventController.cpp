@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Preferences.h"
+#include "engine/core/Saturating.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/IGameEventUI.h"
 #include "events/season_pass/SeasonPassDialogs.h"
@@ -113,8 +114,8 @@ void SeasonPassGameEventController::SaveProgressData(std::optional<bool> isLevel
 void SeasonPassGameEventController::WinProgress() {
     SeasonPassProgressData& progress = EditProgress();
     const int requirement = GetRequirementPointStage();
-    progress.CurrentPoint += PointPerLevel;
-    ++progress.Progress;
+    progress.CurrentPoint = SaturatingAdd(progress.CurrentPoint, PointPerLevel);
+    progress.Progress = SaturatingAdd(progress.Progress, 1);
     _gain.isPointGained = true;
     _gain.lastPointGained = std::min(progress.CurrentPoint, requirement);
 
@@ -193,7 +194,7 @@ void SeasonPassGameEventController::OnPurchaseSuccess(const std::string& product
     if (productId != Definition().Product.Id || IsPurchased()) return;
     SeasonPassProgressData& progress = EditProgress();
     progress.IsPurchased = true;
-    ++progress.Progress;
+    progress.Progress = SaturatingAdd(progress.Progress, 1);
     if (StageCount() > 0) progress.LocalRewardsState.SeasonPassRewardsState[kOpeningStage] = RewardState::Claimed;
     SaveProgress();
     RaiseMaxHeart();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/api/IInputManager.h"
+#include "engine/core/Saturating.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "presentation/api/ISpriteDataBase.h"
@@ -27,7 +28,7 @@ void AchievementController::AddAchievement(AchievementType type, int count) {
     if (type == AchievementType::None) return;
     const auto entry = std::ranges::find(_achievementDatas, type, &AchievementData::AchievementType);
     if (entry != _achievementDatas.end()) {
-        entry->AchievementCount += count;
+        entry->AchievementCount = SaturatingAdd(entry->AchievementCount, count);
     } else {
         _achievementDatas.push_back({type, count, Service<ISpriteDataBase>().GetAchievementSprite(type)});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/api/IScoreManager.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/ScrollView.h"
 #include "events/api/ITournamentManager.h"
 #include "events/tournaments/TournamentRow.h"
@@ -140,7 +141,9 @@ void StarTournamentScreen::OnTopPlayersScroll() {
 void StarTournamentScreen::WinGameplay(int, uint32_t) {
     if (_myElementIndex.value_or(0) == 0 || Service<ITournamentManager>().StarTourState() != ETournamentState::Running)
         return;
-    const int score = _playersScore[*_myElementIndex] += Service<IScoreManager>().StarCount();
+    int& score = _playersScore[*_myElementIndex];
+    // The server's answer may hold any score.
+    score = SaturatingAdd(score, Service<IScoreManager>().StarCount());
     auto& profile = Service<IPlayerProfile>();
     int rank = std::min(profile.StarTournamentRate(), static_cast<int>(_playersScore.size()));
     while (rank >= 2 && score > _playersScore[static_cast<size_t>(rank - 2)]) --rank;

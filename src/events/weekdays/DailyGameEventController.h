@@ -2,6 +2,7 @@
 // if it is won. Enough of them earn the rewards, and the claim ends the event.
 #pragma once
 
+#include "engine/core/Saturating.h"
 #include "events/api/AchievementType.h"
 #include "events/api/IGameEventUI.h"
 #include "events/core/StoredEventController.h"
@@ -26,7 +27,7 @@ public:
     void ClaimRewards() final {
         if (!IsRequirePointsGained() || Base::Progress().ClaimedRewards) return;
         TProgress& progress = Base::EditProgress();
-        ++progress.Progress;
+        progress.Progress = SaturatingAdd(progress.Progress, 1);
         progress.CurrentPoint = GetDailyData().RequirementPoint;
         progress.ClaimedRewards = true;
 

@@ -1,4 +1,5 @@
 // What earns a point on each day.
+#include "engine/core/Saturating.h"
 #include "events/core/EventKinds.h"
 #include "events/weekdays/DailyGameEventController.h"
 #include "gameflow/api/IGameplayPopupController.h"
@@ -85,7 +86,9 @@ private:
     void RecordLevel(bool isWin) override {
         if (!IsCounting()) return DropPoints();
         if (!isWin) DropPoints();
-        if (std::exchange(EditProgress().IsNotFirstTry, !isWin) == isWin) ++EditProgress().Progress;
+        if (std::exchange(EditProgress().IsNotFirstTry, !isWin) == isWin) {
+            EditProgress().Progress = SaturatingAdd(EditProgress().Progress, 1);
+        }
         SaveProgress();
     }
 };

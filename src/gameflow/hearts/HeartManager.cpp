@@ -72,8 +72,9 @@ void HeartManager::StartUnlimitedHeart(int seconds) {
     const int remaining = cycle - std::min(cycle, Stamps().UpdateTimeCycle(HEART_LIMIT_KEY));
     const bool isRunning = cycle != 0;
     if (!isRunning) _isNormalHeartUpdate = false;
-    Profile().ResetUnlimitedHeart(isRunning ? seconds + remaining : seconds);
+    // The stamp is saved first: a kill between the two saves must not leave a new period timed from an old stamp.
     Stamps().StartTimeCycle(HEART_LIMIT_KEY);
+    Profile().ResetUnlimitedHeart(isRunning ? seconds + remaining : seconds);
     if (!isRunning) Repeat(&HeartManager::UnlimitedHurtUpdate);
 }
 

@@ -9,6 +9,7 @@
 #include "market/purchase/EmptyController.h"
 #include "market/purchase/Logger.h"
 #include "player/api/IPlayerProfile.h"
+#include "player/api/PlayerGameDataV2.h"
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
@@ -39,12 +40,6 @@ void Stamp(PurchaseResult& purchase) {
     purchase.PurchaseDate = DateTime::UtcNow();
 }
 
-// Every package holds coins, and nothing else changes them between a save and the next start.
-bool HasGainedCoinsSince(const std::map<std::string, int>& holdings) {
-    const auto coins = holdings.find(std::string(EnumName(RewardType::Coin)));
-    return coins != holdings.end() && std::cmp_greater(Service<IPlayerProfile>().CoinCount(), coins->second);
-}
-
 bool IsEventRunning(const std::string& name) {
     return std::ranges::any_of(Service<IGameEventManager>().Events(), [&](const IGameEventController* event) {
         return event->Data().Name == name && event->IsActiveTime(DateTime::UtcNow());
@@ -65,7 +60,6 @@ Task<> MarketManager::Initialize() {
     co_await _controller->Initialize();
     market::Logger::Log("Market Controller Initialized");
     _records.Refresh();
-    RecordInterruptedGrant();
 }
 
 Task<PurchaseResult> MarketManager::Purchase(std::string productId, std::string shopName) {
@@ -90,6 +84,12 @@ Task<PurchaseResult> MarketManager::Purchase(std::string productId, std::string 
     PurchaseResult result = co_await _controller->Purchase(productId, payload);
     result.ProductId = productId;
     Stamp(result);
+    if (result.IsSuccess && !GrantAndRecord(result)) {
+        // Paid, and offered again by the store once the disk takes the goods.
+        result.IsSuccess = false;
+        result.ErrorCode = MarketErrorCode::NoConsume;
+        result.Error = "The purchase is kept until it can be saved";
+    }
     if (!result.IsSuccess) {
         market::Logger::Log(result.Error);
         analytics.PackagePurchaseFail(product, MarketName(), result.Error, shopName);
@@ -99,7 +99,6 @@ Task<PurchaseResult> MarketManager::Purchase(std::string productId, std::string 
 
     analytics.BusinessEvent(static_cast<int32_t>(product->Price), productId, productId, shopName, MarketName());
     analytics.PackagePurchaseSuccess(product, MarketName(), shopName);
-    GrantAndRecord(result);
     co_return result;
 }
 
@@ -113,10 +112,13 @@ void MarketManager::OnAllEventsLoaded() {
 }
 
 Task<> MarketManager::CheckNotConsumedProducts() {
-    // The store forgets a payment once it is shown the record, so the goods must be on the disk by then.
+    // The store forgets a payment once it is shown the record, so the goods and the record must be on the disk by then.
     std::vector<PurchaseResult> records = _records.GetAll();
-    if (!records.empty() && !Service<IPlayerProfile>().SaveGameData()) records.clear();
-    for (PurchaseResult& purchase : co_await _controller->ConsumeRemainingProducts(std::move(records))) {
+    if (!records.empty() && !SaveGoodsAndRecords()) records.clear();
+    std::vector<PurchaseResult> offered = co_await _controller->ConsumeRemainingProducts(std::move(records));
+    // The one whose goods the profile holds is recorded before any other is granted, which would take its mark.
+    std::ranges::stable_partition(offered, [](const PurchaseResult& purchase) { return AreGoodsHeld(purchase); });
+    for (PurchaseResult& purchase : offered) {
         if (!purchase.IsSuccess) continue;
         Stamp(purchase);
         GrantAndRecord(purchase);
@@ -132,39 +134,53 @@ bool MarketManager::AwaitsLiveEvents(const PurchaseResult& purchase) const {
     return !_areEventsLoaded || (product && product->Rewards.empty() && !IsEventRunning(product->Name));
 }
 
-// Nothing suspends between the grant and the saved record. A store may still report one payment twice, when a sync
-// overlaps a purchase.
-void MarketManager::GrantAndRecord(PurchaseResult& purchase) {
-    if (_records.Get(purchase.PurchaseToken)) return;
+// The profile names the one payment whose goods it holds, in the same write as the goods, so that on the disk a
+// payment is either granted and named, or neither. The record may follow later: while it is missing, the store offers
+// the payment again and the name shows it granted. Before the name moves on to another payment, that one's record must
+// be on the disk, or it would be granted again. Nothing suspends between the grant and the record.
+bool MarketManager::GrantAndRecord(PurchaseResult& purchase) {
+    if (_records.Get(purchase.PurchaseToken)) return true;
+    if (AreGoodsHeld(purchase)) {
+        Record(purchase);
+        return true;
+    }
     if (AwaitsLiveEvents(purchase)) {
         _isPaymentHeld = true;
-        return;
+        return true;
     }
-    // The saved holdings must be those that the note knows.
-    Service<IPlayerProfile>().SaveGameData();
-    _grantInProgress.Save(purchase);
+    if (!IsMarkRecorded()) {
+        market::Logger::LogWarning(fmt::format("{} waits until the disk takes an earlier record", purchase.ProductId));
+        return false;
+    }
+    Service<IPlayerProfile>().MarkPurchaseGranted(purchase.PurchaseToken);
     // A copy, since a listener may register another. What one throws is only logged: the others have granted by then,
     // and without a record they would grant again at every sync.
     for (const SuccessListener& listener : std::vector(_onSuccess)) listener(purchase.ProductId);
     Record(purchase);
-    _grantInProgress.DeleteFile();
+    return true;
 }
 
-// A note that is still there means that the game was killed during a grant. If the goods had been saved by then, only
-// the record is missing; if not, the store will offer the payment again.
-void MarketManager::RecordInterruptedGrant() {
-    if (!_grantInProgress.IsFileExists()) return;
-    auto purchase = _grantInProgress.Load();
-    if (purchase && !_records.Get(purchase->PurchaseToken) && HasGainedCoinsSince(purchase->PlayerDataBefore))
-        Record(*purchase);
-    _grantInProgress.DeleteFile();
+bool MarketManager::AreGoodsHeld(const PurchaseResult& purchase) {
+    return !purchase.PurchaseToken.empty() &&
+           Service<IPlayerProfile>().PlayerGameData().GrantedPurchase == purchase.PurchaseToken;
 }
 
 void MarketManager::Record(PurchaseResult& purchase) {
     purchase.PlayerDataAfter = Service<IPlayerProfile>().GetPlayerDataDictionary();
-    // On a full disk the record must not outlast the goods: without it, the store offers the payment again.
-    _records.UpdateOrInsertLog(purchase, Service<IPlayerProfile>().SaveGameData());
+    _records.UpdateOrInsertLog(purchase, false);
+    IsMarkRecorded();
 }
+
+bool MarketManager::IsMarkRecorded() {
+    const std::string& mark = Service<IPlayerProfile>().PlayerGameData().GrantedPurchase;
+    if (mark.empty() || mark == _recordedMark) return true;
+    if (!_records.Get(mark) || !SaveGoodsAndRecords()) return false;
+    _recordedMark = mark;
+    return true;
+}
+
+// A record must not reach the disk before its goods: the store would not offer a payment again that had been lost.
+bool MarketManager::SaveGoodsAndRecords() { return Service<IPlayerProfile>().SaveGameData() && _records.Save(); }
 
 void MarketManager::ReportFailure(const std::string& productId, const PurchaseResult& result) {
     for (const FailureListener& listener : std::vector(_onFailed)) listener(productId, result.Error, result.ErrorCode);

@@ -1,6 +1,7 @@
 // Coordinates purchases between the catalogue, the store and the listeners, and keeps a record of each one granted.
 // A purchase is granted first and recorded second, and the store offers whatever has no record again, so that nothing
-// paid for is lost wherever the game is killed. The application root owns the one instance.
+// paid for is lost or granted twice wherever the game is killed or a write fails. The application root owns the one
+// instance.
 #pragma once
 
 #include "market/api/IMarketManager.h"
@@ -35,9 +36,14 @@ private:
     void OnAllEventsLoaded();
     Task<> CheckNotConsumedProducts();
     bool AwaitsLiveEvents(const PurchaseResult& purchase) const;
-    void GrantAndRecord(PurchaseResult& purchase);
-    void RecordInterruptedGrant();
+    // False when an earlier payment's record cannot be saved, which leaves this one to the store.
+    bool GrantAndRecord(PurchaseResult& purchase);
+    // Whether the profile holds its goods already.
+    static bool AreGoodsHeld(const PurchaseResult& purchase);
     void Record(PurchaseResult& purchase);
+    // Whether the record of the payment that the profile names is on the disk; saves it if need be.
+    bool IsMarkRecorded();
+    bool SaveGoodsAndRecords();
     void ReportFailure(const std::string& productId, const PurchaseResult& result);
 
     std::vector<SuccessListener> _onSuccess;
@@ -45,9 +51,9 @@ private:
     MarketData _data;
     PurchaseLogger _records;
     std::unique_ptr<IMarketController> _controller;
-    FileHandler<PurchaseResult> _grantInProgress{SecuredFile("GrantInProgress")};
     bool _areEventsLoaded = false;
     bool _isPaymentHeld = false;  // for a live event that has yet to load
+    std::string _recordedMark;    // the last name that the profile gave, once its record was on the disk
 };
 
 }  // namespace yumbo

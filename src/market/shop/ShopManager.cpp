@@ -52,6 +52,8 @@ bool ShopManager::CheckDisposable(const std::string& productId) {
 }
 
 void ShopManager::OnPurchaseSuccess(const std::string& productId) {
+    // Before the goods are saved: should a kill come between the two, the store offers the payment again.
+    CheckDisposable(productId);
     if (const Product* product = Service<IMarketManager>().Data()->GetProduct(productId)) ApplyProduct(*product);
 }
 

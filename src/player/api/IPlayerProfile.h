@@ -31,6 +31,8 @@ public:
     virtual bool SaveGameData() = 0;
     // Item name to amount, for analytics. Locked boosts read 0 and locked power-ups -1.
     virtual std::map<std::string, int> GetPlayerDataDictionary() const = 0;
+    // Names the purchase whose goods are about to be added, so that the next save holds both or neither.
+    virtual void MarkPurchaseGranted(const std::string& purchaseToken) = 0;
     // Back to a new player's data, without account or level records. Saves.
     virtual void ResetData() = 0;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "online/api/PlayerBan.h"
@@ -35,6 +36,9 @@ struct PlayerGameDataV2 {
     int32_t LevelChestHeartCount = 0;
     int32_t StarChestHeartCount = 0;
     int32_t DailyRewardHeartCount = 0;
+    // The store's token of the latest purchase whose goods this data holds. Saved in the same write as the goods, it
+    // tells after a kill or a failed write whether a payment that has no record yet was granted.
+    std::string GrantedPurchase;
 
     void SetPlayerId(int64_t playerId) { PlayerId = playerId; }
     void UnlockBoosts() { BoostLockState = false; }

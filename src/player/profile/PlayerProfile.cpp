@@ -61,6 +61,10 @@ void PlayerProfile::ResetData() {
 
 bool PlayerProfile::SaveGameData() { return _dataService->SaveGameData(_playerGameDataV2); }
 
+void PlayerProfile::MarkPurchaseGranted(const std::string& purchaseToken) {
+    _playerGameDataV2.GrantedPurchase = purchaseToken;
+}
+
 bool PlayerProfile::SaveMetaGameData() { return _dataService->SaveGameMeta(_gameMeta); }
 
 bool PlayerProfile::SavePlayerCookie() { return _dataService->SavePlayerCookie(_playerCookie); }

@@ -4,6 +4,7 @@
 // The operations are described in IPlayerProfile.h, and defined by concern in the PlayerProfile*.cpp files.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -40,6 +41,7 @@ public:
     const PlayerGameDataV2& PlayerGameData() const override { return _playerGameDataV2; }
     bool IsGameDataChanged() const override { return _isGameDataChanged; }
     bool SaveGameData() override;
+    void MarkPurchaseGranted(const std::string& purchaseToken) override;
     std::map<std::string, int> GetPlayerDataDictionary() const override;
     void ResetData() override;
 
@@ -52,7 +54,7 @@ public:
     std::vector<LevelMetaData> PlayerGameMetaData() const override { return _gameMeta.ToArray(); }
     void ClearPlayerGameMeta(int syncToLevel) override;
 
-    uint32_t CoinCount() const override { return _playerGameDataV2.CoinCount; }
+    uint32_t CoinCount() const override { return Count(_playerGameDataV2.CoinCount); }
     void AddCoin(uint32_t amount) override;
     void RemoveCoin(uint32_t amount, bool isBroadcast = true) override;
     int TotalStars() const override { return _playerGameDataV2.EarnedStars; }
@@ -73,15 +75,15 @@ public:
     bool PowerUpLockState(int index) const override;
     void UnLockPowerUps(int index) override;
 
-    uint32_t HeartCount() const override { return _playerGameDataV2.HeartCount; }
+    uint32_t HeartCount() const override { return Count(_playerGameDataV2.HeartCount); }
     void AddHeart(int amount) override;
     void RemoveHeart(int amount) override;
     int UnlimitedHeartCycle() const override { return _playerGameDataV2.UnlimitHeartTime; }
     void ResetUnlimitedHeart(int secondCount) override;
 
-    uint32_t LevelChestHeartCount() const override { return _playerGameDataV2.LevelChestHeartCount; }
-    uint32_t StarChestHeartCount() const override { return _playerGameDataV2.StarChestHeartCount; }
-    uint32_t DailyRewardHeartCount() const override { return _playerGameDataV2.DailyRewardHeartCount; }
+    uint32_t LevelChestHeartCount() const override { return Count(_playerGameDataV2.LevelChestHeartCount); }
+    uint32_t StarChestHeartCount() const override { return Count(_playerGameDataV2.StarChestHeartCount); }
+    uint32_t DailyRewardHeartCount() const override { return Count(_playerGameDataV2.DailyRewardHeartCount); }
     void AddExtraHeart(int amount, ExtraHeartType heartType) override;
     void RemoveExtraHeart(ExtraHeartType heartType) override;
     int AllLiveCounts() const override;
@@ -147,6 +149,9 @@ public:
 
 private:
     static constexpr int kNoCrownRush = -1;
+
+    // A save may hold a negative count, which is none.
+    static uint32_t Count(int32_t stored) { return static_cast<uint32_t>(std::max(stored, 0)); }
 
     // The last authored level. Without a level manager, as in tools and small tests, there is no last one.
     static int MaxGameLevel();

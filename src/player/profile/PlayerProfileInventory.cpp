@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/api/ItemEnums.h"
+#include "engine/core/Saturating.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
@@ -25,7 +26,7 @@ size_t Index(auto kind) { return static_cast<size_t>(kind); }
 
 void PlayerProfile::AddCoin(uint32_t amount) {
     const uint32_t before = CoinCount();
-    _playerGameDataV2.CoinCount = static_cast<int32_t>(before + amount);
+    _playerGameDataV2.CoinCount = ClampTo<int32_t>(int64_t{before} + amount);
     if (_eventManager) _eventManager->BroadcastEvent(ETypeEvent::OnCoinCountChange, CoinCount(), before);
     AnnounceGameData();
 }
@@ -41,7 +42,8 @@ void PlayerProfile::UpdateCoinLable() {
 }
 
 void PlayerProfile::AddStars(int starCount) {
-    _playerGameDataV2.EarnedStars = std::clamp(TotalStars() + starCount, 0, PlayerGameDataV2::kMaxEarnedStars);
+    _playerGameDataV2.EarnedStars =
+        std::clamp(SaturatingAdd(TotalStars(), starCount), 0, PlayerGameDataV2::kMaxEarnedStars);
     AnnounceGameData();
 }
 
@@ -52,7 +54,7 @@ int PlayerProfile::BoostCount(EBoostType boostType) const {
 int PlayerProfile::GetBoostCount(EBoostType boostType) const { return IsBoostsLock() ? 0 : BoostCount(boostType); }
 
 void PlayerProfile::AddBoostCount(int amount, EBoostType boostType) {
-    _playerGameDataV2.BoostCounts.at(Index(boostType)) = BoostCount(boostType) + amount;
+    _playerGameDataV2.BoostCounts.at(Index(boostType)) = SaturatingAdd(BoostCount(boostType), amount);
     _eventManager->BroadcastEvent(ETypeEvent::OnBoostCountChange);
 }
 
@@ -62,7 +64,7 @@ void PlayerProfile::DecreaseBoostCount(EBoostType boostType) {
 
 void PlayerProfile::UnlockAllBoost() {
     _playerGameDataV2.UnlockBoosts();
-    for (int32_t& count : _playerGameDataV2.BoostCounts) count += kBoostsGivenAtUnlock;
+    for (int32_t& count : _playerGameDataV2.BoostCounts) count = SaturatingAdd(count, kBoostsGivenAtUnlock);
 }
 
 int PlayerProfile::GetPowerUpCount(EPowerUpType type) const {
@@ -71,7 +73,7 @@ int PlayerProfile::GetPowerUpCount(EPowerUpType type) const {
 
 void PlayerProfile::AddPowerUpCount(int amount, EPowerUpType type) {
     int32_t& count = _playerGameDataV2.PowerUpCounts.at(Index(type));
-    count = (count == kNoPowerUp ? 0 : count) + amount;
+    count = SaturatingAdd(count == kNoPowerUp ? 0 : count, amount);
 }
 
 void PlayerProfile::DeacreasePowerUpCount(EPowerUpType type) {

@@ -1,6 +1,7 @@
 // Lives, extra lives from chests, and team mates' gifts.
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
@@ -17,13 +18,13 @@ int MaxHeartCount() {
 }  // namespace
 
 void PlayerProfile::AddHeart(int amount) {
-    _playerGameDataV2.HeartCount = std::min(_playerGameDataV2.HeartCount + amount, MaxHeartCount());
+    _playerGameDataV2.HeartCount = std::min(SaturatingAdd(_playerGameDataV2.HeartCount, amount), MaxHeartCount());
     AnnounceHearts();
 }
 
 void PlayerProfile::RemoveHeart(int amount) {
     if (UnlimitedHeartCycle() != 0) return;
-    _playerGameDataV2.HeartCount = std::max(_playerGameDataV2.HeartCount - amount, 0);
+    _playerGameDataV2.HeartCount = std::max(SaturatingSubtract(_playerGameDataV2.HeartCount, amount), 0);
     if (const auto heartManager = CServiceLocator::Resolve<IHeartManager>()) heartManager->OnHeartConsumed(amount);
     AnnounceHearts();
 }
@@ -51,16 +52,17 @@ int32_t* PlayerProfile::ExtraHeartCount(ExtraHeartType heartType) {
 }
 
 void PlayerProfile::AddExtraHeart(int amount, ExtraHeartType heartType) {
-    if (int32_t* count = ExtraHeartCount(heartType)) *count += amount;
+    if (int32_t* count = ExtraHeartCount(heartType)) *count = SaturatingAdd(*count, amount);
     _eventManager->BroadcastEvent(ETypeEvent::OnHeartCollectFromChestOrDailyRewards);
 }
 
 void PlayerProfile::RemoveExtraHeart(ExtraHeartType heartType) {
-    if (int32_t* count = ExtraHeartCount(heartType)) *count = std::max(*count - 1, 0);
+    if (int32_t* count = ExtraHeartCount(heartType)) *count = std::max(SaturatingSubtract(*count, 1), 0);
 }
 
 int PlayerProfile::AllLiveCounts() const {
-    return LiveCounts() + static_cast<int>(LevelChestHeartCount() + StarChestHeartCount() + DailyRewardHeartCount());
+    return ClampTo<int>(int64_t{LiveCounts()} + LevelChestHeartCount() + StarChestHeartCount() +
+                        DailyRewardHeartCount());
 }
 
 void PlayerProfile::SetAllExtraLives(std::span<const ExtraLiveData> extraLives) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board/api/ILevelManager.h"
+#include "engine/core/Saturating.h"
 #include "framework/locator/CServiceLocator.h"
 #include "online/api/PlayerServerData.h"
 #include "player/api/Unlocks.h"
@@ -51,13 +52,13 @@ void PlayerProfile::SetLeagueIndex(int leagueLevel) {
 int PlayerProfile::PlayerLeagueMulti() const {
     const auto levelManager = CServiceLocator::Resolve<ILevelManager>();
     const int leagueSpan = levelManager ? levelManager->MaxGameLevel() - levelManager->LeagueStartIndex() : 0;
-    return leagueSpan == 0 ? 0 : (PlayerLeagueLevel() - 1) / leagueSpan;
+    return leagueSpan == 0 ? 0 : SaturatingSubtract(PlayerLeagueLevel(), 1) / leagueSpan;
 }
 
 void PlayerProfile::AddLevelIndex(const LevelMetaData& levelMeta) {
     _gameMeta.AddLevelMeta(levelMeta);
     if (levelMeta.LevelId() == MaxGameLevel()) SetLeagueIndex(1);
-    SetCurrentLevel(levelMeta.LevelId() + 1);
+    SetCurrentLevel(SaturatingAdd(levelMeta.LevelId(), 1));
     if (GetCurrentLevel() >= BOOST_UNLOCK_LEVEL && IsBoostsLock()) {
         UnlockAllBoost();
         SaveGameData();
@@ -128,7 +129,7 @@ void PlayerProfile::SetCrownRushResetFlag() {
 
 void PlayerProfile::AddCrownRushLevel() {
     if (!_crownState) return;
-    ++_playerGameDataV2.CrownRushLevel;
+    _playerGameDataV2.CrownRushLevel = SaturatingAdd(_playerGameDataV2.CrownRushLevel, 1);
     _playerGameDataV2.CrowRushResetFlag = false;
     _isGameDataChanged = true;
 }

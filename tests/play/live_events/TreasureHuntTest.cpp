@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "events/api/IAchievementController.h"
 #include "events/treasure_hunt/TreasureHuntGameEventController.h"
 #include "play/live_events/LiveEventTest.h"
@@ -61,6 +63,21 @@ TEST_F(TreasureHuntTest, CompassesCarryOverUntilTheLastChestEndsTheHunt) {
     EXPECT_EQ(Hunt().CalculateAllPointGained(), 111);
     Tap("MainMenu/TreasureHunt");
     EXPECT_TRUE(Shows("every treasure") && Shows("Finished"));
+}
+
+TEST_F(TreasureHuntTest, SavedCountsAtTheTopOfTheirRangeStayThere) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    constexpr int kMost = std::numeric_limits<int>::max();
+    TreasureHuntProgressData progress = Hunt().Progress();
+    progress.Progress = progress.StagePointGained = progress.CountTryingLevel = kMost;
+    Hunt().SetProgressData(progress);
+
+    Hunt().SaveProgressData(false);
+    EXPECT_EQ(Hunt().Progress().CountTryingLevel, kMost);
+    Hunt().SaveProgressData(true);
+    EXPECT_EQ(Hunt().Progress().StagePointGained, kMost);
+    EXPECT_EQ(Hunt().Progress().Progress, kMost);
+    EXPECT_EQ(Hunt().CalculateAllPointGained(), kMost);
 }
 
 TEST_F(TreasureHuntTest, ItFollowsItsWindowsAndHandsTheMenuBackWhenItExpiresOnScreen) {

@@ -13,6 +13,7 @@
 #include "play/shop/EasyLevel.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/IRefreshProgress.h"
+#include "player/storage/LocalDB.h"
 #include "standins/store/TestStore.h"
 #include "support/GameTest.h"
 
@@ -306,6 +307,41 @@ TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
         const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
         game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
         EXPECT_EQ(Coins(), kStartingCoins + 550) << areGoodsSaved;
+        game.reset();
+    }
+}
+
+// The records cannot be written, as on a full disk where the profile still fits: the goods are saved, their record is
+// not. A second payment must then wait, since the profile names only one payment as granted without a record.
+TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
+    for (const bool isHealedAtRestart : {false, true}) {
+        Launch({.level = 5});
+        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
+        const std::string obstacle = purchases.FilePath().string() + ".tmp";
+        std::filesystem::create_directory(obstacle);
+        ExpectError("Cannot write");
+        OpenShopPage();
+        Buy("ShopPage/coins_550");
+        Dismiss();
+        if (isHealedAtRestart) {
+            Buy("ShopPage/coins_550");
+            EXPECT_TRUE(Shows("could not be completed"));
+            Dismiss();
+        }
+        EXPECT_EQ(Coins(), kStartingCoins + 550);
+
+        const uint32_t paid = kStartingCoins + (isHealedAtRestart ? 2 : 1) * 550;
+        for (int run = 0; run < 2; ++run) {
+            game->Restart(Driver::Exit::Kill, [&] {
+                if (isHealedAtRestart) std::filesystem::remove(obstacle);
+            });
+            game->ReachHome();
+            const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+            game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+            game->ReachHome();
+            EXPECT_EQ(Coins(), paid) << isHealedAtRestart << run;
+        }
+        std::filesystem::remove(obstacle);
         game.reset();
     }
 }
