@@ -40,6 +40,7 @@ public:
     const PlayerGameDataV2& PlayerGameData() const override { return _playerGameDataV2; }
     bool IsGameDataChanged() const override { return _isGameDataChanged; }
     bool SaveGameData() override;
+    void QueueGameDataSave() override;
     std::map<std::string, int> GetPlayerDataDictionary() const override;
     void ResetData() override;
 
@@ -157,9 +158,10 @@ private:
     void SetUserAuthentication(const std::string& email, const std::string& password);
     void PlayerLogin(const PlayerServerData& serverData, const PlayerCookie& cookie, int isABTestUser);
 
-    bool SaveMetaGameData();
-    bool SavePlayerCookie();
-    bool SaveLiveStorage();
+    // These leave the write to a worker.
+    void SaveMetaGameData();
+    void SavePlayerCookie();
+    void SaveLiveStorage();
     Task<> SaveWonLevel();
 
     void AnnounceGameData();

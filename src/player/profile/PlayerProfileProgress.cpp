@@ -35,7 +35,7 @@ void PlayerProfile::SkipToLevel(int level) {
         UnLockPowerUps(index);
         AddPowerUpCount(kPowerUpsGivenAtUnlock, static_cast<EPowerUpType>(index));
     }
-    SaveGameData();
+    QueueGameDataSave();
 }
 
 void PlayerProfile::SetCurrentLevel(int levelId) {
@@ -60,7 +60,7 @@ void PlayerProfile::AddLevelIndex(const LevelMetaData& levelMeta) {
     SetCurrentLevel(levelMeta.LevelId() + 1);
     if (GetCurrentLevel() >= BOOST_UNLOCK_LEVEL && IsBoostsLock()) {
         UnlockAllBoost();
-        SaveGameData();
+        QueueGameDataSave();
     }
     SaveWonLevel();
 }
@@ -142,7 +142,7 @@ void PlayerProfile::ResetCrownRushLevel(bool isDisable) {
 
 void PlayerProfile::SetSeasonPassActive() {
     _playerGameDataV2.IsSeasonPassActive = true;
-    SaveGameData();
+    QueueGameDataSave();
 }
 
 }  // namespace yumbo
