@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
@@ -6,6 +8,20 @@
 #include "support/WorldTest.h"
 
 namespace yumbo {
+namespace {
+
+// A large value, so that one kept block shows in the heap's figures.
+struct Crate {
+    std::array<char, 1 << 20> load{};
+};
+
+}  // namespace
+
+template <>
+struct AssetDecoder<Crate> {
+    static Crate Decode(const std::string&, const std::filesystem::path&) { return {}; }
+};
+
 namespace {
 
 using StorageTest = WorldTest;
@@ -50,6 +66,20 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
     files::WriteAtomically(dataFolder.Path() / "preferences.json", "{\"Lang");
     EXPECT_EQ(Preferences::GetInt("Language", -1), -1);
     EXPECT_EQ(files::Read(dataFolder.Path() / "preferences.json.damaged"), "{\"Lang");
+}
+
+TEST_F(StorageTest, AnAssetThatNobodyHoldsGivesItsMemoryBack) {
+    constexpr int kCrates = 20;
+    for (int crate = 0; crate < kCrates; ++crate)
+        files::WriteAtomically(dataFolder.Path() / fmt::format("hold/{}", crate), "");
+    Assets::Mount("hold", dataFolder.Path() / "hold");
+    const auto inUse = [] {
+        const auto heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const size_t before = inUse();
+    for (int crate = 0; crate < kCrates; ++crate) EXPECT_TRUE(Assets::Load<Crate>("hold", std::to_string(crate)));
+    EXPECT_LT(inUse(), before + 2 * sizeof(Crate));
 }
 
 TEST_F(StorageTest, AssetsComeFromMountedFilesAndABadOneIsReported) {

@@ -99,6 +99,8 @@ TEST_F(SaveFilesTest, AccountAndGiftsAreSavedAsTheyChange) {
 
 TEST_F(SaveFilesTest, SaveOfAnotherDeviceIsSetAsideNotWrittenOver) {
     Start().SkipToLevel(30);
+    // The save is written by a worker, which the next frame waits for.
+    RunFrames(1);
     const auto original = files::Read(SavePath("PlayerSaveGameDataV2"));
 
     environment.deviceId = "another device";

@@ -91,7 +91,7 @@ void LevelManager::ShowWinAnimation() {
         Service<IRefreshProgress>().SynceCompletedLeague(_levelMeta);
     else
         profile.AddLevelIndex(_levelMeta);
-    profile.SaveGameData();
+    profile.QueueGameDataSave();
     Service<IGameEventManager>().SaveProgress(true);
 
     Events().BroadcastEvent(ETypeEvent::OnWinGamePlay, wonLevel, score);

@@ -7,6 +7,7 @@
 #include "engine/core/Local.h"
 #include "engine/core/Log.h"
 #include "engine/core/Record.h"
+#include "engine/core/Workers.h"
 
 namespace yumbo {
 namespace {
@@ -28,14 +29,19 @@ public:
         return _values;
     }
 
+    // A worker writes the file, so that no frame waits for the disk; one that fails is written again at the next save.
     void Save() {
-        if (_changed) _changed = !Guarded([&] { files::WriteAtomically(_file, json::Print(_values, 2)); });
+        if (!std::exchange(_changed, false) && !_failed->exchange(false)) return;
+        Workers::InTurn([file = _file, text = json::Print(_values, 2), failed = _failed] {
+            if (!Guarded([&] { files::WriteAtomically(file, text); })) *failed = true;
+        });
     }
 
 private:
     const std::filesystem::path _file = Device::DataFolder() / "preferences.json";
     Json _values = Json::object();
     bool _changed = false;
+    std::shared_ptr<std::atomic<bool>> _failed = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Small flags and time stamps, kept in "preferences.json" in the data folder. They are written on Save, on pause and on
-// quit. A key holds one type; asking for another gives the fallback.
+// quit, by a worker in the order of the saves. A key holds one type; asking for another gives the fallback.
 #pragma once
 
 #include <string>

@@ -32,6 +32,11 @@ struct detail::WorkerHub {
     size_t idleThreads = 0;
     std::atomic<bool> stopping = false;
 
+    std::deque<std::function<void()>> turns;
+    bool isTurnScheduled = false;
+    // Held by whoever runs turns, so that they run one at a time and in order.
+    std::mutex turnTaker;
+
     uint64_t BeginWork() {
         outstanding[++lastId] = SteadyClock::now();
         return lastId;
@@ -47,7 +52,7 @@ namespace {
 // Jobs mostly block on the network, so the pool grows well past the number of cores.
 constexpr size_t kMaxThreads = 24;
 
-thread_local const detail::WorkerHub* hubOfThisThread = nullptr;
+thread_local detail::WorkerHub* hubOfThisThread = nullptr;
 
 void Work(detail::WorkerHub& hub) {
     hubOfThisThread = &hub;
@@ -70,6 +75,21 @@ void Work(detail::WorkerHub& hub) {
         lock.lock();
         hub.finished.emplace(job.id, std::move(error));
         hub.EndWork(job.id);
+    }
+}
+
+void RunTurns(detail::WorkerHub& hub) {
+    const std::scoped_lock taking(hub.turnTaker);
+    while (true) {
+        std::unique_lock lock(hub.mutex);
+        if (hub.turns.empty()) {
+            hub.isTurnScheduled = false;
+            return;
+        }
+        const std::function<void()> job = std::move(hub.turns.front());
+        hub.turns.pop_front();
+        lock.unlock();
+        Guarded(job);
     }
 }
 
@@ -137,6 +157,24 @@ Workers::Busy Workers::MarkBusy(const Mailbox& mailbox) {
                 hub->EndWork(id);
             }};
 }
+
+void Workers::InTurn(std::function<void()> job) {
+    WorkerPool& pool = Local<WorkerPool>();
+    const auto hub = pool.hub;
+    std::unique_lock lock(hub->mutex);
+    if (hub->stopping) {
+        lock.unlock();
+        RunTurns(*hub);
+        Guarded(job);
+        return;
+    }
+    hub->turns.push_back(std::move(job));
+    const bool isScheduled = std::exchange(hub->isTurnScheduled, true);
+    lock.unlock();
+    if (!isScheduled) pool.Submit([hub] { RunTurns(*hub); }, [](std::exception_ptr) {});
+}
+
+void Workers::FinishTurns() { RunTurns(hubOfThisThread ? *hubOfThisThread : *Local<WorkerPool>().hub); }
 
 bool Workers::Stopping() { return hubOfThisThread && hubOfThisThread->stopping; }
 

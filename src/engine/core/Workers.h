@@ -46,6 +46,14 @@ public:
 
     // For virtual clocks: blocks until no work is outstanding that is younger than `patience`.
     static void WaitUntilIdle(std::chrono::milliseconds patience);
+
+    // Runs jobs on a worker one at a time, in the order they were given, and returns at once: for writes to the disk,
+    // which must land in the order they were asked for. Once the world is shutting down, a job runs on the spot. From
+    // the main thread; what a job throws is logged.
+    static void InTurn(std::function<void()> job);
+    // Blocks until every job given to InTurn so far has run, running those that no worker has begun. From any thread,
+    // but not from such a job.
+    static void FinishTurns();
 };
 
 template <class Job, class T = std::invoke_result_t<Job>>

@@ -54,8 +54,9 @@ public:
     static std::shared_ptr<const T> Load(std::string_view bundle, std::string_view name) {
         Decoder decode = nullptr;
         if constexpr (!std::is_same_v<T, Template>) {
+            // Not make_shared: the store's weak pointer would keep the whole block of a value that nobody holds.
             decode = [](const std::string& text, const std::filesystem::path& file) -> std::shared_ptr<const void> {
-                return std::make_shared<T>(AssetDecoder<T>::Decode(text, file));
+                return std::shared_ptr<const T>(new T(AssetDecoder<T>::Decode(text, file)));
             };
         }
         return std::static_pointer_cast<const T>(Fetch(bundle, name, typeid(T), decode));

@@ -28,9 +28,9 @@ protected:
           _fileHandler(SecuredFile(std::string(EnumName(type)) + "ProgressData")),
           _progressData(_fileHandler.Load()) {}
 
-    // Changes stay in memory until SaveProgress.
+    // Changes stay in memory until SaveProgress, which leaves the write to a worker.
     TProgress& EditProgress() { return _progressData.value(); }
-    virtual void SaveProgress() { _fileHandler.Save(Progress()); }
+    virtual void SaveProgress() { _fileHandler.QueueSave(Progress()); }
     // Drops the changes since the last save.
     void ReloadProgress() { _progressData = _fileHandler.Load().value_or(FreshProgress()); }
 

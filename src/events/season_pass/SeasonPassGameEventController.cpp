@@ -164,7 +164,7 @@ void SeasonPassGameEventController::ClaimGrandPrize() {
 
 // The reward first, so that no crash can leave it claimed but unpaid. Unlimited lives are kept in the preferences.
 void SeasonPassGameEventController::SaveClaim() {
-    Service<IPlayerProfile>().SaveGameData();
+    Service<IPlayerProfile>().QueueGameDataSave();
     Preferences::Save();
     SaveProgress();
 }

@@ -119,7 +119,7 @@ void TournamentBoardScreen::OnClaimFailed(HttpStatusCode statusCode) {
 }
 
 void TournamentBoardScreen::FinishClaim() {
-    Service<IPlayerProfile>().SaveGameData();
+    Service<IPlayerProfile>().QueueGameDataSave();
     Inputs().BroadcastInput(EInputEvent::OnClaimTourRewardClick, _type, std::exchange(_isRemove, false));
 }
 

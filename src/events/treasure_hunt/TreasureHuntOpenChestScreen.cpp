@@ -29,7 +29,7 @@ void TreasureHuntOpenChestScreen::SetChest(const TreasureHuntStage& stage, Callb
 void TreasureHuntOpenChestScreen::OnClaim() {
     auto& profile = Service<IPlayerProfile>();
     for (const Reward& reward : _rewards) profile.ClaimReward(reward, "Event_TreasureHunt", "ChestReward", true);
-    profile.SaveGameData();
+    profile.QueueGameDataSave();
     Events().BroadcastEvent(ETypeEvent::OnTreasueHuntClaimChest, _rewards);
 }
 

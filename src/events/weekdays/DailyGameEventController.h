@@ -34,7 +34,7 @@ public:
         auto& profile = Service<IPlayerProfile>();
         for (const Reward& reward : GetDailyData().Rewards)
             profile.ClaimReward(reward, "Event_Daily", Data().Name + "_Rewards", true);
-        profile.SaveGameData();
+        profile.QueueGameDataSave();
         this->SaveProgress();
         Events().BroadcastEvent(ETypeEvent::OnDailyEventUpdate);
     }

@@ -89,7 +89,7 @@ void HeartManager::ChangeMaxHeart(int maxHeart, DateTime endDate, const std::str
     if (DateTime::UtcNow() > endDate) return;
     const bool wasFull = Lives() == _maxHeartCount;
     _maxHeartData = MaxHeartData{maxHeart, endDate, source};
-    _fileHandler.Save(*_maxHeartData);
+    _fileHandler.QueueSave(*_maxHeartData);
     UpdateMaxHeart();
     if (wasFull) CheckHeartState();
     Repeat(&HeartManager::UpdateMaxHeart, kMaxHeartCheckInterval);

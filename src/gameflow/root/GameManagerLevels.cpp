@@ -42,7 +42,7 @@ void GameManager::SetCurrentLevel(int levelId) {
     _currentLevel = levelId;
     auto& profile = Service<IPlayerProfile>();
     profile.SetCurrentLevel(levelId);
-    profile.SaveGameData();
+    profile.QueueGameDataSave();
 }
 
 void GameManager::SetLeagueLevel(int leagueIndex) {

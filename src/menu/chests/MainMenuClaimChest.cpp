@@ -40,7 +40,7 @@ void MainMenuClaimChest::OnClaim() {
         if (!Grant(profile, reward)) continue;
         ReportCurrency(reward.Name(), reward.RewardCount, "Loot", "Chest");
     }
-    profile.SaveGameData();
+    profile.QueueGameDataSave();
     Events().BroadcastEvent(ETypeEvent::OnClaimChest);
 }
 

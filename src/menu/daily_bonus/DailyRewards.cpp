@@ -61,7 +61,7 @@ void GrantDailyReward(EDailyRewardType kind) {
         AddToStock(profile, reward.RewardType, reward.RewardCount);
     }
     // That the day's bonus is used up has been saved already.
-    profile.SaveGameData();
+    profile.QueueGameDataSave();
     ReportCurrency(reward.Name(), reward.RewardCount, "Loot", "Daily");
 }
 

@@ -28,7 +28,12 @@ public:
     // The game data as a whole
     virtual const PlayerGameDataV2& PlayerGameData() const = 0;
     virtual bool IsGameDataChanged() const = 0;
+    // Writes the game data and tells whether it is on the disk. The frame waits for the disk: this is for a caller
+    // that needs the answer at once.
     virtual bool SaveGameData() = 0;
+    // Leaves the same write to a worker, after every queued write before it, so that no frame waits. A failure is
+    // logged.
+    virtual void QueueGameDataSave() = 0;
     // Item name to amount, for analytics. Locked boosts read 0 and locked power-ups -1.
     virtual std::map<std::string, int> GetPlayerDataDictionary() const = 0;
     // Names the purchase whose goods are about to be added, so that the next save holds both or neither.

@@ -19,7 +19,7 @@ Task<> PlayerProfile::Initialization() {
 
     _playerGameDataV2 = co_await _dataService->LoadGameDataAsync();
     const auto powerUpManager = CServiceLocator::Resolve<IPowerUpManager>();
-    if (powerUpManager && powerUpManager->CheckForUnlockPowerUp(GetCurrentLevel())) SaveGameData();
+    if (powerUpManager && powerUpManager->CheckForUnlockPowerUp(GetCurrentLevel())) QueueGameDataSave();
     _liveStorage = co_await _dataService->LoadLiveStorageAsync();
     _gameMeta = co_await _dataService->LoadGameMetaAsync();
     _playerCookie = co_await _dataService->LoadPlayerCookieAsync();
@@ -39,7 +39,7 @@ void PlayerProfile::ListenToEvents() {
 }
 
 void PlayerProfile::OnApplicationQuit() {
-    SaveGameData();
+    QueueGameDataSave();
     SavePlayerCookie();
 }
 
@@ -52,7 +52,7 @@ void PlayerProfile::ResetData() {
     CleanPlayerCookie();
     _crownState = false;
     _tournamentData.SetStarTorunamentRate(PlayerTournamentData::kNoPlace);
-    SaveGameData();
+    QueueGameDataSave();
 
     // Left in place, these would be uploaded as the next player's wins.
     _gameMeta.Clear();
@@ -65,11 +65,13 @@ void PlayerProfile::MarkPurchaseGranted(const std::string& purchaseToken) {
     _playerGameDataV2.GrantedPurchase = purchaseToken;
 }
 
-bool PlayerProfile::SaveMetaGameData() { return _dataService->SaveGameMeta(_gameMeta); }
+void PlayerProfile::QueueGameDataSave() { _dataService->QueueGameData(_playerGameDataV2); }
 
-bool PlayerProfile::SavePlayerCookie() { return _dataService->SavePlayerCookie(_playerCookie); }
+void PlayerProfile::SaveMetaGameData() { _dataService->QueueGameMeta(_gameMeta); }
 
-bool PlayerProfile::SaveLiveStorage() { return _dataService->SaveLiveStorage(_liveStorage); }
+void PlayerProfile::SavePlayerCookie() { _dataService->QueuePlayerCookie(_playerCookie); }
+
+void PlayerProfile::SaveLiveStorage() { _dataService->QueueLiveStorage(_liveStorage); }
 
 void PlayerProfile::AnnounceGameData() {
     if (_eventManager) _eventManager->BroadcastEvent(ETypeEvent::OnGameDataChange);

@@ -42,6 +42,7 @@ public:
     bool IsGameDataChanged() const override { return _isGameDataChanged; }
     bool SaveGameData() override;
     void MarkPurchaseGranted(const std::string& purchaseToken) override;
+    void QueueGameDataSave() override;
     std::map<std::string, int> GetPlayerDataDictionary() const override;
     void ResetData() override;
 
@@ -162,9 +163,10 @@ private:
     void SetUserAuthentication(const std::string& email, const std::string& password);
     void PlayerLogin(const PlayerServerData& serverData, const PlayerCookie& cookie, int isABTestUser);
 
-    bool SaveMetaGameData();
-    bool SavePlayerCookie();
-    bool SaveLiveStorage();
+    // These leave the write to a worker.
+    void SaveMetaGameData();
+    void SavePlayerCookie();
+    void SaveLiveStorage();
     Task<> SaveWonLevel();
 
     void AnnounceGameData();

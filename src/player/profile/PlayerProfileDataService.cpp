@@ -115,6 +115,10 @@ bool PlayerProfileDataService::SaveGameData(const PlayerGameDataV2& data) {
     return _fileHandlerGameData.Save(PlayerSaveGameDataV2::From(data));
 }
 
+void PlayerProfileDataService::QueueGameData(const PlayerGameDataV2& data) {
+    _fileHandlerGameData.QueueSave(PlayerSaveGameDataV2::From(data));
+}
+
 void PlayerProfileDataService::PadArrays(PlayerGameDataV2& data) const {
     Pad(data.BoostCounts, _defaultGameData.BoostCounts);
     Pad(data.PowerUpCounts, _defaultGameData.PowerUpCounts);

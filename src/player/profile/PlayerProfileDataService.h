@@ -29,10 +29,12 @@ public:
     Task<PlayerCookie> LoadPlayerCookieAsync();
 
     bool SaveGameData(const PlayerGameDataV2& data);
-    bool SaveLiveStorage(const PlayerLiveStorage& storage) { return _fileHandlerLiveStorage.Save(storage); }
-    bool SaveGameMeta(const PlayerGameMeta& meta) { return _fileHandlerMetaData.Save(meta); }
+    // These leave the write to a worker, after every queued write before it.
+    void QueueGameData(const PlayerGameDataV2& data);
+    void QueueLiveStorage(const PlayerLiveStorage& storage) { _fileHandlerLiveStorage.QueueSave(storage); }
+    void QueueGameMeta(const PlayerGameMeta& meta) { _fileHandlerMetaData.QueueSave(meta); }
     Task<bool> SaveGameMetaAsync(const PlayerGameMeta& meta) { return _fileHandlerMetaData.SaveAsync(meta); }
-    bool SavePlayerCookie(const PlayerCookie& cookie) { return _fileHandlerPlayerCookie.Save(cookie); }
+    void QueuePlayerCookie(const PlayerCookie& cookie) { _fileHandlerPlayerCookie.QueueSave(cookie); }
 
     PlayerGameDataV2 GetDefaultData() const { return _defaultGameData; }
     // Lengthens short boost and power-up arrays with a new player's values, so that every kind can be indexed.

@@ -38,7 +38,7 @@ void PlayerProfile::AnnounceHearts() {
 void PlayerProfile::ResetUnlimitedHeart(int secondCount) {
     _playerGameDataV2.UnlimitHeartTime = secondCount;
     _playerGameDataV2.HeartCount = MaxHeartCount();
-    SaveGameData();
+    QueueGameDataSave();
 }
 
 int32_t* PlayerProfile::ExtraHeartCount(ExtraHeartType heartType) {

@@ -36,7 +36,7 @@ void PlayerProfile::SkipToLevel(int level) {
         UnLockPowerUps(index);
         AddPowerUpCount(kPowerUpsGivenAtUnlock, static_cast<EPowerUpType>(index));
     }
-    SaveGameData();
+    QueueGameDataSave();
 }
 
 void PlayerProfile::SetCurrentLevel(int levelId) {
@@ -61,7 +61,7 @@ void PlayerProfile::AddLevelIndex(const LevelMetaData& levelMeta) {
     SetCurrentLevel(SaturatingAdd(levelMeta.LevelId(), 1));
     if (GetCurrentLevel() >= BOOST_UNLOCK_LEVEL && IsBoostsLock()) {
         UnlockAllBoost();
-        SaveGameData();
+        QueueGameDataSave();
     }
     SaveWonLevel();
 }
@@ -143,7 +143,7 @@ void PlayerProfile::ResetCrownRushLevel(bool isDisable) {
 
 void PlayerProfile::SetSeasonPassActive() {
     _playerGameDataV2.IsSeasonPassActive = true;
-    SaveGameData();
+    QueueGameDataSave();
 }
 
 }  // namespace yumbo

@@ -73,6 +73,12 @@ public:
         co_return false;
     }
 
+    // Like Save, for a caller that needs no answer and should not wait for the disk: a worker writes the file after
+    // every queued write before it. A failure is logged.
+    void QueueSave(const T& content) {
+        Guarded([&] { _file.Queue(Serialize(content)); });
+    }
+
     bool IsFileExists() const override {
         std::error_code ignored;
         return std::filesystem::exists(FilePath(), ignored);

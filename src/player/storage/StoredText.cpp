@@ -32,6 +32,11 @@ public:
         if (_failure) std::rethrow_exception(_failure);
     }
 
+    void FlushLogged() {
+        const auto lock = CatchUp();
+        if (_failure) Guarded([&] { std::rethrow_exception(_failure); });
+    }
+
     std::string Read() {
         const auto lock = CatchUp();
         if (!fs::exists(_path)) files::Append(_path, "");
@@ -98,12 +103,18 @@ Task<std::string> StoredText::ReadAsync() {
 
 void StoredText::Write(const std::string& text) {
     Enqueue(text);
+    Workers::FinishTurns();
     _disk->Flush();
 }
 
 Task<> StoredText::WriteAsync(std::string text) {
     Enqueue(text);
     co_await RunOnWorker([disk = _disk] { disk->Flush(); });
+}
+
+void StoredText::Queue(const std::string& text) {
+    Enqueue(text);
+    Workers::InTurn([disk = _disk] { disk->FlushLogged(); });
 }
 
 void StoredText::Delete() { _disk->Delete(); }

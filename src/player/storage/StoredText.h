@@ -1,7 +1,8 @@
 // The part of a file handler that does not depend on the record: one text in one file, perhaps enciphered.
 //
 // A text replaces the old one through a temporary file, so a kill or a full disk leaves one or the other. Writes reach
-// the disk in the order they were asked for, whichever thread performs them. Failures are thrown.
+// the disk in the order they were asked for, whichever thread performs them, and a queued write of another file that
+// was asked for earlier comes first. Failures are thrown, or logged for a queued write.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,8 @@ public:
     Task<std::string> ReadAsync();
     void Write(const std::string& text);
     Task<> WriteAsync(std::string text);
+    // Leaves the write to a worker, after every queued write before it, and returns at once. From the main thread.
+    void Queue(const std::string& text);
     void Delete();
     // Renames the file, unless it is empty, so that no write replaces it.
     void SetAside();

@@ -126,7 +126,7 @@ void PowerUpManager::RefreshPowerUps() {
     auto& profile = Service<IPlayerProfile>();
     const bool hasUnlocked = UnlockNext(profile.GetCurrentLevel()).has_value();
     Events().BroadcastEvent(ETypeEvent::OnGameDataChange);
-    if (hasUnlocked) profile.SaveGameData();
+    if (hasUnlocked) profile.QueueGameDataSave();
 }
 
 Task<bool> PowerUpManager::CheckToShowPowerupUnlock(Callback<> closeCallBack) {

@@ -5,6 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Wait.h"
+#include "engine/core/Workers.h"
 
 namespace yumbo {
 
@@ -53,11 +54,13 @@ Task<> TestNotificationCenter::DeliverWhileRunning() {
 }
 
 void TestNotificationCenter::Save() const {
-    try {
-        files::WriteAtomically(_path, ToJsonText(_schedule, 2));
-    } catch (const std::system_error& error) {
-        Log::Warning("Cannot write {}: {}", _path.string(), error.what());
-    }
+    Workers::InTurn([path = _path, text = ToJsonText(_schedule, 2)] {
+        try {
+            files::WriteAtomically(path, text);
+        } catch (const std::system_error& error) {
+            Log::Warning("Cannot write {}: {}", path.string(), error.what());
+        }
+    });
 }
 
 }  // namespace yumbo
