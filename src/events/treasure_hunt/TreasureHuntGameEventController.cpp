@@ -29,7 +29,7 @@ bool TreasureHuntGameEventController::IsGainable() const {
 }
 
 const TreasureHuntStage* TreasureHuntGameEventController::GetCurrentStage() const {
-    return EventComplete() ? nullptr : &Definition().GetStage(Progress().CurrentStage);
+    return EventComplete() ? nullptr : &Definition().GetStage(CurrentStage());
 }
 
 int TreasureHuntGameEventController::GetMaxPointStage() const {
@@ -38,8 +38,7 @@ int TreasureHuntGameEventController::GetMaxPointStage() const {
 
 int TreasureHuntGameEventController::CalculateAllPointGained() const {
     int total = Progress().StagePointGained;
-    const int claimed = std::min(Progress().CurrentStage, Definition().StageCount());
-    for (int stage = 0; stage < claimed; ++stage) total += Definition().GetStage(stage).StagePoint;
+    for (int stage = 0; stage < CurrentStage(); ++stage) total += Definition().GetStage(stage).StagePoint;
     return total;
 }
 
@@ -87,7 +86,7 @@ void TreasureHuntGameEventController::OnClaimReward(const std::vector<Reward>& r
     progress.StagePointGained -= GetMaxPointStage();
     progress.ReachedMaxPoint = false;
     progress.TH_Status = static_cast<ChestType>(static_cast<int>(progress.TH_Status) + 1);
-    ++progress.CurrentStage;
+    progress.CurrentStage = CurrentStage() + 1;
     ++progress.Progress;
     progress.ProgressComplete = EventComplete();
     SaveProgress();

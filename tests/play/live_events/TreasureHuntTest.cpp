@@ -1,3 +1,4 @@
+#include "engine/ui/Inspect.h"
 #include "events/api/IAchievementController.h"
 #include "events/treasure_hunt/TreasureHuntGameEventController.h"
 #include "play/live_events/LiveEventTest.h"
@@ -34,7 +35,7 @@ TEST_F(TreasureHuntTest, TwoWinsOpenAChestAndAWinAfterALossPaysLess) {
     ExpectMenuBack();
     Restart();
     EXPECT_EQ(Profile().CoinCount(), coins + 20);
-    EXPECT_TRUE(Shows("0/30"));
+    EXPECT_TRUE(Shows("Open"));
 
     GiveUp();
     Win();
@@ -101,6 +102,47 @@ TEST_F(TreasureHuntTest, ItOpensByItselfOnceAndLaterOnlyForAFullChest) {
     Hunt().SaveProgressData(true);
     Hunt().SaveProgressData(true);
     EXPECT_TRUE(opensByItself());
+}
+
+// The gauge always offers to open the hunt. Its "!" comes up as a win fills the chest, and the popup that shows the
+// chest takes it away, though the chest still waits.
+TEST_F(TreasureHuntTest, TheGaugeSaysOpenAndThePopupTakesTheFullChestsMarkAway) {
+    const auto marked = [] {
+        const auto texts = ui::VisibleTexts();
+        return std::ranges::find(texts, "!") != texts.end();
+    };
+    LaunchWith({{"TreasureHunt"}}, 22);
+    Win();
+    ExpectMenuBack();
+    EXPECT_TRUE(Shows(Localized("Open")));
+    EXPECT_FALSE(marked());
+
+    Win();
+    game->WaitUntil(marked, "the full chest's mark", 10);
+    WaitForPopup("TreasureHuntScreen");
+    game->Press(Key::Back);
+    ExpectMenuBack();
+    ASSERT_TRUE(Hunt().IsChestReady());
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(Shows(Localized("Open")));
+}
+
+// A damaged record's stage is read within the hunt: below the first as the first, past the last as all claimed.
+TEST_F(TreasureHuntTest, ADamagedStageIsReadWithinTheHunt) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    for (const int stage : {-3, 99}) {
+        TreasureHuntProgressData damaged = Hunt().Progress();
+        damaged.CurrentStage = stage;
+        Hunt().SetProgressData(damaged);
+        Restart();
+        const bool isPastTheLast = stage > 0;
+        EXPECT_EQ(Hunt().GetCurrentStage(), isPastTheLast ? nullptr : &Hunt().Definition().GetStage(0)) << stage;
+        EXPECT_EQ(Hunt().EventComplete(), isPastTheLast) << stage;
+        Tap("MainMenu/TreasureHunt");
+        EXPECT_EQ(Shows("Finished"), isPastTheLast) << stage;
+        game->Press(Key::Back);
+        ExpectMenuBack();
+    }
 }
 
 // The quit screen warns of the compasses that the next win would earn, which shrink with each try given up. After a
