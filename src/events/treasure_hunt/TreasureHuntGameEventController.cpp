@@ -80,16 +80,24 @@ void TreasureHuntGameEventController::AnnounceStake() const {
                             Definition().GetPointPerTrying(losses));
 }
 
-void TreasureHuntGameEventController::OnClaimReward(const std::vector<Reward>& rewards) {
-    if (EventComplete()) return;
-    TreasureHuntProgressData& progress = EditProgress();
+TreasureHuntProgressData TreasureHuntGameEventController::ClaimedProgress() const {
+    TreasureHuntProgressData progress = Progress();
     progress.StagePointGained -= GetMaxPointStage();
     progress.ReachedMaxPoint = false;
     progress.TH_Status = static_cast<ChestType>(static_cast<int>(progress.TH_Status) + 1);
     progress.CurrentStage = CurrentStage() + 1;
     ++progress.Progress;
-    progress.ProgressComplete = EventComplete();
-    SaveProgress();
+    progress.ProgressComplete = progress.CurrentStage == Definition().StageCount();
+    return progress;
+}
+
+void TreasureHuntGameEventController::NoteChestClaim(const std::vector<Reward>& rewards) {
+    if (!EventComplete()) NoteClaim(ClaimedProgress(), rewards, "Event_TreasureHunt", "ChestReward");
+}
+
+void TreasureHuntGameEventController::OnClaimReward(const std::vector<Reward>& rewards) {
+    if (EventComplete()) return;
+    FinishClaim(ClaimedProgress());
 
     Service<IFAnalytics>().TH_ClaimButton(StatusName(), CalculateAllPointGained(), ToJsonText(rewards), DaysToExpire());
     Events().BroadcastEvent(ETypeEvent::OnTreasueHuntUpdate);

@@ -28,6 +28,8 @@ public:
     int GetMaxPointStage() const;
     int CalculateAllPointGained() const;
     void SetFirstTimeShow();
+    // Before the chest's rewards are paid, so that they and the claim land together.
+    void NoteChestClaim(const std::vector<Reward>& rewards);
     // Sends one of the reports that carry the hunt's state.
     void Report(void (IFAnalytics::*report)(std::string_view, int, std::string_view)) const;
 
@@ -47,6 +49,8 @@ private:
     void WinProgress();
     void AnnounceStake() const;
     void OnClaimReward(const std::vector<Reward>& rewards);
+    // The progress as claiming the full chest leaves it.
+    TreasureHuntProgressData ClaimedProgress() const;
     std::string StatusName() const;
 
     bool _isWinning = false;

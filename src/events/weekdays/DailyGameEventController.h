@@ -8,7 +8,6 @@
 #include "events/weekdays/IDailyGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
-#include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
 
@@ -25,16 +24,11 @@ public:
 
     void ClaimRewards() final {
         if (!IsRequirePointsGained() || Base::Progress().ClaimedRewards) return;
-        TProgress& progress = Base::EditProgress();
-        ++progress.Progress;
-        progress.CurrentPoint = GetDailyData().RequirementPoint;
-        progress.ClaimedRewards = true;
-
-        auto& profile = Service<IPlayerProfile>();
-        for (const Reward& reward : GetDailyData().Rewards)
-            profile.ClaimReward(reward, "Event_Daily", Data().Name + "_Rewards", true);
-        profile.SaveGameData();
-        this->SaveProgress();
+        TProgress claimed = Base::Progress();
+        ++claimed.Progress;
+        claimed.CurrentPoint = GetDailyData().RequirementPoint;
+        claimed.ClaimedRewards = true;
+        Base::Claim(std::move(claimed), GetDailyData().Rewards, "Event_Daily", Data().Name + "_Rewards");
         Events().BroadcastEvent(ETypeEvent::OnDailyEventUpdate);
     }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Inspect.h"
 #include "events/api/IAchievementController.h"
 #include "events/treasure_hunt/TreasureHuntGameEventController.h"
+#include "play/live_events/ClaimStates.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/Localized.h"
 
@@ -142,6 +143,31 @@ TEST_F(TreasureHuntTest, ADamagedStageIsReadWithinTheHunt) {
         EXPECT_EQ(Shows("Finished"), isPastTheLast) << stage;
         game->Press(Key::Back);
         ExpectMenuBack();
+    }
+}
+
+TEST_F(TreasureHuntTest, AKillDuringTheClaimNeitherLosesNorDoublesTheChest) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    for (int i = 0; i < 2; ++i) Hunt().SaveProgressData(true);
+    ASSERT_TRUE(Hunt().IsChestReady());
+    Profile().SaveGameData();
+    // The first chest gives its 20 coins and one of these.
+    const auto others = [] { return Stock("Rocket") + Stock("Bomb") + Stock("Hammer"); };
+    const uint32_t coins = Profile().CoinCount();
+    const int before = others();
+    const ClaimStates states("TreasureHunt", [&] {
+        Tap("MainMenu/TreasureHunt");
+        OpenChest();
+    });
+
+    for (const ClaimStates::State state : ClaimStates::kAll) {
+        game->Restart(Driver::Exit::Kill, [&] { states.Restore(state); });
+        game->ReachHome();
+        const int claims = state == ClaimStates::Unclaimed ? 0 : 1;
+        EXPECT_EQ(Profile().CoinCount(), coins + 20 * claims) << state;
+        EXPECT_EQ(others(), before + claims) << state;
+        EXPECT_EQ(Hunt().CurrentStage(), claims) << state;
+        EXPECT_EQ(Hunt().IsChestReady(), claims == 0) << state;
     }
 }
 
