@@ -2,6 +2,7 @@
 // used from AddListeners and ResetProgressData on, while the base is still initialising.
 #pragma once
 
+#include "events/core/ClaimNote.h"
 #include "events/core/GameEventController.h"
 #include "player/storage/FileHandler.h"
 
@@ -22,11 +23,43 @@ public:
     }
     void SaveProgressData(std::optional<bool>) override { SaveProgress(); }
 
+    // Finishes a claim that a kill cut short.
+    void Initialize(const GameEventData& data, IGameEventManager& manager) override {
+        GameEventController::Initialize(data, manager);
+        if (!_claimNote.IsFileExists()) return;
+        if (const std::optional<ClaimNote> note = _claimNote.Load()) {
+            if (!note->IsPaid()) note->Pay(false);
+            if (note->Id == Data().Id) {
+                if (const auto claimed = TryFromJsonText<TProgress>(note->Progress)) SetProgressData(*claimed);
+            }
+        }
+        _claimNote.DeleteFile();
+    }
+
 protected:
     explicit StoredEventController(GameEventType type)
         : _type(type),
           _fileHandler(SecuredFile(std::string(EnumName(type)) + "ProgressData")),
+          _claimNote(SecuredFile(std::string(EnumName(type)) + "ClaimNote")),
           _progressData(_fileHandler.Load()) {}
+
+    // Pays the rewards and leaves the progress as `claimed`, both or neither.
+    void Claim(TProgress claimed, std::vector<Reward> rewards, std::string source, std::string description) {
+        NoteClaim(claimed, std::move(rewards), std::move(source), std::move(description)).Pay(true);
+        FinishClaim(std::move(claimed));
+    }
+    // For a claim whose rewards someone else pays, between the two.
+    ClaimNote NoteClaim(const TProgress& claimed, std::vector<Reward> rewards, std::string source,
+                        std::string description) {
+        ClaimNote note = ClaimNote::Take(Data().Id, ToJsonText(claimed), std::move(rewards), std::move(source),
+                                         std::move(description));
+        _claimNote.Save(note);
+        return note;
+    }
+    void FinishClaim(TProgress claimed) {
+        Replace(std::move(claimed));
+        _claimNote.DeleteFile();
+    }
 
     // Changes stay in memory until SaveProgress, which leaves the write to a worker.
     TProgress& EditProgress() { return _progressData.value(); }
@@ -43,6 +76,7 @@ protected:
 private:
     GameEventType _type;
     FileHandler<TProgress> _fileHandler;
+    FileHandler<ClaimNote> _claimNote;
     std::optional<TProgress> _progressData;
 };
 

@@ -21,6 +21,8 @@ constexpr size_t kMostMembers = 50;
 constexpr int kLastRowRewardSprite = 3;
 constexpr int kLastResultRewardSprite = 4;
 constexpr const char* kNoReward = "--";
+// The place that a cleared result shows until the board arrives.
+constexpr int kClearedPlace = 10;
 
 template <class Entry>
 void KeepBest(std::vector<Entry>& entries, size_t most) {
@@ -44,7 +46,7 @@ void TeamTournamentScreen::OnTabButtonClick(int index) {
 void TeamTournamentScreen::ClearBoard() {
     look::Clear(*_teams);
     look::Clear(*_members);
-    ShowResult(look::Shown(kNoReward), {}, look::Shown(kNoReward));
+    ShowResult(look::Digits(fmt::format("#{}", kClearedPlace)), {}, look::Shown(kNoReward));
 }
 
 void TeamTournamentScreen::RequestBoard() {

@@ -30,7 +30,7 @@ bool TreasureHuntGameEventController::IsGainable() const {
 }
 
 const TreasureHuntStage* TreasureHuntGameEventController::GetCurrentStage() const {
-    return EventComplete() ? nullptr : &Definition().GetStage(Progress().CurrentStage);
+    return EventComplete() ? nullptr : &Definition().GetStage(CurrentStage());
 }
 
 int TreasureHuntGameEventController::GetMaxPointStage() const {
@@ -39,8 +39,7 @@ int TreasureHuntGameEventController::GetMaxPointStage() const {
 
 int TreasureHuntGameEventController::CalculateAllPointGained() const {
     int64_t total = Progress().StagePointGained;
-    const int claimed = std::min(Progress().CurrentStage, Definition().StageCount());
-    for (int stage = 0; stage < claimed; ++stage) total += Definition().GetStage(stage).StagePoint;
+    for (int stage = 0; stage < CurrentStage(); ++stage) total += Definition().GetStage(stage).StagePoint;
     return ClampTo<int>(total);
 }
 
@@ -82,16 +81,24 @@ void TreasureHuntGameEventController::AnnounceStake() const {
                             Definition().GetPointPerTrying(losses));
 }
 
-void TreasureHuntGameEventController::OnClaimReward(const std::vector<Reward>& rewards) {
-    if (EventComplete()) return;
-    TreasureHuntProgressData& progress = EditProgress();
+TreasureHuntProgressData TreasureHuntGameEventController::ClaimedProgress() const {
+    TreasureHuntProgressData progress = Progress();
     progress.StagePointGained = SaturatingSubtract(progress.StagePointGained, GetMaxPointStage());
     progress.ReachedMaxPoint = false;
     progress.TH_Status = static_cast<ChestType>(static_cast<int>(progress.TH_Status) + 1);
-    progress.CurrentStage = SaturatingAdd(progress.CurrentStage, 1);
+    progress.CurrentStage = CurrentStage() + 1;
     progress.Progress = SaturatingAdd(progress.Progress, 1);
-    progress.ProgressComplete = EventComplete();
-    SaveProgress();
+    progress.ProgressComplete = progress.CurrentStage == Definition().StageCount();
+    return progress;
+}
+
+void TreasureHuntGameEventController::NoteChestClaim(const std::vector<Reward>& rewards) {
+    if (!EventComplete()) NoteClaim(ClaimedProgress(), rewards, "Event_TreasureHunt", "ChestReward");
+}
+
+void TreasureHuntGameEventController::OnClaimReward(const std::vector<Reward>& rewards) {
+    if (EventComplete()) return;
+    FinishClaim(ClaimedProgress());
 
     Service<IFAnalytics>().TH_ClaimButton(StatusName(), CalculateAllPointGained(), ToJsonText(rewards), DaysToExpire());
     Events().BroadcastEvent(ETypeEvent::OnTreasueHuntUpdate);

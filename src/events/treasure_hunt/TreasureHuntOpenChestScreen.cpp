@@ -1,6 +1,7 @@
 #include "events/treasure_hunt/TreasureHuntOpenChestScreen.h"
 
 #include "events/treasure_hunt/TreasureHuntData.h"
+#include "events/treasure_hunt/TreasureHuntGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -27,6 +28,7 @@ void TreasureHuntOpenChestScreen::SetChest(const TreasureHuntStage& stage, Callb
 }
 
 void TreasureHuntOpenChestScreen::OnClaim() {
+    if (const auto hunt = TreasureHuntGameEventController::Find()) hunt->NoteChestClaim(_rewards);
     auto& profile = Service<IPlayerProfile>();
     for (const Reward& reward : _rewards) profile.ClaimReward(reward, "Event_TreasureHunt", "ChestReward", true);
     profile.QueueGameDataSave();

@@ -73,7 +73,7 @@ int TreasureHuntScreen::PointsToShow() const {
 void TreasureHuntScreen::SetVisual() {
     _sliderMove.Kill();
     _lastPointGained = PointsToShow();
-    const int current = _hunt->Progress().CurrentStage;
+    const int current = _hunt->CurrentStage();
     for (int stage = 0; const auto& row : _chestsUI) {
         const int full = _hunt->Definition().GetStage(stage).StagePoint;
         row->SetChestStatus(stage < current);
@@ -88,7 +88,7 @@ void TreasureHuntScreen::SetDescription() {
     const TreasureHuntProgressData& progress = _hunt->Progress();
     const bool isComplete = _hunt->EventComplete();
     const bool hasEnded = _hunt->IsEndedTime(DateTime::UtcNow());
-    const bool isLastStage = progress.CurrentStage == _hunt->Definition().StageCount() - 1;
+    const bool isLastStage = _hunt->CurrentStage() == _hunt->Definition().StageCount() - 1;
     const int missing = std::max(0, _hunt->GetMaxPointStage() - progress.StagePointGained);
 
     _timeRemainText->Set(isComplete || hasEnded ? look::Words("Finished") : look::Shown(_hunt->CountdownText()));
@@ -96,7 +96,7 @@ void TreasureHuntScreen::SetDescription() {
         _description->Set("TreasureHuntEventComplete");
     } else if (hasEnded) {
         _description->Set("TreasureHuntDidntMakeIt");
-    } else if (progress.CurrentStage == 0 && progress.StagePointGained == 0) {
+    } else if (_hunt->CurrentStage() == 0 && progress.StagePointGained == 0) {
         _description->Set(look::Format("TreasureHuntFirstChest", missing));
     } else if (progress.ReachedMaxPoint) {
         _description->Set(isLastStage ? "TreasureHuntEventComplete" : "TreasureHuntReadyChestToCalim");
@@ -118,7 +118,7 @@ void TreasureHuntScreen::UpdateUI(Callback<> doneCallBack) {
     _continueButton->SetInteractable(false);
     _claimButton->SetInteractable(false);
     _sliderMove.Kill();
-    _sliderMove = _chestsUI.at(static_cast<size_t>(_hunt->Progress().CurrentStage))
+    _sliderMove = _chestsUI.at(static_cast<size_t>(_hunt->CurrentStage()))
                       ->SliderMove(PointsToShow(), kSliderLerp)
                       .OnComplete(Bind(this, &TreasureHuntScreen::OnSliderMoveDone));
 }
@@ -126,7 +126,7 @@ void TreasureHuntScreen::UpdateUI(Callback<> doneCallBack) {
 void TreasureHuntScreen::OnSliderMoveDone() {
     _lastPointGained = PointsToShow();
     if (!_hunt->IsChestReady() || !GetNode().ActiveInHierarchy()) return SetVisual();
-    const int stage = _hunt->Progress().CurrentStage;
+    const int stage = _hunt->CurrentStage();
     _animator->SetTrigger(ChestTrigger(stage));
     _chestsUI.at(static_cast<size_t>(stage))->PlayParticle();
     PlaySound(EClipName::EventGain);

@@ -39,6 +39,12 @@ PointsWidget::Points TreasureHuntUI::GetPoints() const {
     return {hunt.Progress().StagePointGained, hunt.GetMaxPointStage(), hunt.LastPointGained(), hunt.IsChestReady()};
 }
 
+// The "!" comes up only when a win fills the chest, and goes once the popup has shown the chest.
+void TreasureHuntUI::ShowCount() {
+    _parts.badge->SetActive(false);
+    _parts.sliderText->Set(look::Words("Open"));
+}
+
 void TreasureHuntUI::UpdateUI() {
     PointsWidget::UpdateUI();
     if (Hunt().EventComplete()) _parts.remainTimeText->Set(LOCALIZEKEY_FINISHED);
@@ -52,8 +58,10 @@ void TreasureHuntUI::OnClickButton() {
 Task<> TreasureHuntUI::ShowScreen(bool closePreviouseScreen, Callback<> doneCallBack) {
     const auto screen = co_await Screens().ShowAsync<TreasureHuntScreen>(
         TreasureHuntScreen::SCREEN_NAME, {.closePreviouseScreen = closePreviouseScreen});
+    screen->UpdateUI(std::move(doneCallBack));
+    // Only the popup follows a filled chest.
+    if (closePreviouseScreen) _parts.badge->SetActive(false);
     EnableButton();
-    screen->UpdateUI(doneCallBack);
 }
 
 }  // namespace yumbo

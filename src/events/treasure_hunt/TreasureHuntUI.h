@@ -19,7 +19,7 @@ private:
 
     TreasureHuntGameEventController& Hunt() const;
     Points GetPoints() const override;
-    const char* FullKey() const override { return "Open"; }
+    void ShowCount() override;
     void AddListeners() override;
     void UpdateUI() override;
     void OnClickButton() override;

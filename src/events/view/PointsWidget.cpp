@@ -29,14 +29,6 @@ void PointsWidget::UpdateUI() {
     _parts.slider->SetValue(Event().EventComplete() ? _parts.slider->MaxValue() : static_cast<float>(points.current));
 }
 
-void PointsWidget::ShowCount() {
-    const Points points = GetPoints();
-    _parts.badge->SetActive(points.isFull);
-    _parts.sliderText->Set(
-        points.isFull ? look::Words(FullKey())
-                      : look::Digits(fmt::format("{}/{}", std::min(points.current, points.target), points.target)));
-}
-
 // An effect may have been cut short by the menu going away.
 void PointsWidget::OnEnable() {
     GameEventWidget::OnEnable();
@@ -84,6 +76,7 @@ void PointsWidget::OnSliderMoveDone() {
         EnableButton();
         return FinishEffect();
     }
+    _parts.badge->SetActive(true);
     _parts.lastPointParticle->Play();
     _parts.animator->SetTrigger(_lastPointTrigger);
     PlaySound(EClipName::EventParticle);

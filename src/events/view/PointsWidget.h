@@ -23,8 +23,8 @@ protected:
         : GameEventWidget(type), _gainTrigger(gainTrigger), _lastPointTrigger(lastPointTrigger) {}
 
     virtual Points GetPoints() const = 0;
-    // What the gauge says once it is full.
-    virtual const char* FullKey() const = 0;
+    // The words on the gauge, and its "!".
+    virtual void ShowCount() = 0;
 
     void UpdateUI() override;
     void OnEnable() override;
@@ -40,7 +40,6 @@ protected:
 private:
     void SliderMove();
     void OnSliderMoveDone();
-    void ShowCount();
 
     bool _isDrawn = false;
 };

@@ -9,7 +9,6 @@
 #include "events/weekdays/IDailyGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
-#include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
 
@@ -26,16 +25,11 @@ public:
 
     void ClaimRewards() final {
         if (!IsRequirePointsGained() || Base::Progress().ClaimedRewards) return;
-        TProgress& progress = Base::EditProgress();
-        progress.Progress = SaturatingAdd(progress.Progress, 1);
-        progress.CurrentPoint = GetDailyData().RequirementPoint;
-        progress.ClaimedRewards = true;
-
-        auto& profile = Service<IPlayerProfile>();
-        for (const Reward& reward : GetDailyData().Rewards)
-            profile.ClaimReward(reward, "Event_Daily", Data().Name + "_Rewards", true);
-        profile.QueueGameDataSave();
-        this->SaveProgress();
+        TProgress claimed = Base::Progress();
+        claimed.Progress = SaturatingAdd(claimed.Progress, 1);
+        claimed.CurrentPoint = GetDailyData().RequirementPoint;
+        claimed.ClaimedRewards = true;
+        Base::Claim(std::move(claimed), GetDailyData().Rewards, "Event_Daily", Data().Name + "_Rewards");
         Events().BroadcastEvent(ETypeEvent::OnDailyEventUpdate);
     }
 

@@ -4,6 +4,7 @@
 #include "events/weekdays/IDailyGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/screens/IUIManagement.h"
+#include "look/Text.h"
 
 namespace yumbo {
 
@@ -24,6 +25,15 @@ PointsWidget::Points DailyUI::GetPoints() const {
     const auto& daily = Daily();
     return {daily.GetDailyProgressData().CurrentPoint, daily.GetDailyData().RequirementPoint, daily.LastPointGained(),
             daily.IsRequirePointsGained()};
+}
+
+// Met, the gauge asks for the claim.
+void DailyUI::ShowCount() {
+    const Points points = GetPoints();
+    _parts.badge->SetActive(points.isFull);
+    _parts.sliderText->Set(
+        points.isFull ? look::Words("Claim")
+                      : look::Digits(fmt::format("{}/{}", std::min(points.current, points.target), points.target)));
 }
 
 void DailyUI::SetupScreen() {

@@ -19,7 +19,7 @@ public:
 private:
     IDailyGameEventController& Daily() const;
     Points GetPoints() const override;
-    const char* FullKey() const override { return "Claim"; }
+    void ShowCount() override;
     void AddListeners() override;
     void OnClickButton() override { ShowScreen(false, {}); }
     void SetupScreen();

@@ -120,6 +120,21 @@ TEST_F(TournamentTest, ABoardOnScreenWhenTheTimeRunsOutTurnsIntoTheResult) {
     EXPECT_TRUE(game->CanTap("StarTournamentScreen/GetAward"));
 }
 
+// The result block has a place of its own while the finished board is on its way.
+TEST_F(TournamentTest, AFinishedTeamBoardReadsTenthUntilItArrives) {
+    LaunchAsCompetitor();
+    Join(900);
+    ServerChoice::Controls().EndTournaments();
+    Restart();
+    game->Tap("MainMenu/TeamTournament");
+    game->WaitUntil([&] { return TopScreen() == "TeamTournamentScreen"; }, "the team board", 5);
+    EXPECT_TRUE(Shows("#10"));
+    EXPECT_TRUE(Shows("--"));
+    game->WaitUntil([&] { return game->CanTap("TeamTournamentScreen/GetAward"); }, "the team's result", 5);
+    EXPECT_FALSE(Shows("#10"));
+    EXPECT_TRUE(Shows("#1"));
+}
+
 // Without a team the tournaments begin at level 30.
 TEST_F(TournamentTest, APlayerWithoutATeamIsAskedInFromLevelThirty) {
     Launch({.level = 29});

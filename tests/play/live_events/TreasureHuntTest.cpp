@@ -1,7 +1,9 @@
 #include <limits>
 
+#include "engine/ui/Inspect.h"
 #include "events/api/IAchievementController.h"
 #include "events/treasure_hunt/TreasureHuntGameEventController.h"
+#include "play/live_events/ClaimStates.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/Localized.h"
 
@@ -36,7 +38,7 @@ TEST_F(TreasureHuntTest, TwoWinsOpenAChestAndAWinAfterALossPaysLess) {
     ExpectMenuBack();
     Restart();
     EXPECT_EQ(Profile().CoinCount(), coins + 20);
-    EXPECT_TRUE(Shows("0/30"));
+    EXPECT_TRUE(Shows("Open"));
 
     GiveUp();
     Win();
@@ -118,6 +120,72 @@ TEST_F(TreasureHuntTest, ItOpensByItselfOnceAndLaterOnlyForAFullChest) {
     Hunt().SaveProgressData(true);
     Hunt().SaveProgressData(true);
     EXPECT_TRUE(opensByItself());
+}
+
+// The gauge always offers to open the hunt. Its "!" comes up as a win fills the chest, and the popup that shows the
+// chest takes it away, though the chest still waits.
+TEST_F(TreasureHuntTest, TheGaugeSaysOpenAndThePopupTakesTheFullChestsMarkAway) {
+    const auto marked = [] {
+        const auto texts = ui::VisibleTexts();
+        return std::ranges::find(texts, "!") != texts.end();
+    };
+    LaunchWith({{"TreasureHunt"}}, 22);
+    Win();
+    ExpectMenuBack();
+    EXPECT_TRUE(Shows(Localized("Open")));
+    EXPECT_FALSE(marked());
+
+    Win();
+    game->WaitUntil(marked, "the full chest's mark", 10);
+    WaitForPopup("TreasureHuntScreen");
+    game->Press(Key::Back);
+    ExpectMenuBack();
+    ASSERT_TRUE(Hunt().IsChestReady());
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(Shows(Localized("Open")));
+}
+
+// A damaged record's stage is read within the hunt: below the first as the first, past the last as all claimed.
+TEST_F(TreasureHuntTest, ADamagedStageIsReadWithinTheHunt) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    for (const int stage : {-3, 99}) {
+        TreasureHuntProgressData damaged = Hunt().Progress();
+        damaged.CurrentStage = stage;
+        Hunt().SetProgressData(damaged);
+        Restart();
+        const bool isPastTheLast = stage > 0;
+        EXPECT_EQ(Hunt().GetCurrentStage(), isPastTheLast ? nullptr : &Hunt().Definition().GetStage(0)) << stage;
+        EXPECT_EQ(Hunt().EventComplete(), isPastTheLast) << stage;
+        Tap("MainMenu/TreasureHunt");
+        EXPECT_EQ(Shows("Finished"), isPastTheLast) << stage;
+        game->Press(Key::Back);
+        ExpectMenuBack();
+    }
+}
+
+TEST_F(TreasureHuntTest, AKillDuringTheClaimNeitherLosesNorDoublesTheChest) {
+    LaunchWith({{"TreasureHunt"}}, 22);
+    for (int i = 0; i < 2; ++i) Hunt().SaveProgressData(true);
+    ASSERT_TRUE(Hunt().IsChestReady());
+    Profile().SaveGameData();
+    // The first chest gives its 20 coins and one of these.
+    const auto others = [] { return Stock("Rocket") + Stock("Bomb") + Stock("Hammer"); };
+    const uint32_t coins = Profile().CoinCount();
+    const int before = others();
+    const ClaimStates states("TreasureHunt", [&] {
+        Tap("MainMenu/TreasureHunt");
+        OpenChest();
+    });
+
+    for (const ClaimStates::State state : ClaimStates::kAll) {
+        game->Restart(Driver::Exit::Kill, [&] { states.Restore(state); });
+        game->ReachHome();
+        const int claims = state == ClaimStates::Unclaimed ? 0 : 1;
+        EXPECT_EQ(Profile().CoinCount(), coins + 20 * claims) << state;
+        EXPECT_EQ(others(), before + claims) << state;
+        EXPECT_EQ(Hunt().CurrentStage(), claims) << state;
+        EXPECT_EQ(Hunt().IsChestReady(), claims == 0) << state;
+    }
 }
 
 // The quit screen warns of the compasses that the next win would earn, which shrink with each try given up. After a

@@ -1,5 +1,6 @@
 #include "events/weekdays/IDailyGameEventController.h"
 #include "framework/events/IEventManager.h"
+#include "play/live_events/ClaimStates.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/Localized.h"
 
@@ -117,6 +118,25 @@ TEST_F(WeekdayTest, AFirstTryCountsOnlyOnceTheEventIsOpenToThePlayer) {
     ExpectMenuBack();
     EXPECT_EQ(Points(), 1);
     EXPECT_EQ(Day().LastPointGained(), 1);
+}
+
+TEST_F(WeekdayTest, AKillDuringTheClaimNeitherLosesNorDoublesItsRewards) {
+    LaunchWith({{"RocketMonday"}}, kLevel);
+    Perform<ETypeEvent::OnRocketCreate>(20);
+    Service<IGameEventManager>().SaveProgress(true);
+    Profile().SaveGameData();
+    const uint32_t coins = Profile().CoinCount();
+    const ClaimStates states("RocketMonday", [] { Day().ClaimRewards(); });
+
+    for (const ClaimStates::State state : ClaimStates::kAll) {
+        game->Restart(Driver::Exit::Kill, [&] { states.Restore(state); });
+        game->ReachHome();
+        const bool isClaimed = state != ClaimStates::Unclaimed;
+        EXPECT_EQ(Profile().CoinCount(), coins + (isClaimed ? 30 : 0)) << state;
+        EXPECT_EQ(Day().EventComplete(), isClaimed) << state;
+    }
+    Restart();
+    EXPECT_EQ(Profile().CoinCount(), coins + 30);
 }
 
 TEST_F(WeekdayTest, AResetTakesTheClaimAway) {
