@@ -125,6 +125,10 @@ void ServerControls::GiveLife(Id donorId, Id askerId) {
     Transact([&](Realm& realm) { RequireDone(chat::GiveLife(realm, Member(realm, donorId), askerId)); });
 }
 
+void ServerControls::Report(Id reporterId, Id authorId, std::int64_t createTime) {
+    Transact([&](Realm& realm) { chat::Report(realm, Member(realm, reporterId), authorId, createTime); });
+}
+
 void ServerControls::Kick(Id playerId) {
     Transact([&](Realm& realm) {
         const Player member = Member(realm, playerId);

@@ -47,6 +47,8 @@ public:
     void Say(std::int64_t playerId, const std::string& text);
     void AskForLives(std::int64_t playerId);
     void GiveLife(std::int64_t donorId, std::int64_t askerId);
+    // The line is named by its author and the time the server gave it.
+    void Report(std::int64_t reporterId, std::int64_t authorId, std::int64_t createTime);
     // As if by the leader, whoever that is.
     void Kick(std::int64_t playerId);
     void NotifyTeam(std::int64_t teamId, const std::string& text);

@@ -152,6 +152,35 @@ TEST_F(ChatTest, AMessageCanBeReportedOnce) {
     EXPECT_EQ(TopScreen(), "");
 }
 
+TEST_F(ChatTest, ALineReportedUpToTheTeamsLimitLeavesTheChatUnlessItIsThePlayersOwn) {
+    const int64_t bert = AddMate("Bert");
+    const int64_t cleo = AddMate("Cleo");
+    Say("Hello, team!");
+    Server().Say(mate, "Something rude");
+    game->Wait(0.5);
+    const auto timeOf = [](bool isMine) {
+        for (const auto& row :
+             Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(TypeChatTeam::Message))
+            if ((row->SenderId() == Player().PlayerId()) == isMine) return row->TimeTick();
+        return int64_t{0};
+    };
+    const int64_t rude = timeOf(false);
+    const int64_t own = timeOf(true);
+
+    // The team's limit is three.
+    Tap({"TeamPage/Report", "MessageYesNoScreen/Yes"});
+    for (const int64_t reporter : {bert, cleo}) {
+        EXPECT_TRUE(Shows("Something rude"));
+        Server().Report(reporter, mate, rude);
+        game->Wait(0.5);
+    }
+    for (const int64_t reporter : {mate, bert, cleo}) Server().Report(reporter, Player().PlayerId(), own);
+    game->Wait(0.5);
+    EXPECT_FALSE(Shows("Something rude"));
+    EXPECT_TRUE(Shows("Hello, team!"));
+    EXPECT_EQ(MessageCount(), 1u);
+}
+
 TEST_F(ChatTest, ABannedPlayerSeesOnlyTheCover) {
     Server().Say(mate, "Hello");
     Server().Ban(Player().PlayerId(), PlayerBanType::AbusingChat);
