@@ -77,6 +77,15 @@ TEST_F(FileStoreTest, WritesReachTheDiskInOrderWhicheverThreadMakesThem) {
     EXPECT_EQ(files::Read(log.FilePath()), "012345678999");
 }
 
+// A claim removes its note only once what it wrote before is on the disk, so removing waits for queued writes.
+TEST_F(FileStoreTest, RemovingAFileComesAfterTheWritesQueuedBeforeIt) {
+    ASSERT_TRUE(secured.Save({1, "note"}));
+    for (int id = 0; id < 20; ++id) plain.QueueSave({.id = id});
+    EXPECT_TRUE(secured.DeleteFile());
+    EXPECT_EQ(files::Read(plain.FilePath()), R"({"id":19,"text":"none"})");
+    EXPECT_FALSE(secured.IsFileExists());
+}
+
 TEST_F(FileStoreTest, DatabaseMeetsItsFileOnlyOnRequest) {
     const auto setUp = [](LocalDBBuilder<Note>& builder) { builder.DBName("Notes").UseSecurity().HashFileName(); };
     LocalDB<Note> writer{setUp};

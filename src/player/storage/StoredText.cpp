@@ -117,9 +117,17 @@ void StoredText::Queue(const std::string& text) {
     Workers::InTurn([disk = _disk] { disk->FlushLogged(); });
 }
 
-void StoredText::Delete() { _disk->Delete(); }
+// Like a write, these wait for the queued writes asked for before them, so that a kill cannot find a file gone while
+// an earlier write that depends on its removal is still missing.
+void StoredText::Delete() {
+    Workers::FinishTurns();
+    _disk->Delete();
+}
 
-void StoredText::SetAside() { _disk->SetAside(); }
+void StoredText::SetAside() {
+    Workers::FinishTurns();
+    _disk->SetAside();
+}
 
 void StoredText::Enqueue(const std::string& text) {
     _disk->Enqueue(_options.Cryptographer ? _options.Cryptographer->Encrypt(text) : text, _options.Append);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/core/Workers.h"
 #include "events/core/ClaimNote.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -25,16 +26,16 @@ public:
     // `kind` names the event's files. The first grant of the claim marks the moment after the note.
     ClaimStates(const std::string& kind, const std::function<void()>& claim)
         : _data(Device::DataFolder()), _note(FileOf(kind + "ClaimNote")), _progress(FileOf(kind + "ProgressData")) {
-        CopyFolder(_data, _before.Path());
+        Snapshot(_data, _before.Path());
         // It stays on the bus, spent.
         auto isCopied = std::make_shared<bool>(false);
         Service<IEventManager>().ListenToEvent(ETypeEvent::OnGameDataChange,
                                                Unowned([isCopied, from = _data, to = _noted.Path()] {
-                                                   if (!std::exchange(*isCopied, true)) CopyFolder(from, to);
+                                                   if (!std::exchange(*isCopied, true)) Snapshot(from, to);
                                                }));
         claim();
         *isCopied = true;
-        CopyFolder(_data, _done.Path());
+        Snapshot(_data, _done.Path());
         if (!std::filesystem::exists(_noted.Path() / _note)) throw std::logic_error("The claim left no note");
     }
 
@@ -52,6 +53,11 @@ private:
     // Within the data folder.
     std::filesystem::path FileOf(const std::string& name) const {
         return FileHandler<ClaimNote>(SecuredFile(name)).FilePath().lexically_relative(_data);
+    }
+    // Once the queued writes have landed, as a kill after them would find the folder. While the game runs.
+    static void Snapshot(const std::filesystem::path& from, const std::filesystem::path& to) {
+        Workers::FinishTurns();
+        CopyFolder(from, to);
     }
     static void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
         using enum std::filesystem::copy_options;
