@@ -4,6 +4,7 @@
 
 #include "engine/core/Preferences.h"
 #include "framework/locator/CServiceLocator.h"
+#include "market/api/IRewardController.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/PlayerGameDataV2.h"
 
@@ -21,14 +22,14 @@ std::vector<int> HeldAmounts() {
 
 }  // namespace
 
-ClaimNote ClaimNote::Take(std::string id, std::string progress, std::vector<Reward> rewards, std::string source,
-                          std::string description) {
+ClaimNote ClaimNote::Take(std::string id, std::string progress, std::vector<Reward> rewards, std::string description,
+                          std::string source) {
     Service<IPlayerProfile>().SaveGameData();
     return {.Id = std::move(id),
             .Progress = std::move(progress),
             .Rewards = std::move(rewards),
-            .Source = std::move(source),
             .Description = std::move(description),
+            .Source = std::move(source),
             .HeldBefore = HeldAmounts()};
 }
 
@@ -41,10 +42,13 @@ bool ClaimNote::IsPaid() const {
     return false;
 }
 
-void ClaimNote::Pay(bool showCoin) const {
-    auto& profile = Service<IPlayerProfile>();
-    for (const Reward& reward : Rewards) profile.ClaimReward(reward, Source, Description, showCoin);
-    profile.SaveGameData();
+void ClaimNote::Pay() const {
+    for (const Reward& reward : Rewards) {
+        if (const auto controller = Service<IRewardControllerFactory>().CreateInstance(reward.Name(), reward)) {
+            controller->Claim(Description, Source, {});
+        }
+    }
+    Service<IPlayerProfile>().SaveGameData();
     // Unlimited lives keep their start there.
     Preferences::Save();
 }

@@ -18,20 +18,20 @@ struct ClaimNote {
     std::string Id;        // the event run whose progress it marks
     std::string Progress;  // that progress as the claim leaves it, as JSON
     std::vector<Reward> Rewards;
-    std::string Source;       // the texts of each grant, in that order
-    std::string Description;  //
+    std::string Description;  // the texts of each grant
+    std::string Source;
     // The profile's coins, power-ups, boosts and seconds of unlimited lives, as saved just before the grants. A claim
     // only adds to them, and nothing else does between the note and the next start.
     std::vector<int> HeldBefore;
 
     // Saves the profile first, so that the amounts noted are those on the disk.
-    static ClaimNote Take(std::string id, std::string progress, std::vector<Reward> rewards, std::string source,
-                          std::string description);
+    static ClaimNote Take(std::string id, std::string progress, std::vector<Reward> rewards, std::string description,
+                          std::string source);
 
     bool IsPaid() const;
-    // Grants each reward and saves the profile.
-    void Pay(bool showCoin) const;
+    // Grants each reward through its controller, and saves the profile.
+    void Pay() const;
 };
-RECORD(ClaimNote, Id, Progress, Rewards, Source, Description, HeldBefore)
+RECORD(ClaimNote, Id, Progress, Rewards, Description, Source, HeldBefore)
 
 }  // namespace yumbo

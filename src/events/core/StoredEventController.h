@@ -28,7 +28,7 @@ public:
         GameEventController::Initialize(data, manager);
         if (!_claimNote.IsFileExists()) return;
         if (const std::optional<ClaimNote> note = _claimNote.Load()) {
-            if (!note->IsPaid()) note->Pay(false);
+            if (!note->IsPaid()) note->Pay();
             if (note->Id == Data().Id) {
                 if (const auto claimed = TryFromJsonText<TProgress>(note->Progress)) SetProgressData(*claimed);
             }
@@ -44,15 +44,15 @@ protected:
           _progressData(_fileHandler.Load()) {}
 
     // Pays the rewards and leaves the progress as `claimed`, both or neither.
-    void Claim(TProgress claimed, std::vector<Reward> rewards, std::string source, std::string description) {
-        NoteClaim(claimed, std::move(rewards), std::move(source), std::move(description)).Pay(true);
+    void Claim(TProgress claimed, std::vector<Reward> rewards, std::string description, std::string source) {
+        NoteClaim(claimed, std::move(rewards), std::move(description), std::move(source)).Pay();
         FinishClaim(std::move(claimed));
     }
     // For a claim whose rewards someone else pays, between the two.
-    ClaimNote NoteClaim(const TProgress& claimed, std::vector<Reward> rewards, std::string source,
-                        std::string description) {
-        ClaimNote note = ClaimNote::Take(Data().Id, ToJsonText(claimed), std::move(rewards), std::move(source),
-                                         std::move(description));
+    ClaimNote NoteClaim(const TProgress& claimed, std::vector<Reward> rewards, std::string description,
+                        std::string source) {
+        ClaimNote note = ClaimNote::Take(Data().Id, ToJsonText(claimed), std::move(rewards), std::move(description),
+                                         std::move(source));
         _claimNote.Save(note);
         return note;
     }

@@ -149,24 +149,28 @@ void SeasonPassGameEventController::ClaimReward(int stageNumber, bool isFree) {
 
     const StageController& stage = _stageControllers[stageNumber];
     if (isFree) {
-        stage.ClaimFreeReward(fmt::format("FreeReward in Stage{}", stageNumber), kSource);
+        ClaimThrough(stage.FreeRewardController(), fmt::format("FreeReward in Stage{}", stageNumber));
     } else {
-        stage.ClaimSeasonPassReward(fmt::format("SeasonPassReward in Stage{}", stageNumber), kSource);
+        ClaimThrough(stage.SeasonPassRewardController(), fmt::format("SeasonPassReward in Stage{}", stageNumber));
     }
-    SaveClaim();
 }
 
 void SeasonPassGameEventController::ClaimGrandPrize() {
     if (std::exchange(EditProgress().GrandPrizeState, RewardState::Claimed) == RewardState::Claimed) return;
-    if (_grandPrizeController) _grandPrizeController->Claim("SeasonPassReward in GrandPrize", kSource, {});
-    SaveClaim();
+    ClaimThrough(_grandPrizeController.get(), "SeasonPassReward in GrandPrize");
 }
 
-// The reward first, so that no crash can leave it claimed but unpaid. Unlimited lives are kept in the preferences.
-void SeasonPassGameEventController::SaveClaim() {
-    Service<IPlayerProfile>().QueueGameDataSave();
+// The entry is already marked in memory. The controller pays, and plays the claim on its view; the note covers a kill
+// until both files are written. Unlimited lives are kept in the preferences.
+void SeasonPassGameEventController::ClaimThrough(IRewardController* controller, const std::string& description) {
+    EditProgress().RewardsState = ToJsonText(Progress().LocalRewardsState);
+    std::vector<Reward> rewards;
+    if (controller) rewards.push_back(controller->Data());
+    NoteClaim(Progress(), rewards, description, kSource);
+    if (controller) controller->Claim(description, kSource, {});
+    Service<IPlayerProfile>().SaveGameData();
     Preferences::Save();
-    SaveProgress();
+    FinishClaim(Progress());
 }
 
 Task<> SeasonPassGameEventController::ActivateSeasonPass(Callback<> onActivateSuccess) {

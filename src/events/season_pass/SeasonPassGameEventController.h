@@ -64,7 +64,7 @@ private:
     // Reads the reward states out of their text, and makes the record fit the stages.
     void Unpack(SeasonPassProgressData& progress) const;
     void WinProgress();
-    void SaveClaim();
+    void ClaimThrough(IRewardController* controller, const std::string& description);
     void Reset() { _gain = {}; }
 
     void OnPurchaseSuccess(const std::string& productId);

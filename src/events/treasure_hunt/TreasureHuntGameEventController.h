@@ -1,5 +1,5 @@
 // Won levels earn compasses, the more the fewer tries they took. Compasses fill a row of stages, each ending in a
-// chest. The chest's screen grants the rewards and then reports the claim on the bus.
+// chest. The chest's screen notes the claim here, grants the rewards and then reports the claim on the bus.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "engine/core/Local.h"
 #include "events/season_pass/SeasonPassGameEventController.h"
 #include "gameflow/api/IHeartManager.h"
+#include "play/live_events/ClaimStates.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/IRefreshProgress.h"
 #include "standins/store/TestStore.h"
@@ -54,6 +55,22 @@ TEST_F(SeasonPassTest, AWinFillsAStageWhoseRewardIsPaidOnceAndSurvivesAKill) {
     Win();
     ExpectMenuBack();
     EXPECT_TRUE(Shows("1/2"));
+}
+
+TEST_F(SeasonPassTest, AKillDuringAClaimNeitherLosesNorDoublesIt) {
+    LaunchWith({{"SeasonPass"}}, kLevel);
+    Profile().SaveGameData();
+    const int rockets = Stock("Rocket");
+    const ClaimStates states("SeasonPass", [] { Pass().ClaimReward(0, true); });
+
+    for (const ClaimStates::State state : ClaimStates::kAll) {
+        game->Restart(Driver::Exit::Kill, [&] { states.Restore(state); });
+        game->ReachHome();
+        const bool isClaimed = state != ClaimStates::Unclaimed;
+        EXPECT_EQ(Stock("Rocket"), rockets + (isClaimed ? 1 : 0)) << state;
+        EXPECT_EQ(Pass().Progress().GetFreeRewardState(0), isClaimed ? RewardState::Claimed : RewardState::ReadyToClaim)
+            << state;
+    }
 }
 
 TEST_F(SeasonPassTest, TheBoughtPassRaisesLivesOpensItsRewardsAndSurvivesAnOfflineRestart) {

@@ -38,6 +38,7 @@ TEST_F(TreasureHuntTest, TwoWinsOpenAChestAndAWinAfterALossPaysLess) {
     ExpectMenuBack();
     Restart();
     EXPECT_EQ(Profile().CoinCount(), coins + 20);
+    EXPECT_EQ(Hunt().CurrentStage(), 1);
     EXPECT_TRUE(Shows("Open"));
 
     GiveUp();
