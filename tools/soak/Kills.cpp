@@ -90,6 +90,10 @@ private:
     pid_t Spawn(Disk disk, int rounds) {
         const VictimOptions options{_data.Path(), _chance.Next(), disk, rounds};
         _birth = fs::file_time_type::clock::now();
+        _lastLife = options;
+        _lastLife.data = _data.Path().string() + "-before";
+        fs::remove_all(_lastLife.data);
+        fs::copy(_data.Path(), _lastLife.data, fs::copy_options::recursive);
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("Cannot start a process");
@@ -108,16 +112,21 @@ private:
         int status = 0;
         waitpid(victim, &status, 0);
         fs::permissions(_data.Path(), fs::perms::owner_all);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-        if (status != 0)
-            throw std::runtime_error(WIFSIGNALED(status) ? "The game crashed" : "The game failed its check");
-        return false;
+        if (status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+            fs::remove_all(_lastLife.data);
+            return status != 0;
+        }
+        // The files as the failed life found them, to live it again with `soak life`.
+        throw std::runtime_error(fmt::format("{}: soak life --data {} --seed {} --disk {}",
+                                             WIFSIGNALED(status) ? "The game crashed" : "The game failed its check",
+                                             _lastLife.data.string(), _lastLife.seed, EnumName(_lastLife.disk)));
     }
 
     Chance& _chance;
     TemporaryFolder _data;
     std::shared_ptr<Savings> _savings = MakeSharedSavings();
     fs::file_time_type _birth;
+    VictimOptions _lastLife;
 };
 
 void KillOnePlayer(const KillOptions& options, Chance& chance, KillReport& report) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/host/CommandLine.h"
 #include "soak/Kills.h"
 #include "soak/RandomPlay.h"
@@ -40,6 +41,15 @@ void Kill(const KillOptions& options) {
     if (!report.fault.empty()) throw std::runtime_error(report.fault);
 }
 
+void Live(VictimOptions options) {
+    const TemporaryFolder copy;
+    std::filesystem::copy(options.data, copy.Path(), std::filesystem::copy_options::recursive);
+    options.data = copy.Path();
+    Savings savings;
+    LiveAsVictim(options, savings);
+    Print("The life ended well");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,10 +73,21 @@ int main(int argc, char** argv) {
     killing.add_option("--kills", kills.kills)->capture_default_str();
     killing.add_option("--disk", disk)->check(CLI::IsMember({"Sound", "Full", "ReadOnly"}))->capture_default_str();
 
+    VictimOptions life{.rounds = 4};
+    std::string lifeDisk = "Sound";
+    CLI::App& living =
+        *options.add_subcommand("life", "One life of the kill runs, on a copy of its files, and no kill");
+    living.add_option("--data", life.data, "The files that a failed run kept")->required();
+    living.add_option("--seed", life.seed)->capture_default_str();
+    living.add_option("--disk", lifeDisk)->check(CLI::IsMember({"Sound", "Full", "ReadOnly"}))->capture_default_str();
+    living.add_option("--rounds", life.rounds)->capture_default_str();
+
     return RunProgram(options, argc, argv, [&] {
-        Log::SetPrintLevel(trace ? LogLevel::Info : LogLevel::Error);
+        Log::SetPrintLevel(trace || living ? LogLevel::Info : LogLevel::Error);
         if (trace) play.trace = Print;
         kills.disk = ParseEnum<Disk>(disk).value();
+        life.disk = ParseEnum<Disk>(lifeDisk).value();
+        if (living) return Live(life);
         playing ? Play(play, runs) : Kill(kills);
     });
 }

@@ -83,12 +83,22 @@ public:
         _game.ReachHome();
     }
 
+    // Payments that an earlier life left to the store are granted first, and their dialogs may come over the store's.
     void BuyCoins() {
         const auto purchase = Service<IMarketManager>().Purchase(kPack, "");
-        _game.WaitUntil([&] { return _game.CanTap("StandInDialog/TestStoreBuy"); }, "the store");
-        _game.Settle();
-        _game.Tap("StandInDialog/TestStoreBuy");
-        _game.WaitUntil([&] { return purchase.IsDone(); }, "the purchase");
+        try {
+            _game.WaitUntil(
+                [&] {
+                    for (const char* button : {"DialogScreen/Continue", "StandInDialog/TestStoreBuy"}) {
+                        if (!purchase.IsDone() && _game.CanTap(button)) _game.Tap(button);
+                    }
+                    return purchase.IsDone();
+                },
+                "the purchase");
+        } catch (const DriveError& error) {
+            throw DriveError(fmt::format("{}, at {}; {} could be tapped", error.what(),
+                                         fmt::join(_game.OpenScreens(), " > "), fmt::join(_game.Buttons(), " ")));
+        }
     }
 
     // What the player has been shown must have been saved.
