@@ -28,6 +28,8 @@ constexpr Vec2 kMuteToggleSize{128, 142};
 constexpr float kCloseSize = 114;
 constexpr float kInfoSize = 84;
 constexpr float kTabHeight = 124;
+constexpr float kTabDrop = 14;
+constexpr Color kTabInk = Color::Hex(0xc8c0f2);
 constexpr float kFieldLineHeight = 62;
 constexpr Insets kFieldPadding{28, 28, 28, 24};
 
@@ -69,8 +71,11 @@ class KnobSlide final : public Component {
     }
 };
 
-Element TabFace(std::string sprite, const Lettering& lettering, const Words& title) {
-    return Lozenge(std::move(sprite), kTabHeight, lettering).FillWidth().Pad(kIconButton.padding).Add(Label(title));
+Element TabFace(const Tone& tone, float height, const Element& label) {
+    return Lozenge(tone.SpriteOf("tile"), height, {.outline = tone.outline})
+        .FillWidth()
+        .Pad(kIconButton.padding)
+        .Add(label);
 }
 
 }  // namespace
@@ -134,9 +139,11 @@ Element MuteToggle(std::string icon, Callback<bool> onChange) {
         .With<PressFeedback>();
 }
 
+// The chosen tab stands up in blue, as the footer's does; the others sit lower, in the night tone of the footer's bar.
 Element TabButton(Words title, Callback<> action) {
-    return Stack(TabFace("ui/tile_cream", {.onLight = true}, title).Named("Selected").Hidden(),
-                 TabFace(Secondary.SpriteOf("tile"), {.outline = Secondary.outline}, title).Named("Unselected"))
+    const Element chosen = TabFace(Secondary, kTabHeight, Label(title));
+    const Element other = TabFace(Night, kTabHeight - kTabDrop, Label(title).Tint(kTabInk));
+    return Stack(chosen.Named("Selected").Hidden(), Column(other).Pad({0, kTabDrop, 0, 0}).Named("Unselected"))
         .Named(title.NameOr("Tab"))
         .Grow()
         .OnTap(std::move(action));

@@ -117,6 +117,31 @@ TEST_F(KitTest, TabsTogglesAndFieldsReportWhatThePlayerChose) {
     EXPECT_TRUE(canvas->GetNode().FindDeep("B")->Child(0).ActiveSelf());
 }
 
+// The chosen tab must read as chosen: it stands up above the others, and its title is not dimmed.
+TEST_F(KitTest, OnlyTheChosenTabStandsUpWithABrightTitle) {
+    Page(NewScreen("S"), {}, Column(Tabs({"A", "B", "C"})));
+    const auto face = [this](const char* tab) -> Node& {
+        Node& button = *canvas->GetNode().FindDeep(tab);
+        return button.Child(0).ActiveSelf() ? button.Child(0) : button.Child(1);
+    };
+    const auto tile = [&](const char* tab) {
+        return ui::RectOf(face(tab).GetInChildren<ui::Image>()->GetNode()).WorldRect();
+    };
+    const auto brightness = [&](const char* tab) {
+        const Color color = face(tab).GetInChildren<Text>()->GetColor();
+        return color.r + color.g + color.b;
+    };
+    for (const char* chosen : {"A", "C", "B"}) {
+        Tap(std::string("S/") + chosen);
+        for (const char* other : {"A", "B", "C"}) {
+            if (other == std::string_view(chosen)) continue;
+            EXPECT_GT(tile(chosen).max.y, tile(other).max.y + tile(chosen).Height() / 20)
+                << chosen << " over " << other;
+            EXPECT_GT(brightness(chosen), brightness(other) + 0.3f) << chosen << " and " << other;
+        }
+    }
+}
+
 TEST_F(KitTest, AListRefilledWithFewerRowsShowsThemFromTheTop) {
     Ref<ui::ScrollView> list;
     Page(NewScreen("S"), {}, ScrollList().Into(list));

@@ -16,6 +16,12 @@ namespace {
 using namespace look;
 
 constexpr float kSmallLettering = 30;
+constexpr float kGainHeight = 96;
+constexpr float kGainPeakScale = 1.15f;
+// The gained points peak just above the widget, within the room that the home page leaves there, clear of the
+// countdown of the widget above.
+constexpr float kGainPeak =
+    kHomeWidgetSide / 2 + kHomeWidgetHeadroom - kGainHeight * kGainPeakScale / 2 - look::kSmallGap / 2;
 
 Element Gauge(EventWidgetParts& parts, const EventWidgetLook& look) {
     return ProgressBar(Primary, Label().FontSize(kSmallLettering).Into(parts.sliderText))
@@ -26,7 +32,7 @@ Element Gauge(EventWidgetParts& parts, const EventWidgetLook& look) {
 }
 
 Element Gain(EventWidgetParts& parts, const EventWidgetLook& look) {
-    return Row(Picture(look.token).Size(96), Outlined().FontSize(kHeadingSize).Into(parts.collectedNumberText))
+    return Row(Picture(look.token).Size(kGainHeight), Outlined().FontSize(kHeadingSize).Into(parts.collectedNumberText))
         .Named("Gain")
         .Hug()
         .Gap(0)
@@ -40,9 +46,11 @@ void AddGainClips(GameEventWidget& widget, Animator& animator, const EventWidget
     animator.AddClip(
         Clip("PointGain")
             .Show("Gain", {{0, true}, {kLands, false}})
-            .Move("Gain",
-                  {{0, {0, 40}}, {0.3f, {0, 110}, Ease::OutBack}, {0.6f, {0, 120}}, {kLands, {0, -30}, Ease::InBack}})
-            .Scale("Gain", {{0, 0}, {0.3f, 1.2f, Ease::OutBack}, {0.6f, 1.2f}, {kLands, 0.5f}})
+            .Move("Gain", {{0, {0, 40}},
+                           {0.3f, {0, kGainPeak - 10}, Ease::OutBack},
+                           {0.6f, {0, kGainPeak}},
+                           {kLands, {0, -30}, Ease::InBack}})
+            .Scale("Gain", {{0, 0}, {0.3f, kGainPeakScale, Ease::OutBack}, {0.6f, kGainPeakScale}, {kLands, 0.5f}})
             .Squash("Face", kLands)
             .Event(kLands, Bind(widget, &GameEventWidget::OnPointGainedDone)));
     animator.AddClip(Clip("LastPoint")

@@ -6,10 +6,14 @@ namespace yumbo {
 
 look::Element HomeWidget(std::string sprite, const look::Element& caption) {
     using namespace look;
-    constexpr float kSide = 190;
-    return Element("Widget").Size(kSide).Add(
-        Picture(std::move(sprite)).Size(160).At(Top),
-        Lozenge("ui/pill", 52, {.size = 34}).Named("Plate").Width(kSide).Pad({12, 0, 12, 2}).At(Bottom).Add(caption));
+    return Element("Widget")
+        .Size(kHomeWidgetSide)
+        .Add(Picture(std::move(sprite)).Size(160).At(Top), Lozenge("ui/pill", 52, {.size = 34})
+                                                               .Named("Plate")
+                                                               .Width(kHomeWidgetSide)
+                                                               .Pad({12, 0, 12, 2})
+                                                               .At(Bottom)
+                                                               .Add(caption));
 }
 
 look::Element WidgetBadge() { return look::Badge().At(look::TopRight, {4, 4}); }

@@ -6,6 +6,11 @@
 
 namespace yumbo {
 
+inline constexpr float kHomeWidgetSide = 190;
+// What a widget's effects may take above its top edge, such as a live event's points rising before they drop into its
+// gauge. The home page keeps that much free above each widget.
+inline constexpr float kHomeWidgetHeadroom = 48;
+
 // The face that the buttons along the home page's edges share: a picture (the node "Picture") over a caption on a dark
 // plate. Add OnTap, and a WidgetBadge if there is news.
 //

@@ -1,4 +1,5 @@
-// Live events line the left edge and the standing offers the right, from the header down to the chests.
+// Live events line the left edge and the standing offers the right, from the header down to the chests. The events keep
+// room above each button for the points that rise from it after a win.
 #include "engine/ui/Button.h"
 #include "look/Kit.h"
 #include "look/Motions.h"
@@ -7,6 +8,7 @@
 #include "menu/home/HomeWidget.h"
 #include "menu/home/MainMenuHome.h"
 #include "menu/home/MainMenuPlayButton.h"
+#include "menu/home/RailLayout.h"
 
 namespace yumbo {
 
@@ -20,18 +22,17 @@ constexpr float kChestFoot = 490;
 constexpr Vec2 kChestSize{230, 220};
 constexpr float kEdge = 24;
 
-// A column along one edge, which shrinks when there is more in it than fits.
-Element Rail(Vec2 side, const Element& column) {
-    return Element("Rail", [](Node& node) { node.Add<ui::FitLayout>(); })
-        .VAlign(Start)
-        .Width(kChestSize.x)
+// The buttons along one edge, from the header down to the chest, in a second column where one would be too small.
+Element Rail(Vec2 side, float gap, const std::vector<Element>& widgets) {
+    return Element("Rail", [=](Node& node) { node.Add<RailLayout>(side.x, kChestSize.x).SetGap(gap); })
+        .Width(kChestSize.x * RailLayout::kMostColumns)
         .Cover({0, kMenuHeaderHeight, 0, kChestFoot + kChestSize.y + kSmallGap})
         .SetUp([=](Node& node) {
             ui::RectTransform& rect = ui::RectOf(node);
             rect.SetAnchors({side.x, 0}, {side.x, 1});
             rect.SetAttachment(side);
         })
-        .Add(column.Hug().Gap(kSmallGap));
+        .Add(widgets);
 }
 
 Element Chest(const char* slot, Vec2 corner) {
@@ -79,15 +80,15 @@ void LayOut(MainMenuHome& home) {
                                        .Into(home._teamTournament._itemParnet);
 
     const Element play = Element("Play", [](Node& node) { LayOut(node.Add<MainMenuPlayButton>()); });
-    BuildOn(
-        home.GetNode(),
-        Element("Home").Add(
-            background, Rail(Left, Column(EventWidgets(home._gameEventObjects))),
-            Rail(Right, Column(freeCoins, daily, starTournament.OnTap({}).Hidden(), teamTournament.OnTap({}).Hidden())),
-            Chest(MenuSlots::kLevelChest, BottomLeft).Into(home._mainMenuFoodChest),
-            Chest(MenuSlots::kStarChest, BottomRight).Into(home._mainMenuStarChest),
-            play.At(Bottom, {0, kPlayButtonFoot}).Into(home._playButton),
-            MenuSlot(MenuSlots::kStarFlight).Cover().IgnoresTaps().Into(home._starAnimationEvents)));
+    BuildOn(home.GetNode(),
+            Element("Home").Add(
+                background, Rail(Left, kHomeWidgetHeadroom, EventWidgets(home._gameEventObjects)),
+                Rail(Right, kSmallGap,
+                     {freeCoins, daily, starTournament.OnTap({}).Hidden(), teamTournament.OnTap({}).Hidden()}),
+                Chest(MenuSlots::kLevelChest, BottomLeft).Into(home._mainMenuFoodChest),
+                Chest(MenuSlots::kStarChest, BottomRight).Into(home._mainMenuStarChest),
+                play.At(Bottom, {0, kPlayButtonFoot}).Into(home._playButton),
+                MenuSlot(MenuSlots::kStarFlight).Cover().IgnoresTaps().Into(home._starAnimationEvents)));
 }
 
 }  // namespace yumbo

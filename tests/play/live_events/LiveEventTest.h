@@ -16,8 +16,8 @@ protected:
     static IPlayerProfile& Profile() { return Service<IPlayerProfile>(); }
     static int Stock(const std::string& item) { return Profile().GetPlayerDataDictionary().at(item); }
 
-    void LaunchWith(const std::vector<server::EventChoice>& events, int level) {
-        Launch({.level = level, .prepare = [this] {
+    void LaunchWith(const std::vector<server::EventChoice>& events, int level, Vec2 size = DriveOptions{}.size) {
+        Launch({.size = size, .level = level, .prepare = [this] {
                     if (_isOffline) ServerChoice::Controls().Fail("", HttpStatusCode::ServiceUnavailable);
                 }});
         ServerChoice::Controls().ChooseEvents(events);

@@ -1,4 +1,5 @@
 #include "board/api/ILevelManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -190,17 +191,25 @@ TEST_F(HomePageTest, AFullPageLeavesEveryButtonWithinReach) {
                 name, [](Node& node) { look::BuildOn(node, HomeWidget("ui/gift", look::Label("Full")).OnTap({})); });
         }
     };
-    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{768, 1024}}) {
+    for (const Vec2& size : {Vec2{540, 960}, {540, 1170}, {1080, 2340}, {768, 1024}, {1600, 900}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         game.reset();
         Launch({.size = size, .level = 40, .prepare = addWidgets});
         Node& home = dynamic_cast<Component&>(Service<IMainMenuHome>()).GetNode();
         const Rect play = ui::RectOf(*home.Find("Play")).WorldRect();
+        const auto& canvas = *home.GetInParent<ui::Canvas>();
+        const float unit = ui::RectOf(canvas.GetNode()).WorldRect().Height() / canvas.Size().y;
         const auto names = {"A", "B", "C", "D", "E", "FreeCoins", "DailyBonus", "StarTournament", "TeamTournament"};
         for (const char* name : names) home.FindDeep(name)->SetActive(true);
         game->Wait(0.5);
+        const auto rectOf = [&](const char* name) { return ui::RectOf(*home.FindDeep(name)).WorldRect(); };
         for (const char* name : names) {
             EXPECT_TRUE(game->CanTap(std::string("MainMenu/") + name)) << name;
-            EXPECT_GT(ui::RectOf(*home.FindDeep(name)).WorldRect().min.y, play.max.y) << name;
+            EXPECT_GT(rectOf(name).min.y, play.max.y) << name;
+            EXPECT_GE(rectOf(name).Height() / unit, look::kTouchSize) << name;
+            for (const char* other : names) {
+                if (other != name) EXPECT_FALSE(rectOf(name).Overlaps(rectOf(other))) << name << " and " << other;
+            }
         }
     }
 }

@@ -46,6 +46,16 @@ Exhibit Widgets(std::string variant, EventPhase phase, int wins) {
             }};
 }
 
+// The five widgets while the home page plays the points of a win into them, with a "+N" at its height.
+Exhibit WidgetsGaining() {
+    return {"EventWidgets-gain", [](Driver& driver) {
+                Serve(driver, {{"SeasonPass"}, {"KittyBank"}, {"SpecialOffer"}, {"TreasureHunt"}, {"DiscoFriday"}}, 2);
+                Events().BroadcastEvent(ETypeEvent::OnWin);
+                Events().BroadcastEvent(ETypeEvent::OnMainMenuShowUp);
+                driver.Wait(0.45);
+            }};
+}
+
 void AddTreasureHuntExhibits(std::vector<Exhibit>& exhibits) {
     const server::EventChoice hunt{"TreasureHunt"};
     const std::string open = "MainMenu/TreasureHunt";
@@ -91,7 +101,7 @@ void AddLiveEventExhibits(std::vector<Exhibit>& exhibits) {
     exhibits.insert(
         exhibits.end(),
         {Widgets("preview", EventPhase::Preview, 0), Widgets("active", EventPhase::Active, 2),
-         Widgets("ended", EventPhase::Ended, 4),
+         Widgets("ended", EventPhase::Ended, 4), WidgetsGaining(),
          ByTaps("DefaultSpecialOfferScreen", {"SpecialOffer"}, 0, {"MainMenu/SpecialOffer"}),
          ByTaps("DefaultSpecialOfferScreen-two", {.name = "SpecialOffer", .run = 1}, 0, {"MainMenu/SpecialOffer"}),
          ByTaps("KittyBankScreen", bank, 1, {openBank}), ByTaps("KittyBankScreen-full", bank, 4, {openBank}),
