@@ -4,6 +4,7 @@
 #include "look/Motions.h"
 #include "menu/frame/MenuMetrics.h"
 #include "menu/frame/MenuSlot.h"
+#include "menu/home/HomeRail.h"
 #include "menu/home/HomeWidget.h"
 #include "menu/home/MainMenuHome.h"
 #include "menu/home/MainMenuPlayButton.h"
@@ -20,10 +21,9 @@ constexpr float kChestFoot = 490;
 constexpr Vec2 kChestSize{230, 220};
 constexpr float kEdge = 24;
 
-// A column along one edge, which shrinks when there is more in it than fits.
-Element Rail(Vec2 side, const Element& column) {
-    return Element("Rail", [](Node& node) { node.Add<ui::FitLayout>(); })
-        .VAlign(Start)
+// The buttons along one edge, between the header and the chest.
+Element Rail(Vec2 side, const std::vector<Element>& widgets) {
+    return Element("Rail", [side](Node& node) { node.Add<HomeRail>(side.x).SetGap(kSmallGap); })
         .Width(kChestSize.x)
         .Cover({0, kMenuHeaderHeight, 0, kChestFoot + kChestSize.y + kSmallGap})
         .SetUp([=](Node& node) {
@@ -31,7 +31,7 @@ Element Rail(Vec2 side, const Element& column) {
             rect.SetAnchors({side.x, 0}, {side.x, 1});
             rect.SetAttachment(side);
         })
-        .Add(column.Hug().Gap(kSmallGap));
+        .Add(widgets);
 }
 
 Element Chest(const char* slot, Vec2 corner) {
@@ -79,15 +79,14 @@ void LayOut(MainMenuHome& home) {
                                        .Into(home._teamTournament._itemParnet);
 
     const Element play = Element("Play", [](Node& node) { LayOut(node.Add<MainMenuPlayButton>()); });
-    BuildOn(
-        home.GetNode(),
-        Element("Home").Add(
-            background, Rail(Left, Column(EventWidgets(home._gameEventObjects))),
-            Rail(Right, Column(freeCoins, daily, starTournament.OnTap({}).Hidden(), teamTournament.OnTap({}).Hidden())),
-            Chest(MenuSlots::kLevelChest, BottomLeft).Into(home._mainMenuFoodChest),
-            Chest(MenuSlots::kStarChest, BottomRight).Into(home._mainMenuStarChest),
-            play.At(Bottom, {0, kPlayButtonFoot}).Into(home._playButton),
-            MenuSlot(MenuSlots::kStarFlight).Cover().IgnoresTaps().Into(home._starAnimationEvents)));
+    BuildOn(home.GetNode(),
+            Element("Home").Add(
+                background, Rail(Left, EventWidgets(home._gameEventObjects)),
+                Rail(Right, {freeCoins, daily, starTournament.OnTap({}).Hidden(), teamTournament.OnTap({}).Hidden()}),
+                Chest(MenuSlots::kLevelChest, BottomLeft).Into(home._mainMenuFoodChest),
+                Chest(MenuSlots::kStarChest, BottomRight).Into(home._mainMenuStarChest),
+                play.At(Bottom, {0, kPlayButtonFoot}).Into(home._playButton),
+                MenuSlot(MenuSlots::kStarFlight).Cover().IgnoresTaps().Into(home._starAnimationEvents)));
 }
 
 }  // namespace yumbo
