@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Curve.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "support/WorldTest.h"
 
@@ -61,6 +62,34 @@ TEST_F(AnimationTest, ClipsQueueAndAnInterruptedOneSettlesWithoutItsEvents) {
     RunFor(2);
     EXPECT_EQ(notes, "ph");
     EXPECT_FALSE(node.ActiveSelf());
+}
+
+TEST_F(AnimationTest, AReviewTellsWhatAClipShowsAndPutsEverythingBack) {
+    Node& seen = node.AddChild("Seen");
+    Node& hidden = node.AddChild("Hidden");
+    hidden.SetActive(false);
+    Component& gone = node.AddChild("Gone").Add<Component>();
+    auto& animation = node.Add<Animation>();
+    animation.AddClip(Clip("Pop").PopIn("Seen").Event(0.1f, Note("pop")).Event(0.2f, Bind(gone, [] {})));
+    animation.AddClip(Clip("Unseen").Pulse("Hidden"));
+    animation.AddClip(Clip("Reveal").Show("Hidden", {{0, false}, {0.5f, true}}));
+    animation.AddClip(Clip("Pose").Rest("Seen"));
+    Destroy(gone.GetNode());
+    RunFrames();
+
+    const ClipReview pop = animation.Review("Pop");
+    EXPECT_TRUE(pop.keyed && pop.seen && pop.moves);
+    EXPECT_EQ(pop.events, 2);
+    EXPECT_EQ(pop.deadEvents, 1);
+    EXPECT_EQ(seen.LocalScale(), Vec2(1, 1));
+
+    const ClipReview unseen = animation.Review("Unseen");
+    EXPECT_TRUE(unseen.keyed);
+    EXPECT_FALSE(unseen.seen || unseen.moves);
+    EXPECT_TRUE(animation.Review("Reveal").moves);
+    EXPECT_FALSE(hidden.ActiveSelf());
+    EXPECT_FALSE(animation.Review("Pose").keyed);
+    EXPECT_EQ(notes, "");
 }
 
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersAndStartsOverWhenReactivated) {

@@ -1,6 +1,10 @@
+#include "engine/core/Input.h"
+#include "engine/core/Wait.h"
+#include "engine/ui/Inspect.h"
 #include "framework/FakeGameHUD.h"
 #include "framework/FakeMainMenu.h"
 #include "framework/screens/ScreenRegistry.h"
+#include "look/Kit.h"
 #include "support/ScreensTest.h"
 
 namespace yumbo {
@@ -33,6 +37,27 @@ struct Page : FUIElement, ITitled {
     }
 };
 
+// A popup whose button counts and closes it, and whose way out takes a third of a second.
+struct Offer : FUIElement {
+    void Take() {
+        ++taken;
+        UIManagement().CloseAsync("Offer");
+    }
+    Task<> OnExit() override {
+        co_await Seconds(0.3);
+        co_await FUIElement::OnExit();
+    }
+
+    int taken = 0;
+};
+
+// Counts the taps that reach it anywhere.
+struct Counter : FUIElement {
+    void Count() { ++taps; }
+
+    int taps = 0;
+};
+
 class ScreenManagementTest : public ScreensTest {
 protected:
     ScreenManagementTest() {
@@ -46,6 +71,12 @@ protected:
         return Await(Screens().ShowAsync(name, options));
     }
     Ref<FUIElement> Close(std::string name) { return Await(Screens().CloseAsync(name)); }
+    void TapAt(Vec2 point) {
+        for (const auto type : {RawInput::Type::PointerDown, RawInput::Type::PointerUp}) {
+            Input::Push({.type = type, .position = point});
+            RunFrames();
+        }
+    }
     static std::string Happened() { return std::exchange(Local<Journal>().entries, ""); }
     static bool IsShown(const Ref<FUIElement>& screen) { return screen->GetNode().ActiveSelf(); }
 
@@ -153,6 +184,36 @@ TEST_F(ScreenManagementTest, TheTopScreenSetsItsCanvassWeight) {
     EXPECT_FLOAT_EQ(mainCanvas.MatchWidthOrHeight(), 0.1f);
     Close("B");
     EXPECT_EQ(mainCanvas.MatchWidthOrHeight(), 0);
+}
+
+TEST_F(ScreenManagementTest, AScreenOnItsWayOutKeepsTapsFromItselfAndFromThoseBelow) {
+    RegisterScreen<Offer>("Offer", [](Offer& screen) {
+        look::Popup(screen, {}, look::Paragraph("Sure"),
+                    look::Button(look::Primary, "Yes", Bind(screen, &Offer::Take)));
+    });
+    RegisterScreen<Counter>("Counter", [](Counter& screen) {
+        look::Screen(screen, look::Space(1920).OnTap(Bind(screen, &Counter::Count)).Cover());
+    });
+    const auto below = Await(Screens().ShowAsync<Counter>("Counter"));
+    auto offer = Await(Screens().ShowAsync<Offer>("Offer"));
+    RunFor(0.5);
+    const Vec2 yes = ui::FindReachable("Offer/Yes").value().point;
+
+    TapAt(yes);
+    TapAt(yes);
+    EXPECT_TRUE(offer->GetNode().ActiveSelf());
+    EXPECT_EQ(offer->taken, 1);
+    EXPECT_EQ(below->taps, 0);
+
+    RunFor(0.5);
+    EXPECT_FALSE(offer->GetNode().ActiveSelf());
+    TapAt(yes);
+    EXPECT_EQ(below->taps, 1);
+
+    offer = Await(Screens().ShowAsync<Offer>("Offer"));
+    RunFor(0.5);
+    TapAt(yes);
+    EXPECT_EQ(offer->taken, 2);
 }
 
 TEST_F(ScreenManagementTest, BadNamesChangeNothing) {

@@ -166,11 +166,18 @@ TEST_F(KitTest, AProgressBarFillsItsShareOfAnyRange) {
     }
 }
 
-TEST_F(KitTest, ALabelShrinksToFitAndIsReportedWhenThatIsNotEnough) {
-    Ref<Text> label;
-    Screen(NewScreen("S"), Label("A few words").Named("Tight").Width(200).Into(label));
+TEST_F(KitTest, ALabelShrinksToFitButIsReportedOnceItTurnsToSmallPrint) {
+    Ref<Text> label, name;
+    Screen(NewScreen("S"), Column(Label("A few words").Named("Tight").Width(200).Into(label),
+                                  Label(Plain("Several words")).Named("Name").Width(200).Into(name)));
     EXPECT_LT(label->Typeset().FittedSize(), kLabelSize);
+    EXPECT_GE(label->Typeset().FittedSize(), 0.6f * kLabelSize);
+    // What a player wrote is theirs to make long.
+    EXPECT_LT(name->Typeset().FittedSize(), 0.6f * kLabelSize);
     EXPECT_THAT(ui::LabelProblems(), testing::IsEmpty());
+
+    label->Set("Several words");
+    EXPECT_THAT(ui::LabelProblems(), ElementsAre(HasSubstr("S/Tight shrinks to")));
     label->Set("Far too many words for this label");
     EXPECT_THAT(ui::LabelProblems(), ElementsAre(HasSubstr("S/Tight overflows")));
 }

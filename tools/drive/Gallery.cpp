@@ -35,7 +35,8 @@ private:
     Log::Subscription _listener;
 };
 
-std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, const std::filesystem::path& folder) {
+std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, const std::filesystem::path& folder,
+                                 const std::function<void(const Exhibit&)>& inspect) {
     LogWatch log;
     std::vector<std::string> problems;
     try {
@@ -44,6 +45,7 @@ std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, c
         driver.ReachHome();
         exhibit.show(driver);
         driver.Wait(kSecondsToArrive);
+        if (inspect) inspect(exhibit);
         if (!folder.empty()) driver.Shot(folder / (exhibit.name + ".png"));
         problems = ui::LabelProblems();
     } catch (const std::exception& error) {
@@ -70,7 +72,8 @@ std::vector<Exhibit> ChosenExhibits(GalleryShare share) {
     return chosen;
 }
 
-GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share) {
+GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share,
+                           const std::function<void(const Exhibit&)>& inspect) {
     const std::vector<Exhibit> exhibits = ChosenExhibits(share);
     const DriveOptions options{.seed = driver.Options().seed,
                                .size = driver.Options().size,
@@ -81,7 +84,7 @@ GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, 
     GalleryReport report{.screens = static_cast<int>(exhibits.size())};
     driver.Restart(Driver::Exit::Quit, [&] {
         for (const Exhibit& exhibit : exhibits) {
-            const auto problems = Inspect(exhibit, options, folder);
+            const auto problems = Inspect(exhibit, options, folder, inspect);
             for (const std::string& problem : std::set(problems.begin(), problems.end())) {
                 report.problems.push_back(exhibit.name + ": " + problem);
             }

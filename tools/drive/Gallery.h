@@ -40,7 +40,8 @@ struct GalleryShare {
 std::vector<Exhibit> ChosenExhibits(GalleryShare share = {});
 
 // Uses sample players in the driver's language and size; its own player is put aside and comes back afterwards. With an
-// empty folder nothing is drawn.
-GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share = {});
+// empty folder nothing is drawn. `inspect`, if given, looks at each exhibit once it is on the screen.
+GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, GalleryShare share = {},
+                           const std::function<void(const Exhibit&)>& inspect = {});
 
 }  // namespace yumbo

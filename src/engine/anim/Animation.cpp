@@ -83,6 +83,11 @@ void Animation::Sample(std::string_view name, float time) {
     if (const auto clip = Require(name)) clip->Apply(GetNode(), time, 1, true);
 }
 
+ClipReview Animation::Review(std::string_view name) {
+    const auto clip = Require(name);
+    return clip ? clip->Review(GetNode()) : ClipReview{};
+}
+
 void Animation::OnEnable() {
     if (_autoplay && !_clips.empty() && !OnLayer(_clips.front()->GetLayer())) Play();
 }

@@ -38,6 +38,8 @@ public:
     bool IsPlaying(std::string_view name = {}) const;
     // Poses the nodes as the clip has them at `time`, without playing it or calling its events.
     void Sample(std::string_view name, float time);
+    // For checks: poses the clip through, and puts it all back. See Clip::Review.
+    ClipReview Review(std::string_view name);
     void SetSpeed(float speed) { _speed = speed; }
 
 protected:

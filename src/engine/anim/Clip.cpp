@@ -83,16 +83,20 @@ Clip& Clip::Event(float time, Callback<int> call, int argument) {
 
 void Clip::Apply(Node& root, float time, float weight, bool withSwitches) {
     for (Track& track : _tracks) {
-        ClipTarget& target = track.target;
-        if (target.node.Id().IsNone()) {
-            Node* found = root.Find(target.path);
-            target.node = found ? found : root.FindDeep(target.path);
-            if (!target.node) Log::Error("Clip {} of {} finds no \"{}\"", _name, root.Name(), target.path);
-        }
+        Node* target = Resolve(root, track.target);
         const bool stepped = track.property >= Property::Picture;
-        if (!target.node || (stepped && !withSwitches)) continue;
-        Set(*target.node, track.property, Sample(track.keys, time, stepped), weight);
+        if (!target || (stepped && !withSwitches)) continue;
+        Set(*target, track.property, Sample(track.keys, time, stepped), weight);
     }
+}
+
+Node* Clip::Resolve(Node& root, ClipTarget& target) const {
+    if (target.node.Id().IsNone()) {
+        Node* found = root.Find(target.path);
+        target.node = found ? found : root.FindDeep(target.path);
+        if (!target.node) Log::Error("Clip {} of {} finds no \"{}\"", _name, root.Name(), target.path);
+    }
+    return target.node ? target.node.Get() : nullptr;
 }
 
 void Clip::Set(Node& node, Property property, Color value, float weight) const {

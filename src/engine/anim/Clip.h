@@ -45,6 +45,16 @@ struct Keyframe {
     Ease ease = Ease::InOutSine;
 };
 
+// What a check learns of a clip by posing it, without playing it: see Clip::Review.
+struct ClipReview {
+    bool keyed = false;  // some track changes its value over time; a clip that only sets a pose is not
+    bool seen = false;   // something that it touches was on the screen at some moment
+    bool moves = false;  // something on the screen changed
+    int events = 0;
+    int deadEvents = 0;  // empty, or their owner is gone
+    std::vector<std::string> lostTargets;
+};
+
 class Clip {
 public:
     template <class T>
@@ -96,6 +106,10 @@ public:
     // Puts a node in its rest pose, fully opaque, at the start.
     Clip& Rest(ClipTarget target);
 
+    // For checks. Poses the nodes under `root` at `steps` even moments from the start to the end, switches included,
+    // and then puts every node that it touched back as it was. Calls no events.
+    ClipReview Review(Node& root, int steps = 24);
+
 private:
     friend class Animation;
 
@@ -115,6 +129,7 @@ private:
     Clip& AddKeys(ClipTarget target, Property property, Keys<T> keys, Pack pack);
     // Moves the tracks `weight` of the way to their values at `time`.
     void Apply(Node& root, float time, float weight, bool withSwitches);
+    Node* Resolve(Node& root, ClipTarget& target) const;
     void Set(Node& node, Property property, Color value, float weight) const;
 
     std::string _name;

@@ -33,7 +33,7 @@ constexpr std::array kTypefaces{
     Typeface{"MPLUS1-Black", "fonts-mplus", 0, 0},
     Typeface{"NotoSans-Bold", "fonts-noto-core", 0, 0.035f},
     Typeface{"NotoSansArabic-Bold", "fonts-noto-core", 0, 0.025f},
-    Typeface{"WenQuanYiMicroHei", "fonts-wqy-microhei", 0.018f, 0.04f},
+    Typeface{"WenQuanYiMicroHei", "fonts-wqy-microhei", 0.035f, 0.075f},
     Typeface{"NotoSansSymbols2-Regular", "fonts-noto-core", 0, 0},
 };
 enum FaceId { MainRegular, MainHeavy, Cyrillic, Arabic, Chinese, Symbols };

@@ -30,6 +30,10 @@ bool HitMap::Enter(const Stop& stop) {
     if (!stop.rect) return true;
     if (stop.rect->IgnoresPointer()) return false;
     const Rect placed = stop.rect->PlacedRect();
+    if (stop.rect->SealsPointer()) {
+        _areas.push_back({&stop.node, placed, stop.toScreen.Inverse(), stop.window});
+        return false;
+    }
     const bool pressable = !HandlersOn<PointerHandler>(&stop.node).empty();
     if (pressable || Blocks(stop.node, *stop.rect)) {
         const Rect rect = pressable ? Rect::Around(placed.Center(), glm::max(placed.Size(), kLeastTouchSize)) : placed;

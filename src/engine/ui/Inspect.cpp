@@ -73,6 +73,16 @@ std::optional<Vec2> ReachablePoint(const Sighting& sighting, const HitMap& hits)
     return std::nullopt;
 }
 
+// A label may shrink to fit its room, but below this share of its size it reads as small print beside its neighbours,
+// and counts as overflowing. What a player wrote (markup off) is exempt: its length is theirs, so it may shrink as far
+// as its style lets it.
+constexpr float kLeastLegibleShare = 0.6f;
+
+bool TooSmall(Label& label) {
+    const TextStyle& style = label.Style();
+    return style.markup && label.Typeset().FittedSize() < style.size * kLeastLegibleShare;
+}
+
 std::string WithoutMarkup(std::string text) {
     for (const std::string_view tag : {"<b>", "</b>", "<color=", "</color>", "<size=", "</size>"}) {
         for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
@@ -122,7 +132,12 @@ std::vector<std::string> LabelProblems() {
         const TextLayout& typeset = label->Typeset();
         const auto* field = label->GetNode().GetInParent<TextField>();
         const bool slides = field && &field->TextLabel() == label;
-        if (typeset.Overflows() && !slides) problems.push_back(fmt::format("{} overflows: {}", name, label->Text()));
+        if (typeset.Overflows() && !slides) {
+            problems.push_back(fmt::format("{} overflows: {}", name, label->Text()));
+        } else if (!slides && TooSmall(*label)) {
+            problems.push_back(fmt::format("{} shrinks to {:.0f}%: {}", name,
+                                           100 * typeset.FittedSize() / label->Style().size, label->Text()));
+        }
         for (const char32_t missing : typeset.MissingGlyphs()) {
             problems.push_back(fmt::format("{} has no glyph for U+{:04X}", name, static_cast<uint32_t>(missing)));
         }

@@ -87,6 +87,9 @@ public:
     // Lets the pointer through this widget and all below it.
     bool IgnoresPointer() const { return _ignoresPointer; }
     void SetIgnoresPointer(bool ignores) { _ignoresPointer = ignores; }
+    // Catches the pointer over its rectangle and keeps it from everything below it, as a screen on its way out does.
+    bool SealsPointer() const { return _sealsPointer; }
+    void SetSealsPointer(bool seals) { _sealsPointer = seals; }
     // A scale about the centre that only the eye sees, so that a pressed button cannot slip from under the finger.
     Vec2 Squash() const { return _squash; }
     void SetSquash(Vec2 squash) { _squash = squash; }
@@ -124,6 +127,7 @@ private:
     bool _clips = false;
     bool _blocksPointer = false;
     bool _ignoresPointer = false;
+    bool _sealsPointer = false;
 
     Vec2 _size{0, 0};
     Vec2 _home{0, 0};          // where layout wants the node

@@ -110,7 +110,7 @@ void SeasonPassGrandPrizePanel::LayOut() {
 void LayOut(SeasonPassScreen& screen) {
     const auto open = [&](const char* name) { return Bind(screen, [&screen, name] { screen.OpenOver(name); }); };
     const Element banner =
-        Stack(Scenery("season_pass/banner"), Ribbon("SeasonPass").Width(660).At(Top, {0, -kGap}),
+        Stack(Scenery("season_pass/banner"), Ribbon("SeasonPass").Width(800).At(Top, {0, -kGap}),
               InfoButton(open(SeasonPassTutorialScreen::SCREEN_NAME)).Size(100).At(TopLeft, {kGap, -kMargin}),
               CloseButton(Bind(screen, &GameEventScreen::Close)).At(TopRight, {-kGap, -30}),
               Timer().At(BottomLeft, {kGap, kMargin}).Into(screen._timerText),

@@ -6,6 +6,7 @@
 #include "events/view/EventPurchase.h"
 #include "framework/locator/CServiceLocator.h"
 #include "look/Text.h"
+#include "market/shop/PriceText.h"
 #include "player/api/ILocalizeDetect.h"
 
 namespace yumbo {
@@ -24,7 +25,7 @@ DefaultSpecialOfferPackage& DefaultSpecialOfferPackage::RegisterOnClick(Callback
 }
 
 void DefaultSpecialOfferPackage::SetupUI() {
-    _confirmButtonText->Set(PriceWords("  ", GroupedPrice(_product.Price)));
+    _confirmButtonText->Set(PriceText("  ", _product.Price));
     const int coins = std::max(0, _product.GetRewardAmount(RewardType::Coin));
     _amountCoinText->Set(look::Digits(coins));
     _soloCoinText->Set(look::Digits(fmt::format("+{}", coins)));

@@ -38,6 +38,19 @@ void SetActive(const Ref<FUIElement>& screen, bool isActive) {
     if (screen) screen->GetNode().SetActive(isActive);
 }
 
+// A screen on its way out still shows its buttons while its motion plays; it keeps every tap from them, and from the
+// screens below it, so that nothing is done twice.
+Task<> Leave(Ref<FUIElement> screen) {
+    if (!screen) co_return;
+    ui::RectOf(screen->GetNode()).SetSealsPointer(true);
+    co_await screen->OnExit();
+}
+
+Task<> Enter(Ref<FUIElement> screen) {
+    ui::RectOf(screen->GetNode()).SetSealsPointer(false);
+    co_await screen->OnEnter();
+}
+
 FUIElement& Instantiate(const std::string& name, const FSUIManagementConfig::Template& build, Node& parent) {
     const auto buildScreen = [build](Node& node) {
         ui::RectOf(node).Stretch();
@@ -74,7 +87,7 @@ Task<Ref<FUIElement>> FUIManagement::ShowAsync(std::string name, ShowOptions opt
     if (_elements.empty()) {
         if (options.showBlackScreen) _screenBlackPanel->SetActive(true);
     } else if (const Ref<FUIElement> covered = Top(); covered && options.closePreviouseScreen) {
-        co_await covered->OnExit();
+        co_await Leave(covered);
         SetActive(covered, false);
     }
     if (isAlreadyOpen) {
@@ -90,7 +103,7 @@ Task<Ref<FUIElement>> FUIManagement::ShowAsync(std::string name, ShowOptions opt
     _elements.push_back({name, screen});
     screen->RegisterOnClose(options.onClose);
 
-    co_await screen->OnEnter();
+    co_await Enter(screen);
     Events().BroadcastEvent(ETypeEvent::OnScreenOpend, name);
     co_return screen;
 }
@@ -104,7 +117,7 @@ Task<Ref<FUIElement>> FUIManagement::CloseAsync(std::string name) {
     }
     const Ref<FUIElement> screen = entry->screen;
     _elements.erase(std::next(entry).base());
-    if (screen) co_await screen->OnExit();
+    co_await Leave(screen);
 
     FitCanvasAfterClosing(screen.Get());
     if (_elements.empty()) _screenBlackPanel->SetActive(false);
@@ -116,7 +129,7 @@ Task<Ref<FUIElement>> FUIManagement::CloseAsync(std::string name) {
 
     if (const Ref<FUIElement> top = Top()) {
         SetActive(top, true);
-        co_await top->OnEnter();
+        co_await Enter(top);
     }
     co_return screen;
 }
@@ -129,7 +142,7 @@ Task<Ref<FUIElement>> FUIManagement::HideAsync(std::string name) {
         co_return nullptr;
     }
     const Ref<FUIElement> screen = entry->screen;
-    if (screen) co_await screen->OnExit();
+    co_await Leave(screen);
     SetActive(screen, false);
     co_return screen;
 }
