@@ -39,13 +39,11 @@ std::string Words::Display() const {
     return _text;
 }
 
-Words Grouped(int64_t number) { return Digits(GroupedFigure(number)); }
-
-std::string GroupedFigure(int64_t number) {
+Words Grouped(int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-    return text;
+    return Digits(text);
 }
 
 }  // namespace yumbo::look

@@ -47,8 +47,6 @@ Words Digits(const Number& number) {
 
 // A number with its thousands set apart: 24,680.
 Words Grouped(int64_t number);
-// The same in plain ASCII, for a Digits text that holds more than the number.
-std::string GroupedFigure(int64_t number);
 
 // What a player or the server wrote. It is shaped if need be, and never read as markup.
 inline Words Plain(std::string text) { return {Words::Kind::Plain, std::move(text)}; }

@@ -11,7 +11,6 @@
 #include "framework/screens/IUIManagement.h"
 #include "look/Skin.h"
 #include "look/Text.h"
-#include "market/shop/PriceText.h"
 #include "menu/api/IMainMenuManagement.h"
 #include "player/api/Localized.h"
 #include "services/api/IFAnalytics.h"
@@ -42,7 +41,7 @@ void KittyBankScreen::SetupUI() {
     _slider->SetRange(0, static_cast<float>(bank.MaxStorage));
     _slider->SetValue(static_cast<float>(coins));
     _coinCountText->Set(look::Digits(coins));
-    _buyText->Set(PriceText(" ", bank.Product.Price));
+    _buyText->Set(PriceWords(" ", GroupedPrice(bank.Product.Price)));
     _buySkin->SetTone(isFull ? look::Primary : look::Muted);
     const bool isPreview = _controller->IsPreviewTime(DateTime::UtcNow());
     ShowRemainTime(isPreview ? Localized("NotStartedYet") : _controller->CountdownText());

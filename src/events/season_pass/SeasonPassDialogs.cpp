@@ -5,7 +5,6 @@
 #include "events/view/EventPurchase.h"
 #include "framework/locator/CServiceLocator.h"
 #include "look/Text.h"
-#include "market/shop/PriceText.h"
 #include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
@@ -25,7 +24,7 @@ Task<> SeasonPassActivateScreen::OnEnter() {
     _lifeDescriptionText->Set(look::Format("SeasonPassHeart", pass.MaxHeartReward));
     const std::string name = Service<IPlayerProfile>().PlayerNikeName();
     _nameText->Set(name.empty() ? look::Words("YourName") : look::Plain(name));
-    _submitButtonText->Set(PriceText(" ", pass.Product.Price));
+    _submitButtonText->Set(PriceWords(" ", fmt::to_string(pass.Product.Price)));
     SetTimer(_controller->CountdownText());
     return SeasonPassDialog::OnEnter();
 }

@@ -6,7 +6,6 @@
 #include "events/view/EventPurchase.h"
 #include "framework/locator/CServiceLocator.h"
 #include "look/Text.h"
-#include "market/shop/PriceText.h"
 #include "player/api/ILocalizeDetect.h"
 
 namespace yumbo {
@@ -25,7 +24,7 @@ DefaultSpecialOfferPackage& DefaultSpecialOfferPackage::RegisterOnClick(Callback
 }
 
 void DefaultSpecialOfferPackage::SetupUI() {
-    _confirmButtonText->Set(PriceText("  ", _product.Price));
+    _confirmButtonText->Set(PriceWords("  ", GroupedPrice(_product.Price)));
     const int coins = std::max(0, _product.GetRewardAmount(RewardType::Coin));
     _amountCoinText->Set(look::Digits(coins));
     _soloCoinText->Set(look::Digits(fmt::format("+{}", coins)));

@@ -1,8 +1,13 @@
 #include "events/view/EventPurchase.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/locator/CServiceLocator.h"
+#include "look/Localizer.h"
 #include "market/api/IMarketManager.h"
 #include "menu/api/Dialogs.h"
+#include "menu/api/IMainMenuManagement.h"
 #include "menu/dialogs/ShowMessage.h"
 
 namespace yumbo {
@@ -26,6 +31,18 @@ Task<> PurchaseBehindWaitScreen(std::string productId, std::string shopName) {
 // The shop takes it down by itself after a failure.
 Task<> CloseWaitScreen() {
     if (Screens().IsScreenInList(IWaitScreen::ScreenName)) co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+}
+
+std::string GroupedPrice(double price) {
+    constexpr size_t kGroup = 3;
+    std::string digits = std::to_string(std::llround(price));
+    return digits.insert(digits.size() - std::min(digits.size(), kGroup), "،");
+}
+
+look::Words PriceWords(std::string_view gap, std::string_view figure) {
+    const look::Localizer& texts = look::CurrentLocalizer();
+    const std::string unit = texts.Shape(texts.TextOf(Service<IMainMenuManagement>().MarketUnit()));
+    return look::Digits(fmt::format("{}{}{}", unit, gap, figure));
 }
 
 }  // namespace yumbo

@@ -1,9 +1,10 @@
-// Buying a live event's product.
+// Buying a live event's product, and showing its price.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Task.h"
+#include "look/Words.h"
 
 namespace yumbo {
 
@@ -12,5 +13,10 @@ bool RequireStore();
 // Behind the wait screen. The events learn the outcome from the market's listeners.
 Task<> PurchaseBehindWaitScreen(std::string productId, std::string shopName);
 Task<> CloseWaitScreen();
+
+// The whole number with an Arabic comma before its last three digits, in every language: 15،900.
+std::string GroupedPrice(double price);
+// The store's currency, `gap`, and the figure.
+look::Words PriceWords(std::string_view gap, std::string_view figure);
 
 }  // namespace yumbo

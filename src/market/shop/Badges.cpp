@@ -32,7 +32,7 @@ Element DiscountSection::MakeElement() {
 void DiscountSection::SetOffer(int offPrice, int discount, const std::string& priceUnit, bool havePrice) {
     _baseObj->SetActive(true);
     _percent->Set(Digits(fmt::format("%{}", discount)));
-    if (havePrice) _price->Set(Digits(fmt::format("{} {}", priceUnit, GroupedFigure(offPrice))));
+    if (havePrice) _price->Set(Digits(fmt::format("{} {}", priceUnit, offPrice)));
 }
 
 void DiscountSection::Deactive() { _baseObj->SetActive(false); }

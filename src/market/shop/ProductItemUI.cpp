@@ -3,8 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/locator/CServiceLocator.h"
+#include "look/Localizer.h"
 #include "look/Text.h"
-#include "market/shop/PriceText.h"
+#include "menu/api/IMainMenuManagement.h"
 #include "player/api/ILocalizeDetect.h"
 
 namespace yumbo {
@@ -28,6 +29,10 @@ void ProductItemUI::SetupUI() {
     _discountSection.Deactive();
 }
 
-look::Words ProductItemUI::PriceLabel(std::string_view gap) const { return PriceText(gap, _data.Price); }
+look::Words ProductItemUI::PriceLabel(std::string_view gap) const {
+    const look::Localizer& texts = look::CurrentLocalizer();
+    const std::string unit = texts.Shape(texts.TextOf(Service<IMainMenuManagement>().MarketUnit()));
+    return look::Digits(fmt::format("{}{}{}", unit, gap, _data.Price));
+}
 
 }  // namespace yumbo

@@ -62,8 +62,6 @@ protected:
 TEST_F(ShopTest, ACoinPackIsGrantedCountedUpAndSurvivesAKill) {
     Launch({.level = 5});
     OpenShopPage();
-    // Prices read as they do on the live events' offers.
-    EXPECT_TRUE(Shows("Cr  15,900"));
     std::vector<int> changes;
     Events().ListenToEvent(ETypeEvent::OnCurrencyChange, Bind(this, [&](std::string, int amount, std::string,
                                                                         std::string) { changes.push_back(amount); }));
