@@ -77,6 +77,23 @@ TEST_F(FileStoreTest, WritesReachTheDiskInOrderWhicheverThreadMakesThem) {
     EXPECT_EQ(files::Read(log.FilePath()), "012345678999");
 }
 
+TEST_F(FileStoreTest, QueuedSavesLandInOrderAndBeforeAnyLaterSave) {
+    FileHandler<int> log{[](FileOptionsBuilder& builder) { builder.FileName("Log").Append(); }};
+    for (int id = 0; id < 10; ++id) {
+        log.QueueSave(id);
+        plain.QueueSave({.id = id});
+    }
+    // A save that must be certain finds every queued one of any file on the disk before it.
+    ASSERT_TRUE(secured.Save({.id = 1}));
+    EXPECT_EQ(files::Read(log.FilePath()), "0123456789");
+    EXPECT_EQ(files::Read(plain.FilePath()), R"({"id":9,"text":"none"})");
+
+    FileHandler<Note> blocked{[&](FileOptionsBuilder& builder) { builder.Path(secured.FilePath() / "blocked"); }};
+    ExpectError(secured.FileName());
+    blocked.QueueSave({});
+    RunFrames(1);
+}
+
 TEST_F(FileStoreTest, DatabaseMeetsItsFileOnlyOnRequest) {
     const auto setUp = [](LocalDBBuilder<Note>& builder) { builder.DBName("Notes").UseSecurity().HashFileName(); };
     LocalDB<Note> writer{setUp};
