@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "framework/utility/TypeName.h"
 #include "player/storage/StoredText.h"
 
@@ -80,6 +81,7 @@ public:
     }
 
     bool IsFileExists() const override {
+        Workers::FinishTurns();
         std::error_code ignored;
         return std::filesystem::exists(FilePath(), ignored);
     }

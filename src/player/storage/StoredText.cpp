@@ -95,10 +95,17 @@ StoredText::StoredText(const FileSetup& setupAction, const std::string& fallback
 
 StoredText::~StoredText() { _disk->CatchUp(); }
 
-std::string StoredText::Read() { return Decode(_disk->Read()); }
+// Another handler of the same file may have queued a write.
+std::string StoredText::Read() {
+    Workers::FinishTurns();
+    return Decode(_disk->Read());
+}
 
 Task<std::string> StoredText::ReadAsync() {
-    co_return Decode(co_await RunOnWorker([disk = _disk] { return disk->Read(); }));
+    co_return Decode(co_await RunOnWorker([disk = _disk] {
+        Workers::FinishTurns();
+        return disk->Read();
+    }));
 }
 
 void StoredText::Write(const std::string& text) {
@@ -117,9 +124,15 @@ void StoredText::Queue(const std::string& text) {
     Workers::InTurn([disk = _disk] { disk->FlushLogged(); });
 }
 
-void StoredText::Delete() { _disk->Delete(); }
+void StoredText::Delete() {
+    Workers::FinishTurns();
+    _disk->Delete();
+}
 
-void StoredText::SetAside() { _disk->SetAside(); }
+void StoredText::SetAside() {
+    Workers::FinishTurns();
+    _disk->SetAside();
+}
 
 void StoredText::Enqueue(const std::string& text) {
     _disk->Enqueue(_options.Cryptographer ? _options.Cryptographer->Encrypt(text) : text, _options.Append);

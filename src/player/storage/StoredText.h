@@ -2,7 +2,8 @@
 //
 // A text replaces the old one through a temporary file, so a kill or a full disk leaves one or the other. Writes reach
 // the disk in the order they were asked for, whichever thread performs them, and a queued write of another file that
-// was asked for earlier comes first. Failures are thrown, or logged for a queued write.
+// was asked for earlier comes first; a read or a deletion waits for the queued writes. Failures are thrown, or logged
+// for a queued write.
 #pragma once
 
 #include <filesystem>
