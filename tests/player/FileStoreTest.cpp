@@ -88,6 +88,10 @@ TEST_F(FileStoreTest, QueuedSavesLandInOrderAndBeforeAnyLaterSave) {
     EXPECT_EQ(files::Read(log.FilePath()), "0123456789");
     EXPECT_EQ(files::Read(plain.FilePath()), R"({"id":9,"text":"none"})");
 
+    // So does a read through another handler of the same file.
+    plain.QueueSave({.id = 12});
+    EXPECT_EQ(FileHandler<Note>([](FileOptionsBuilder& builder) { builder.FileName("Note"); }).Load()->id, 12);
+
     FileHandler<Note> blocked{[&](FileOptionsBuilder& builder) { builder.Path(secured.FilePath() / "blocked"); }};
     ExpectError(secured.FileName());
     blocked.QueueSave({});
