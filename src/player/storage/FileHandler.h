@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Workers.h"
 #include "framework/utility/TypeName.h"
 #include "player/storage/StoredText.h"
 
@@ -80,11 +79,7 @@ public:
         Guarded([&] { _file.Queue(Serialize(content)); });
     }
 
-    bool IsFileExists() const override {
-        Workers::FinishTurns();
-        std::error_code ignored;
-        return std::filesystem::exists(FilePath(), ignored);
-    }
+    bool IsFileExists() const override { return _file.Exists(); }
 
     bool DeleteFile() override {
         return Guarded([&] { _file.Delete(); });
