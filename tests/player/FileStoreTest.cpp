@@ -88,9 +88,12 @@ TEST_F(FileStoreTest, QueuedSavesLandInOrderAndBeforeAnyLaterSave) {
     EXPECT_EQ(files::Read(log.FilePath()), "0123456789");
     EXPECT_EQ(files::Read(plain.FilePath()), R"({"id":9,"text":"none"})");
 
-    // So does a read through another handler of the same file.
+    // Another handler of the same file reads the queued text, even before it is written.
     plain.QueueSave({.id = 12});
     EXPECT_EQ(FileHandler<Note>([](FileOptionsBuilder& builder) { builder.FileName("Note"); }).Load()->id, 12);
+    FileHandler<Note> fresh{[](FileOptionsBuilder& builder) { builder.FileName("Fresh"); }};
+    fresh.QueueSave({.id = 3});
+    EXPECT_TRUE(fresh.IsFileExists());
 
     FileHandler<Note> blocked{[&](FileOptionsBuilder& builder) { builder.Path(secured.FilePath() / "blocked"); }};
     ExpectError(secured.FileName());
