@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/core/Wait.h"
@@ -87,6 +89,27 @@ TEST_F(TaskTest, WorkerResultsAndExceptionsComeBackOnALaterFrame) {
     EXPECT_FALSE(sum.IsDone());
     EXPECT_EQ(*Await(sum), 42);
     EXPECT_THROW(Await(RunOnWorker([] { throw std::out_of_range("far"); })), std::out_of_range);
+}
+
+TEST_F(TaskTest, JobsInTurnRunOneAfterAnotherAndAFailureStopsNoOther) {
+    const auto done = std::make_shared<std::vector<int>>();
+    for (int job = 0; job < 100; ++job) {
+        Workers::InTurn([done, job] {
+            if (job == 50) throw std::runtime_error("disk full");
+            done->push_back(job);
+        });
+    }
+    ExpectError("disk full");
+    Workers::FinishTurns();
+    std::vector<int> expected(100);
+    std::iota(expected.begin(), expected.end(), 0);
+    expected.erase(expected.begin() + 50);
+    EXPECT_EQ(*done, expected);
+
+    // Ending the world runs the turns that are left.
+    Workers::InTurn([done] { done->clear(); });
+    RestartWorld();
+    EXPECT_TRUE(done->empty());
 }
 
 TEST_F(TaskTest, EndingTheWorldFreesWhatIsSuspendedAndFinishesQueuedJobs) {

@@ -86,6 +86,30 @@ TEST_F(FileStoreTest, RemovingAFileComesAfterTheWritesQueuedBeforeIt) {
     EXPECT_FALSE(secured.IsFileExists());
 }
 
+TEST_F(FileStoreTest, QueuedSavesLandInOrderAndBeforeAnyLaterSave) {
+    FileHandler<int> log{[](FileOptionsBuilder& builder) { builder.FileName("Log").Append(); }};
+    for (int id = 0; id < 10; ++id) {
+        log.QueueSave(id);
+        plain.QueueSave({.id = id});
+    }
+    // A save that must be certain finds every queued one of any file on the disk before it.
+    ASSERT_TRUE(secured.Save({.id = 1}));
+    EXPECT_EQ(files::Read(log.FilePath()), "0123456789");
+    EXPECT_EQ(files::Read(plain.FilePath()), R"({"id":9,"text":"none"})");
+
+    // Another handler of the same file reads the queued text, even before it is written.
+    plain.QueueSave({.id = 12});
+    EXPECT_EQ(FileHandler<Note>([](FileOptionsBuilder& builder) { builder.FileName("Note"); }).Load()->id, 12);
+    FileHandler<Note> fresh{[](FileOptionsBuilder& builder) { builder.FileName("Fresh"); }};
+    fresh.QueueSave({.id = 3});
+    EXPECT_TRUE(fresh.IsFileExists());
+
+    FileHandler<Note> blocked{[&](FileOptionsBuilder& builder) { builder.Path(secured.FilePath() / "blocked"); }};
+    ExpectError(secured.FileName());
+    blocked.QueueSave({});
+    RunFrames(1);
+}
+
 TEST_F(FileStoreTest, DatabaseMeetsItsFileOnlyOnRequest) {
     const auto setUp = [](LocalDBBuilder<Note>& builder) { builder.DBName("Notes").UseSecurity().HashFileName(); };
     LocalDB<Note> writer{setUp};

@@ -23,10 +23,10 @@ void FrameTimer::Time(const std::function<void()>& frame) {
     // A virtual clock holds still for the workers; a real frame never waits for them.
     Workers::WaitUntilIdle(std::chrono::seconds(2));
 
-    const double start = MainThreadWallTime();
+    const Stopwatch stopwatch;
     frame();
     _calls.Plan(_builder.Build());
-    if (counts) _times.push_back(before + MainThreadWallTime() - start);
+    if (counts) _times.push_back(before + stopwatch.Milliseconds());
     _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_calls.Batches().size()));
     NoteEndOfFrame();
 }

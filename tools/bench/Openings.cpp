@@ -12,14 +12,11 @@ namespace {
 
 using Between = FrameTimer::Between;
 
-// The game is deterministic, so a frame that is slow in itself is slow every time, and a hiccup of the machine is not.
-// Whatever has a frame longer than this is run again in a fresh game, and its best run counts.
-constexpr double kSuspectMilliseconds = 12;
-constexpr int kReruns = 2;
+constexpr double kBoundMilliseconds = 16;
 
-double Confirmed(const std::string& subject, double longest, const std::function<double()>& runAgain) {
-    for (int run = 0; run < kReruns && longest > kSuspectMilliseconds; ++run) longest = std::min(longest, runAgain());
-    if (longest > kSuspectMilliseconds) std::cerr << fmt::format("{}: a frame of {:.1f} ms\n", subject, longest);
+// Names what took longer than the bound, for a profiler to look at.
+double Noted(const std::string& subject, double longest) {
+    if (longest > kBoundMilliseconds) std::cerr << fmt::format("{}: a frame of {:.1f} ms\n", subject, longest);
     return longest;
 }
 
@@ -42,24 +39,11 @@ double LongestFrameLoading(Driver& game, int level) {
     return std::ranges::max(timer.Times());
 }
 
-double LongestFrameLoadingAfresh(int level) {
-    GameAtHome game;
-    if (level > 1) game.Start(level - 1);
-    return LongestFrameLoading(game, level);
-}
-
 double WorstLevelFrame() {
-    std::map<int, double> longestByLevel;
-    {
-        GameAtHome game;
-        for (int level = 1; level <= Service<ILevelManager>().MaxGameLevel(); ++level) {
-            longestByLevel[level] = LongestFrameLoading(game, level);
-        }
-    }
+    GameAtHome game;
     double worst = 0;
-    for (const auto& [level, longest] : longestByLevel) {
-        const auto run = [&] { return LongestFrameLoadingAfresh(level); };
-        worst = std::max(worst, Confirmed(fmt::format("Level {}", level), longest, run));
+    for (int level = 1; level <= Service<ILevelManager>().MaxGameLevel(); ++level) {
+        worst = std::max(worst, Noted(fmt::format("Level {}", level), LongestFrameLoading(game, level)));
     }
     return worst;
 }
@@ -70,10 +54,7 @@ double WorstScreenFrame() {
         return ChosenExhibits();
     }();
     double worst = 0;
-    for (const Exhibit& exhibit : exhibits) {
-        const auto run = [&] { return LongestFrameShowing(exhibit); };
-        worst = std::max(worst, Confirmed(exhibit.name, run(), run));
-    }
+    for (const Exhibit& exhibit : exhibits) worst = std::max(worst, Noted(exhibit.name, LongestFrameShowing(exhibit)));
     return worst;
 }
 

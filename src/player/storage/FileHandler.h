@@ -79,10 +79,7 @@ public:
         Guarded([&] { _file.Queue(Serialize(content)); });
     }
 
-    bool IsFileExists() const override {
-        std::error_code ignored;
-        return std::filesystem::exists(FilePath(), ignored);
-    }
+    bool IsFileExists() const override { return _file.Exists(); }
 
     bool DeleteFile() override {
         return Guarded([&] { _file.Delete(); });

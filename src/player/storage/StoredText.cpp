@@ -1,6 +1,7 @@
 #include "player/storage/StoredText.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,8 @@ namespace yumbo {
 
 namespace fs = std::filesystem;
 
-// The file, and the writes that wait for it. Every operation first carries out those writes, oldest first; that is what
-// keeps a slow worker from putting an old save over a newer one.
+// The file, and the writes that wait for it. Every handler of one file shares it. Every operation but a read first
+// carries out those writes, oldest first; that is what keeps a slow worker from putting an old save over a newer one.
 class StoredText::Disk {
 public:
     explicit Disk(fs::path path) : _path(std::move(path)) {}
@@ -38,11 +39,22 @@ public:
     }
 
     std::string Read() {
+        std::unique_lock waiting(_mutex);
+        // The newest whole text that waits is what the file is about to hold.
+        if (!_waiting.empty() && !_waiting.back().append) return _waiting.back().content;
+        waiting.unlock();
+
         const auto lock = CatchUp();
         if (!fs::exists(_path)) files::Append(_path, "");
         std::optional<std::string> content = files::Read(_path);
         if (!content) throw std::runtime_error("Cannot read " + _path.string());
         return std::move(*content);
+    }
+
+    bool Exists() {
+        const std::scoped_lock lock(_mutex);
+        std::error_code ignored;
+        return !_waiting.empty() || fs::exists(_path, ignored);
     }
 
     void Delete() {
@@ -90,16 +102,31 @@ StoredText::StoredText(const FileSetup& setupAction, const std::string& fallback
     _fileName = _options.FileName.empty() ? fallbackName : _options.FileName;
     if (_options.HashFileName) _fileName = std::to_string(FastHash::CalculateHash(_fileName, 0));
     _filePath = _options.Path.empty() ? Device::DataFolder() / _fileName : fs::path(_options.Path);
-    _disk = std::make_shared<Disk>(_filePath);
+    _disk = ShareDisk(_filePath);
 }
 
-StoredText::~StoredText() { _disk->CatchUp(); }
+// A write that waits is always in a job's hands, which keep the disk alive until it is done.
+StoredText::~StoredText() = default;
+
+std::shared_ptr<StoredText::Disk> StoredText::ShareDisk(const fs::path& path) {
+    // Weak, so that a disk goes with its last handler or job; and for any thread.
+    static std::mutex mutex;
+    static std::map<fs::path, std::weak_ptr<Disk>> disks;
+    const std::scoped_lock lock(mutex);
+    std::erase_if(disks, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Disk>& known = disks[path];
+    std::shared_ptr<Disk> disk = known.lock();
+    if (!disk) known = disk = std::make_shared<Disk>(path);
+    return disk;
+}
 
 std::string StoredText::Read() { return Decode(_disk->Read()); }
 
 Task<std::string> StoredText::ReadAsync() {
     co_return Decode(co_await RunOnWorker([disk = _disk] { return disk->Read(); }));
 }
+
+bool StoredText::Exists() const { return _disk->Exists(); }
 
 void StoredText::Write(const std::string& text) {
     Enqueue(text);

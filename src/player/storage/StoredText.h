@@ -1,8 +1,9 @@
 // The part of a file handler that does not depend on the record: one text in one file, perhaps enciphered.
 //
 // A text replaces the old one through a temporary file, so a kill or a full disk leaves one or the other. Writes reach
-// the disk in the order they were asked for, whichever thread performs them, and a queued write of another file that
-// was asked for earlier comes first. Failures are thrown, or logged for a queued write.
+// the disk in the order they were asked for, whichever thread or handler of the file performs them, and a queued write
+// of another file that was asked for earlier comes first. A read gives the newest text asked for. Failures are thrown,
+// or logged for a queued write.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +19,6 @@ namespace yumbo {
 class StoredText : public Object {
 public:
     StoredText(const FileSetup& setupAction, const std::string& fallbackName);
-    // Finishes the writes that no worker has got to.
     ~StoredText() override;
 
     const std::string& FileName() const { return _fileName; }
@@ -32,6 +32,8 @@ public:
     Task<> WriteAsync(std::string text);
     // Leaves the write to a worker, after every queued write before it, and returns at once. From the main thread.
     void Queue(const std::string& text);
+    // Also while the first write waits.
+    bool Exists() const;
     void Delete();
     // Renames the file, unless it is empty, so that no write replaces it.
     void SetAside();
@@ -39,6 +41,7 @@ public:
 private:
     class Disk;
 
+    static std::shared_ptr<Disk> ShareDisk(const std::filesystem::path& path);
     std::string Decode(std::string content) const;
     void Enqueue(const std::string& text);
 
