@@ -48,7 +48,7 @@ constexpr Question kQuestions[] = {
 void ReadEvents(std::string_view name, std::string_view body) try {
     if (name == "events") EventKinds::Current().ReadDefinitions(body);
     if (name == "event-progress") EventKinds::Current().ReadProgress(body);
-} catch (const std::runtime_error&) {
+} catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): refusing bad input is a pass
     // Turned down.
 }
 

@@ -37,7 +37,7 @@ class JsonTarget final : public FuzzTarget {
         TryFromJsonText<std::vector<Vec2>>(input);
         try {
             JsonConverter::Strip(JsonConverter::Prettify(input, false));
-        } catch (const JsonError&) {
+        } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): refusing bad input is a pass
             // Turned down.
         }
     }

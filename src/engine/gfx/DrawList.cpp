@@ -11,7 +11,11 @@ namespace {
 using Vertex = DrawList::Vertex;
 using Polygon = std::vector<Vertex>;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+// The clamp keeps the value non-negative, where adding a half and truncating rounds to nearest.
+std::uint8_t ToByte(float channel) {
+    const float scaled = std::clamp(channel, 0.f, 1.f) * 255;
+    return static_cast<std::uint8_t>(scaled + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 std::array<std::uint8_t, 4> Pack(Color color, float alpha) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};

@@ -16,6 +16,7 @@ const IGameEventStaticData* GameEventSettings::GetEventStaticData(std::string_vi
 
     int number = 0;
     const char* end = eventType.data() + eventType.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads up to end, not to a terminator
     if (const auto [stop, error] = std::from_chars(eventType.data(), end, number);
         error == std::errc() && stop == end) {
         return GetEventStaticData(static_cast<GameEventType>(number));

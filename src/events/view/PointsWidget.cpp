@@ -24,7 +24,7 @@ void PointsWidget::UpdateUI() {
     ShowCount();
     const Points points = GetPoints();
     // The gauge keeps a tenth of the target free at both ends.
-    const auto margin = static_cast<float>(points.target / 10);
+    const auto margin = static_cast<float>(points.target) / 10;
     _parts.slider->SetRange(-margin, static_cast<float>(points.target) + margin);
     _parts.slider->SetValue(Event().EventComplete() ? _parts.slider->MaxValue() : static_cast<float>(points.current));
 }

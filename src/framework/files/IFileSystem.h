@@ -36,8 +36,9 @@ public:
     bool DeserializeAndLoad(std::string_view fileName, T& resultData) const {
         resultData = T{};
         auto record = DeserializeAndLoad<T>(fileName);
-        if (record) resultData = *std::move(record);
-        return record.has_value();
+        if (!record) return false;
+        resultData = *std::move(record);
+        return true;
     }
 
     template <class K, class V>

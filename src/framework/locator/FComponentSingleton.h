@@ -23,6 +23,10 @@ protected:
     }
 
 private:
+    // Only TBehaviour itself derives from FComponentSingleton<TBehaviour>.
+    FComponentSingleton() = default;
+    friend TBehaviour;
+
     struct Slot {
         Ref<TBehaviour> instance;
     };

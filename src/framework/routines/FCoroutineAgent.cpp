@@ -10,7 +10,7 @@ Task<> FCoroutineAgent::CoroutineWithCallback(AnyTask routine, Callback<> callba
 Task<> FCoroutineAgent::TaskToCoroutineAsync(AnyTask task) {
     try {
         co_await task;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the failure stays in the task
         // Whoever holds the task can still ask it for its failure.
     }
 }

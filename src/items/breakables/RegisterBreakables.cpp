@@ -31,7 +31,7 @@ void DressBirthCake(BirthCake& cake) {
     // In the order in which they go out.
     std::vector<Node*> candles;
     Clip flicker = Clip("Flicker").Loop();
-    for (Vec2 at : {Px(-29, 26), Px(29, 26), Px(0, 30)}) {
+    for (const Vec2& at : {Px(-29, 26), Px(29, 26), Px(0, 30)}) {
         candles.push_back(&AddPart(whole, "Candle", "items/candle", at).GetNode());
         Node& flame = AddJointedPart(*candles.back(), "Flame", "items/candle_flame", Px(0, 8)).GetNode();
         flicker.Rotate(flame, {{0, -7}, {0.3f + 0.1f * candles.size(), 7}, {1, -7}});

@@ -13,7 +13,10 @@ public:
 
     EItemType Type() const override { return EItemType::ColorLego; }
     int SubType() const override { return static_cast<int>(_legoColor); }
-    Sprite GetObjectiveSprite() const override { return Item::GetObjectiveSprite(); }
+    // The goal shows the coloured item, not the plain lego's first piece.
+    Sprite GetObjectiveSprite() const override {
+        return Item::GetObjectiveSprite();  // NOLINT(bugprone-parent-virtual-call)
+    }
 
 private:
     bool IsHitBy(EColor color) const override { return color == _legoColor; }

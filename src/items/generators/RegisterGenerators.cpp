@@ -33,7 +33,7 @@ void DressCannon(BallCannon& cannon) {
     Node& barrel = AddJointedPart(BodyOf(cannon), "Barrel", "items/cannon_barrel", Px(-8, -14)).GetNode();
     AddPart(BodyOf(cannon), "Carriage", "items/cannon_carriage");
     // The flame creeps down the fuse.
-    for (Vec2 at : {Px(-30, 50), Px(-26, 36), Px(-18, 28)}) {
+    for (const Vec2& at : {Px(-30, 50), Px(-26, 36), Px(-18, 28)}) {
         Node& wick = AddPart(barrel, "Wick", "items/cannon_spark", at).GetNode();
         wick.Add<Animation>().Autoplay(
             Clip("Sputter").Loop().Spin(wick, 0.6f, -90).Pulse(wick, 0, 0.3f, 1.3f).Pulse(wick, 0.3f, 0.3f, 0.8f));

@@ -54,9 +54,10 @@ void RegisterHanoi() {
 
 void DressBox(PepsiBox& box) {
     constexpr int kPerShelf = PepsiBox::kPieces / 2;
+    constexpr int kMiddle = kPerShelf / 2;
     Node& body = BodyOf(box);
     for (int i = 0; i < PepsiBox::kPieces; ++i) {
-        const Vec2 at = Px(40.f * static_cast<float>(i % kPerShelf - kPerShelf / 2), i < kPerShelf ? -65 : 21);
+        const Vec2 at = Px(40.f * static_cast<float>(i % kPerShelf - kMiddle), i < kPerShelf ? -65 : 21);
         box._pieceObject.push_back(&AddPart(body, "Pin", "items/pin_wood", at));
     }
     box._header = &AddPart(body, "Header", "items/booth_header_wood", Px(0, 90));

@@ -27,7 +27,9 @@ void TM_WaveScale::Animate() {
 }
 
 void TM_WaveScale::LateUpdate() {
-    if (_elapsed && Pose(*_elapsed += Time::UnscaledDelta())) _elapsed.reset();
+    if (!_elapsed) return;
+    *_elapsed += Time::UnscaledDelta();
+    if (Pose(*_elapsed)) _elapsed.reset();
 }
 
 bool TM_WaveScale::Pose(float elapsed) {

@@ -37,7 +37,9 @@ void EventShowGroups::ShowNextOrder() {
 }
 
 void EventShowGroups::CheckForNextOrder() {
-    if (_maxElementsInOrder > 0 && --_maxElementsInOrder == 0) ShowNextOrder();
+    if (_maxElementsInOrder == 0) return;
+    --_maxElementsInOrder;
+    if (_maxElementsInOrder == 0) ShowNextOrder();
 }
 
 }  // namespace yumbo

@@ -14,6 +14,7 @@ template <class Number>
 Number NumberOr(std::string_view text, Number fallback) {
     Number number{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads up to end, not to a terminator
     const auto read = std::from_chars(text.data(), end, number);
     return read.ec == std::errc() && read.ptr == end ? number : fallback;
 }

@@ -250,7 +250,8 @@ asio::ssl::context MakeTlsContext(const std::string& trustedCertificate) {
     asio::ssl::context tls(asio::ssl::context::tls_client);
     // A file that cannot be read trusts nobody, which the handshake then reports.
     beast::error_code ignored;
-    tls.add_verify_path(X509_get_default_cert_dir(), ignored);
+    tls.add_verify_path(X509_get_default_cert_dir(), ignored);  // NOLINT(bugprone-unused-return-value)
+    // NOLINTNEXTLINE(bugprone-unused-return-value): the handshake reports it
     if (!trustedCertificate.empty()) tls.load_verify_file(trustedCertificate, ignored);
     return tls;
 }

@@ -52,7 +52,8 @@ std::vector<Vec2> ThunderboltLine::Zigzag() const {
     const float time = static_cast<float>(Time::Now()) * _speed;
 
     std::vector<Vec2> points{_targetStartPosition};
-    for (float along = 1; along < zigs; ++along) {
+    for (int kink = 1; kink < static_cast<int>(zigs); ++kink) {
+        const auto along = static_cast<float>(kink);
         const Vec2 point = MoveTowards(_targetStartPosition, _tempEndtPos, along);
         const Vec2 noise{Noise(point, time * _difference), Noise(point, time * kVerticalDifference)};
         points.push_back(point + noise * (5 * scale * _vibration / zigs));

@@ -27,7 +27,7 @@ private:
     bool IsInputsValidate();
 
     Ref<TeamForm> _form;
-    Ref<ui::Image> _ImageCharacter;
+    Ref<ui::Image> _ImageCharacter;  // NOLINT(bugprone-reserved-identifier): a given member name, kept
     std::string _presentName;
     GetEditTeam _getInformationTeam;
     Callback<> _callContinue;

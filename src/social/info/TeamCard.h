@@ -21,7 +21,7 @@ private:
     Ref<look::Text> _members;
     Ref<look::Text> _teamScore;
     Ref<look::Text> _weeklyHelps;
-    Ref<look::Text> _RequireLevel;
+    Ref<look::Text> _RequireLevel;  // NOLINT(bugprone-reserved-identifier): a given member name, kept
     Ref<look::Text> _teamType;
 };
 

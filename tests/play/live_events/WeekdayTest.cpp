@@ -1,5 +1,8 @@
+#include "engine/ui/Slider.h"
+#include "events/weekdays/DailyUI.h"
 #include "events/weekdays/IDailyGameEventController.h"
 #include "framework/events/IEventManager.h"
+#include "menu/api/IMainMenuHome.h"
 #include "play/live_events/ClaimStates.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/Localized.h"
@@ -93,6 +96,20 @@ TEST_F(WeekdayTest, EachDayCountsItsOwnFeat) {
                                       {"RocketMonday", 0}}) {
         EXPECT_EQ(Points(day), points) << day;
     }
+}
+
+// A target of a few feats still leaves a tenth of it free at each end of the home gauge.
+TEST_F(WeekdayTest, TheHomeGaugeKeepsATenthOfASmallTargetFreeAtEachEnd) {
+    LaunchWith({{"FirstTryTuesday"}}, kLevel);
+    Node& home = dynamic_cast<Component&>(Service<IMainMenuHome>()).GetNode();
+    const auto widgets = home.GetAllInChildren<DailyUI>(false);
+    ASSERT_EQ(widgets.size(), 1u);
+    const ui::Slider* gauge = widgets.front()->GetNode().GetInChildren<ui::Slider>();
+    ASSERT_NE(gauge, nullptr);
+    const int target = Day().GetDailyData().RequirementPoint;
+    ASSERT_NE(target % 10, 0);
+    EXPECT_FLOAT_EQ(gauge->MinValue(), -static_cast<float>(target) / 10);
+    EXPECT_FLOAT_EQ(gauge->MaxValue(), static_cast<float>(target) * 1.1f);
 }
 
 TEST_F(WeekdayTest, AfterALossNoWinIsAFirstTryUntilThatLevelIsWon) {

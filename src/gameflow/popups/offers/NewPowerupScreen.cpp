@@ -22,6 +22,7 @@ Task<> NewPowerupScreen::OnEnter() {
 
 Task<> NewPowerupScreen::OnExit() {
     co_await LevelPopup::OnExit();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): LevelPopup's exit leaves out the close action, which this one runs
     co_await FUIElement::OnExit();
 }
 

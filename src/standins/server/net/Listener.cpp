@@ -56,6 +56,8 @@ std::string ToWire(const Reply& reply) {
                        phrase, reply.contentType, reply.body.size(), reply.body);
 }
 
+// Status is a scoped enum over int, so it holds these codes though it does not name them.
+// NOLINTBEGIN(clang-analyzer-optin.core.EnumCastOutOfRange)
 Status StatusOf(beast::error_code unreadable) {
     if (unreadable == http::error::body_limit) return static_cast<Status>(http::status::payload_too_large);
     if (unreadable == http::error::header_limit) {
@@ -63,6 +65,7 @@ Status StatusOf(beast::error_code unreadable) {
     }
     return Status::BadRequest;
 }
+// NOLINTEND(clang-analyzer-optin.core.EnumCastOutOfRange)
 
 template <class Stream>
 class Channel : public IChannel {

@@ -9,7 +9,8 @@
 
 namespace yumbo::server {
 
-struct Player {
+// The fields are grouped by meaning; the few bytes that another order would save do not matter for a row.
+struct Player {  // NOLINT(clang-analyzer-optin.performance.Padding)
     Id id = 0;
     bool isSample = false;
     std::string name;

@@ -179,7 +179,7 @@ bool DoNextChore(Realm& realm) {
     realm.db.Run("DELETE FROM chores WHERE id = ?", chore->id);
     try {
         Do(realm, *chore);
-    } catch (const Refusal&) {
+    } catch (const Refusal&) {  // NOLINT(bugprone-empty-catch): a refused chore is dropped, as planned
         // Things have changed since it was planned.
     }
     return true;
