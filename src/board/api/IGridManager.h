@@ -54,6 +54,8 @@ public:
     virtual void SetActivation(bool isActive) = 0;
     // Boosts are being fired one by one: until that ends, no ice spreads and no end or deadlock is looked for.
     virtual void SetCheckForBoost(bool isCollecting) = 0;
+    // Nothing moves or blasts, no refresh is due or held, and no boosts wait to be fired.
+    virtual bool IsAtRest() const = 0;
 
     virtual void SetLevelGrid(const LevelData& levelData) = 0;
     virtual void SetUpBoost(const BoostChoice& haveBoost) = 0;

@@ -118,8 +118,7 @@ public:
 
     bool IsCollectingBoosts() const { return _isCollectBoost; }
     int RefreshHolds() const { return _refreshLock; }
-    // Nothing moves or blasts, and no refresh is due or held.
-    bool IsAtRest() const;
+    bool IsAtRest() const override;
 
 private:
     // A cell's state during a group search.

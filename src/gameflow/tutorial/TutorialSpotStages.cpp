@@ -1,5 +1,4 @@
 // What each kind of stage shows, and what ends it. A stage that the player could not get past ends the tutorial.
-#include "board/api/IExecutionOrderManager.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
 #include "board/data/CellData.h"
@@ -141,11 +140,11 @@ void TutorialSpot::LockAndWait(int index, const StageData& stage) {
     });
 }
 
-// The next stage must not point at something that a chain of blasts is about to take away.
+// The next stage must not point at something that a chain of blasts is about to take away. Between the blasts the
+// board may hold nothing in flight for a moment, as when a cube has turned cubes into boosts and is about to fire them.
 void TutorialSpot::FinishOnceBoardRests() {
-    const auto& order = Service<IExecutionOrderManager>();
     const bool isInLevel = Service<IVantoGameManager>().GameState() == EGameState::GamePlay;
-    if (!isInLevel || (order.MoverOrder() == 0 && order.RemainBoostForBlast() == 0)) return OnStageDone();
+    if (!isInLevel || Service<IGridManager>().IsAtRest()) return OnStageDone();
     _waitTask = Tasks().StartDelayTask(Bind(this, &TutorialSpot::FinishOnceBoardRests), kRestPollSeconds);
 }
 

@@ -166,6 +166,39 @@ TEST_F(TutorialTest, AStageThatCannotBePlayedEndsItsTutorial) {
     }
 }
 
+// The tutorial of the seventh level, with a bomb and a cube from before the level where the two rockets hit them. The
+// cube then turns cubes into bombs and fires them one by one, with moments between in which nothing is in flight: the
+// stage about two bombs must wait for the end of it, and not point at bombs that the chain is about to take.
+TEST_F(TutorialTest, AStageAfterAChainOfBlastsShowsWhatIsLeftOfTheBoard) {
+    LaunchWith(7);
+    Assets::Add("leveldata", "Level7", ParseLevel(R"(
+        goal red 26
+        group ? red green yellow blue
+        key H Rocket:horizontal
+        key B Bomb
+        key C Cube:red
+        board at 1 1
+        r r . . . . . g g
+        r y b . . . b y g
+        y y b g r C b y y
+        . g r y H H r g .
+        . . r y b B r . .
+        . b g g b g g b .
+        y b r y r y r b y
+        y g r b . b r g y
+        . B B . . . y y .)"));
+    game->Start(7);
+    ASSERT_TRUE(game->IsTutorialRunning());
+    const int moves = Moves();
+    game->FollowTutorial();
+    ASSERT_EQ(Moves(), moves - 1);
+    // A player who reads the next message before tapping.
+    game->Wait(5);
+    EXPECT_NO_THROW(game->FinishTutorial());
+    EXPECT_TRUE(game->CanTap("GameHUD/Options"));
+    EXPECT_TRUE(game->Bot().won);
+}
+
 TEST_F(TutorialTest, WinningTheLevelEndsItsTutorial) {
     LaunchWith(9, "9 Custom", R"(
         ShowSameItems at=3,5 item=red text=TutorialMatch
