@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clamped.h"
 #include "engine/core/Preferences.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/IGameEventUI.h"
@@ -113,8 +114,8 @@ void SeasonPassGameEventController::SaveProgressData(std::optional<bool> isLevel
 void SeasonPassGameEventController::WinProgress() {
     SeasonPassProgressData& progress = EditProgress();
     const int requirement = GetRequirementPointStage();
-    progress.CurrentPoint += PointPerLevel;
-    ++progress.Progress;
+    progress.CurrentPoint = AddClamped(progress.CurrentPoint, PointPerLevel);
+    progress.Progress = AddClamped(progress.Progress, 1);
     _gain.isPointGained = true;
     _gain.lastPointGained = std::min(progress.CurrentPoint, requirement);
 

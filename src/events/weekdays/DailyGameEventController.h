@@ -2,6 +2,7 @@
 // if it is won. Enough of them earn the rewards, and the claim ends the event.
 #pragma once
 
+#include "engine/core/Clamped.h"
 #include "events/api/AchievementType.h"
 #include "events/api/IGameEventUI.h"
 #include "events/core/StoredEventController.h"
@@ -26,7 +27,7 @@ public:
     void ClaimRewards() final {
         if (!IsRequirePointsGained() || Base::Progress().ClaimedRewards) return;
         TProgress& progress = Base::EditProgress();
-        ++progress.Progress;
+        progress.Progress = AddClamped(progress.Progress, 1);
         progress.CurrentPoint = GetDailyData().RequirementPoint;
         progress.ClaimedRewards = true;
 
@@ -74,9 +75,9 @@ protected:
     virtual void RecordLevel(bool isWin) { isWin&& IsCounting() ? this -> SaveProgress() : DropPoints(); }
 
     void AddPoints(int count) {
-        _lastPointsGained += count;
-        Base::EditProgress().Progress += count;
-        Base::EditProgress().CurrentPoint += count;
+        _lastPointsGained = AddClamped(_lastPointsGained, count);
+        Base::EditProgress().Progress = AddClamped(Base::Progress().Progress, count);
+        Base::EditProgress().CurrentPoint = AddClamped(Base::Progress().CurrentPoint, count);
     }
     void DropPoints() {
         _lastPointsGained = 0;

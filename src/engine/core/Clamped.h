@@ -1,0 +1,17 @@
+// Arithmetic on counts that stops at the limits of int instead of overflowing: a count read from a save or sent by a
+// server may already stand at one.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace yumbo {
+
+constexpr int AddClamped(int value, int step) {
+    constexpr int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr int64_t kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(static_cast<int64_t>(value) + step, kLowest, kHighest));
+}
+
+}  // namespace yumbo
