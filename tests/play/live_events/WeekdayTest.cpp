@@ -131,5 +131,16 @@ TEST_F(WeekdayTest, TheCountOfChangesStopsAtTheLargestNumber) {
     EXPECT_EQ(Day().GetDailyProgressData().Progress, std::numeric_limits<int>::max());
 }
 
+TEST_F(WeekdayTest, SpareMovesCountWhateverStandingTheServerSent) {
+    LaunchWith({{"MovesThursday"}}, kLevel);
+    auto sent = dynamic_cast<const MovesThursdayProgressData&>(Day().GetDailyProgressData());
+    sent.CurrentPoint = std::numeric_limits<int>::min();
+    dynamic_cast<GameEventController&>(Day()).SetProgressData(sent);
+
+    Win();
+    ExpectMenuBack();
+    EXPECT_EQ(Points(), std::numeric_limits<int>::min() + 2);
+}
+
 }  // namespace
 }  // namespace yumbo
