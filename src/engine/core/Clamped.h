@@ -8,10 +8,12 @@
 
 namespace yumbo {
 
-constexpr int AddClamped(int value, int step) {
+constexpr int Clamped(int64_t value) {
     constexpr int64_t kLowest = std::numeric_limits<int>::min();
     constexpr int64_t kHighest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(static_cast<int64_t>(value) + step, kLowest, kHighest));
+    return static_cast<int>(std::clamp(value, kLowest, kHighest));
 }
+constexpr int AddClamped(int value, int step) { return Clamped(int64_t{value} + step); }
+constexpr int SubtractClamped(int value, int step) { return Clamped(int64_t{value} - step); }
 
 }  // namespace yumbo

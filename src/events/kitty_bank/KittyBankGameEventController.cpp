@@ -1,5 +1,6 @@
 #include "events/kitty_bank/KittyBankGameEventController.h"
 
+#include "engine/core/Clamped.h"
 #include "events/api/IGameEventManager.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -43,7 +44,7 @@ void KittyBankGameEventController::SaveProgressData(std::optional<bool> isLevelW
         progress.LastTimeSotrageFull = DateTime::UtcNow();
         progress.ProgressComplete = true;
     }
-    ++progress.Progress;
+    progress.Progress = AddClamped(progress.Progress, 1);
     SaveProgress();
     _showPopup = true;
     Report(&IFAnalytics::KB_Fill);

@@ -121,7 +121,9 @@ void SeasonPassGameEventController::WinProgress() {
 
     if (progress.CurrentPoint >= requirement) {
         _gain.reachedRequirementPoint = true;
-        Open(progress, progress.CurrentStage++);
+        const int opened = progress.CurrentStage;
+        progress.CurrentStage = AddClamped(opened, 1);
+        Open(progress, opened);
         if (EventComplete()) {
             progress.GrandPrizeState = RewardState::ReadyToClaim;
         } else {
@@ -194,7 +196,7 @@ void SeasonPassGameEventController::OnPurchaseSuccess(const std::string& product
     if (productId != Definition().Product.Id || IsPurchased()) return;
     SeasonPassProgressData& progress = EditProgress();
     progress.IsPurchased = true;
-    ++progress.Progress;
+    progress.Progress = AddClamped(progress.Progress, 1);
     if (StageCount() > 0) progress.LocalRewardsState.SeasonPassRewardsState[kOpeningStage] = RewardState::Claimed;
     SaveProgress();
     RaiseMaxHeart();

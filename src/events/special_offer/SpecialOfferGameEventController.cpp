@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clamped.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "market/api/IMarketManager.h"
@@ -23,7 +24,7 @@ void SpecialOfferGameEventController::OnPurchaseSuccess(const std::string& produ
     if (std::ranges::count(Definition().Products, productId, &Product::Id) == 0) return;
     SpecialOfferProgressData& progress = EditProgress();
     progress.ProgressComplete = progress.IsPurchased = true;
-    ++progress.Progress;
+    progress.Progress = AddClamped(progress.Progress, 1);
     SaveProgress();
     Events().BroadcastEvent(ETypeEvent::OnSpecialOfferUpdate);
     _onPurchased();

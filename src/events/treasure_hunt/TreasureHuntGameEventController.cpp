@@ -1,5 +1,6 @@
 #include "events/treasure_hunt/TreasureHuntGameEventController.h"
 
+#include "engine/core/Clamped.h"
 #include "events/api/AchievementType.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/IGameEventUI.h"
@@ -59,7 +60,7 @@ void TreasureHuntGameEventController::SaveProgressData(std::optional<bool> isLev
     if (_isWinning) {
         WinProgress();
     } else {
-        ++EditProgress().CountTryingLevel;
+        EditProgress().CountTryingLevel = AddClamped(Progress().CountTryingLevel, 1);
     }
     SaveProgress();
     AnnounceStake();
@@ -68,9 +69,9 @@ void TreasureHuntGameEventController::SaveProgressData(std::optional<bool> isLev
 void TreasureHuntGameEventController::WinProgress() {
     TreasureHuntProgressData& progress = EditProgress();
     _lastPointGained = Definition().GetPointPerTrying(std::exchange(progress.CountTryingLevel, 0));
-    progress.StagePointGained += _lastPointGained;
+    progress.StagePointGained = AddClamped(progress.StagePointGained, _lastPointGained);
     progress.ReachedMaxPoint = progress.StagePointGained >= GetMaxPointStage();
-    ++progress.Progress;
+    progress.Progress = AddClamped(progress.Progress, 1);
 }
 
 // From the third try on, giving up costs no further compasses.
@@ -84,11 +85,11 @@ void TreasureHuntGameEventController::AnnounceStake() const {
 void TreasureHuntGameEventController::OnClaimReward(const std::vector<Reward>& rewards) {
     if (EventComplete()) return;
     TreasureHuntProgressData& progress = EditProgress();
-    progress.StagePointGained -= GetMaxPointStage();
+    progress.StagePointGained = SubtractClamped(progress.StagePointGained, GetMaxPointStage());
     progress.ReachedMaxPoint = false;
-    progress.TH_Status = static_cast<ChestType>(static_cast<int>(progress.TH_Status) + 1);
-    ++progress.CurrentStage;
-    ++progress.Progress;
+    progress.TH_Status = static_cast<ChestType>(AddClamped(static_cast<int>(progress.TH_Status), 1));
+    progress.CurrentStage = AddClamped(progress.CurrentStage, 1);
+    progress.Progress = AddClamped(progress.Progress, 1);
     progress.ProgressComplete = EventComplete();
     SaveProgress();
 

@@ -85,7 +85,8 @@ private:
     void RecordLevel(bool isWin) override {
         if (!IsCounting()) return DropPoints();
         if (!isWin) DropPoints();
-        if (std::exchange(EditProgress().IsNotFirstTry, !isWin) == isWin) ++EditProgress().Progress;
+        if (std::exchange(EditProgress().IsNotFirstTry, !isWin) == isWin)
+            EditProgress().Progress = AddClamped(Progress().Progress, 1);
         SaveProgress();
     }
 };
