@@ -87,6 +87,12 @@ if(YUMBO_TESTS AND sources)
     yumbo_configure(test_support tests)
     target_include_directories(test_support PUBLIC tests)
 
+    # The thread sanitizer runs the network and save paths alone: these suites, and of the whole-game ones the
+    # scenarios given after the colon. `threaded_tests` builds them.
+    set(threaded online player market standins play_bad_network play_progress:SyncTest.*:SavedGameTest.*
+        play_settings:AccountTest.* play_social:ChatTest.*:TwoGamesTest.* play_soak:RandomPlayTest.*)
+    add_custom_target(threaded_tests)
+
     file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/play/*)
     list(REMOVE_ITEM suites support play)
     foreach(folder IN LISTS suites)
@@ -98,7 +104,20 @@ if(YUMBO_TESTS AND sources)
         add_executable(${suite}_tests ${sources})
         yumbo_configure(${suite}_tests tests)
         target_link_libraries(${suite}_tests PRIVATE test_support tool_libraries game GTest::gmock_main)
-        if(suite STREQUAL "play_languages")
+        set(threading ${threaded})
+        list(FILTER threading INCLUDE REGEX "^${suite}(:|$)")
+        if(threading)
+            add_dependencies(threaded_tests ${suite}_tests)
+        endif()
+        if(YUMBO_SANITIZE MATCHES thread)
+            if(threading)
+                string(REGEX REPLACE "^${suite}:?" "" scenarios "${threading}")
+                if(NOT scenarios)
+                    set(scenarios *)
+                endif()
+                add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1 --gtest_filter=${scenarios})
+            endif()
+        elseif(suite STREQUAL "play_languages")
             # The gallery is long, so its languages run side by side.
             foreach(shard RANGE 14)
                 add_test(NAME ${suite}_${shard} COMMAND ${suite}_tests --gtest_brief=1)
@@ -113,8 +132,10 @@ if(YUMBO_TESTS AND sources)
     # One of its tests runs these programs.
     add_dependencies(play_social_tests drive yumbo-server)
 
-    add_test(NAME installed_game COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
-        ${CMAKE_SOURCE_DIR}/tests/programs/installed-game ${CMAKE_BINARY_DIR})
+    if(NOT YUMBO_SANITIZE MATCHES thread)
+        add_test(NAME installed_game COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+            ${CMAKE_SOURCE_DIR}/tests/programs/installed-game ${CMAKE_BINARY_DIR})
+    endif()
 endif()
 
 # Programs look for the assets beside their "bin" folder.

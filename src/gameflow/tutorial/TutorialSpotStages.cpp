@@ -83,6 +83,17 @@ void TutorialSpot::ShowSameItems(int index, const StageData& stage) {
     OnLeaving(index, [] { Overlay().HidePopUp(); });
     ListenDuring(index, ETypeEvent::StartCollectItems, Bind(this, &TutorialSpot::OnStageDone));
     BoldCells();
+
+    // A chain of blasts that the rest check did not see coming may still take the group away, and the hand would point
+    // at cells that nothing can clear.
+    const auto isGone = [this, origin = _searchResult.back()->Index(), item = ItemOf(stage)] {
+        if (!Service<IGridManager>().GetCellSameItem(origin, item).empty()) return false;
+        Log::Warning("Tutorial {} lost its group in {}", _data.name, StageText());
+        EndTutorial();
+        return true;
+    };
+    const TaskId watch = Tasks().RepeadTaskUntil(this, isGone);
+    OnLeaving(index, [watch] { Tasks().RemoveTask(watch); });
 }
 
 void TutorialSpot::ShowSpecificItems(int index, const StageData& stage) {

@@ -1,6 +1,7 @@
 #include "menu/home/MainMenuHome.h"
 
 #include "board/api/IInputManager.h"
+#include "engine/core/Log.h"
 #include "events/api/IGameEventController.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/IGameEventUI.h"
@@ -143,8 +144,11 @@ bool MainMenuHome::InitializeEvents() {
         for (const Ref<Node>& object : _gameEventObjects) {
             auto* widget = object->Get<IGameEventUI>();
             if (!widget || widget->EventType() != event->Type()) continue;
-            widget->Initialize();
-            event->SetUI(*widget);
+            // One event that cannot be shown must neither hide the others nor leave the menu locked.
+            Guarded([&] {
+                widget->Initialize();
+                event->SetUI(*widget);
+            });
         }
     }
     menu.SetUnlockInput();

@@ -218,5 +218,17 @@ TEST_F(TreasureHuntTest, AChestDealsCoinsFirstAndNoMoreThanItsPoolHolds) {
     EXPECT_EQ(stage.DrawRewards(), (std::vector{coins, bomb}));
 }
 
+// A stage that the event does not have, as a server might send.
+TEST_F(TreasureHuntTest, AStageThatCannotBeShownLeavesTheHomePageFree) {
+    ExpectError("_M_range_check");
+    LaunchWith({{"TreasureHunt"}}, 22);
+    auto sent = dynamic_cast<const TreasureHuntProgressData&>(*Hunt().GetProgressData());
+    sent.CurrentStage = std::numeric_limits<int>::min();
+    sent.Progress = std::numeric_limits<int>::max();
+    Hunt().SetProgressData(sent);
+    Restart();
+    EXPECT_TRUE(game->CanTap("MainMenu/Play"));
+}
+
 }  // namespace
 }  // namespace yumbo

@@ -1,4 +1,6 @@
 #include "engine/ui/Slider.h"
+#include "events/core/GameEventController.h"
+#include "events/weekdays/DailyData.h"
 #include "events/weekdays/DailyUI.h"
 #include "events/weekdays/IDailyGameEventController.h"
 #include "framework/events/IEventManager.h"
@@ -167,6 +169,30 @@ TEST_F(WeekdayTest, AResetTakesTheClaimAway) {
     EXPECT_FALSE(game->CanTap("ComboSunday/HaveFun"));
     Day().ClaimRewards();
     EXPECT_EQ(Profile().CoinCount(), coins);
+}
+
+// A server may send a count of changes that stands at the limit already.
+TEST_F(WeekdayTest, TheCountOfChangesStopsAtTheLargestNumber) {
+    LaunchWith({{"RocketMonday"}}, kLevel);
+    auto sent = dynamic_cast<const RocketMondayProgressData&>(Day().GetDailyProgressData());
+    sent.Progress = std::numeric_limits<int>::max() - 1;
+    dynamic_cast<GameEventController&>(Day()).SetProgressData(sent);
+
+    Perform<ETypeEvent::OnRocketCreate>(3);
+    Service<IGameEventManager>().SaveProgress(true);
+    EXPECT_EQ(Points(), 3);
+    EXPECT_EQ(Day().GetDailyProgressData().Progress, std::numeric_limits<int>::max());
+}
+
+TEST_F(WeekdayTest, SpareMovesCountWhateverStandingTheServerSent) {
+    LaunchWith({{"MovesThursday"}}, kLevel);
+    auto sent = dynamic_cast<const MovesThursdayProgressData&>(Day().GetDailyProgressData());
+    sent.CurrentPoint = std::numeric_limits<int>::min();
+    dynamic_cast<GameEventController&>(Day()).SetProgressData(sent);
+
+    Win();
+    ExpectMenuBack();
+    EXPECT_EQ(Points(), std::numeric_limits<int>::min() + 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/data/LevelText.h"
 #include "engine/core/Local.h"
@@ -197,6 +198,18 @@ TEST_F(TutorialTest, AStageAfterAChainOfBlastsShowsWhatIsLeftOfTheBoard) {
     EXPECT_NO_THROW(game->FinishTutorial());
     EXPECT_TRUE(game->CanTap("GameHUD/Options"));
     EXPECT_TRUE(game->Bot().won);
+}
+
+// As when a chain of blasts outlasts the wait before the stage.
+TEST_F(TutorialTest, AGroupTakenAwayBeforeItIsTappedEndsItsTutorial) {
+    LaunchWith(9, "9 Custom", "ShowSameItems at=4,1 item=green text=TutorialMatch\nShowGoal text=TutorialGoals");
+    Assets::Add("leveldata", "Level9", ParseLevel("goal red 2\ngroup ? blue green\nboard at 1 1\nr r Ball g g"));
+    game->Start(9);
+    ASSERT_TRUE(game->IsTutorialRunning());
+    for (const int x : {4, 5}) Service<IGridManager>().GetCell(x, 1).ClearInsideItem(true, false);
+    game->Wait(0.5);
+    EXPECT_FALSE(game->IsTutorialRunning());
+    EXPECT_TRUE(game->CanTap("GameHUD/Options"));
 }
 
 TEST_F(TutorialTest, WinningTheLevelEndsItsTutorial) {
