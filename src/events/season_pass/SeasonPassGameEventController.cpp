@@ -121,7 +121,9 @@ void SeasonPassGameEventController::WinProgress() {
 
     if (progress.CurrentPoint >= requirement) {
         _gain.reachedRequirementPoint = true;
-        Open(progress, progress.CurrentStage++);
+        const int opened = progress.CurrentStage;
+        progress.CurrentStage = SaturatingAdd(opened, 1);
+        Open(progress, opened);
         if (EventComplete()) {
             progress.GrandPrizeState = RewardState::ReadyToClaim;
         } else {

@@ -69,9 +69,9 @@ protected:
     virtual void RecordLevel(bool isWin) { isWin&& IsCounting() ? this -> SaveProgress() : DropPoints(); }
 
     void AddPoints(int count) {
-        _lastPointsGained += count;
-        Base::EditProgress().Progress += count;
-        Base::EditProgress().CurrentPoint += count;
+        _lastPointsGained = SaturatingAdd(_lastPointsGained, count);
+        Base::EditProgress().Progress = SaturatingAdd(Base::Progress().Progress, count);
+        Base::EditProgress().CurrentPoint = SaturatingAdd(Base::Progress().CurrentPoint, count);
     }
     void DropPoints() {
         _lastPointsGained = 0;

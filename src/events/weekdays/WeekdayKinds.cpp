@@ -113,8 +113,9 @@ private:
     }
 
     void RecordLevel(bool isWin) override {
-        const int missing = Definition().RequirementPoint - Progress().CurrentPoint;
-        AddPoints(std::max(0, std::min(std::exchange(_movesLeft, 0), missing)));
+        // In 64 bits, since a server may send any count.
+        const int64_t missing = int64_t{Definition().RequirementPoint} - Progress().CurrentPoint;
+        AddPoints(static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(std::exchange(_movesLeft, 0), missing))));
         DailyGameEventController::RecordLevel(isWin);
     }
 

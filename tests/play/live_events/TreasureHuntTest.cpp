@@ -218,9 +218,8 @@ TEST_F(TreasureHuntTest, AChestDealsCoinsFirstAndNoMoreThanItsPoolHolds) {
     EXPECT_EQ(stage.DrawRewards(), (std::vector{coins, bomb}));
 }
 
-// A stage that the event does not have, as a server might send.
+// A stage that the event does not have, as a server might send, is read within the hunt.
 TEST_F(TreasureHuntTest, AStageThatCannotBeShownLeavesTheHomePageFree) {
-    ExpectError("_M_range_check");
     LaunchWith({{"TreasureHunt"}}, 22);
     auto sent = dynamic_cast<const TreasureHuntProgressData&>(*Hunt().GetProgressData());
     sent.CurrentStage = std::numeric_limits<int>::min();
