@@ -4,6 +4,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "look/Kit.h"
 #include "presentation/api/ISpriteDataBase.h"
+#include "social/common/SocialKit.h"
 
 namespace yumbo {
 
@@ -11,7 +12,6 @@ using namespace look;
 
 namespace {
 
-constexpr int kRanksWithMedal = 3;
 constexpr float kPictureSize = 84;
 
 Element PictureOf(const Sprite& sprite) {
@@ -20,7 +20,9 @@ Element PictureOf(const Sprite& sprite) {
 }
 
 Element Rank(int rank) {
-    if (rank <= kRanksWithMedal) return PictureOf(Service<ISpriteDataBase>().GetLeaderBoardSprite(rank - 1));
+    if (rank >= 1 && rank <= social::kMedalCount) {
+        return social::Medal(kPictureSize).Do([rank](Node& medal) { social::ShowMedal(medal, rank - 1); });
+    }
     return Label(Digits(rank)).Width(kPictureSize);
 }
 

@@ -1,5 +1,7 @@
 #include "social/common/SocialKit.h"
 
+#include <array>
+
 #include "engine/anim/Animation.h"
 #include "engine/text/Utf8.h"
 #include "look/Motions.h"
@@ -12,8 +14,13 @@ namespace {
 using namespace look;
 
 constexpr size_t kLongestName = 30;
-constexpr int kMedalCount = 3;
 constexpr float kRankSize = 92;
+// Against the medal's side: the figure's size, and how far above the picture's middle the face's middle is.
+constexpr float kMedalFigure = 0.46f;
+constexpr float kMedalFaceRise = 0.06f;
+// The rims of the gold, silver and bronze medals.
+constexpr std::array<Color, kMedalCount> kMedalRims = {Color::Hex(0xcf8a06), Color::Hex(0x6a739c),
+                                                       Color::Hex(0x8f5422)};
 constexpr float kFigureCaptionSize = 30;
 constexpr float kSecondsPerTurn = 1.2f;
 constexpr Color kGreyedOut = Color::Hex(0x8c96c8);
@@ -71,15 +78,27 @@ Element PriceTag(int coins, Ref<Node>& coin, Ref<Node>& greyCoin) {
 
 void MarkRow(Node& row, bool isOwn) { row.Require<ui::Image>().SetSprite(isOwn ? "ui/row_green" : "ui/row"); }
 
-Element RankMark::Lay() {
-    return Stack(Label().Into(_rank), Picture().Size(kRankSize).Into(_spriteLead)).Size(kRankSize);
+Element Medal(float size) {
+    return Stack(Picture().Size(size),
+                 Outlined().FontSize(size * kMedalFigure).Width(size * 0.6f).On(Middle, {0, size * kMedalFaceRise}))
+        .Size(size)
+        .Named("Medal");
 }
+
+void ShowMedal(Node& medal, int index) {
+    medal.GetInChildren<ui::Image>()->SetSprite(Service<ISpriteDataBase>().GetLeaderBoardSprite(index));
+    Text& place = *medal.GetInChildren<Text>();
+    place.SetOutlineColor(kMedalRims.at(static_cast<size_t>(index)));
+    place.Set(Digits(index + 1));
+}
+
+Element RankMark::Lay() { return Stack(Label().Into(_rank), Medal(kRankSize).Into(_medal)).Size(kRankSize); }
 
 void RankMark::Show(int index, bool withMedals) {
     const bool hasMedal = withMedals && index < kMedalCount;
     _rank->Set(hasMedal ? Words() : Digits(index + 1));
-    _spriteLead->GetNode().SetActive(hasMedal);
-    if (hasMedal) _spriteLead->SetSprite(Service<ISpriteDataBase>().GetLeaderBoardSprite(index));
+    _medal->SetActive(hasMedal);
+    if (hasMedal) ShowMedal(*_medal, index);
 }
 
 Element LevelFigures::Lay() {

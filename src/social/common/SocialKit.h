@@ -39,6 +39,15 @@ look::Element PriceTag(int coins, Ref<Node>& coin, Ref<Node>& greyCoin);
 // Gives a row's card the colour of what is the player's own, or its usual one.
 void MarkRow(Node& row, bool isOwn);
 
+// How many of the first places get a medal.
+inline constexpr int kMedalCount = 3;
+
+// A medal of the given side with its place written on it in the language's digits, in white outlined in the
+// medal's own colour. It is blank until ShowMedal gives it a place.
+look::Element Medal(float size);
+// `index` counts from 0 and is below kMedalCount.
+void ShowMedal(Node& medal, int index);
+
 // A place in a ranking: a medal or a number.
 class RankMark {
 public:
@@ -48,7 +57,7 @@ public:
 
 private:
     Ref<look::Text> _rank;
-    Ref<ui::Image> _spriteLead;
+    Ref<Node> _medal;
 };
 
 // A player's level and, once they play there, their league level.

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "SocialTest.h"
 #include "framework/events/IEventManager.h"
 #include "social/leaderboard/LeaderBoardMainMenuScreen.h"
@@ -46,6 +48,27 @@ TEST_F(LeaderBoardTest, ANamedPlayerSeesBothListsWithMedalsAndTheirOwnRowMarked)
     EXPECT_LT(RowsWith("ui/row"), 99);
     EXPECT_EQ(RowsWith("ui/row_green"), 1);
     EXPECT_TRUE(game->CanTap("LeaderBoardPage/BoardWorld"));
+}
+
+TEST_F(LeaderBoardTest, EveryPlaceIsWrittenInTheLanguagesDigitsOnTheMedalsToo) {
+    Launch({.language = LanguageType::Arabic, .level = 260});
+    TakeName();
+    const auto rows = Node::FindWithTag("MainCanvas")->GetAllInChildren<ItemPlayersLeaderBoard>(false);
+    ASSERT_GE(rows.size(), 4u);
+    const std::array<std::string, 4> places = {"١", "٢", "٣", "٤"};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Node& row = rows[i]->GetNode();
+        const auto texts = row.GetAllInChildren<ui::Label>(false);
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const ui::Label* text) { return text->Text() == places[i]; }))
+            << "place " << i + 1;
+        EXPECT_FALSE(
+            std::ranges::any_of(texts, [&](const ui::Label* text) { return text->Text() == std::to_string(i + 1); }))
+            << "place " << i + 1;
+        const bool hasMedal = std::ranges::any_of(row.GetAllInChildren<ui::Image>(false), [](const ui::Image* image) {
+            return image->GetSprite().Name().starts_with("social/rank_");
+        });
+        EXPECT_EQ(hasMedal, i < 3) << "place " << i + 1;
+    }
 }
 
 TEST_F(LeaderBoardTest, OtherPlayersNamesAreShownAsWritten) {

@@ -99,6 +99,7 @@ void AddSocialExhibits(std::vector<Exhibit>& exhibits) {
     add("SelectBadgeScreen", nullptr, {kTeamTab, "TeamPage/Browse"});
     add("LeaderBoardPage-name", nullptr, {"MainMenu/LeaderBoardTab"});
     add("LeaderBoardPage-players", TakeName, {}, 260);
+    add("LeaderBoardPage-local", TakeName, {"LeaderBoardPage/BoardLocal"}, 260);
     add("LeaderBoardPage-teams", TakeName, {"LeaderBoardPage/Teams", "LeaderBoardPage/Team#2"});
     add("LeaderBoardPage-friends", TakeName, {"LeaderBoardPage/BoardFriends"});
     add("InputNameScreen", [](Driver&) { ShowNameChange(); }, {});
