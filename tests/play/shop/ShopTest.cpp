@@ -13,6 +13,7 @@
 #include "play/shop/EasyLevel.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/IRefreshProgress.h"
+#include "player/storage/FileHandler.h"
 #include "player/storage/LocalDB.h"
 #include "standins/store/TestStore.h"
 #include "support/GameTest.h"
@@ -245,6 +246,37 @@ TEST_F(ShopTest, OfflineAnInterruptedPaymentIsGrantedBeforeTheNextPurchase) {
     Buy("ShopPage/pack_picnic");
     EXPECT_EQ(Coins(), kStartingCoins + 2 * 1100);
     for (int i = 0; i < 2 && !TopScreen().empty(); ++i) Dismiss();
+    EXPECT_THAT(game->OpenScreens(), IsEmpty());
+}
+
+// Payments whose answers were lost are granted when the next purchase starts, before the store asks the player.
+TEST_F(ShopTest, EarlierPaymentsShowTheirDialogsOneByOneAfterTheStoresQuestion) {
+    Launch({.level = 5, .server = "none"});
+    OpenShopPage();
+    Local<TestStoreFaults>().isInterrupted = true;
+    Buy("ShopPage/pack_picnic");
+    Restart(Driver::Exit::Kill);
+    // A second lost answer, as the store's ledger would hold it after a second kill.
+    {
+        FileHandler<Json> file(SecuredFile("TestStoreLedger"));
+        Json ledger = file.Load().value();
+        Json second = ledger["unrecorded"][0];
+        second["PurchaseId"] = "TEST-000002";
+        second["PurchaseToken"] = "2/lost";
+        ledger["unrecorded"].push_back(second);
+        ledger["orders"] = 2;
+        ASSERT_TRUE(file.Save(ledger));
+    }
+    Restart(Driver::Exit::Kill);
+    Local<TestStoreFaults>() = {};
+
+    OpenShopPage();
+    Buy("ShopPage/pack_picnic");
+    EXPECT_EQ(Coins(), kStartingCoins + 3 * 1100);
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        EXPECT_THAT(game->OpenScreens(), ElementsAre("DialogScreen")) << dialog;
+        Dismiss();
+    }
     EXPECT_THAT(game->OpenScreens(), IsEmpty());
 }
 
