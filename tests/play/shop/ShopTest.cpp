@@ -1,9 +1,11 @@
 #include "board/api/ILevelManager.h"
 #include "engine/core/Device.h"
 #include "engine/core/Local.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Assets.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/ISeasonPassGameEventController.h"
+#include "events/special_offer/SpecialOfferGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -327,6 +329,7 @@ TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
         const TemporaryFolder leftBehind;
         Launch({.level = 5, .server = "none"});
         const auto copyFiles = [&] {
+            Workers::WaitUntilIdle(std::chrono::seconds(10));  // no write is caught half done
             using enum std::filesystem::copy_options;
             std::filesystem::copy(Device::DataFolder(), leftBehind.Path(), recursive | skip_existing);
         };
@@ -339,6 +342,36 @@ TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
         const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
         game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
         EXPECT_EQ(Coins(), kStartingCoins + 550) << areGoodsSaved;
+        game.reset();
+    }
+}
+
+// An offer's goods are saved only after it is marked as bought, so that a kill never leaves a bought offer on sale.
+TEST_F(ShopTest, AKillDuringTheGrantOfAnOfferNeitherLosesItNorLeavesItOnSale) {
+    for (const ETypeEvent moment : {ETypeEvent::BuyPakage, ETypeEvent::OnSpecialOfferUpdate}) {
+        const TemporaryFolder leftBehind;
+        Launch({.level = 40});
+        ServerChoice::Controls().ChooseEvents({{"SpecialOffer"}});
+        Restart(Driver::Exit::Quit);
+        // What is on the disk at that moment: writes that the workers have begun are let finish, later ones are not.
+        bool isCopied = false;
+        Events().ListenToEvent(moment, Unowned([&] {
+                                   if (std::exchange(isCopied, true)) return;
+                                   Workers::WaitUntilIdle(std::chrono::seconds(10));
+                                   std::filesystem::copy(Device::DataFolder(), leftBehind.Path(),
+                                                         std::filesystem::copy_options::recursive);
+                               }));
+        OpenShopPage();
+        Buy("ShopPage/Special_Nowrooz_1");
+
+        Launch({.data = leftBehind.Path()});
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        game->ReachHome();
+        EXPECT_EQ(Coins(), kStartingCoins + 1500) << static_cast<int>(moment);
+        const auto offer = Service<IGameEventManager>().GetEvent<SpecialOfferGameEventController>();
+        ASSERT_TRUE(offer);
+        EXPECT_TRUE(offer->IsPurchased()) << static_cast<int>(moment);
         game.reset();
     }
 }
@@ -389,6 +422,7 @@ TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
     ServerChoice::Controls().StopFailing();
     events.Initialize();
     game->WaitUntil([&] { return !events.Events().empty(); }, "the events");
+    game->Wait(0.1);  // the market grants once everyone has heard of the events
     EXPECT_TRUE(events.GetEvent<ISeasonPassGameEventController>()->IsPurchased());
 }
 
