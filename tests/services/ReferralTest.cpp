@@ -1,3 +1,4 @@
+#include "engine/core/Workers.h"
 #include "framework/screens/ScreenRegistry.h"
 #include "menu/api/Dialogs.h"
 #include "player/Neighbours.h"
@@ -41,7 +42,9 @@ protected:
     Callback<HttpStatusCode> fail;
 };
 
-TEST_F(ReferralTest, TheDialogPaysWhatTheServerGranted) {
+// The server hands a reward out once, so the coins are saved before the dialog opens: a quit or a kill with the dialog
+// open must not lose them, and its button must not pay them again.
+TEST_F(ReferralTest, TheGrantedCoinsAreSavedOnceWhateverBecomesOfTheDialog) {
     const uint32_t coins = profile->CoinCount();
     referral.GetReferralReward();
     succeed({.reward = 0});
@@ -53,7 +56,12 @@ TEST_F(ReferralTest, TheDialogPaysWhatTheServerGranted) {
     const FakeDialog* dialog = screenCanvas.GetNode().GetInChildren<FakeDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_THAT(dialog->message, testing::HasSubstr("earned 150 coins"));
-    EXPECT_EQ(profile->CoinCount(), coins);
+    EXPECT_EQ(profile->CoinCount(), coins + 150);
+
+    Workers::WaitUntilIdle(std::chrono::seconds(10));
+    LoadedProfile onDisk;
+    EXPECT_EQ(onDisk->CoinCount(), coins + 150);
+
     dialog->press();
     EXPECT_EQ(profile->CoinCount(), coins + 150);
 }

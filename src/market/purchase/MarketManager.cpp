@@ -1,6 +1,7 @@
 #include "market/purchase/MarketManager.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Wait.h"
 #include "engine/scene/Assets.h"
 #include "events/api/IGameEventController.h"
 #include "events/api/IGameEventManager.h"
@@ -106,8 +107,10 @@ void MarketManager::OnSyncCheckConsumedProduct() {
     if (IsAvailable()) CheckNotConsumedProducts();
 }
 
-void MarketManager::OnAllEventsLoaded() {
+Task<> MarketManager::OnAllEventsLoaded() {
     _areEventsLoaded = true;
+    // Once everyone has heard of the events: the shop manager then moves its grant behind their listeners.
+    co_await NextFrame();
     if (_isPaymentHeld) OnSyncCheckConsumedProduct();
 }
 

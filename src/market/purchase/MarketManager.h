@@ -33,7 +33,7 @@ public:
 
 private:
     void OnSyncCheckConsumedProduct();
-    void OnAllEventsLoaded();
+    Task<> OnAllEventsLoaded();
     Task<> CheckNotConsumedProducts();
     bool AwaitsLiveEvents(const PurchaseResult& purchase) const;
     // False when an earlier payment's record cannot be saved, which leaves this one to the store.

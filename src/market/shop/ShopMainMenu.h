@@ -58,6 +58,11 @@ private:
     bool _isMainMenuShop = false;
     bool _isEventProductAdded = false;
     bool _buttonLockState = false;  // a failure is being shown
+    // Payments left from earlier are granted as a purchase starts, before the store asks the player. Success dialogs
+    // therefore wait until the store has answered, and then come one at a time in the order of their grants.
+    bool _isAwaitingStore = false;
+    int _successDialogsQueued = 0;
+    int _successDialogsShown = 0;
     std::optional<Product> _currentProduct;
 };
 

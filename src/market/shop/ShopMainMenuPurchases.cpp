@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Wait.h"
 #include "events/api/IGameEventController.h"
 #include "events/api/IGameEventManager.h"
 #include "framework/events/IEventManager.h"
@@ -43,11 +44,13 @@ Task<> ShopMainMenu::HandleProduct(Product product) {
     Service<IFAnalytics>().PackageClicked(&product, market.MarketName(), ShopName());
     co_await Screens().ShowAsync(IWaitScreen::ScreenName);
     PurchaseResult result;
+    _isAwaitingStore = true;
     try {
         result = co_await market.Purchase(product.Id, ShopName());
     } catch (...) {
         Log::Exception();
     }
+    _isAwaitingStore = false;
     RemoveBoughtOneTimeProducts();
 
     // The listeners below take the overlay down, except in a level and for an event's offer.
@@ -64,8 +67,19 @@ Task<> ShopMainMenu::OnPurchaseSuccess(std::string productId) {
     if (Service<IShopManager>().CheckDisposable(productId)) RemoveProductInUI(productId);
     if (!IsEnabled()) co_return;
 
-    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
-    co_await ShowProductDialog("SuccesShopping", *product, Unowned([] { RefreshHeaderCoins(); }));
+    const Product shown = *product;
+    const int turn = _successDialogsQueued++;
+    co_await Until([this, turn] {
+        return turn == _successDialogsShown && !_isAwaitingStore &&
+               !Screens().IsScreenInList(IDialogScreen::ScreenName);
+    });
+    try {
+        co_await Screens().CloseAsync(IWaitScreen::ScreenName);
+        co_await ShowProductDialog("SuccesShopping", shown, Unowned([] { RefreshHeaderCoins(); }));
+    } catch (...) {
+        Log::Exception();
+    }
+    ++_successDialogsShown;
 }
 
 Task<> ShopMainMenu::OnPurchaseFailed(std::string, std::string, MarketErrorCode errorCode) {

@@ -31,6 +31,17 @@ ShopManager::ShopManager() {
 
 void ShopManager::Initializ() {
     Service<IMarketManager>().RegisterPurchaseListeners(Bind(this, &ShopManager::OnPurchaseSuccess), {});
+    Events().ListenToEvent(ETypeEvent::OnAllEventsLoaded, Bind(this, &ShopManager::GrantAfterEveryOtherListener));
+}
+
+// A live event marks its offer as bought when it hears of the purchase, in a write that it leaves to a worker. Saving
+// the goods waits for the writes queued before it, so the grant comes last, and a kill never finds the goods of an
+// offer saved while the offer is still on sale.
+void ShopManager::GrantAfterEveryOtherListener() {
+    auto& market = Service<IMarketManager>();
+    const auto grant = Bind(this, &ShopManager::OnPurchaseSuccess);
+    market.UnRegisterPurchaseListeners(grant, {});
+    market.RegisterPurchaseListeners(grant, {});
 }
 
 std::vector<std::string> ShopManager::GetUsedDisposableProducts() const {

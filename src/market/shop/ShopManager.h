@@ -26,6 +26,7 @@ public:
 
 private:
     void OnPurchaseSuccess(const std::string& productId);
+    void GrantAfterEveryOtherListener();
 
     ShopData _shopData;
 };

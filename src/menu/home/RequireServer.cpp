@@ -7,7 +7,11 @@
 
 namespace yumbo {
 
-void AskForAuthentication() { Service<IRefreshProgress>().ForceRefreshProgress(); }
+void AskForAuthentication() {
+    auto& progress = Service<IRefreshProgress>();
+    if (Service<IOnlineService>().IsPlayerAuthenticted() || progress.IsAuthenticating()) return;
+    progress.ForceRefreshProgress();
+}
 
 bool RequireServer() {
     if (Service<IOnlineService>().IsPlayerAuthenticted()) return true;

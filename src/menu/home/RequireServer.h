@@ -2,7 +2,7 @@
 
 namespace yumbo {
 
-// Starts an attempt to authenticate, unless the player is authenticated or one is under way.
+// Asks for an attempt to authenticate, unless the player is authenticated or one is under way.
 void AskForAuthentication();
 
 // Whether the player is authenticated. If not, it shows the no-internet notice and starts another attempt.

@@ -40,7 +40,11 @@ void FReferralManager::GetReferralReward() {
 
 void FReferralManager::OnSuccess(const ReferralResult& result) {
     _isWaitingToGetReward = false;
-    if (result.reward > 0) ShowAward(result.reward);
+    if (result.reward <= 0) return;
+    // The server hands a reward out once. Paid only by the dialog, it would be lost to a quit or a kill while the
+    // dialog is open, so the coins land now and the dialog announces them.
+    Pay(result.reward);
+    ShowAward(result.reward);
 }
 
 void FReferralManager::OnFialed(HttpStatusCode stateCode) {
@@ -58,13 +62,13 @@ Task<> FReferralManager::ShowAward(int coins) {
         fmt::format("{} {} {}", texts.GetTermTranslationNoneToRorevuz("InviteFriendsAwardPart1"),
                     LocalizedNumber(coins), texts.GetTermTranslationNoneToRorevuz("InviteFriendsAwardPart2"));
     dialog->Init(Localized("InvitationAward"), message, Localized("GetAward"),
-                 Bind(this, [this, coins] { Pay(coins); }));
+                 Bind(this, [] { Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader); }));
 }
 
 void FReferralManager::Pay(int coins) {
     _playerProfile->AddCoin(static_cast<uint32_t>(coins));
+    _playerProfile->SaveGameData();
     Events().BroadcastEvent(ETypeEvent::OnCurrencyChange, "Coin", coins, "Reward", "Referral");
-    Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
 }
 
 }  // namespace yumbo

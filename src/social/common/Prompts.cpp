@@ -4,7 +4,6 @@
 #include "framework/utility/StringExtensions.h"
 #include "menu/api/Dialogs.h"
 #include "menu/dialogs/ShowMessage.h"
-#include "player/api/IRefreshProgress.h"
 #include "player/api/Localized.h"
 #include "social/common/SocialServices.h"
 #include "social/common/TeamRules.h"
@@ -66,11 +65,6 @@ void ExplainJoinFailure(HttpStatusCode code) {
 void ExplainNameFailure(HttpStatusCode code) {
     if (code == HttpStatusCode::NotAcceptable) return Notify("NikeNameLimit");
     Menu().ShowHttpErrorPopup(code);
-}
-
-void AskForAuthentication() {
-    auto& progress = Service<IRefreshProgress>();
-    if (!progress.IsAuthenticating()) progress.ForceRefreshProgress();
 }
 
 }  // namespace yumbo::social

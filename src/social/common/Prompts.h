@@ -7,6 +7,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "menu/api/IMainMenuManagement.h"
+#include "menu/home/RequireServer.h"
 
 namespace yumbo::social {
 
@@ -25,8 +26,5 @@ std::string WithoutTags(std::string_view name);
 // These say why the server refused.
 void ExplainJoinFailure(HttpStatusCode code);
 void ExplainNameFailure(HttpStatusCode code);
-
-// Unless an attempt is under way.
-void AskForAuthentication();
 
 }  // namespace yumbo::social

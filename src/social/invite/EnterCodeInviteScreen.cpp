@@ -6,7 +6,6 @@
 #include "framework/screens/IUIManagement.h"
 #include "framework/utility/StringExtensions.h"
 #include "menu/api/Dialogs.h"
-#include "player/api/IRefreshProgress.h"
 #include "player/api/Localized.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialServices.h"
@@ -52,7 +51,7 @@ void LayOut(EnterCodeInviteScreen& screen) {
 }
 
 Task<> EnterCodeInviteScreen::OnEnter() {
-    if (!Online().IsPlayerAuthenticted()) Service<IRefreshProgress>().ForceRefreshProgress();
+    AskForAuthentication();
     _inputField->SetText("");
     return SocialPopup::OnEnter();
 }
@@ -78,7 +77,7 @@ Task<> EnterCodeInviteScreen::OnApplyReferralCode() {
     if (!code) co_return Notify("EnterTheCorrectCode");
     if (!Online().IsPlayerAuthenticted() || !Player().HasPlayerId()) {
         Menu().ShowNoInternetPopup();
-        co_return social::AskForAuthentication();
+        co_return AskForAuthentication();
     }
     SetInteractable(false);
     co_await Screens().ShowAsync(IWaitScreen::ScreenName);

@@ -8,7 +8,6 @@
 #include "gameflow/api/IVantoGameManager.h"
 #include "menu/api/Dialogs.h"
 #include "online/api/IRealTimeService.h"
-#include "player/api/IRefreshProgress.h"
 #include "player/api/Localized.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialServices.h"
@@ -147,7 +146,7 @@ void TeamMainMenuScreen::OnRealtimeStop(HttpStatusCode code) {
         _teamDetail->SetActivation(true);
         SetCircleEnableState(false);
     } else if (code == HttpStatusCode::Unauthorized) {
-        if (!Online().IsPlayerAuthenticted()) Service<IRefreshProgress>().ForceRefreshProgress();
+        AskForAuthentication();
         if (Player().TeamId() > 0) ScheduleRetry(kRetryDelayUnauthorized);
     } else if (Player().TeamId() > 0) {
         SetNoConnection(true);

@@ -1,9 +1,11 @@
 #include "board/api/ILevelManager.h"
 #include "engine/core/Device.h"
 #include "engine/core/Local.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Assets.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/ISeasonPassGameEventController.h"
+#include "events/special_offer/SpecialOfferGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -13,6 +15,7 @@
 #include "play/shop/EasyLevel.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/IRefreshProgress.h"
+#include "player/storage/FileHandler.h"
 #include "player/storage/LocalDB.h"
 #include "standins/store/TestStore.h"
 #include "support/GameTest.h"
@@ -248,6 +251,37 @@ TEST_F(ShopTest, OfflineAnInterruptedPaymentIsGrantedBeforeTheNextPurchase) {
     EXPECT_THAT(game->OpenScreens(), IsEmpty());
 }
 
+// Payments whose answers were lost are granted when the next purchase starts, before the store asks the player.
+TEST_F(ShopTest, EarlierPaymentsShowTheirDialogsOneByOneAfterTheStoresQuestion) {
+    Launch({.level = 5, .server = "none"});
+    OpenShopPage();
+    Local<TestStoreFaults>().isInterrupted = true;
+    Buy("ShopPage/pack_picnic");
+    Restart(Driver::Exit::Kill);
+    // A second lost answer, as the store's ledger would hold it after a second kill.
+    {
+        FileHandler<Json> file(SecuredFile("TestStoreLedger"));
+        Json ledger = file.Load().value();
+        Json second = ledger["unrecorded"][0];
+        second["PurchaseId"] = "TEST-000002";
+        second["PurchaseToken"] = "2/lost";
+        ledger["unrecorded"].push_back(second);
+        ledger["orders"] = 2;
+        ASSERT_TRUE(file.Save(ledger));
+    }
+    Restart(Driver::Exit::Kill);
+    Local<TestStoreFaults>() = {};
+
+    OpenShopPage();
+    Buy("ShopPage/pack_picnic");
+    EXPECT_EQ(Coins(), kStartingCoins + 3 * 1100);
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        EXPECT_THAT(game->OpenScreens(), ElementsAre("DialogScreen")) << dialog;
+        Dismiss();
+    }
+    EXPECT_THAT(game->OpenScreens(), IsEmpty());
+}
+
 TEST_F(ShopTest, AStoreTypeWithoutAControllerFailsEveryPurchaseQuietly) {
     ExpectError("With Name : Editor");
     ExpectError("EmptyController:");
@@ -295,6 +329,7 @@ TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
         const TemporaryFolder leftBehind;
         Launch({.level = 5, .server = "none"});
         const auto copyFiles = [&] {
+            Workers::WaitUntilIdle(std::chrono::seconds(10));  // no write is caught half done
             using enum std::filesystem::copy_options;
             std::filesystem::copy(Device::DataFolder(), leftBehind.Path(), recursive | skip_existing);
         };
@@ -307,6 +342,36 @@ TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
         const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
         game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
         EXPECT_EQ(Coins(), kStartingCoins + 550) << areGoodsSaved;
+        game.reset();
+    }
+}
+
+// An offer's goods are saved only after it is marked as bought, so that a kill never leaves a bought offer on sale.
+TEST_F(ShopTest, AKillDuringTheGrantOfAnOfferNeitherLosesItNorLeavesItOnSale) {
+    for (const ETypeEvent moment : {ETypeEvent::BuyPakage, ETypeEvent::OnSpecialOfferUpdate}) {
+        const TemporaryFolder leftBehind;
+        Launch({.level = 40});
+        ServerChoice::Controls().ChooseEvents({{"SpecialOffer"}});
+        Restart(Driver::Exit::Quit);
+        // What is on the disk at that moment: writes that the workers have begun are let finish, later ones are not.
+        bool isCopied = false;
+        Events().ListenToEvent(moment, Unowned([&] {
+                                   if (std::exchange(isCopied, true)) return;
+                                   Workers::WaitUntilIdle(std::chrono::seconds(10));
+                                   std::filesystem::copy(Device::DataFolder(), leftBehind.Path(),
+                                                         std::filesystem::copy_options::recursive);
+                               }));
+        OpenShopPage();
+        Buy("ShopPage/Special_Nowrooz_1");
+
+        Launch({.data = leftBehind.Path()});
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        game->ReachHome();
+        EXPECT_EQ(Coins(), kStartingCoins + 1500) << static_cast<int>(moment);
+        const auto offer = Service<IGameEventManager>().GetEvent<SpecialOfferGameEventController>();
+        ASSERT_TRUE(offer);
+        EXPECT_TRUE(offer->IsPurchased()) << static_cast<int>(moment);
         game.reset();
     }
 }
@@ -357,6 +422,7 @@ TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
     ServerChoice::Controls().StopFailing();
     events.Initialize();
     game->WaitUntil([&] { return !events.Events().empty(); }, "the events");
+    game->Wait(0.1);  // the market grants once everyone has heard of the events
     EXPECT_TRUE(events.GetEvent<ISeasonPassGameEventController>()->IsPurchased());
 }
 

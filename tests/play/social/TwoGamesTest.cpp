@@ -241,7 +241,7 @@ TEST_F(TwoGamesTest, ASharedCodePaysBothFriends) {
     robin.Ask("start 20");
     robin.Tap({"GameHUD/Options", "GameHUD/Quit", "QuitGameUIScreen/Quit", "TryAgainScreen/Close"});
     robin.WaitFor("buttons", "DialogScreen/Continue");
-    EXPECT_EQ(robin.Coins(), coins);
+    EXPECT_EQ(robin.Coins(), coins + 50);  // already saved, in case the game ends with the award on the screen
     robin.Tap({"DialogScreen/Continue"});
     robin.Ask("wait 1");
     EXPECT_EQ(robin.Coins(), coins + 50);
