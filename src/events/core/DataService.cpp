@@ -56,10 +56,10 @@ void DataService::SaveEvents(std::string_view definitions) {
 std::optional<EventDefinitions> DataService::LoadEventsFromCache() {
     CacheFile cache(SecuredFile(EVENT_KEY));
     if (!cache.IsFileExists()) return std::nullopt;
+    // A copy that cannot be read as a definition list (a record without its kind's name, say) counts as no copy.
     try {
         if (const auto stored = cache.Load()) return EventKinds::Current().ReadDefinitions(json::Print(*stored));
     } catch (const JsonError&) {
-        Log::Exception();
     }
     Log::Error("There is No Event Data in cache");
     return std::nullopt;

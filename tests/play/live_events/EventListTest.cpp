@@ -51,6 +51,16 @@ TEST_F(EventListTest, ADamagedCopyOfTheListGivesNoEventsOffline) {
     EXPECT_THAT(Service<IGameEventManager>().Events(), IsEmpty());
 }
 
+TEST_F(EventListTest, ACopyOfTheListWithARecordWithoutItsNameGivesNoEventsOffline) {
+    LaunchWith({{"SpecialOffer"}}, 25);
+    ASSERT_THAT(Service<IGameEventManager>().Events(), testing::SizeIs(1));
+    ExpectError("There is No Event Data in cache");
+    FileHandler<Json>(SecuredFile(DataService::EVENT_KEY))
+        .Save(json::Parse(R"([{"Name": "SpecialOffer", "Id": "a"}, {"Id": "b", "MinVersion": 1}])"));
+    RestartOffline();
+    EXPECT_THAT(Service<IGameEventManager>().Events(), IsEmpty());
+}
+
 TEST_F(EventListTest, TheSampleDefinitionsReadBackAndRun) {
     LaunchWith({}, 40);
     const SeasonPassData pass = GameEventDataCreator::CreateDefaultSeasonPassData();
