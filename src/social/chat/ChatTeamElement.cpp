@@ -13,12 +13,6 @@ namespace yumbo {
 
 using namespace social;
 
-namespace {
-
-constexpr size_t kLongestMessage = 300;
-
-}  // namespace
-
 void ChatTeamElement::Initialization() {
     _ask->Initialization();
     Events().ListenToEvent(ETypeEvent::OnTeamInfoChanged, Bind(this, &ChatTeamElement::TeamNameUpdate));
