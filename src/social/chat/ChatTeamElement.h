@@ -15,9 +15,6 @@ struct NewTeamInfo;
 
 class ChatTeamElement final : public Component {
 public:
-    // In UTF-16 units, after trimming; the field takes no more.
-    static constexpr size_t kLongestMessage = 300;
-
     void Initialization();
 
     ChatList& List() const { return *_list; }
