@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 
@@ -19,6 +20,12 @@ struct SortKey {
 
     auto operator<=>(const SortKey&) const = default;
 };
+
+// Masks that serve different ends keep to channels of their own, one bit each, and a renderer heeds only the channels
+// that it names.
+using MaskChannels = std::uint32_t;
+inline constexpr MaskChannels kDefaultMaskChannel = 1;
+inline constexpr MaskChannels kAllMaskChannels = ~MaskChannels{};
 
 class Drawable {
 public:
