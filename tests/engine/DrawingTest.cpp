@@ -130,6 +130,9 @@ TEST_F(DrawingTest, ARendererHeedsOnlyTheMaskChannelsThatItNames) {
         EXPECT_EQ(At({-1, 0}), leftShows ? kRedPixel : kBlackPixel) << heeded;
         EXPECT_EQ(At({1, 0}), rightShows ? kRedPixel : kBlackPixel) << heeded;
     }
+    // Unless told otherwise, a renderer heeds the default channel alone.
+    red.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(At({-1, 0}), kRedPixel);
 }
 
 TEST_F(DrawingTest, OpacityAndAdditiveBlendingCombine) {

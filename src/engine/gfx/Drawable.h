@@ -22,10 +22,9 @@ struct SortKey {
 };
 
 // Masks that serve different ends keep to channels of their own, one bit each, and a renderer heeds only the channels
-// that it names.
+// that it names: by default, the first.
 using MaskChannels = std::uint32_t;
 inline constexpr MaskChannels kDefaultMaskChannel = 1;
-inline constexpr MaskChannels kAllMaskChannels = ~MaskChannels{};
 
 class Drawable {
 public:

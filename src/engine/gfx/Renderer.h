@@ -23,7 +23,7 @@ public:
 
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
     // Only the masks of the heeded channels act on the renderer.
-    void SetMaskInteraction(MaskInteraction interaction, MaskChannels heeded = kAllMaskChannels) {
+    void SetMaskInteraction(MaskInteraction interaction, MaskChannels heeded = kDefaultMaskChannel) {
         _maskInteraction = interaction;
         _heededMasks = heeded;
     }
@@ -42,7 +42,7 @@ private:
     SortKey _sorting;
     bool _overridesSorting = false;
     MaskInteraction _maskInteraction = MaskInteraction::None;
-    MaskChannels _heededMasks = kAllMaskChannels;
+    MaskChannels _heededMasks = kDefaultMaskChannel;
     Blend _blend = Blend::Alpha;
 };
 
