@@ -21,6 +21,19 @@ LocalizeDetect::LocalizeDetect(LocalizeDataCollection table) : _dataCollection(s
     Preferences::SetInt(LANGUAGE_CACH_ID, static_cast<int>(_currentLanguage));
 }
 
+namespace {
+
+HanForms HanFormsOf(LanguageType language) {
+    switch (language) {
+        case LanguageType::Japanes: return HanForms::Japanese;
+        case LanguageType::Korean: return HanForms::Korean;
+        case LanguageType::ChineseTraditional: return HanForms::Traditional;
+        default: return HanForms::Simplified;
+    }
+}
+
+}  // namespace
+
 void LocalizeDetect::Initialization() { RefreshViews(); }
 
 bool LocalizeDetect::IsRight2Left() { return look::CurrentLocalizer().IsRightToLeft(); }
@@ -32,7 +45,7 @@ void LocalizeDetect::SetCurrentLanguage(LanguageType language) {
 }
 
 void LocalizeDetect::RefreshViews() {
-    Local<Fonts>().SetJapaneseForms(_currentLanguage == LanguageType::Japanes);
+    Local<Fonts>().SetHanForms(HanFormsOf(_currentLanguage));
     look::NotifyLanguageChanged();
     _onLocalize();
 }
