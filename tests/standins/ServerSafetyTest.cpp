@@ -188,6 +188,30 @@ TEST_F(ServerSafetyTest, ADamagedFileIsSetAsideButOneInUseIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "server.db.damaged"));
 }
 
+TEST_F(ServerSafetyTest, OnlyTheOwnerMayReadTheFiles) {
+    namespace fs = std::filesystem;
+    const auto expectOwnersOnly = [&] {
+        const Peer ann(*server, "Ann");
+        EXPECT_EQ(ann.Post("Support/Feedback/{me}", ToJsonText(PlayerFeedback{"ann@example.org", "Hello"})).status,
+                  200);
+        EXPECT_EQ(fs::status(options.dataFolder).permissions(), fs::perms::owner_all);
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(options.dataFolder)) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+            ++files;
+        }
+        EXPECT_GE(files, 2);  // The database and its log.
+    };
+    expectOwnersOnly();
+
+    // As an earlier version left them.
+    server.reset();
+    fs::permissions(options.dataFolder / "server.db", fs::perms::others_read | fs::perms::group_read,
+                    fs::perm_options::add);
+    RestartServer();
+    expectOwnersOnly();
+}
+
 TEST_F(ServerSafetyTest, WithACertificateBothProtocolsRunOverTls) {
     const Certificate certificate(dataFolder.Path());
     options.listen.certificate = certificate.file;

@@ -29,7 +29,9 @@ Dispatcher::~Dispatcher() = default;
 void Dispatcher::Open() {
     const ServerSettings settings = ServerSettings::Load(_options.assetFolder);
     const std::filesystem::path file = _options.dataFolder / "server.db";
-    std::filesystem::create_directories(_options.dataFolder);
+    if (std::filesystem::create_directories(_options.dataFolder)) {
+        std::filesystem::permissions(_options.dataFolder, std::filesystem::perms::owner_all);
+    }
     _router = std::make_unique<Router>();
     try {
         _realm = OpenRealm(settings, file);
