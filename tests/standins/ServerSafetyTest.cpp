@@ -62,6 +62,48 @@ TEST_F(ServerSafetyTest, MalformedAndOversizedRequestsGetA4xx) {
     EXPECT_EQ(Controls().CopyOf(ann.id).levelIndex, 40);
 }
 
+// Names are shown to every player, so they are kept as they are shown: trimmed, with nothing hidden in them.
+TEST_F(ServerSafetyTest, NamesAreStoredTrimmedAndHideNothing) {
+    const Peer ann(*server, "Ann");
+    const std::int64_t teamId = ann.CreateTeam(kOpenTeamType);
+    const auto shown = [&] {
+        const auto team = ann.Read<TeamFullData>(fmt::format("Team/TeamFullData?{{q}}&teamId={}", teamId));
+        return std::pair(team.membersData.at(0).name, team.primaryData.teamName);
+    };
+    const auto renameTeam = [&](const std::string& name) {
+        return ann.Post("Team/UpdateTeamInfo/{v}", ToJsonText(NewTeamInfo{name, "", kOpenTeamType, 0})).status;
+    };
+
+    std::string ideographicSpaces;
+    for (int space = 0; space < 30; ++space) ideographicSpaces += "\u3000";
+    const std::pair<std::string, std::string> accepted[] = {
+        {"\r\n\tAnn Lee\f ", "Ann Lee"},
+        {"Ann" + ideographicSpaces, "Ann"},
+        {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645",
+         "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645"},  // A Persian joiner.
+        {"Ann \u2764\uFE0F", "Ann \u2764\uFE0F"},
+    };
+    for (const auto& [sent, stored] : accepted) {
+        EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", sent).status, 200) << sent;
+        EXPECT_EQ(renameTeam(sent), 200) << sent;
+        EXPECT_EQ(shown(), std::pair(stored, stored));
+    }
+
+    for (const char* hiding :
+         {"\u200B\u200B\u200B\u200B", "\u200C\u200C\u200C", "Ann\u200C", "\u200DAnn", "Ann\u202Eeve", "Ann\u2066Lee",
+          "An\u00ADn", "An\u0085n", "An\u2028n", "Ann\uFEFF", "\u3164\u3164\u3164", "Ann\x7F"}) {
+        EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", hiding).status, 406) << hiding;
+        EXPECT_EQ(renameTeam(hiding), 406) << hiding;
+    }
+    EXPECT_EQ(shown().first, "Ann \u2764\uFE0F");
+
+    // The game allows a team name half as long again as a player's.
+    const std::string thirty(30, 'T');
+    EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", thirty).status, 406);
+    EXPECT_EQ(renameTeam(thirty), 200);
+    EXPECT_EQ(renameTeam(thirty + "T"), 406);
+}
+
 TEST_F(ServerSafetyTest, TokensSignaturesAndKeysAreChecked) {
     Peer ann(*server, "Ann");
     const Peer bob(*server, "Bob");
