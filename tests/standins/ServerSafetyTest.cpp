@@ -8,6 +8,7 @@
 #include "online/api/ChatRecords.h"
 #include "standins/ServerTest.h"
 #include "standins/server/api/Router.h"
+#include "standins/server/store/Database.h"
 #include "support/Certificate.h"
 
 namespace yumbo::server {
@@ -195,6 +196,45 @@ TEST_F(ServerSafetyTest, AnAccountTravelsByCredentialAndNoSecretIsStored) {
     for (const std::string& secret : {password, login.playerCookie.playerPassword, other.token}) {
         EXPECT_EQ(file.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST_F(ServerSafetyTest, LoggingOutEndsEverySessionOfThePlayer) {
+    const Peer ann(*server, "Ann");
+    const std::string credential = ann.Post("Authenticate/Signin/1.0/device/" + ann.token,
+                                            ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
+                                       .body;
+    Peer elsewhere(*server, "AnnElsewhere");
+    elsewhere.token =
+        FromJsonText<AuthenticationResult>(
+            ann.Get("Authenticate/LoginAuthentication/1.0/ann%40example.org", {{"Pass", credential}}).body)
+            .playerCookie.sessionToken;
+    elsewhere.id = ann.id;
+    EXPECT_EQ(elsewhere.Join(kOpenSampleTeam), 200);
+    elsewhere.Open();
+
+    EXPECT_EQ(ann.Get("Authenticate/Logout/{me}/ann%40example.org", {{"Pass", credential}}).status, 200);
+    EXPECT_EQ(elsewhere.Hear(), "closed 401");
+    EXPECT_EQ(elsewhere.Get("Team/CheckTeamState/{me}").status, 401);
+    EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 401);
+}
+
+TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
+    const Peer ann(*server, "Ann");
+    for (const int days : {29, 29}) {
+        Skip(days * 86'400.0);
+        EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 200) << days;
+    }
+    Skip(31 * 86'400.0);
+    EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 401);
+
+    // A session from before sessions ended is taken as long unused.
+    const Peer bob(*server, "Bob");
+    server.reset();
+    Database(options.dataFolder / "server.db")
+        .RunScript("ALTER TABLE secrets DROP COLUMN lastUsed; PRAGMA user_version = 1");
+    RestartServer();
+    EXPECT_EQ(bob.Get("Team/CheckTeamState/{me}").status, 401);
+    EXPECT_EQ(Peer(*server, "Bob").id, bob.id);
 }
 
 TEST_F(ServerSafetyTest, SessionsTeamsAndPlannedAnswersOutlastARestart) {

@@ -94,7 +94,7 @@ Reply LogIn(Call& call) {
 Reply LogOut(Call& call) {
     Require(call.player.email == Email(call.Text(3)), Status::Unauthorized);
     players::Revoke(call.realm, SecretKind::Credential, CheckPass(call, call.player));
-    players::Revoke(call.realm, SecretKind::Session, call.Text(1));
+    players::EndSessions(call.realm, call.player.id);
     call.realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Device, call.player.id);
     return {};
 }
