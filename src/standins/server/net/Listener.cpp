@@ -10,6 +10,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -37,9 +38,13 @@ constexpr auto kLingerLimit = 2s;
 constexpr auto kTickPeriod = 200ms;
 constexpr long kMaxConnections = 512;
 constexpr std::size_t kMaxUnsentMessages = 1024;  // A peer that leaves more unread is dropped.
+constexpr int kWorkers = 2;                       // For slow work, which is mostly password hashing at 16 MB each.
 
-Request ToRequest(const HttpRequest& message) {
-    Request request{.method = Method::Other, .target = std::string(message.target()), .body = message.body()};
+Request ToRequest(const HttpRequest& message, std::string peer) {
+    Request request{.method = Method::Other,
+                    .target = std::string(message.target()),
+                    .body = message.body(),
+                    .peer = std::move(peer)};
     if (message.method() == http::verb::get) request.method = Method::Get;
     if (message.method() == http::verb::post) request.method = Method::Post;
     for (const auto& field : message) {
@@ -80,10 +85,10 @@ public:
         _socket.binary(true);
     }
 
-    static awaitable<void> Run(std::shared_ptr<Channel> self, HttpRequest upgrade, IHandler& handler) {
-        co_await self->_socket.async_accept(upgrade, use_awaitable);
+    static awaitable<void> Run(std::shared_ptr<Channel> self, Request upgrade, HttpRequest message, IHandler& handler) {
+        co_await self->_socket.async_accept(message, use_awaitable);
         asio::co_spawn(self->_socket.get_executor(), SendAll(self), asio::detached);
-        handler.OnOpened(self, ToRequest(upgrade));
+        handler.OnOpened(self, upgrade);
         while (true) {
             beast::flat_buffer buffer;
             beast::error_code ended;
@@ -141,6 +146,31 @@ awaitable<void> Linger(beast::tcp_stream& stream) {
     }
 }
 
+std::string PeerOf(beast::tcp_stream& stream) {
+    beast::error_code gone;
+    const tcp::endpoint peer = stream.socket().remote_endpoint(gone);
+    return gone ? "" : peer.address().to_string();
+}
+
+// The handler's reply, which may come later.
+awaitable<Reply> Ask(IHandler& handler, const Request& request) {
+    struct Answer {
+        std::optional<Reply> reply;
+        asio::steady_timer arrived;
+    };
+    const auto answer = std::make_shared<Answer>(
+        Answer{{}, asio::steady_timer(co_await asio::this_coro::executor, asio::steady_timer::time_point::max())});
+    handler.OnRequest(request, [answer](Reply reply) {
+        answer->reply = std::move(reply);
+        answer->arrived.cancel();
+    });
+    while (!answer->reply) {
+        beast::error_code woken;
+        co_await answer->arrived.async_wait(asio::redirect_error(use_awaitable, woken));
+    }
+    co_return std::move(*answer->reply);
+}
+
 // One request to a connection. A network failure simply ends the coroutine.
 template <class Stream>
 awaitable<void> Serve(Stream stream, IHandler& handler) {
@@ -152,12 +182,14 @@ awaitable<void> Serve(Stream stream, IHandler& handler) {
     co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
     if (unreadable == http::error::end_of_stream) co_return;
 
+    beast::tcp_stream& connection = beast::get_lowest_layer(stream);
+    Request request = ToRequest(parser.get(), PeerOf(connection));
     if (!unreadable && websocket::is_upgrade(parser.get())) {
         auto channel = std::make_shared<Channel<Stream>>(std::move(stream));
-        co_return co_await Channel<Stream>::Run(std::move(channel), parser.release(), handler);
+        co_return co_await Channel<Stream>::Run(std::move(channel), std::move(request), parser.release(), handler);
     }
-    const std::string answer =
-        ToWire(unreadable ? Reply{StatusOf(unreadable)} : handler.OnRequest(ToRequest(parser.get())));
+    const std::string answer = ToWire(unreadable ? Reply{StatusOf(unreadable)} : co_await Ask(handler, request));
+    connection.expires_after(kExchangeLimit);
     co_await asio::async_write(stream, asio::buffer(answer), use_awaitable);
     co_await Linger(beast::get_lowest_layer(stream));
 }
@@ -180,7 +212,11 @@ public:
         _thread = std::jthread([this] { _io.run(); });
     }
 
-    ~Loop() { _io.stop(); }
+    ~Loop() {
+        _workers.stop();
+        _workers.join();
+        _io.stop();
+    }
 
     std::uint16_t Port() const { return _port; }
 
@@ -188,6 +224,13 @@ public:
         if (delay == 0ms) return asio::post(_io, std::move(job));
         const auto timer = std::make_shared<asio::steady_timer>(_io, delay);
         timer->async_wait([timer, job = std::move(job)](beast::error_code) { job(); });
+    }
+
+    void Offload(std::function<void()> work, std::function<void()> then) {
+        asio::post(_workers, [this, work = std::move(work), then = std::move(then)]() mutable {
+            work();
+            asio::post(_io, std::move(then));
+        });
     }
 
 private:
@@ -232,6 +275,7 @@ private:
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     std::uint16_t _port = 0;
+    asio::thread_pool _workers{kWorkers};
     std::jthread _thread;
 };
 
@@ -250,5 +294,9 @@ Listener::~Listener() = default;
 std::uint16_t Listener::Port() const { return _loop->Port(); }
 
 void Listener::Post(std::function<void()> job, std::chrono::milliseconds delay) { _loop->Post(std::move(job), delay); }
+
+void Listener::Offload(std::function<void()> work, std::function<void()> then) {
+    _loop->Offload(std::move(work), std::move(then));
+}
 
 }  // namespace yumbo::server

@@ -35,6 +35,9 @@ public:
     std::uint16_t Port() const;
     // From any thread: runs `job` on the listener's, no sooner than after `delay`.
     void Post(std::function<void()> job, std::chrono::milliseconds delay = {});
+    // From the listener's thread: runs `work` on one of a few threads kept for slow work, then `then` on the
+    // listener's.
+    void Offload(std::function<void()> work, std::function<void()> then);
 
 private:
     class Loop;
