@@ -4,17 +4,57 @@
 #include <deque>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "online/api/AccountRecords.h"
 #include "standins/ServerTest.h"
+#include "standins/server/net/Seats.h"
 #include "standins/server/rules/Guesses.h"
+#include "standins/server/rules/Presence.h"
 
 namespace yumbo::server {
 namespace {
 
 using namespace testing;
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Sends what it is given, and no more: a request may be left half sent.
+class RawClient {
+public:
+    RawClient(std::uint16_t port, const std::string& bytes) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        }
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient() { close(_socket); }
+
+    // Whether the server still holds the connection, having read what it has said.
+    bool IsHeld() const {
+        std::array<char, 4096> unread{};
+        while (true) {
+            const ssize_t got = recv(_socket, unread.data(), unread.size(), MSG_DONTWAIT);
+            if (got <= 0) return got < 0 && errno == EAGAIN;
+        }
+    }
+
+private:
+    int _socket;
+};
+
+// A crowd needs more files than a process may open by default.
+void AllowFiles(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(count, limit.rlim_max));
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 class ServerCrowdTest : public ServerTest {
 protected:
@@ -37,6 +77,15 @@ protected:
         const Clock::time_point start = Clock::now();
         EXPECT_EQ(asker.Get("probe").status, 200);
         return Clock::now() - start;
+    }
+
+    // The same player on several devices, as far as the server can tell, each with its channel open.
+    void AddDevices(std::deque<Peer>& devices, const Peer& player, int count) const {
+        for (int device = 0; device < count; ++device) {
+            Peer& peer = devices.emplace_back(*server, fmt::format("{}Device{}", player.Id(), devices.size()));
+            std::tie(peer.id, peer.token) = std::tie(player.id, player.token);
+            peer.Open();
+        }
     }
 
     static constexpr const char* kPassword = "hunter22";
@@ -96,6 +145,49 @@ TEST_F(ServerCrowdTest, RepeatedWrongPasswordsAreSlowedForTheAccountAndForTheAdd
     EXPECT_EQ(LogIn(EmailOf(5), kPassword), 429);
     Skip(1);
     EXPECT_EQ(LogIn(EmailOf(5), kPassword), 200);
+}
+
+TEST_F(ServerCrowdTest, HalfSentRequestsAndRefusedChannelsLeaveRoomForOthers) {
+    AllowFiles(4096);
+    const std::string crowd[] = {
+        "GET /probe HTTP/1.1\r\nHost: x\r\n",
+        "POST /probe HTTP/1.1\r\nContent-Length: 1000\r\n\r\nThe rest will come",
+        "GET /ws?SessionToken=guess&PlayerId=1 HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+    };
+    std::deque<RawClient> clients;
+    for (int client = 0; client < 600; ++client) clients.emplace_back(server->Port(), crowd[client % 3]);
+
+    EXPECT_LT(TimeToProbe(), 1s);
+    EXPECT_LE(std::ranges::count_if(clients, &RawClient::IsHeld), Seats::kSeatsPerAddress);
+}
+
+TEST_F(ServerCrowdTest, APlayerHoldsOnlyAFewChannels) {
+    const Peer ann(*server, "Ann");
+    ASSERT_EQ(ann.Join(kOpenSampleTeam), 200);
+    std::deque<Peer> devices;
+    AddDevices(devices, ann, Presence::kChannelsPerPlayer + 2);
+    EXPECT_EQ(devices[0].Hear(), "closed 409");
+    EXPECT_EQ(devices[1].Hear(), "closed 409");
+    devices.back().SendRaw(ToJsonText(RealTimeMessage{TEXT_MESSAGE_METHOD, "Still here"}));
+    for (std::size_t device = 2; device < devices.size(); ++device) {
+        EXPECT_THAT(devices[device].Hear(), HasSubstr("Still here")) << device;
+    }
+}
+
+TEST_F(ServerCrowdTest, ChannelsLeaveRoomForRequests) {
+    std::deque<Peer> members;
+    std::deque<Peer> devices;
+    while (devices.size() < Seats::kChannelsPerAddress) {
+        const Peer& member = members.emplace_back(*server, fmt::format("Member{}", members.size()));
+        member.CreateTeam(kOpenTeamType);
+        AddDevices(devices, member, Presence::kChannelsPerPlayer);
+    }
+    Peer late(*server, "Late");
+    late.CreateTeam(kOpenTeamType);
+    late.Connect();
+    EXPECT_THAT(late.Hear(), StartsWith("closed"));
+    EXPECT_LT(TimeToProbe(), 1s);
 }
 
 }  // namespace
