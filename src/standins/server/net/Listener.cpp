@@ -177,8 +177,8 @@ awaitable<Reply> Ask(IHandler& handler, const Request& request) {
     co_return std::move(*answer->reply);
 }
 
-// One request to a connection. A network failure simply ends the coroutine.
-// The connection's deadline is that of the request's head.
+// One request to a connection, whose deadline is at first that of the request's head. A network failure simply ends the
+// coroutine.
 template <class Stream>
 awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
     beast::tcp_stream& connection = beast::get_lowest_layer(stream);
