@@ -1,5 +1,6 @@
 // Stands between the listener and the rules. It gives each request, command and control a transaction and the time of
-// day, lets the samples catch up first, and turns what is thrown into a status. It belongs to the server's thread.
+// day, lets the samples catch up first, and turns what is thrown into a status. It belongs to the server's thread, and
+// hands the slow work that a request asks for to others (SlowWork.h).
 #pragma once
 
 #include <atomic>

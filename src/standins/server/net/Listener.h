@@ -1,5 +1,6 @@
 // Accepts HTTP requests and WebSockets on one port, plain or over TLS, and hands them to a handler on a thread of its
-// own. It answers by itself what is malformed or too large, and drops peers that stall.
+// own. It answers by itself what is malformed or too large, drops peers that stall, and keeps each address to its share
+// of the connections (Seats.h).
 #pragma once
 
 #include <chrono>
