@@ -14,9 +14,8 @@ void MessagePanel::SetContent(const std::string& textKey, Callback<> onClick) {
 }
 
 Vec2 MessagePanel::Size() {
-    GetNode().SetLocalScale(Vec2{1});
     ui::UpdateLayout(GetNode());
-    return ui::RectOf(GetNode()).WorldRect().Size();
+    return ui::RectOf(GetNode()).WorldRect().Size() / GetNode().LocalScale().x;
 }
 
 void MessagePanel::Place(Vec2 centre, float scale) {

@@ -7,7 +7,7 @@
 namespace yumbo {
 namespace {
 
-constexpr std::array kScales{1.0f, 0.85f, 0.72f};
+constexpr std::array kScales{1.0f, 0.85f, 0.72f, 0.6f};
 // Between the message and what it leaves in sight.
 constexpr float kGap = 0.04f;
 // Of the places tried between the edges of the room.

@@ -98,10 +98,11 @@ std::vector<Rect> TutorialUI::InSight() const {
     return rects;
 }
 
-// What the message keeps clear of may still be moving in, as a popup does.
+// What the message keeps clear of may still be moving in, as a popup does, and a new language changes its size.
 void TutorialUI::LateUpdate() {
     if (!_tutorialMessage->GetNode().ActiveSelf()) return;
-    if (std::vector<Rect> inSight = InSight(); _isPlacing || inSight != _inSight) PlaceMessage(std::move(inSight));
+    std::vector<Rect> inSight = InSight();
+    if (_isPlacing || inSight != _inSight || _tutorialMessage->Size() != _placedSize) PlaceMessage(std::move(inSight));
 }
 
 void TutorialUI::PlaceMessage(std::vector<Rect> inSight) {
@@ -111,7 +112,8 @@ void TutorialUI::PlaceMessage(std::vector<Rect> inSight) {
     const float margin = room.Height() * kEdgeMargin;
     room = {room.min + Vec2{margin}, room.max - Vec2{margin}};
     room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
-    const MessagePlace place = yumbo::PlaceMessage(_tutorialMessage->Size(), _wantedPlace, room, _inSight);
+    _placedSize = _tutorialMessage->Size();
+    const MessagePlace place = yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight);
     _tutorialMessage->Place(place.centre, place.scale);
     if (_isMarkingPopup) MarkPopup();
 }

@@ -97,6 +97,7 @@ private:
     std::vector<Ref<Node>> _raised;
     // As the message was last placed.
     std::vector<Rect> _inSight;
+    Vec2 _placedSize{0, 0};
     // Where the stage would have the message, before it makes way.
     Vec2 _wantedPlace{0, 0};
     bool _isPlacing = false;
