@@ -12,6 +12,8 @@
 #include "gameflow/api/IVantoGameManager.h"
 #include "gameflow/api/TutorialSignals.h"
 #include "gameflow/canvas/MainCanvasManagement.h"
+#include "gameflow/hud/footer/GameplayFooterBar.h"
+#include "gameflow/hud/header/GameplayHeaderBar.h"
 #include "gameflow/tutorial/CellMask.h"
 #include "gameflow/tutorial/MessagePanel.h"
 #include "gameflow/tutorial/TutorialManager.h"
@@ -64,11 +66,18 @@ protected:
             rects.push_back({name, ui::RectOf(*node).WorldRect()});
     }
 
+    template <class Bar>
+    static void AddBar(std::vector<InSight>& rects, const Node& mainCanvas, const char* what) {
+        if (const Bar* bar = mainCanvas.GetInChildren<Bar>(false))
+            rects.push_back({what, ui::RectOf(bar->GetNode()).WorldRect()});
+    }
+
     static std::vector<InSight> MustStayInSight(const TutorialSpotData& tutorial) {
         std::vector<InSight> rects;
         Node& mainCanvas = Overlay().GetNode().GetInParent<MainCanvasManagement>()->GetNode();
         if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) {
-            for (const char* bar : {"Header", "Footer"}) AddNamed(rects, mainCanvas, bar);
+            AddBar<GameplayHeaderBar>(rects, mainCanvas, "the header");
+            AddBar<GameplayFooterBar>(rects, mainCanvas, "the footer");
         } else if (!Screens().IsAnyScreenOpen()) {
             for (const StageData& stage : tutorial._stages) {
                 const bool isStar = static_cast<ETutorialChest>(stage._data1) == ETutorialChest::Star;
