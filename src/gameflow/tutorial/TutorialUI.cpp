@@ -21,7 +21,6 @@
 #include "gameflow/tutorial/MessagePlacement.h"
 #include "menu/api/IMainMenuHome.h"
 #include "menu/api/IMainMenuManagement.h"
-#include "player/api/ILocalizeDetect.h"
 #include "social/api/SocialScreens.h"
 
 namespace yumbo {
@@ -75,11 +74,7 @@ Rect ArrowRect(const Node& arrow) {
 
 TutorialUI::TutorialUI() { CServiceLocator::Register<ITutorialUI>(this); }
 
-void TutorialUI::Initialization() {
-    DisableAllAssets();
-    if (const auto localize = CServiceLocator::Resolve<ILocalizeDetect>())
-        localize->OnLocalize().Add(Bind(this, [this] { _isPlacing = true; }));
-}
+void TutorialUI::Initialization() { DisableAllAssets(); }
 
 std::vector<Rect> TutorialUI::InSight() const {
     std::vector<Rect> rects;
@@ -98,15 +93,15 @@ std::vector<Rect> TutorialUI::InSight() const {
     return rects;
 }
 
-// What the message keeps clear of may still be moving in, as a popup does, and a new language changes its size.
+// A stage may raise or point at things after its message, what the message keeps clear of may still be moving in, as
+// a popup does, and a new language changes the message's size.
 void TutorialUI::LateUpdate() {
     if (!_tutorialMessage->GetNode().ActiveSelf()) return;
     std::vector<Rect> inSight = InSight();
-    if (_isPlacing || inSight != _inSight || _tutorialMessage->Size() != _placedSize) PlaceMessage(std::move(inSight));
+    if (inSight != _inSight || _tutorialMessage->Size() != _placedSize) PlaceMessage(std::move(inSight));
 }
 
 void TutorialUI::PlaceMessage(std::vector<Rect> inSight) {
-    _isPlacing = false;
     _inSight = std::move(inSight);
     Rect room = ui::RectOf(*_tutorialMessage->GetNode().Parent()).WorldRect();
     const float margin = room.Height() * kEdgeMargin;
@@ -154,8 +149,6 @@ void TutorialUI::ShowMessageAt(const std::string& textKey, Vec2 position, Callba
     _tutorialMessage->SetContent(textKey, std::move(onClick));
     _wantedPlace = position;
     PlaceMessage(InSight());
-    // What the stage raises or points at after its message counts too.
-    _isPlacing = true;
 }
 
 void TutorialUI::ShowItemPopup(const std::string& textKey, EMessagePlace place, Callback<> onDone) {
@@ -207,7 +200,6 @@ void TutorialUI::PutCellMask(ICellController& cell) {
     mask->GetNode().SetPosition(cell.Position());
     mask->SetData(cell, Bind(this, [](ICellController* tapped) { tapped->OnClick(); }));
     _maskList.emplace_back(mask->GetNode());
-    _isPlacing = true;
 }
 
 void TutorialUI::DisableAllMask() {

@@ -78,10 +78,9 @@ public:
 
     void OnShieldClick(const ui::PointerEvent& event);
 
+private:
     // What the message must leave in sight now, in world units.
     std::vector<Rect> InSight() const;
-
-private:
     void LateUpdate() override;
     void PlaceMessage(std::vector<Rect> inSight);
     // The raised widgets of the home page, which the message leaves in sight.
@@ -100,7 +99,6 @@ private:
     Vec2 _placedSize{0, 0};
     // Where the stage would have the message, before it makes way.
     Vec2 _wantedPlace{0, 0};
-    bool _isPlacing = false;
     bool _isMarkingPopup = false;
     bool _isOverScreens = false;
     bool _isDailyRaised = false;

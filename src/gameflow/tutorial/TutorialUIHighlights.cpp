@@ -75,32 +75,25 @@ void TutorialUI::MarkPopup() {
     Point(*_horizontalArrow, _tutorialMessage->ButtonArrowPosition(), kRight);
 }
 
-void TutorialUI::MarkGoalPanel() {
-    Point(*_verticalArrow, Service<IGameHUD>().GoalPanelArrowPoint(), kUp);
-    _isPlacing = true;
-}
+void TutorialUI::MarkGoalPanel() { Point(*_verticalArrow, Service<IGameHUD>().GoalPanelArrowPoint(), kUp); }
 
 void TutorialUI::MarkPowerUp(EPowerUpType type) {
     Point(*_verticalArrow, Service<IGameHUD>().GetPowerUpArrowPosition(type), kDown);
-    _isPlacing = true;
 }
 
 void TutorialUI::MarkChest(ETutorialChest chest) {
     if (Node* widget = ChestWidget(GetNode(), chest))
         PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
-    _isPlacing = true;
 }
 
 void TutorialUI::MarkEvent(ETutorialEvent event) {
     if (Node* widget = EventWidget(GetNode(), event))
         PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
-    _isPlacing = true;
 }
 
 void TutorialUI::KeepInSight(Node* widget, bool isInSight) {
     std::erase_if(_raised, [widget](const Ref<Node>& raised) { return !raised || raised.Get() == widget; });
     if (widget && isInSight) _raised.emplace_back(*widget);
-    _isPlacing = true;
 }
 
 void TutorialUI::HighlightPowerUp(EPowerUpType type) { Service<IGameHUD>().BoldPowerUpPanel(type, GetNode()); }
@@ -155,7 +148,6 @@ void TutorialUI::BoldDaily() {
     auto& home = Service<IMainMenuHome>();
     home.SetDailyParnet(&GetNode());
     _isDailyRaised = true;
-    _isPlacing = true;
     SetDimmed(true);
     PointAtWidget(*_verticalArrow, home.DailyPosition());
 }
