@@ -50,12 +50,12 @@ struct InSight {
 
 class MessagePlaceTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    // An unoptimised build is many times slower, so there the shapes share the languages out among them.
-    static bool Checks(int language) {
+    // An unoptimised build is many times slower, so there the shapes share the levels out among them.
+    static bool Takes([[maybe_unused]] int levelIndex) {
 #ifdef __OPTIMIZE__
         return true;
 #else
-        return language % static_cast<int>(kShapes.size()) == GetParam();
+        return levelIndex % static_cast<int>(kShapes.size()) == GetParam();
 #endif
     }
 
@@ -109,7 +109,6 @@ protected:
         ILocalizeDetect& localize = Service<ILocalizeDetect>();
         const LanguageType shown = localize.CurrentLanguage();
         for (const LanguageType language : kAllLanguages) {
-            if (!Checks(static_cast<int>(language))) continue;
             localize.SetCurrentLanguage(language);
             game->Frame();
             const Rect message = ui::RectOf(Overlay()._tutorialMessage->GetNode()).WorldRect();
@@ -162,7 +161,9 @@ TEST_P(MessagePlaceTest, TheMascotAndItsBubbleLeaveInSightWhatTheStageIsAbout) {
         byLevel[entry._tutorialLevel].push_back(entry.card ? MakeCardTutorial(entry) : *file);
     }
 
+    int levelIndex = 0;
     for (const auto& [level, tutorials] : byLevel) {
+        if (!Takes(levelIndex++)) continue;
         const TutorialSpotData& first = tutorials.front();
         SCOPED_TRACE(first.name);
         Launch({.size = shape.size, .level = level});
