@@ -287,11 +287,12 @@ protected:
     FirstLevelTest() : LevelFlowTest(1) {}
 };
 
-TEST_F(FirstLevelTest, GivesNoStars) {
+// Its completed screen shows them, so the chest must have them.
+TEST_F(FirstLevelTest, CountsItsStarsToo) {
     Start("moves 1\nstars 1 2 3\ngoal red 2\ngroup ? purple", kPairRows);
     PlayLastMove();
     SecondsUntil([&] { return !wins.empty(); });
-    EXPECT_FALSE(Service<IChestManager>().HasLevelStars());
+    EXPECT_EQ(Service<IChestManager>().LevelEarnStars(), 3);
 }
 
 TEST(LeagueMovesTest, EachRoundTakesATenthDownToThirtyPercent) {

@@ -1,3 +1,5 @@
+#include "board/api/ILevelManager.h"
+#include "board/api/IScoreManager.h"
 #include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -76,6 +78,42 @@ TEST_F(ChestTest, WinningLevelNineBringsTheLevelChest) {
     EXPECT_EQ(after.at("Coin"), before.at("Coin") + std::stoi(cards[0]));
     EXPECT_EQ(after.at("Hammer"), before.at("Hammer") + 1);
     EXPECT_FALSE(game->CanTap("MainMenu/OpenLevelChest"));
+}
+
+// As a new player who goes on from the first win straight into the second level: every star that a completed screen
+// showed reaches the chest, and its count says so once the stars have flown in.
+TEST_F(ChestTest, TheStarsOfTheFirstTwoWinsAllReachTheStarChest) {
+    Launch();
+    TapAndSettle("MainMenu/Play");
+    TapAndSettle("PlayScreen/Play");
+    std::vector<int> shown;
+    for (const int level : {1, 2}) {
+        game->WaitUntil([&] { return game->IsInLevel() && Service<ILevelManager>().LevelId() == level; }, "the level");
+        game->Settle();
+        ASSERT_TRUE(game->Bot().won) << level;
+        shown.push_back(Service<IScoreManager>().StarCount());
+        WaitToTap("LevelCompletedScreen/Continue");
+        game->Tap("LevelCompletedScreen/Continue");
+    }
+    ASSERT_GT(shown[0], 0);
+    ASSERT_GT(shown[1], 0);
+
+    // The chest first shows what the first level brought, and then counts up to the sum as the stars land.
+    game->WaitUntil([&] { return !game->IsInLevel(); }, "the main menu");
+    std::vector<std::string> counts;
+    game->WaitUntil(
+        [&] {
+            for (const std::string& text : ui::VisibleTexts())
+                if (text.ends_with("/20") && (counts.empty() || counts.back() != text)) counts.push_back(text);
+            return game->IsTutorialRunning() && Shows(fmt::format("{}/20", shown[0] + shown[1]));
+        },
+        "the stars in the chest");
+    EXPECT_EQ(counts.front(), fmt::format("{}/20", shown[0]));
+    EXPECT_EQ(counts.size(), shown[1] + 1u);
+    game->FinishTutorial();
+    game->ReachHome();
+    EXPECT_EQ(Profile().TotalStars(), shown[0] + shown[1]);
+    EXPECT_TRUE(Shows(fmt::format("{}/20", shown[0] + shown[1])));
 }
 
 TEST_F(ChestTest, TwentyStarsOpenTheStarChestAndTheRestIsKept) {
