@@ -287,12 +287,11 @@ protected:
     FirstLevelTest() : LevelFlowTest(1) {}
 };
 
-// Its completed screen shows them, so the chest must have them.
-TEST_F(FirstLevelTest, CountsItsStarsToo) {
+TEST_F(FirstLevelTest, GivesNoStars) {
     Start("moves 1\nstars 1 2 3\ngoal red 2\ngroup ? purple", kPairRows);
     PlayLastMove();
     SecondsUntil([&] { return !wins.empty(); });
-    EXPECT_EQ(Service<IChestManager>().LevelEarnStars(), 3);
+    EXPECT_FALSE(Service<IChestManager>().HasLevelStars());
 }
 
 TEST(LeagueMovesTest, EachRoundTakesATenthDownToThirtyPercent) {

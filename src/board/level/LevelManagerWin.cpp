@@ -23,6 +23,7 @@ namespace {
 
 constexpr Vec2 kLogoPosition{0, -0.25f};
 constexpr float kPauseAfterLogo = 0.1f;
+constexpr int kFirstLevelWithStars = 2;
 constexpr int kAllStars = 3;
 constexpr int kCelebrationCount = 2;
 constexpr int kMaxSkippedBlasts = 1000;
@@ -103,8 +104,8 @@ void LevelManager::ShowWinAnimation() {
     _isSkipBoostEffect = false;
 }
 
-// The first level's stars count too: its completed screen shows them, and the chest keeps them for when it appears.
 int LevelManager::AwardStars() {
+    if (Service<IPlayerProfile>().GetCurrentLevel() < kFirstLevelWithStars) return 0;
     const int stars = _scoreManager.StarCount();
     Service<IChestManager>().AddLevelStar(stars);
     if (stars == kAllStars) Events().BroadcastEvent(ETypeEvent::OnThreeStarScore, std::optional<Vec2>());

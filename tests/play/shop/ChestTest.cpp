@@ -80,8 +80,19 @@ TEST_F(ChestTest, WinningLevelNineBringsTheLevelChest) {
     EXPECT_FALSE(game->CanTap("MainMenu/OpenLevelChest"));
 }
 
+// The stars that the level-completed screen lights, each in its socket.
+int LitStars() {
+    Node& stars = *Screens().ScreenCanvasRect().FindDeep("LevelCompletedScreen")->FindDeep("Stars");
+    int lit = 0;
+    for (int i = 0; i < stars.ChildCount(); ++i) {
+        const Node& socket = stars.Child(i);
+        lit += socket.ChildCount() > 0 && socket.Child(0).ActiveInHierarchy() ? 1 : 0;
+    }
+    return lit;
+}
+
 // As a new player who goes on from the first win straight into the second level: every star that a completed screen
-// showed reaches the chest, and its count says so once the stars have flown in.
+// showed reaches the chest, and its count says so once the stars have flown in. The first level earns none.
 TEST_F(ChestTest, TheStarsOfTheFirstTwoWinsAllReachTheStarChest) {
     Launch();
     TapAndSettle("MainMenu/Play");
@@ -91,29 +102,29 @@ TEST_F(ChestTest, TheStarsOfTheFirstTwoWinsAllReachTheStarChest) {
         game->WaitUntil([&] { return game->IsInLevel() && Service<ILevelManager>().LevelId() == level; }, "the level");
         game->Settle();
         ASSERT_TRUE(game->Bot().won) << level;
-        shown.push_back(Service<IScoreManager>().StarCount());
         WaitToTap("LevelCompletedScreen/Continue");
+        shown.push_back(LitStars());
         game->Tap("LevelCompletedScreen/Continue");
     }
-    ASSERT_GT(shown[0], 0);
+    EXPECT_EQ(shown[0], 0);
     ASSERT_GT(shown[1], 0);
 
-    // The chest first shows what the first level brought, and then counts up to the sum as the stars land.
+    // The chest first shows what it held before, and then counts up as the stars land.
     game->WaitUntil([&] { return !game->IsInLevel(); }, "the main menu");
     std::vector<std::string> counts;
     game->WaitUntil(
         [&] {
             for (const std::string& text : ui::VisibleTexts())
                 if (text.ends_with("/20") && (counts.empty() || counts.back() != text)) counts.push_back(text);
-            return game->IsTutorialRunning() && Shows(fmt::format("{}/20", shown[0] + shown[1]));
+            return game->IsTutorialRunning() && Shows(fmt::format("{}/20", shown[1]));
         },
         "the stars in the chest");
-    EXPECT_EQ(counts.front(), fmt::format("{}/20", shown[0]));
+    EXPECT_EQ(counts.front(), "0/20");
     EXPECT_EQ(counts.size(), shown[1] + 1u);
     game->FinishTutorial();
     game->ReachHome();
-    EXPECT_EQ(Profile().TotalStars(), shown[0] + shown[1]);
-    EXPECT_TRUE(Shows(fmt::format("{}/20", shown[0] + shown[1])));
+    EXPECT_EQ(Profile().TotalStars(), shown[1]);
+    EXPECT_TRUE(Shows(fmt::format("{}/20", shown[1])));
 }
 
 TEST_F(ChestTest, TwentyStarsOpenTheStarChestAndTheRestIsKept) {
