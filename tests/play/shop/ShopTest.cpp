@@ -376,6 +376,33 @@ TEST_F(ShopTest, AKillDuringTheGrantOfAnOfferNeitherLosesItNorLeavesItOnSale) {
     }
 }
 
+// The offer's own file cannot be written, while the profile can. Its goods then wait in the store with the payment, and
+// come with the offer's mark once the disk takes it: a bought offer is never on sale, nor an unbought one paid.
+TEST_F(ShopTest, AnOfferWhoseMarkCannotBeSavedIsGrantedOnlyWithIt) {
+    Launch({.level = 40});
+    ServerChoice::Controls().ChooseEvents({{"SpecialOffer"}});
+    Restart(Driver::Exit::Quit);
+    const auto obstacle = StoredText(SecuredFile("SpecialOfferProgressData"), "").FilePath().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    ExpectError("Cannot write");
+    OpenShopPage();
+    Buy("ShopPage/Special_Nowrooz_1");
+
+    for (const bool isHealed : {false, true}) {
+        game->Restart(Driver::Exit::Kill, [&] {
+            if (isHealed) std::filesystem::remove(obstacle);
+        });
+        game->ReachHome();
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        game->ReachHome();
+        const auto offer = Service<IGameEventManager>().GetEvent<SpecialOfferGameEventController>();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->IsPurchased(), isHealed);
+        EXPECT_EQ(Coins(), kStartingCoins + (isHealed ? 1500 : 0)) << isHealed;
+    }
+}
+
 // The records cannot be written, as on a full disk where the profile still fits: the goods are saved, their record is
 // not. A second payment must then wait, since the profile names only one payment as granted without a record.
 TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
