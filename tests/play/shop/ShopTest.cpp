@@ -438,6 +438,37 @@ TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
     }
 }
 
+// A payment is granted but its record cannot be written, and then a newer copy from the server, which knows nothing of
+// it, replaces the coins. The profile then no longer holds the payment's goods, and the store's next offer grants them.
+TEST_F(ShopTest, APaymentWithoutARecordOutlivesAServerCopyThatReplacesItsCoins) {
+    Launch({.level = 5});
+    const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
+    const std::string obstacle = purchases.FilePath().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    ExpectError("Cannot write");
+    OpenShopPage();
+    Buy("ShopPage/coins_550");
+    Dismiss();
+    ASSERT_EQ(Coins(), kStartingCoins + 550);
+
+    PlayerServerData copy = ServerChoice::Controls().CopyOf(Service<IPlayerProfile>().PlayerId());
+    copy.levelIndex += 3;
+    copy.coinCount = 100;
+    ServerChoice::Controls().PushCopy(copy);
+    Service<IPlayerProfile>().AddCoin(1);  // a change, which is uploaded
+    Events().BroadcastEvent(ETypeEvent::OnGameDataChange);
+    game->WaitUntil([&] { return Coins() == 100; }, "the server's copy", 60);
+
+    game->Restart(Driver::Exit::Kill, [&] { std::filesystem::remove(obstacle); });
+    game->ReachHome();
+    const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+    game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+    game->ReachHome();
+    EXPECT_EQ(Coins(), 100 + 550);
+    Restart(Driver::Exit::Kill);
+    EXPECT_EQ(Coins(), 100 + 550);
+}
+
 TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
     Launch({.prepare = [] { ServerChoice::Controls().Fail("api/events", HttpStatusCode::InternalServerError); }});
     auto& events = Service<IGameEventManager>();
