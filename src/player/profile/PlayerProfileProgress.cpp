@@ -97,10 +97,10 @@ void PlayerProfile::SetRemoteGameData(const PlayerServerData& remoteGameData) {
     data.PlayerBan = remoteGameData.playerBan;
     data.IsSeasonPassActive = remoteGameData.isSeasonPassActive;
     _dataService->PadArrays(data);
-    // The server knows nothing of the payment named as granted. Once its copy replaces the goods with others, the
-    // profile holds them no longer, and the store, which offers a payment again until its record is written, has it
-    // granted anew.
-    if (goodsHeld() != goodsBefore) data.GrantedPurchase.clear();
+    // A copy that the server made before it took the goods of the payment named as granted cannot hold them. Once it
+    // replaces the goods with others, the profile holds them no longer, and the store, which offers a payment again
+    // until its record is written, has it granted anew.
+    if (goodsHeld() != goodsBefore && data.GrantedPurchase != data.UploadedPurchase) data.GrantedPurchase.clear();
     _isGameDataChanged = true;
 }
 

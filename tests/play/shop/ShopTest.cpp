@@ -439,34 +439,43 @@ TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
 }
 
 // A payment is granted but its record cannot be written, and then a newer copy from the server, which knows nothing of
-// it, replaces the coins. The profile then no longer holds the payment's goods, and the store's next offer grants them.
+// the payment, replaces the coins. A copy made before the server took the goods does not hold them, and the store's
+// next offer grants them again; one made after holds them, and the offer is only recorded.
 TEST_F(ShopTest, APaymentWithoutARecordOutlivesAServerCopyThatReplacesItsCoins) {
-    Launch({.level = 5});
-    const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
-    const std::string obstacle = purchases.FilePath().string() + ".tmp";
-    std::filesystem::create_directory(obstacle);
-    ExpectError("Cannot write");
-    OpenShopPage();
-    Buy("ShopPage/coins_550");
-    Dismiss();
-    ASSERT_EQ(Coins(), kStartingCoins + 550);
+    for (const bool isUploaded : {false, true}) {
+        Launch({.level = 5});
+        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
+        const std::string obstacle = purchases.FilePath().string() + ".tmp";
+        std::filesystem::create_directory(obstacle);
+        ExpectError("Cannot write");
+        const auto sync = [&] {
+            const auto synced = Service<IRefreshProgress>().WaitForSyncingGameData();
+            game->WaitUntil([&] { return synced.IsDone(); }, "a sync");
+            game->ReachHome();
+        };
+        OpenShopPage();
+        if (!isUploaded) game->Server().Stop();
+        Buy("ShopPage/coins_550");
+        Dismiss();
+        isUploaded ? sync() : game->Server().Start();
 
-    PlayerServerData copy = ServerChoice::Controls().CopyOf(Service<IPlayerProfile>().PlayerId());
-    copy.levelIndex += 3;
-    copy.coinCount = 100;
-    ServerChoice::Controls().PushCopy(copy);
-    Service<IPlayerProfile>().AddCoin(1);  // a change, which is uploaded
-    Events().BroadcastEvent(ETypeEvent::OnGameDataChange);
-    game->WaitUntil([&] { return Coins() == 100; }, "the server's copy", 60);
+        PlayerServerData copy = ServerChoice::Controls().CopyOf(Service<IPlayerProfile>().PlayerId());
+        copy.levelIndex += 3;
+        copy.coinCount += 100;
+        ServerChoice::Controls().PushCopy(copy);
+        Events().BroadcastEvent(ETypeEvent::OnGameDataChange);  // the next upload is answered with the copy
+        sync();
+        const uint32_t replaced = Coins();
+        ASSERT_EQ(replaced, kStartingCoins + (isUploaded ? 550 : 0) + 100);
 
-    game->Restart(Driver::Exit::Kill, [&] { std::filesystem::remove(obstacle); });
-    game->ReachHome();
-    const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
-    game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
-    game->ReachHome();
-    EXPECT_EQ(Coins(), 100 + 550);
-    Restart(Driver::Exit::Kill);
-    EXPECT_EQ(Coins(), 100 + 550);
+        game->Restart(Driver::Exit::Kill, [&] { std::filesystem::remove(obstacle); });
+        game->ReachHome();
+        sync();
+        EXPECT_EQ(Coins(), kStartingCoins + 550 + 100) << isUploaded;
+        Restart(Driver::Exit::Kill);
+        EXPECT_EQ(Coins(), kStartingCoins + 550 + 100) << isUploaded;
+        game.reset();
+    }
 }
 
 TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
