@@ -25,6 +25,13 @@ protected:
         Launch({.level = 40});
         BecomeCompetitor(*game);
     }
+    // The player's team has won the team tournament, which is over.
+    void FinishFirstInTheTeamTournament() {
+        LaunchAsCompetitor();
+        Join(900);
+        ServerChoice::Controls().EndTournaments();
+        Restart();
+    }
     void Join(int stars) {
         for (const auto type : {ETournamentType::Star, ETournamentType::Team}) {
             ServerChoice::Controls().AddTournamentStars(Profile().PlayerId(), type, stars);
@@ -78,10 +85,7 @@ TEST_F(TournamentTest, AWinJoinsAndTheCountdownsOutlastASkippedBonusToEndInPrize
 }
 
 TEST_F(TournamentTest, AFailedClaimCanBeTriedAgain) {
-    LaunchAsCompetitor();
-    Join(900);
-    ServerChoice::Controls().EndTournaments();
-    Restart();
+    FinishFirstInTheTeamTournament();
     const uint32_t coins = Profile().CoinCount();
     Tap("MainMenu/TeamTournament");
     ServerChoice::Controls().Fail("Tournament", HttpStatusCode::InternalServerError);
@@ -99,10 +103,7 @@ TEST_F(TournamentTest, AClaimCutShortByAKillIsPaidOnce) {
     using enum fs::copy_options;
     for (const bool isAnswerLost : {true, false}) {
         const TemporaryFolder leftBehind;
-        LaunchAsCompetitor();
-        Join(900);
-        ServerChoice::Controls().EndTournaments();
-        Restart();
+        FinishFirstInTheTeamTournament();
         const uint32_t coins = Profile().CoinCount();
         Tap("MainMenu/TeamTournament");
         const auto copyFiles = [&] {

@@ -60,6 +60,25 @@ protected:
         game->Restart(exit);
         game->ReachHome();
     }
+    // The store offers interrupted payments again after a sync.
+    void Sync() {
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        game->ReachHome();
+    }
+    // Makes the records of purchases fail to write, as on a full disk where the profile still fits. Gives the obstacle.
+    std::string BlockRecords() {
+        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
+        std::string obstacle = purchases.FilePath().string() + ".tmp";
+        std::filesystem::create_directory(obstacle);
+        ExpectError("Cannot write");
+        return obstacle;
+    }
+    void KillAndSync(const std::function<void()>& whileClosed) {
+        game->Restart(Driver::Exit::Kill, whileClosed);
+        game->ReachHome();
+        Sync();
+    }
 };
 
 TEST_F(ShopTest, ACoinPackIsGrantedCountedUpAndSurvivesAKill) {
@@ -389,13 +408,9 @@ TEST_F(ShopTest, AnOfferWhoseMarkCannotBeSavedIsGrantedOnlyWithIt) {
     Buy("ShopPage/Special_Nowrooz_1");
 
     for (const bool isHealed : {false, true}) {
-        game->Restart(Driver::Exit::Kill, [&] {
+        KillAndSync([&] {
             if (isHealed) std::filesystem::remove(obstacle);
         });
-        game->ReachHome();
-        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
-        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
-        game->ReachHome();
         const auto offer = Service<IGameEventManager>().GetEvent<SpecialOfferGameEventController>();
         ASSERT_TRUE(offer);
         EXPECT_EQ(offer->IsPurchased(), isHealed);
@@ -408,10 +423,7 @@ TEST_F(ShopTest, AnOfferWhoseMarkCannotBeSavedIsGrantedOnlyWithIt) {
 TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
     for (const bool isHealedAtRestart : {false, true}) {
         Launch({.level = 5});
-        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
-        const std::string obstacle = purchases.FilePath().string() + ".tmp";
-        std::filesystem::create_directory(obstacle);
-        ExpectError("Cannot write");
+        const std::string obstacle = BlockRecords();
         OpenShopPage();
         Buy("ShopPage/coins_550");
         Dismiss();
@@ -424,13 +436,9 @@ TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
 
         const uint32_t paid = kStartingCoins + (isHealedAtRestart ? 2 : 1) * 550;
         for (int run = 0; run < 2; ++run) {
-            game->Restart(Driver::Exit::Kill, [&] {
+            KillAndSync([&] {
                 if (isHealedAtRestart) std::filesystem::remove(obstacle);
             });
-            game->ReachHome();
-            const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
-            game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
-            game->ReachHome();
             EXPECT_EQ(Coins(), paid) << isHealedAtRestart << run;
         }
         std::filesystem::remove(obstacle);
@@ -444,33 +452,23 @@ TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
 TEST_F(ShopTest, APaymentWithoutARecordOutlivesAServerCopyThatReplacesItsCoins) {
     for (const bool isUploaded : {false, true}) {
         Launch({.level = 5});
-        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
-        const std::string obstacle = purchases.FilePath().string() + ".tmp";
-        std::filesystem::create_directory(obstacle);
-        ExpectError("Cannot write");
-        const auto sync = [&] {
-            const auto synced = Service<IRefreshProgress>().WaitForSyncingGameData();
-            game->WaitUntil([&] { return synced.IsDone(); }, "a sync");
-            game->ReachHome();
-        };
+        const std::string obstacle = BlockRecords();
         OpenShopPage();
         if (!isUploaded) game->Server().Stop();
         Buy("ShopPage/coins_550");
         Dismiss();
-        isUploaded ? sync() : game->Server().Start();
+        isUploaded ? Sync() : game->Server().Start();
 
         PlayerServerData copy = ServerChoice::Controls().CopyOf(Service<IPlayerProfile>().PlayerId());
         copy.levelIndex += 3;
         copy.coinCount += 100;
         ServerChoice::Controls().PushCopy(copy);
         Events().BroadcastEvent(ETypeEvent::OnGameDataChange);  // the next upload is answered with the copy
-        sync();
+        Sync();
         const uint32_t replaced = Coins();
         ASSERT_EQ(replaced, kStartingCoins + (isUploaded ? 550 : 0) + 100);
 
-        game->Restart(Driver::Exit::Kill, [&] { std::filesystem::remove(obstacle); });
-        game->ReachHome();
-        sync();
+        KillAndSync([&] { std::filesystem::remove(obstacle); });
         EXPECT_EQ(Coins(), kStartingCoins + 550 + 100) << isUploaded;
         Restart(Driver::Exit::Kill);
         EXPECT_EQ(Coins(), kStartingCoins + 550 + 100) << isUploaded;
