@@ -476,6 +476,24 @@ TEST_F(ShopTest, APaymentWithoutARecordOutlivesAServerCopyThatReplacesItsCoins) 
     }
 }
 
+// The test store takes no money while it cannot write its ledger, and the ledger counts only what was paid.
+TEST_F(ShopTest, APaymentThatTheStoreCannotWriteDownIsNeitherTakenNorCounted) {
+    Launch({.level = 5});
+    const FileHandler<Json> ledger(SecuredFile("TestStoreLedger"));
+    const auto obstacle = ledger.FilePath().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    ExpectError("Cannot write");
+    OpenShopPage();
+    Buy("ShopPage/coins_550");
+    EXPECT_TRUE(Shows("could not be completed"));
+    Dismiss();
+    std::filesystem::remove(obstacle);
+    Buy("ShopPage/coins_550");
+    Dismiss();
+    EXPECT_EQ(Coins(), kStartingCoins + 550);
+    EXPECT_EQ(FileHandler<Json>(SecuredFile("TestStoreLedger")).Load()->at("orders"), 1);
+}
+
 TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
     Launch({.prepare = [] { ServerChoice::Controls().Fail("api/events", HttpStatusCode::InternalServerError); }});
     auto& events = Service<IGameEventManager>();
