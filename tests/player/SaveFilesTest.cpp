@@ -60,7 +60,7 @@ TEST_F(SaveFilesTest, FreshInstallStartsFromTheDefaultsAndWritesFourFiles) {
     }
 
     const auto stored = FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Load().value();
-    EXPECT_EQ(stored.size(), 22u);
+    EXPECT_EQ(stored.size(), 23u);
     EXPECT_EQ(stored["PlayerBan"]["PermanentBan"], true);
 }
 

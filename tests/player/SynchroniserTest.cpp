@@ -207,6 +207,27 @@ TEST_F(SynchroniserTest, BadAnswersChangeThePauseBeforeTheNextAttempt) {
     EXPECT_NEAR(attempts[2] - attempts[1], 0.2, 0.05);
 }
 
+// A server in trouble that answers with unusable copies is asked again at once, and then ever more slowly.
+TEST_F(SynchroniserTest, UnusableCopiesAreAskedForAgainAtOnceThenLessAndLessOften) {
+    answer.playerServerData = {};
+    Authenticate();
+    RunFor(300);
+    std::vector<double> pauses;
+    for (size_t i = 1; i < attempts.size(); ++i) pauses.push_back(attempts[i] - attempts[i - 1]);
+    EXPECT_THAT(pauses,
+                testing::Pointwise(testing::DoubleNear(0.05), {0.2, 2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0, 64.0}));
+
+    answer.playerServerData = {.playerId = kPlayerId, .levelIndex = 1};
+    sync.ForceRefreshProgress();
+    RunFrames(2);
+    ASSERT_TRUE(isAuthenticated);
+    answer.playerServerData = {};
+    online.ResetAuthentication();
+    const size_t before = attempts.size();
+    ASSERT_TRUE(RunUntil([&] { return attempts.size() == before + 2; }, 130));
+    EXPECT_NEAR(attempts[before + 1] - attempts[before], 0.2, 0.05) << "a usable copy ends the run";
+}
+
 TEST_F(SynchroniserTest, OutdatedGameShowsOneDialogWhoseButtonQuits) {
     struct Dialog : FUIElement, IDialogScreen {
         void Init(const std::string& title, const std::string&, const std::string&, Callback<> onContinue) override {

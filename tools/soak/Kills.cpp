@@ -139,7 +139,10 @@ void KillOnePlayer(const KillOptions& options, Chance& chance, KillReport& repor
     }
     lives.LiveInPeace();
     report.checks += lives.GetSavings().checks;
-    report.purchases += lives.GetSavings().certain.load().orders;
+    const Savings::Amounts saved = lives.GetSavings().Certain();
+    report.purchases += saved.orders;
+    report.offers += saved.offerOrder != 0;
+    report.prizes += saved.claims;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct KillReport {
     int killsInMidWrite = 0;  // that left a temporary file behind
     int checks = 0;           // starts that lived long enough to count their savings
     int purchases = 0;
+    int offers = 0;     // special offers bought
+    int prizes = 0;     // tournament prizes claimed
     std::string fault;  // empty if there was none
 };
 

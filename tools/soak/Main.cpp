@@ -36,8 +36,8 @@ void Play(PlayOptions options, int runs) {
 
 void Kill(const KillOptions& options) {
     const KillReport report = KillAtRandom(options);
-    Print(fmt::format("{} kills, {} in mid-write; {} checks; {} purchases", report.kills, report.killsInMidWrite,
-                      report.checks, report.purchases));
+    Print(fmt::format("{} kills, {} in mid-write; {} checks; {} purchases, {} of them offers; {} prizes", report.kills,
+                      report.killsInMidWrite, report.checks, report.purchases, report.offers, report.prizes));
     if (!report.fault.empty()) throw std::runtime_error(report.fault);
 }
 

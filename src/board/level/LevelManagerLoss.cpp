@@ -50,6 +50,10 @@ void LevelManager::AddRemainMove(int) {
     Service<IGameHUD>().ResetInputLock();
 }
 
-void LevelManager::ShowTryAgainScreen() { Screens().ShowAsync("TryAgainScreen"); }
+// Giving up comes a moment after the loss popup has closed, and by then the level may have been left: its popup would
+// stand over the menu, and lead to a second start popup over the menu's own.
+void LevelManager::ShowTryAgainScreen() {
+    if (_currentCloneLevelData) Screens().ShowAsync("TryAgainScreen");
+}
 
 }  // namespace yumbo

@@ -48,6 +48,9 @@ public:
     virtual TimeSpan CalculateRemainTime() const = 0;
 
     virtual void ResetProgressData() = 0;
+    // Before the goods of a purchase are granted: marks one of the event's own products as bought, on the disk, and
+    // tells whether the mark is there. A purchase that cannot be marked waits in the store, which offers it again.
+    virtual bool MarkPurchase(const std::string& productId) { return true; }
 };
 
 }  // namespace yumbo

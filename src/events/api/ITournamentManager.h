@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
+#include "framework/HttpStatusCode.h"
 
 namespace yumbo {
 
@@ -27,6 +29,10 @@ public:
     virtual void RefreshTournamentState() = 0;
     // UTC; the minimum date until a countdown has started.
     virtual DateTime GetTournamentEndDate(ETournamentType type) const = 0;
+    // Claims the reward of a tournament that is over, which the server pays once; `offered` is the reward that its
+    // board shows. The answer is the reward paid, as the server gives it (0 for none), and the notice that says so.
+    virtual void ClaimReward(ETournamentType type, int offered, Callback<int, std::string> onPaid,
+                             Callback<HttpStatusCode> onFailed) = 0;
 };
 
 }  // namespace yumbo

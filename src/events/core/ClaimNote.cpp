@@ -9,9 +9,8 @@
 #include "player/api/PlayerGameDataV2.h"
 
 namespace yumbo {
-namespace {
 
-std::vector<int> HeldAmounts() {
+std::vector<int> ClaimNote::Held() {
     const PlayerGameDataV2& data = Service<IPlayerProfile>().PlayerGameData();
     std::vector<int> amounts{data.CoinCount};
     amounts.insert(amounts.end(), data.PowerUpCounts.begin(), data.PowerUpCounts.end());
@@ -19,8 +18,6 @@ std::vector<int> HeldAmounts() {
     amounts.push_back(data.UnlimitHeartTime);
     return amounts;
 }
-
-}  // namespace
 
 ClaimNote ClaimNote::Take(std::string id, std::string progress, std::vector<Reward> rewards, std::string description,
                           std::string source) {
@@ -30,14 +27,16 @@ ClaimNote ClaimNote::Take(std::string id, std::string progress, std::vector<Rewa
             .Rewards = std::move(rewards),
             .Description = std::move(description),
             .Source = std::move(source),
-            .HeldBefore = HeldAmounts()};
+            .HeldBefore = Held()};
 }
 
-bool ClaimNote::IsPaid() const {
-    const std::vector<int> now = HeldAmounts();
-    const size_t count = std::min(now.size(), HeldBefore.size());
+bool ClaimNote::IsPaid() const { return HoldsMoreThan(HeldBefore); }
+
+bool ClaimNote::HoldsMoreThan(const std::vector<int>& before) {
+    const std::vector<int> now = Held();
+    const size_t count = std::min(now.size(), before.size());
     for (size_t i = 0; i < count; ++i) {
-        if (now[i] > HeldBefore[i]) return true;
+        if (now[i] > before[i]) return true;
     }
     return false;
 }

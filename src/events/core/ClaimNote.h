@@ -29,6 +29,9 @@ struct ClaimNote {
                           std::string source);
 
     bool IsPaid() const;
+    // The amounts that a claim adds to, in the order of HeldBefore.
+    static std::vector<int> Held();
+    static bool HoldsMoreThan(const std::vector<int>& before);
     // Grants each reward through its controller, and saves the profile.
     void Pay() const;
 };

@@ -41,7 +41,7 @@ Task<> GameEventManager::InitializeEvents() {
     _definitions = std::move(*definitions);
     try {
         for (const auto& definition : _definitions) {
-            if (!CanCreateEvent(*definition)) continue;
+            if (EventKinds::Current().IsIdle(definition->Name) || !CanCreateEvent(*definition)) continue;
             auto controller = EventKinds::Current().CreateController(definition->Name);
             if (!controller) continue;
             controller->Initialize(*definition, *this);

@@ -64,6 +64,12 @@ protected:
     // Changes stay in memory until SaveProgress, which leaves the write to a worker.
     TProgress& EditProgress() { return _progressData.value(); }
     virtual void SaveProgress() { _fileHandler.QueueSave(Progress()); }
+    // Writes at once, and keeps the progress only once it is on the disk.
+    bool SaveProgressNow(TProgress progress) {
+        if (!_fileHandler.Save(progress)) return false;
+        _progressData = std::move(progress);
+        return true;
+    }
     // Drops the changes since the last save.
     void ReloadProgress() { _progressData = _fileHandler.Load().value_or(FreshProgress()); }
 

@@ -20,12 +20,21 @@ void SpecialOfferGameEventController::ResetProgressData() {
     Events().BroadcastEvent(ETypeEvent::OnSpecialOfferUpdate);
 }
 
+bool SpecialOfferGameEventController::IsOwnProduct(const std::string& productId) const {
+    return std::ranges::count(Definition().Products, productId, &Product::Id) > 0;
+}
+
+// A payment offered again after a kill finds its offer marked already, and counts once.
+bool SpecialOfferGameEventController::MarkPurchase(const std::string& productId) {
+    if (!IsOwnProduct(productId) || IsPurchased()) return true;
+    SpecialOfferProgressData marked = Progress();
+    marked.ProgressComplete = marked.IsPurchased = true;
+    marked.Progress = SaturatingAdd(marked.Progress, 1);
+    return SaveProgressNow(std::move(marked));
+}
+
 void SpecialOfferGameEventController::OnPurchaseSuccess(const std::string& productId) {
-    if (std::ranges::count(Definition().Products, productId, &Product::Id) == 0) return;
-    SpecialOfferProgressData& progress = EditProgress();
-    progress.ProgressComplete = progress.IsPurchased = true;
-    progress.Progress = SaturatingAdd(progress.Progress, 1);
-    SaveProgress();
+    if (!IsOwnProduct(productId) || !MarkPurchase(productId)) return;
     Events().BroadcastEvent(ETypeEvent::OnSpecialOfferUpdate);
     _onPurchased();
 }

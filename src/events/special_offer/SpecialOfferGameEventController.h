@@ -15,9 +15,11 @@ public:
 
     void Initialize(const GameEventData& data, IGameEventManager& manager) override;
     void ResetProgressData() override;
+    bool MarkPurchase(const std::string& productId) override;
 
 private:
     bool CheckAvailable() const override { return StoredEventController::CheckAvailable() && !IsPurchased(); }
+    bool IsOwnProduct(const std::string& productId) const;
     void OnPurchaseSuccess(const std::string& productId);
 
     Signal<> _onPurchased;

@@ -6,6 +6,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/ui/ScrollView.h"
 #include "events/api/ITournamentManager.h"
+#include "events/tournaments/TournamentClaims.h"
 #include "events/tournaments/TournamentRow.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -25,32 +26,12 @@ constexpr size_t kFewestRowsForRewards = 10;
 constexpr int kLastRewardSprite = 4;
 constexpr const char* kNoReward = "- - -";
 
-// The power-ups have the same names in both enumerations, and those are their text keys too.
-std::optional<EPowerUpType> PowerUpOf(ERewardType kind) { return ParseEnum<EPowerUpType>(EnumName(kind)); }
-
 Sprite RewardPicture(ERewardType kind, int rank) {
     auto& sprites = Service<ISpriteDataBase>();
     if (kind == ERewardType::Coin) return sprites.GetRewardSprite(std::min(rank - 1, kLastRewardSprite));
     if (const auto powerUp = PowerUpOf(kind)) return sprites.GetPowerUpSprite(*powerUp);
     if (kind != ERewardType::None) Log::Warning("Reward Not Handled!");
     return {};
-}
-
-// Gives the notice that says so.
-std::string Grant(ERewardType kind, int amount) {
-    const std::string name(EnumName(kind));
-    std::string notice = LocalizedNumber(fmt::format("+ {}", amount));
-    if (kind == ERewardType::Coin) {
-        Service<IPlayerProfile>().AddCoin(static_cast<uint32_t>(amount));
-    } else if (const auto powerUp = PowerUpOf(kind)) {
-        Service<IPlayerProfile>().AddPowerUpCount(amount, *powerUp);
-        notice = ui::IsRightToLeft() ? Localized(name) + "  " + notice : notice + " " + Localized(name);
-    } else {
-        Log::Warning("Reward Not Handled!");
-        return {};
-    }
-    Events().BroadcastEvent(ETypeEvent::OnCurrencyChange, name, amount, std::string("Reward"), std::string("StarTour"));
-    return notice;
 }
 
 }  // namespace
@@ -128,7 +109,7 @@ void StarTournamentScreen::SetRewardPanel(int myRank, int reward, bool isClaim) 
     const std::string amount =
         fmt::format("{}{}", kind == ERewardType::Coin ? "" : "x", StarTournamentData::GetInputRewardAmount(reward));
     ShowResult(look::Digits(myRank), picture, picture ? look::Digits(amount) : look::Shown(kNoReward));
-    if (kind != ERewardType::None && !isClaim) OfferClaim();
+    if (kind != ERewardType::None && !isClaim) OfferClaim(reward);
 }
 
 // The copy only fades, so that it keeps the place against which the row is measured.
@@ -150,11 +131,8 @@ void StarTournamentScreen::WinGameplay(int, uint32_t) {
     profile.SetStarTournamentRate(rank);
 }
 
-void StarTournamentScreen::OnClaimSuccess(int reward) {
-    const ERewardType kind = StarTournamentData::GetInputReward(reward);
-    const int amount = StarTournamentData::GetInputRewardAmount(reward);
-    if (amount < 1 || kind == ERewardType::None) return;
-    const std::string notice = Grant(kind, amount);
+void StarTournamentScreen::OnClaimSuccess(int reward, const std::string& notice) {
+    if (reward == 0) return;
     FinishClaim();
     CloseThenNotify(notice);
 }

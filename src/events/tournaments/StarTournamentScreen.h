@@ -21,7 +21,7 @@ private:
 
     void ClearBoard() override;
     void RequestBoard() override;
-    void OnClaimSuccess(int reward) override;
+    void OnClaimSuccess(int reward, const std::string& notice) override;
     void OnGetDataSuccess(StarTournamentData data);
     void SetPlayerItem(size_t index, const StarTournamentPlayerData& player, int reward);
     void SetRewardPanel(int myRank, int reward, bool isClaim);

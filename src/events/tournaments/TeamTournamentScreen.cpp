@@ -60,7 +60,7 @@ void TeamTournamentScreen::OnSuccess(TeamTournamentData data) {
     KeepBest(data.teamPlayers, kMostMembers);
     ShowTeams(data);
     ShowMembers(data.teamPlayers);
-    if (data.reward > 0) OfferClaim();
+    if (data.reward > 0) OfferClaim(data.reward);
     if (data.isDone) {
         SetReward(data);
         Service<ITournamentManager>().SetTeamDoneState();
@@ -103,13 +103,10 @@ void TeamTournamentScreen::SetReward(const TeamTournamentData& data) {
                data.reward > 0 ? look::Digits(data.reward) : look::Shown(kNoReward));
 }
 
-void TeamTournamentScreen::OnClaimSuccess(int rewardCount) {
+void TeamTournamentScreen::OnClaimSuccess(int rewardCount, const std::string& notice) {
     if (rewardCount <= 0) return void(Close());
-    Events().BroadcastEvent(ETypeEvent::OnCurrencyChange, std::string("Coin"), rewardCount, std::string("Reward"),
-                            std::string("TeamTour"));
-    Service<IPlayerProfile>().AddCoin(static_cast<uint32_t>(rewardCount));
     FinishClaim();
-    CloseThenNotify(LocalizedNumber(fmt::format("+ {}", rewardCount)));
+    CloseThenNotify(notice);
 }
 
 }  // namespace yumbo

@@ -24,7 +24,7 @@ private:
 
     void ClearBoard() override;
     void RequestBoard() override;
-    void OnClaimSuccess(int rewardCount) override;
+    void OnClaimSuccess(int rewardCount, const std::string& notice) override;
     void OnSuccess(TeamTournamentData data);
     void ShowTeams(const TeamTournamentData& data);
     void ShowMembers(const std::vector<TournamentPlayerItem>& members);

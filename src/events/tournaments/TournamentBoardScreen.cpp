@@ -94,7 +94,8 @@ void TournamentBoardScreen::RemoveAndAskLater() {
                            kQueryAfterRemoval);
 }
 
-void TournamentBoardScreen::OfferClaim() {
+void TournamentBoardScreen::OfferClaim(int reward) {
+    _offered = reward;
     _claimSection->SetActive(true);
     _claimButton->SetInteractable(true);
 }
@@ -102,14 +103,14 @@ void TournamentBoardScreen::OfferClaim() {
 void TournamentBoardScreen::OnClaimReward() {
     _claimButton->SetInteractable(false);
     _loadingCircle->SetActive(true);
-    Service<IOnlineService>().TryClaimTournamentReward(_type, Bind(this, &TournamentBoardScreen::OnClaimAnswer),
-                                                       Bind(this, &TournamentBoardScreen::OnClaimFailed));
+    Service<ITournamentManager>().ClaimReward(_type, _offered, Bind(this, &TournamentBoardScreen::OnClaimAnswer),
+                                              Bind(this, &TournamentBoardScreen::OnClaimFailed));
 }
 
-void TournamentBoardScreen::OnClaimAnswer(ETournamentType, int reward) {
+void TournamentBoardScreen::OnClaimAnswer(int reward, const std::string& notice) {
     _loadingCircle->SetActive(false);
     _claimSection->SetActive(false);
-    OnClaimSuccess(reward);
+    OnClaimSuccess(reward, notice);
 }
 
 void TournamentBoardScreen::OnClaimFailed(HttpStatusCode statusCode) {
@@ -119,7 +120,6 @@ void TournamentBoardScreen::OnClaimFailed(HttpStatusCode statusCode) {
 }
 
 void TournamentBoardScreen::FinishClaim() {
-    Service<IPlayerProfile>().QueueGameDataSave();
     Inputs().BroadcastInput(EInputEvent::OnClaimTourRewardClick, _type, std::exchange(_isRemove, false));
 }
 

@@ -31,17 +31,18 @@ protected:
     virtual void ClearBoard() = 0;
     // The answer goes to the subclass, which calls OnBoardArrived; a failure goes to OnGetDataFailed.
     virtual void RequestBoard() = 0;
-    virtual void OnClaimSuccess(int reward) = 0;
+    // The profile holds the reward by then; `reward` is as the server gives it, 0 for none.
+    virtual void OnClaimSuccess(int reward, const std::string& notice) = 0;
 
     void OnBoardArrived(bool isDone, bool isRemove);
     void OnGetDataFailed(HttpStatusCode statusCode);
     // The description while the tournament runs, the player's result once it is over.
     void ShowHead(bool isDone);
     void ShowResult(const look::Words& place, const Sprite& picture, const look::Words& amount);
-    void OfferClaim();
+    void OfferClaim(int reward);
     // For a tournament that is over and has nothing left to pay.
     void RemoveAndAskLater();
-    // Saves the profile, which holds the reward by now, and tells the manager.
+    // Tells the manager.
     void FinishClaim();
     Task<> CloseThenNotify(std::string notice);
 
@@ -59,7 +60,7 @@ private:
     void TournamentUpdateTimer(int type, int seconds);
     void RemoveTournament() const;
     void OnClaimReward();
-    void OnClaimAnswer(ETournamentType type, int reward);
+    void OnClaimAnswer(int reward, const std::string& notice);
     void OnClaimFailed(HttpStatusCode statusCode);
 
     ETournamentType _type;
@@ -71,6 +72,7 @@ private:
     Ref<look::Text> _rewardLable;
     Ref<ui::Button> _claimButton;
     bool _isRemove = false;
+    int _offered = 0;  // the reward that the board shows
 };
 
 }  // namespace yumbo

@@ -41,12 +41,15 @@ TournamentManager::TournamentManager() { CServiceLocator::Register<ITournamentMa
 
 void TournamentManager::Initialization() {
     _tournamnetSettings = Assets::Load<TournamentSettings>(Assets::kResources, TournamentSettings::kAssetName);
+    _claims.Initialization();
     Inputs().ListenToInput(EInputEvent::OnTournamentClick, Bind(this, &TournamentManager::TournamentClick));
     Inputs().ListenToInput(EInputEvent::OnClaimTourRewardClick, Bind(this, &TournamentManager::TournamentRewardClick));
 
     auto& bus = Events();
-    bus.ListenToEvent(ETypeEvent::OnPlayerAuthenticate,
-                      Bind(this, [this](const PlayerServerData&, int) { RefreshTournamentState(); }));
+    bus.ListenToEvent(ETypeEvent::OnPlayerAuthenticate, Bind(this, [this](const PlayerServerData&, int) {
+                          _claims.AskAgain();
+                          RefreshTournamentState();
+                      }));
     bus.ListenToEvent(ETypeEvent::OnWinGamePlay, Bind(this, &TournamentManager::WinLevel));
     bus.ListenToEvent(ETypeEvent::OnStartLoadingGamePlay,
                       Bind(this, [this] { _teamTournament.SetIsBroadcast(false); }));

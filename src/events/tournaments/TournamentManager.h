@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "events/api/ITournamentManager.h"
+#include "events/tournaments/TournamentClaims.h"
 #include "events/tournaments/TournamentItem.h"
 #include "framework/HttpStatusCode.h"
 
@@ -25,6 +26,10 @@ public:
     void SetStarDoneState() { SetDone(_starTournament); }
     void RefreshTournamentState() override;
     DateTime GetTournamentEndDate(ETournamentType type) const override;
+    void ClaimReward(ETournamentType type, int offered, Callback<int, std::string> onPaid,
+                     Callback<HttpStatusCode> onFailed) override {
+        _claims.Claim(type, offered, std::move(onPaid), std::move(onFailed));
+    }
 
 private:
     static void SetDone(TournamentItem& item);
@@ -48,6 +53,7 @@ private:
     std::shared_ptr<const TournamentSettings> _tournamnetSettings;
     TournamentItem _teamTournament{ETournamentType::Team};
     TournamentItem _starTournament{ETournamentType::Star};
+    TournamentClaims _claims;
     bool _isRefreshing = false;
     // Each kind opens by itself once a run at most, and never after a win.
     bool _canShowStarScreens = true;

@@ -125,6 +125,8 @@ private:
 
 void RegisterWeekdayKinds() {
     EventKinds& kinds = EventKinds::Current();
+    // The common tag of the seven: a definition so named is read, and no kind runs it.
+    kinds.AddRecords<DailyData, DailyProgressData>("Daily");
     kinds.Add<RocketMondayGameEventController, RocketMondayData, RocketMondayProgressData>();
     kinds.Add<FirstTryTuesdayGameEventController, FirstTryTuesdayData, FirstTryTuesdayProgressData>();
     kinds.Add<BombWednesdayGameEventController, BombWednesdayData, BombWednesdayProgressData>();

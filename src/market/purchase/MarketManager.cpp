@@ -155,6 +155,13 @@ bool MarketManager::GrantAndRecord(PurchaseResult& purchase) {
         market::Logger::LogWarning(fmt::format("{} waits until the disk takes an earlier record", purchase.ProductId));
         return false;
     }
+    // An offer is marked as bought on the disk before its goods are, so that neither a kill nor a failed write leaves
+    // it on sale once they are held.
+    if (!std::ranges::all_of(Service<IGameEventManager>().Events(),
+                             [&](IGameEventController* event) { return event->MarkPurchase(purchase.ProductId); })) {
+        market::Logger::LogWarning(fmt::format("{} waits until the disk takes its offer's mark", purchase.ProductId));
+        return false;
+    }
     Service<IPlayerProfile>().MarkPurchaseGranted(purchase.PurchaseToken);
     // A copy, since a listener may register another. What one throws is only logged: the others have granted by then,
     // and without a record they would grant again at every sync.

@@ -38,6 +38,8 @@ public:
     virtual std::map<std::string, int> GetPlayerDataDictionary() const = 0;
     // Names the purchase whose goods are about to be added, so that the next save holds both or neither.
     virtual void MarkPurchaseGranted(const std::string& purchaseToken) = 0;
+    // Names the purchase whose goods the server took with a copy of the game data. Saves.
+    virtual void MarkPurchaseUploaded(const std::string& purchaseToken) = 0;
     // Back to a new player's data, without account or level records. Saves.
     virtual void ResetData() = 0;
 

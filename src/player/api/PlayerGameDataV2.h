@@ -39,6 +39,8 @@ struct PlayerGameDataV2 {
     // The store's token of the latest purchase whose goods this data holds. Saved in the same write as the goods, it
     // tells after a kill or a failed write whether a payment that has no record yet was granted.
     std::string GrantedPurchase;
+    // The GrantedPurchase of the last copy that the server took: the server's copy holds those goods too.
+    std::string UploadedPurchase;
 
     void SetPlayerId(int64_t playerId) { PlayerId = playerId; }
     void UnlockBoosts() { BoostLockState = false; }

@@ -1,6 +1,8 @@
 // Loading, saving and resetting.
 #include "player/profile/PlayerProfile.h"
 
+#include <utility>
+
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "online/api/PlayerServerData.h"
@@ -63,6 +65,10 @@ bool PlayerProfile::SaveGameData() { return _dataService->SaveGameData(_playerGa
 
 void PlayerProfile::MarkPurchaseGranted(const std::string& purchaseToken) {
     _playerGameDataV2.GrantedPurchase = purchaseToken;
+}
+
+void PlayerProfile::MarkPurchaseUploaded(const std::string& purchaseToken) {
+    if (std::exchange(_playerGameDataV2.UploadedPurchase, purchaseToken) != purchaseToken) QueueGameDataSave();
 }
 
 void PlayerProfile::QueueGameDataSave() { _dataService->QueueGameData(_playerGameDataV2); }

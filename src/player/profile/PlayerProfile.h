@@ -42,6 +42,7 @@ public:
     bool IsGameDataChanged() const override { return _isGameDataChanged; }
     bool SaveGameData() override;
     void MarkPurchaseGranted(const std::string& purchaseToken) override;
+    void MarkPurchaseUploaded(const std::string& purchaseToken) override;
     void QueueGameDataSave() override;
     std::map<std::string, int> GetPlayerDataDictionary() const override;
     void ResetData() override;

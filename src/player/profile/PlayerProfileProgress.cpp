@@ -1,6 +1,7 @@
 // Levels, leagues, the live events' values, and the server's copy.
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "board/api/ILevelManager.h"
 #include "engine/core/Saturating.h"
@@ -79,6 +80,8 @@ void PlayerProfile::ClearPlayerGameMeta(int syncToLevel) {
 
 void PlayerProfile::SetRemoteGameData(const PlayerServerData& remoteGameData) {
     PlayerGameDataV2& data = _playerGameDataV2;
+    const auto goodsHeld = [&data] { return std::tuple(data.CoinCount, data.PowerUpCounts, data.BoostCounts); };
+    const auto goodsBefore = goodsHeld();
     data.PlayerId = remoteGameData.playerId;
     data.CoinCount = remoteGameData.coinCount;
     data.LevelIndex = remoteGameData.levelIndex;
@@ -94,6 +97,10 @@ void PlayerProfile::SetRemoteGameData(const PlayerServerData& remoteGameData) {
     data.PlayerBan = remoteGameData.playerBan;
     data.IsSeasonPassActive = remoteGameData.isSeasonPassActive;
     _dataService->PadArrays(data);
+    // A copy that the server made before it took the goods of the payment named as granted cannot hold them. Once it
+    // replaces the goods with others, the profile holds them no longer, and the store, which offers a payment again
+    // until its record is written, has it granted anew.
+    if (goodsHeld() != goodsBefore && data.GrantedPurchase != data.UploadedPurchase) data.GrantedPurchase.clear();
     _isGameDataChanged = true;
 }
 

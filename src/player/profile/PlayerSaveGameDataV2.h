@@ -24,6 +24,6 @@ struct PlayerSaveGameDataV2 : PlayerGameDataV2 {
 RECORD(PlayerSaveGameDataV2, LevelIndex, LeagueLevel, CoinCount, EarnedStars, IsPowerUpLock, PowerUpCounts, BoostCounts,
        BoostLockState, BoostLock, TeamId, FlagId, PlayerId, PlayerBan, IsSeasonPassActive, CrowRushResetFlag,
        UnlimitHeartTime, HeartCount, CrownRushLevel, LevelChestHeartCount, StarChestHeartCount, DailyRewardHeartCount,
-       GrantedPurchase)
+       GrantedPurchase, UploadedPurchase)
 
 }  // namespace yumbo

@@ -13,6 +13,7 @@
 #include "market/api/IChestManager.h"
 #include "online/api/IOnlineService.h"
 #include "player/api/IPlayerProfile.h"
+#include "player/api/PlayerGameDataV2.h"
 #include "services/api/IReferralManager.h"
 
 namespace yumbo {
@@ -86,7 +87,11 @@ void FRefreshProgress::SyncPlayerGameData() {
     _isGameDataSynced = true;  // a change made while the upload is under way clears it again
     _syncedLevelId = _playerProfile->GetCurrentLevel();
     _onlineService->UpdateGameData(
-        [self = Ref(this)](PlayerServerData answer) { return self->OnSyncSuccess(std::move(answer)); },
+        [self = Ref(this), uploaded = _playerProfile->PlayerGameData().GrantedPurchase](PlayerServerData answer) {
+            // A copy in the answer is the server's own, which it keeps instead of the one sent.
+            if (!answer.IsValid()) self->_playerProfile->MarkPurchaseUploaded(uploaded);
+            return self->OnSyncSuccess(std::move(answer));
+        },
         Bind(this, &FRefreshProgress::OnSynceFailed));
 }
 

@@ -84,6 +84,7 @@ private:
     bool _isApplyingServerCopy = false;
     float _elapsedTime = 0;  // seconds counted toward the next attempt
     float _interval = 2.5f;
+    bool _wasLastCopyInvalid = false;  // only the first of a run of unusable answers is asked again at once
 
     bool _isSyncingGameData = false;
     bool _isGameDataSynced = false;

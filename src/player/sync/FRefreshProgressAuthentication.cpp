@@ -54,11 +54,15 @@ Task<> FRefreshProgress::OnAuthenticationSuccess(AuthenticationResult result) {
 Task<> FRefreshProgress::AuthenticationDone(PlayerServerData serverData, int groupId, std::string zoneId,
                                             std::string name) {
     if (!serverData.IsValid()) {
-        _interval = 1;
-        _elapsedTime = _interval - kInvalidCopyRetryDelay;
+        // The next ones wait as after any other failure, the pause doubling up to its greatest.
+        if (!std::exchange(_wasLastCopyInvalid, true)) {
+            _interval = 1;
+            _elapsedTime = _interval - kInvalidCopyRetryDelay;
+        }
         _onlineService->ResetAuthentication();
         co_return;
     }
+    _wasLastCopyInvalid = false;
 
     const int64_t dataOwner = _playerProfile->NormalizedGameData().PlayerId;
     if (dataOwner != 0 && dataOwner != serverData.playerId) {

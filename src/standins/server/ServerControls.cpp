@@ -164,6 +164,19 @@ void ServerControls::AddTournamentStars(Id playerId, ETournamentType type, int s
 
 void ServerControls::EndTournaments() { Transact(tournaments::EndAll); }
 
+int ServerControls::SettledTournaments(Id playerId, ETournamentType type) {
+    int settled = 0;
+    Transact([&](Realm& realm) {
+        settled = realm.db
+                      .First<int>(
+                          "SELECT COUNT(*) FROM entries JOIN tournaments ON tournamentId = id "
+                          "WHERE playerId = ? AND type = ? AND isSettled",
+                          playerId, type)
+                      .value_or(0);
+    });
+    return settled;
+}
+
 void ServerControls::ResetLeague() {
     Transact([](Realm& realm) {
         realm.db.Run("UPDATE players SET league = 1, isCopyDue = NOT isSample WHERE league > 1");

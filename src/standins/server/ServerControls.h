@@ -62,6 +62,8 @@ public:
     void AddTournamentStars(std::int64_t playerId, ETournamentType type, int stars);
     // The next ones begin at once. A game whose countdown is running learns of it from the board, or when restarted.
     void EndTournaments();
+    // How many of the player's tournaments of this kind are settled: claimed, or shown to hold no reward.
+    int SettledTournaments(std::int64_t playerId, ETournamentType type);
     // Everyone in the league goes back to its first level.
     void ResetLeague();
 

@@ -69,6 +69,8 @@ PurchaseResult TestStore::TakePayment(const std::string& productID, const std::s
                               .PurchaseState = PurchaseResult::State::Consumed};
     _ledger.unrecorded.push_back(paid);
     if (!_ledgerFile.Save(_ledger)) {
+        // No payment was taken, and the next one takes its number.
+        --_ledger.orders;
         _ledger.unrecorded.pop_back();
         return PurchaseResult::Failure(MarketErrorCode::NoConsume, "The test store could not write its ledger");
     }

@@ -1,4 +1,5 @@
 #include "LevelFlowTest.h"
+#include "board/api/IInputManager.h"
 #include "engine/ui/Image.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
@@ -152,6 +153,24 @@ TEST_F(LossTest, QuittingCanBeCalledOffAndOtherwiseEndsAtTheMenu) {
     TapAndSettle("TryAgainScreen/TryAgain");
     TapAndSettle("PlayScreen/Close");
     WaitForMenu();
+}
+
+// The last move is lost while the loading screen takes the player out of the level. Giving up from the loss popup then
+// finds the level gone: no second start popup comes over the one that the menu opens.
+TEST_F(LossTest, GivingUpALevelAlreadyLeftOpensNothingOverTheMenu) {
+    LaunchAt(kLevel, Board(1));
+    PlayFromMenu();
+    game->TapCell({1, 1});
+    Inputs().BroadcastInput(EInputEvent::QuitGamePlayClick);
+    game->WaitUntil([&] { return game->CanTap("OutOfMoveScreen/Close"); }, "the loss, over the loading screen");
+    game->Wait(0.3);  // once its buttons are live
+    game->Tap("OutOfMoveScreen/Close");
+    game->WaitUntil([&] { return game->CanTap("MainMenu/Play"); }, "the menu");
+    game->Tap("MainMenu/Play");
+    game->Wait(3);
+    EXPECT_THAT(game->OpenScreens(), testing::ElementsAre("PlayScreen"));
+    TapAndSettle("PlayScreen/Play");
+    WaitForBoard();
 }
 
 TEST_F(LossTest, LosingCostsNothingWithAPackagesUnlimitedLives) {

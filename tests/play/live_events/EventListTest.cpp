@@ -71,6 +71,16 @@ TEST_F(EventListTest, TheSampleDefinitionsReadBackAndRun) {
     EXPECT_TRUE(Shows("+0"));
 }
 
+// "Daily" is the weekday events' common tag: a definition so named is read, and runs nothing.
+TEST_F(EventListTest, ADefinitionTaggedDailyIsReadAndSkipped) {
+    LaunchWith({}, 40);
+    Json pass = json::Parse(ToJsonText(GameEventDataCreator::CreateDefaultSeasonPassData()));
+    Json daily = pass;
+    daily["Name"] = "Daily";
+    EXPECT_THAT(RunningAfter(json::Print(Json::array({pass, daily}))),
+                ElementsAre("SeasonPass " + pass["Id"].get<std::string>()));
+}
+
 // The home page shows only one popup of each order.
 TEST_F(EventListTest, PopupOrdersAreUnique) {
     LaunchWith({}, 5);

@@ -1,9 +1,15 @@
 #include "board/api/IScoreManager.h"
 #include "drive/Competitor.h"
+#include "engine/core/Device.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/core/Workers.h"
 #include "events/api/ITournamentManager.h"
+#include "events/tournaments/TournamentClaims.h"
+#include "framework/events/IEventManager.h"
 #include "online/api/IOnlineService.h"
 #include "play/live_events/LiveEventTest.h"
 #include "player/api/Localized.h"
+#include "player/storage/FileHandler.h"
 #include "presentation/api/EPowerUpType.h"
 
 namespace yumbo {
@@ -18,6 +24,13 @@ protected:
     void LaunchAsCompetitor() {
         Launch({.level = 40});
         BecomeCompetitor(*game);
+    }
+    // The player's team has won the team tournament, which is over.
+    void FinishFirstInTheTeamTournament() {
+        LaunchAsCompetitor();
+        Join(900);
+        ServerChoice::Controls().EndTournaments();
+        Restart();
     }
     void Join(int stars) {
         for (const auto type : {ETournamentType::Star, ETournamentType::Team}) {
@@ -72,10 +85,7 @@ TEST_F(TournamentTest, AWinJoinsAndTheCountdownsOutlastASkippedBonusToEndInPrize
 }
 
 TEST_F(TournamentTest, AFailedClaimCanBeTriedAgain) {
-    LaunchAsCompetitor();
-    Join(900);
-    ServerChoice::Controls().EndTournaments();
-    Restart();
+    FinishFirstInTheTeamTournament();
     const uint32_t coins = Profile().CoinCount();
     Tap("MainMenu/TeamTournament");
     ServerChoice::Controls().Fail("Tournament", HttpStatusCode::InternalServerError);
@@ -84,6 +94,44 @@ TEST_F(TournamentTest, AFailedClaimCanBeTriedAgain) {
     ServerChoice::Controls().StopFailing();
     Tap("TeamTournamentScreen/GetAward");
     EXPECT_EQ(Profile().CoinCount(), coins + 300);
+}
+
+// The files as a kill leaves them just after the server settles a claim, and while its reward is paid but not yet
+// saved. The server never pays a claim twice, yet the reward reaches the profile once.
+TEST_F(TournamentTest, AClaimCutShortByAKillIsPaidOnce) {
+    namespace fs = std::filesystem;
+    using enum fs::copy_options;
+    for (const bool isAnswerLost : {true, false}) {
+        const TemporaryFolder leftBehind;
+        FinishFirstInTheTeamTournament();
+        const uint32_t coins = Profile().CoinCount();
+        Tap("MainMenu/TeamTournament");
+        const auto copyFiles = [&] {
+            Workers::WaitUntilIdle(std::chrono::seconds(10));
+            fs::copy(Device::DataFolder(), leftBehind.Path(), recursive | overwrite_existing);
+        };
+        if (isAnswerLost) {
+            // The player's files before the question, with the note of the question, and the server after its answer.
+            copyFiles();
+            ServerChoice::Controls().Fail("Tournament", HttpStatusCode::InternalServerError, 1);
+            Tap("TeamTournamentScreen/GetAward");
+            const fs::path note = FileHandler<TournamentClaimNote>(SecuredFile("TeamTournamentClaimNote")).FilePath();
+            fs::copy(note, leftBehind.Path() / note.filename());
+            Tap("TeamTournamentScreen/GetAward");
+            fs::copy(Device::DataFolder() / "server", leftBehind.Path() / "server", recursive | overwrite_existing);
+        } else {
+            Events().ListenToEvent(ETypeEvent::OnCurrencyChange,
+                                   Unowned([&](std::string, int, std::string, std::string) { copyFiles(); }));
+            Tap("TeamTournamentScreen/GetAward");
+        }
+        ASSERT_EQ(Profile().CoinCount(), coins + 300);
+
+        Launch({.data = leftBehind.Path()});
+        game->WaitUntil([&] { return Profile().CoinCount() == coins + 300; }, "the reward", 10);
+        Restart();
+        game->Wait(5);
+        EXPECT_EQ(Profile().CoinCount(), coins + 300) << isAnswerLost;
+    }
 }
 
 TEST_F(TournamentTest, AnUnrewardedPlayerMovesOnToTheNextTournament) {

@@ -60,6 +60,25 @@ protected:
         game->Restart(exit);
         game->ReachHome();
     }
+    // The store offers interrupted payments again after a sync.
+    void Sync() {
+        const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
+        game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
+        game->ReachHome();
+    }
+    // Makes the records of purchases fail to write, as on a full disk where the profile still fits. Gives the obstacle.
+    std::string BlockRecords() {
+        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
+        std::string obstacle = purchases.FilePath().string() + ".tmp";
+        std::filesystem::create_directory(obstacle);
+        ExpectError("Cannot write");
+        return obstacle;
+    }
+    void KillAndSync(const std::function<void()>& whileClosed) {
+        game->Restart(Driver::Exit::Kill, whileClosed);
+        game->ReachHome();
+        Sync();
+    }
 };
 
 TEST_F(ShopTest, ACoinPackIsGrantedCountedUpAndSurvivesAKill) {
@@ -376,15 +395,35 @@ TEST_F(ShopTest, AKillDuringTheGrantOfAnOfferNeitherLosesItNorLeavesItOnSale) {
     }
 }
 
+// The offer's own file cannot be written, while the profile can. Its goods then wait in the store with the payment, and
+// come with the offer's mark once the disk takes it: a bought offer is never on sale, nor an unbought one paid.
+TEST_F(ShopTest, AnOfferWhoseMarkCannotBeSavedIsGrantedOnlyWithIt) {
+    Launch({.level = 40});
+    ServerChoice::Controls().ChooseEvents({{"SpecialOffer"}});
+    Restart(Driver::Exit::Quit);
+    const auto obstacle = StoredText(SecuredFile("SpecialOfferProgressData"), "").FilePath().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    ExpectError("Cannot write");
+    OpenShopPage();
+    Buy("ShopPage/Special_Nowrooz_1");
+
+    for (const bool isHealed : {false, true}) {
+        KillAndSync([&] {
+            if (isHealed) std::filesystem::remove(obstacle);
+        });
+        const auto offer = Service<IGameEventManager>().GetEvent<SpecialOfferGameEventController>();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->IsPurchased(), isHealed);
+        EXPECT_EQ(Coins(), kStartingCoins + (isHealed ? 1500 : 0)) << isHealed;
+    }
+}
+
 // The records cannot be written, as on a full disk where the profile still fits: the goods are saved, their record is
 // not. A second payment must then wait, since the profile names only one payment as granted without a record.
 TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
     for (const bool isHealedAtRestart : {false, true}) {
         Launch({.level = 5});
-        const LocalDB<PurchaseResult> purchases([](auto& db) { db.DBName("Purchases").UseSecurity().HashFileName(); });
-        const std::string obstacle = purchases.FilePath().string() + ".tmp";
-        std::filesystem::create_directory(obstacle);
-        ExpectError("Cannot write");
+        const std::string obstacle = BlockRecords();
         OpenShopPage();
         Buy("ShopPage/coins_550");
         Dismiss();
@@ -397,18 +436,62 @@ TEST_F(ShopTest, AFailedRecordNeitherLosesNorDoublesAPayment) {
 
         const uint32_t paid = kStartingCoins + (isHealedAtRestart ? 2 : 1) * 550;
         for (int run = 0; run < 2; ++run) {
-            game->Restart(Driver::Exit::Kill, [&] {
+            KillAndSync([&] {
                 if (isHealedAtRestart) std::filesystem::remove(obstacle);
             });
-            game->ReachHome();
-            const auto sync = Service<IRefreshProgress>().WaitForSyncingGameData();
-            game->WaitUntil([&] { return sync.IsDone(); }, "a sync");
-            game->ReachHome();
             EXPECT_EQ(Coins(), paid) << isHealedAtRestart << run;
         }
         std::filesystem::remove(obstacle);
         game.reset();
     }
+}
+
+// A payment is granted but its record cannot be written, and then a newer copy from the server, which knows nothing of
+// the payment, replaces the coins. A copy made before the server took the goods does not hold them, and the store's
+// next offer grants them again; one made after holds them, and the offer is only recorded.
+TEST_F(ShopTest, APaymentWithoutARecordOutlivesAServerCopyThatReplacesItsCoins) {
+    for (const bool isUploaded : {false, true}) {
+        Launch({.level = 5});
+        const std::string obstacle = BlockRecords();
+        OpenShopPage();
+        if (!isUploaded) game->Server().Stop();
+        Buy("ShopPage/coins_550");
+        Dismiss();
+        isUploaded ? Sync() : game->Server().Start();
+
+        PlayerServerData copy = ServerChoice::Controls().CopyOf(Service<IPlayerProfile>().PlayerId());
+        copy.levelIndex += 3;
+        copy.coinCount += 100;
+        ServerChoice::Controls().PushCopy(copy);
+        Events().BroadcastEvent(ETypeEvent::OnGameDataChange);  // the next upload is answered with the copy
+        Sync();
+        const uint32_t replaced = Coins();
+        ASSERT_EQ(replaced, kStartingCoins + (isUploaded ? 550 : 0) + 100);
+
+        KillAndSync([&] { std::filesystem::remove(obstacle); });
+        EXPECT_EQ(Coins(), kStartingCoins + 550 + 100) << isUploaded;
+        Restart(Driver::Exit::Kill);
+        EXPECT_EQ(Coins(), kStartingCoins + 550 + 100) << isUploaded;
+        game.reset();
+    }
+}
+
+// The test store takes no money while it cannot write its ledger, and the ledger counts only what was paid.
+TEST_F(ShopTest, APaymentThatTheStoreCannotWriteDownIsNeitherTakenNorCounted) {
+    Launch({.level = 5});
+    const FileHandler<Json> ledger(SecuredFile("TestStoreLedger"));
+    const auto obstacle = ledger.FilePath().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    ExpectError("Cannot write");
+    OpenShopPage();
+    Buy("ShopPage/coins_550");
+    EXPECT_TRUE(Shows("could not be completed"));
+    Dismiss();
+    std::filesystem::remove(obstacle);
+    Buy("ShopPage/coins_550");
+    Dismiss();
+    EXPECT_EQ(Coins(), kStartingCoins + 550);
+    EXPECT_EQ(FileHandler<Json>(SecuredFile("TestStoreLedger")).Load()->at("orders"), 1);
 }
 
 TEST_F(ShopTest, APassPaidForBeforeTheEventsArriveIsActivatedWhenTheyDo) {
