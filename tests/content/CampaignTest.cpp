@@ -102,10 +102,9 @@ TEST_F(CampaignTest, EveryKindOfItemComesFirstWithItsCardAndThenReturns) {
 
     for (const auto& [level, kind] : cards)
         EXPECT_TRUE(levelsWith[kind].contains(level)) << "the card of level " << level;
-    const std::set exempt{None, Null, Bead, Rocket, Bomb, Cube, FallArrow, Gift, Portal};
-    for (int number = 0; number <= static_cast<int>(BirthCake); ++number) {
-        const auto kind = static_cast<EItemType>(number);
-        if (exempt.contains(kind)) continue;
+    for (const ItemKind& declared : ItemKinds()) {
+        const EItemType kind = declared.type;
+        if (declared.card != ECard::Introduced) continue;
         ASSERT_GE(levelsWith[kind].size(), 4) << ItemTypeName(kind);
         EXPECT_TRUE(cards.contains({*levelsWith[kind].begin(), kind})) << ItemTypeName(kind);
     }

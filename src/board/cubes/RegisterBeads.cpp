@@ -29,4 +29,15 @@ void RegisterBeads() {
     });
 }
 
+void DeclareBeads(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::None, .word = "None", .layer = Inside, .card = NoCard, .goal = kNoGoalPicture},
+        {.type = EItemType::Bead, .word = "Bead", .layer = Inside, .card = NoCard, .goal = GoalBySubType("BeadSprites", -1)},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

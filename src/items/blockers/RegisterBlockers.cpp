@@ -116,4 +116,18 @@ void RegisterBlockers() {
     RegisterSnowy();
 }
 
+void DeclareBlockers(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Gum, .word = "Gum", .layer = Inside, .card = Introduced, .goal = GoalBySubType("GumSprites")},
+        {.type = EItemType::Pig, .word = "Pig", .layer = Inside, .card = Introduced, .goal = GoalEntry("ChickenSprites")},
+        {.type = EItemType::Pumpkin, .word = "Pumpkin", .layer = Inside, .card = Introduced, .goal = GoalBySubType("PumpkinSprites")},
+        {.type = EItemType::Safe, .word = "Safe", .layer = Fill, .card = Introduced, .goal = GoalBySubType("SafeSprites")},
+        {.type = EItemType::Snowy, .word = "Snowy", .layer = Fill, .card = Introduced, .goal = GoalEntry("SnowySprites")},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

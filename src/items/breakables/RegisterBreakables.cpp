@@ -76,4 +76,17 @@ void RegisterBreakables() {
     RegisterCandyJar();
 }
 
+void DeclareBreakables(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Ball, .word = "Ball", .layer = Inside, .card = Introduced, .goal = GoalEntry(kOtherItemSprites)},
+        {.type = EItemType::Chick, .word = "Chick", .layer = Inside, .card = Introduced, .goal = GoalBySubType("ChickSprites")},
+        {.type = EItemType::BirthCake, .word = "BirthCake", .layer = Inside, .card = Introduced, .goal = GoalBySubType("BirthCakeSprites")},
+        {.type = EItemType::CandyJar, .word = "CandyJar", .layer = Inside, .card = Introduced, .goal = GoalBySubType("CandyJarSprites")},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

@@ -121,4 +121,17 @@ void RegisterCollectables() {
     RegisterDragon();
 }
 
+void DeclareCollectables(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Doll, .word = "Doll", .layer = Inside, .card = Introduced, .goal = GoalBySubType("DollsSprites", -1)},
+        {.type = EItemType::Bladder, .word = "Bladder", .layer = Inside, .card = Introduced, .goal = GoalBySubType("BladderMainSprites")},
+        {.type = EItemType::CakePocket, .word = "CakePocket", .layer = Inside, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 15)},
+        {.type = EItemType::Dragon, .word = "Dragon", .layer = Fill, .card = Introduced, .goal = GoalBySubType("DragonSprites"), .coversFourCells = true},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

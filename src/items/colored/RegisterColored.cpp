@@ -151,4 +151,17 @@ void RegisterColored() {
     RegisterPotion();
 }
 
+void DeclareColored(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::BombBead, .word = "BombBead", .layer = Inside, .card = Introduced, .goal = kNoGoalPicture},
+        {.type = EItemType::Spinner, .word = "Spinner", .layer = Fill, .card = Introduced, .goal = GoalChosenBy(kOtherItemSprites, [](int subType) { return subType == 5 ? 5 : 8; })},
+        {.type = EItemType::ColorPot, .word = "ColorPot", .layer = Fill, .card = Introduced, .goal = GoalEntry("PotSprites")},
+        {.type = EItemType::Potion, .word = "Potion", .layer = Inside, .card = Introduced, .goal = GoalEntry("PotionSprites")},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

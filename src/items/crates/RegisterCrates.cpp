@@ -43,4 +43,16 @@ void RegisterCrates() {
     RegisterItemKind<MetalLego>(EItemType::MetalLego, "MetalLego", [](MetalLego&, const ItemOrder&) {});
 }
 
+void DeclareCrates(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Lego, .word = "Lego", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 1)},
+        {.type = EItemType::ColorLego, .word = "ColorLego", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 4)},
+        {.type = EItemType::MetalLego, .word = "MetalLego", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 13)},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

@@ -41,4 +41,14 @@ void RegisterFirework() {
     });
 }
 
+void DeclareFirework(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Firework, .word = "Firework", .layer = Fill, .card = Introduced, .goal = GoalBySubType("FireworkSprites"), .coversFourCells = true},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

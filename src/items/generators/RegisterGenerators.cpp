@@ -115,4 +115,16 @@ void RegisterGenerators() {
                                   [](FoodThrower& pot, const ItemOrder&) { pot.SetData(); });
 }
 
+void DeclareGenerators(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::BallGenerator, .word = "BallGenerator", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+        {.type = EItemType::BubbleGenerator, .word = "BubbleGenerator", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 11)},
+        {.type = EItemType::FoodThrower, .word = "FoodThrower", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

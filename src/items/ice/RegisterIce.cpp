@@ -10,4 +10,14 @@ void RegisterIce() {
     RegisterItemKind<Ice>(EItemType::Ice, "Ice", [](Ice& ice, const ItemOrder&) { ice.ResetData(); });
 }
 
+void DeclareIce(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Ice, .word = "Ice", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 9)},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

@@ -39,4 +39,14 @@ void RegisterJam() {
     });
 }
 
+void DeclareJam(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::JamJar, .word = "JamJar", .layer = Fill, .card = Introduced, .goal = GoalBySubType("JamJarSprites")},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

@@ -122,4 +122,17 @@ void RegisterLarge() {
     RegisterStatue();
 }
 
+void DeclareLarge(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Hanoi, .word = "Hanoi", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 14), .coversFourCells = true},
+        {.type = EItemType::PepsiBox, .word = "PepsiBox", .layer = Fill, .card = Introduced, .goal = GoalEntry("ColorPepsiBoxSprites", 2), .coversFourCells = true},
+        {.type = EItemType::ColorPepsiBox, .word = "ColorPepsiBox", .layer = None, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 7)},
+        {.type = EItemType::Statue, .word = "Statue", .layer = Fill, .card = Introduced, .goal = GoalBySubType("StatueSprites"), .coversFourCells = true},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

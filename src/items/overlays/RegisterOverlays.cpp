@@ -21,4 +21,15 @@ void RegisterOverlays() {
     RegisterItemKind<Prison>(EItemType::Prison, "Prison", [](Prison&, const ItemOrder&) {});
 }
 
+void DeclareOverlays(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Bubble, .word = "Bubble", .layer = Transparent, .card = Introduced, .goal = GoalChosenBy(kOtherItemSprites, [](int subType) { return subType == 0 ? 2 : 12; })},
+        {.type = EItemType::Prison, .word = "Prison", .layer = Lock, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 3)},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

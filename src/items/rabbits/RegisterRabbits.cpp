@@ -63,4 +63,15 @@ void RegisterRabbits() {
     RegisterRabbitGenerator();
 }
 
+void DeclareRabbits(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::ChocolateRabbit, .word = "ChocolateRabbit", .layer = Inside, .card = Introduced, .goal = GoalEntry("ChocolateRabbitSprites", 1)},
+        {.type = EItemType::RabitGenerator, .word = "RabitGenerator", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

@@ -99,4 +99,16 @@ void RegisterRoamers() {
     RegisterUfo();
 }
 
+void DeclareRoamers(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::SwapperPig, .word = "SwapperPig", .layer = Inside, .card = Introduced, .goal = GoalEntry("SwapperPigSprites")},
+        {.type = EItemType::PufferFish, .word = "PufferFish", .layer = Inside, .card = Introduced, .goal = GoalBySubType("PufferFishSprites")},
+        {.type = EItemType::UFO, .word = "UFO", .layer = Inside, .card = Introduced, .goal = GoalEntry("UFOSprites", 2)},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

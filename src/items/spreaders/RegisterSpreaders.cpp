@@ -24,4 +24,15 @@ void RegisterSpreaders() {
     RegisterItemKind<Soap>(EItemType::Soap, "Soap", Ready);
 }
 
+void DeclareSpreaders(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::SnowMan, .word = "SnowMan", .layer = Inside, .card = Introduced, .goal = GoalEntry("SnowmanSprites")},
+        {.type = EItemType::Soap, .word = "Soap", .layer = Inside, .card = Introduced, .goal = GoalEntry("SoapSprites")},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

@@ -34,4 +34,15 @@ void RegisterToasters() {
         [](ColorToaster& toaster, const ItemOrder& order) { toaster.SetData(order.Color()); });
 }
 
+void DeclareToasters(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Toaster, .word = "Toaster", .layer = Fill, .card = Introduced, .goal = GoalBySubType("ToasterSprites")},
+        {.type = EItemType::ColorToaster, .word = "ColorToaster", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo

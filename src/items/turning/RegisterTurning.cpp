@@ -135,4 +135,17 @@ void RegisterTurning() {
     RegisterColorChangeableBead();
 }
 
+void DeclareTurning(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Clock, .word = "Clock", .layer = Fill, .card = Introduced, .goal = GoalBySubType("ClockSprites")},
+        {.type = EItemType::Compass, .word = "Compass", .layer = Inside, .card = Introduced, .goal = GoalBySubType("CompassSprites")},
+        {.type = EItemType::Duck, .word = "Duck", .layer = Inside, .card = Introduced, .goal = GoalBySubType("DuckSprites")},
+        {.type = EItemType::ColorChangeableBead, .word = "ColorChangeableBead", .layer = Inside, .card = Introduced, .goal = GoalBySubType("ColorChanageableBeadSprites")},
+    });
+    // clang-format on
+}
+
 }  // namespace yumbo
