@@ -1,4 +1,4 @@
-// The curves of items that fly to the goal panel themselves: the settings asset "MoveItemsConfigurationData".
+// The curves of items that fly to the goal panel themselves.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +21,8 @@ struct ItemAnimationConfig {
 RECORD(ItemAnimationConfig, _itemType, _speedCurve, _speed2Curve, _rotationCurve, _scaleCurve)
 
 struct MoveItemsConfigurationData {
+    static constexpr const char* kAssetName = "MoveItemsConfigurationData";
+
     std::vector<ItemAnimationConfig> _itemAnimationConfigs;
 
     // The first entry serves the kinds that have none of their own.

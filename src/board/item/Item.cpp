@@ -28,7 +28,7 @@ void Item::SetStartData() {
 void Item::SetUpItem() {
     if (!_hasCustomMoveToGoal) return;
     _itemAnimationConfig =
-        &SharedSettings<MoveItemsConfigurationData>("MoveItemsConfigurationData").GetItemCurve(EItemType::None);
+        &SharedSettings<MoveItemsConfigurationData>().GetItemCurve(EItemType::None);
 }
 
 void Item::OnActive(ICellController& parentCell) { _parentCell = &parentCell; }
