@@ -1,4 +1,5 @@
 #include "ProbeItem.h"
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/boosts/Cube.h"
 #include "board/config/SharedSettings.h"

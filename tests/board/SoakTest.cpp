@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/data/LevelText.h"
 #include "board/factory/ItemFactory.h"

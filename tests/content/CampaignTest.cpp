@@ -1,6 +1,7 @@
 // Every level is read, and checked against what its items need (docs/levels.md) and against the campaign's plan.
 #include <set>
 
+#include "board/api/EItemType.h"
 #include "board/data/LevelText.h"
 #include "board/data/LevelWords.h"
 #include "engine/scene/Assets.h"

@@ -1,5 +1,6 @@
 // What each kind declares beside its class, against what the rest of the game then needs of it.
 #include "ItemTest.h"
+#include "board/api/EItemType.h"
 #include "board/factory/ItemFactory.h"
 #include "gameflow/api/IConfigurationManager.h"
 #include "gameflow/tutorial/TutorialData.h"

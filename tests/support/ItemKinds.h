@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "board/api/EItemType.h"
 #include "board/api/ICellController.h"
 #include "board/api/IGridManager.h"
 #include "board/factory/ItemFactory.h"

@@ -1,5 +1,6 @@
 #include "board/boosts/RegisterBoosts.h"
 
+#include "board/api/EItemType.h"
 #include "board/boosts/Bomb.h"
 #include "board/boosts/Cube.h"
 #include "board/boosts/Rocket.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/api/EItemType.h"
+#include "board/api/ItemKind.h"
 #include "engine/anim/Curve.h"
 #include "engine/core/Record.h"
 
@@ -12,11 +12,11 @@ namespace yumbo {
 
 // The two speed curves must stay positive, or a flight never ends.
 struct ItemAnimationConfig {
-    EItemType _itemType = EItemType::None;
-    Curve _speedCurve;     // Legs a second, while rising.
-    Curve _speed2Curve;    // The same, on the way to the goal.
-    Curve _rotationCurve;  // Over the second leg.
-    Curve _scaleCurve;     // Over both legs.
+    EItemType _itemType{};  // None
+    Curve _speedCurve;      // Legs a second, while rising.
+    Curve _speed2Curve;     // The same, on the way to the goal.
+    Curve _rotationCurve;   // Over the second leg.
+    Curve _scaleCurve;      // Over both legs.
 };
 RECORD(ItemAnimationConfig, _itemType, _speedCurve, _speed2Curve, _rotationCurve, _scaleCurve)
 

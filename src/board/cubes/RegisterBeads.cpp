@@ -1,5 +1,6 @@
 #include "board/cubes/RegisterBeads.h"
 
+#include "board/api/EItemType.h"
 #include "board/cubes/Bead.h"
 #include "board/factory/ItemFactory.h"
 #include "board/item/ItemTemplate.h"

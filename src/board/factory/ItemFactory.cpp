@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Bomb.h"

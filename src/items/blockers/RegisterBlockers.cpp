@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "framework/pools/PoolRegistry.h"
 #include "items/RegisterItems.h"
 #include "items/blockers/Chicken.h"

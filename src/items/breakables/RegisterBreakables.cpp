@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/breakables/Ball.h"
 #include "items/breakables/BirthCake.h"

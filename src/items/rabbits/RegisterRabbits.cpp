@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "board/item/ItemHooks.h"
 #include "engine/core/Local.h"
 #include "items/RegisterItems.h"

@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/spreaders/Snowman.h"

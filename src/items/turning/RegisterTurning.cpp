@@ -1,4 +1,5 @@
 // The kinds that change from one move to the next.
+#include "board/api/EItemType.h"
 #include "board/item/ItemHooks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Local.h"

@@ -88,6 +88,20 @@ Sprite SpriteDataBase::GetItemSprite(EItemType type, int subType) {
     return Collection(kind->goal.collection)[kind->goal.EntryFor(subType)];
 }
 
+Sprite SpriteDataBase::GetToasterSprite(int subType) { return GetItemSprite(EItemType::Toaster, subType); }
+Sprite SpriteDataBase::GetCandyJarSprite(int subType) { return GetItemSprite(EItemType::CandyJar, subType); }
+Sprite SpriteDataBase::GetGumSprite(int subType) { return GetItemSprite(EItemType::Gum, subType); }
+Sprite SpriteDataBase::GetStatueSprite(int subType) { return GetItemSprite(EItemType::Statue, subType); }
+Sprite SpriteDataBase::GetDuckSprite(int subType) { return GetItemSprite(EItemType::Duck, subType); }
+Sprite SpriteDataBase::GetPufferFishSprite(int subType) { return GetItemSprite(EItemType::PufferFish, subType); }
+Sprite SpriteDataBase::GetJamJarSprite(int subType) { return GetItemSprite(EItemType::JamJar, subType); }
+Sprite SpriteDataBase::GetClockSprite(int subType) { return GetItemSprite(EItemType::Clock, subType); }
+Sprite SpriteDataBase::GetCompassSprite(int subType) { return GetItemSprite(EItemType::Compass, subType); }
+Sprite SpriteDataBase::GetDragonSprite(int subType) { return GetItemSprite(EItemType::Dragon, subType); }
+Sprite SpriteDataBase::GetSafeSprite(int subType) { return GetItemSprite(EItemType::Safe, subType); }
+Sprite SpriteDataBase::GetChickSprite(int subType) { return GetItemSprite(EItemType::Chick, subType); }
+Sprite SpriteDataBase::GetFireworkSprite(int subType) { return GetItemSprite(EItemType::Firework, subType); }
+
 std::span<const Sprite> SpriteDataBase::GetDogSprites(unsigned color) {
     constexpr std::array names{"BlueDogSprites", "GreenDogSprites",  "YellowDogSprites",
                                "RedDogSprites",  "OrangeDogSprites", "PurpleDogSprites"};

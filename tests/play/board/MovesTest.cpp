@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "BoardPlayTest.h"
+#include "board/api/EItemType.h"
 #include "board/boosts/Boost.h"
 #include "board/config/SharedSettings.h"
 #include "board/cubes/Bead.h"
