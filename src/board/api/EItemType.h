@@ -63,6 +63,4 @@ enum class EItemType {
     BirthCake
 };
 
-inline constexpr int ITEM_TYPE_COUNT = static_cast<int>(EItemType::BirthCake) + 1;
-
 }  // namespace yumbo

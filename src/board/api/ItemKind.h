@@ -56,7 +56,7 @@ struct ItemKind {
 
 using ItemKindList = std::vector<ItemKind>;
 
-// Every declared kind, in the order of EItemType.
+// Every declared kind, in the order of EItemType. The numbers run from 0 without a gap.
 std::span<const ItemKind> ItemKinds();
 // Null for a number that no kind declares.
 const ItemKind* FindItemKind(EItemType type);
