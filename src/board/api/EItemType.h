@@ -60,7 +60,7 @@ enum class EItemType {
     Safe,
     Chick,
     Firework,
-    BirthCake
+    BirthCake,
 };
 
 }  // namespace yumbo
