@@ -1,5 +1,6 @@
 // What each kind declares beside its class, against what the rest of the game then needs of it.
 #include "ItemTest.h"
+#include "board/RegisterBoard.h"
 #include "board/api/EItemType.h"
 #include "board/factory/ItemFactory.h"
 #include "gameflow/api/IConfigurationManager.h"
@@ -20,6 +21,13 @@ std::set<EItemType> KindsWithCards() {
             if (entry.card) kinds.insert(entry.card->ItemType());
     }
     return kinds;
+}
+
+// Cubes and boosts, which the board's own tests strike.
+bool IsTheBoardsOwn(EItemType type) {
+    ItemKindList kinds;
+    DeclareBoardKinds(kinds);
+    return std::ranges::count(kinds, type, &ItemKind::type) > 0;
 }
 
 // The smallest sub-type that has a picture, for a kind whose pictures go by sub-type.
@@ -52,7 +60,7 @@ std::vector<std::string> Lacks(EItemType type, const std::set<EItemType>& cards)
     if (kind->card == ECard::Introduced && !cards.contains(type)) lacks.push_back("a card in the tutorials");
     if (kind->card == ECard::NoCard && cards.contains(type)) lacks.push_back("ECard::Introduced, for its card");
 
-    if (kind->card == ECard::Introduced && isPlaced && std::ranges::count(kKinds, type, TypeOf) == 0)
+    if (isPlaced && !IsTheBoardsOwn(type) && std::ranges::count(kKinds, type, TypeOf) == 0)
         lacks.push_back("a row in tests/support/ItemKinds.h");
     return lacks;
 }
@@ -65,7 +73,7 @@ TEST_F(ItemTest, EveryKindDeclaresWhatTheGameNeedsOfIt) {
         const auto type = static_cast<EItemType>(number);
         if (number >= declared && !IsItemKindRegistered(type)) continue;
         EXPECT_THAT(Lacks(type, cards), testing::IsEmpty())
-            << "kind " << number << ", " << ItemTypeName(type) << ", lacks these";
+            << "kind " << number << ", " << (FindItemKind(type) ? ItemTypeName(type) : "undeclared") << ", lacks these";
     }
     EXPECT_EQ(static_cast<int>(ItemKinds().back().type), declared - 1) << "The numbers have a gap";
 }
