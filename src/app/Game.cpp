@@ -76,7 +76,8 @@ void BuildFirstScene(Node& scene) {
     scene.AddChild("TaskManager").Add<FTaskManager>();
     scene.AddChild("UIManagement").Add<FUIManagement>();
     scene.AddChild("AudioManager")
-        .Add<AudioManager>(Assets::Load<AudioConfigurationData>(Assets::kResources, "AudioConfiguration"));
+        .Add<AudioManager>(
+            Assets::Load<AudioConfigurationData>(Assets::kResources, AudioConfigurationData::kAssetName));
     scene.AddChild("GameManager").Add<GameManager>(GameManagerMakers());
     scene.AddChild("AdManager").Add<AdManager>(BuildAdHandlers);
     scene.AddChild("TrackerManager").Add<TrackerManager>();

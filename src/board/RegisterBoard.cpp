@@ -1,5 +1,6 @@
 #include "board/RegisterBoard.h"
 
+#include "board/api/EItemType.h"
 #include "board/boosts/RegisterBoosts.h"
 #include "board/cubes/RegisterBeads.h"
 #include "board/grid/BoardTemplates.h"
@@ -12,6 +13,22 @@ void RegisterBoard() {
     RegisterBoardTemplates();
     RegisterBeads();
     RegisterBoosts();
+}
+
+void DeclareBoardKinds(ItemKindList& kinds) {
+    DeclareBeads(kinds);
+    DeclareBoosts(kinds);
+    // A cell's portal, and a goal that nothing on the board counts, are no items.
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Null, .word = "Null", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
+        {.type = EItemType::FallArrow, .word = "FallArrow", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
+        {.type = EItemType::Gift, .word = "Gift", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
+        {.type = EItemType::Portal, .word = "Portal", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

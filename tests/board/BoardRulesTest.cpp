@@ -1,4 +1,5 @@
 // What the grid manager does for particular kinds of item.
+#include "board/api/EItemType.h"
 #include "board/item/IceField.h"
 #include "support/BoardTest.h"
 

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "ProbeItem.h"
+#include "board/api/EItemType.h"
 #include "board/boosts/Boost.h"
 #include "engine/core/Time.h"
 #include "support/BoardTest.h"

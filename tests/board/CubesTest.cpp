@@ -1,7 +1,10 @@
 #include "ProbeItem.h"
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/boosts/Cube.h"
+#include "board/config/SharedSettings.h"
 #include "board/cubes/Bead.h"
+#include "board/level/LevelSettings.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Input.h"
 #include "engine/gfx/Camera.h"
@@ -112,23 +115,24 @@ TEST_F(CubesTest, FixedAndLockedCellsNeverCostAMove) {
     EXPECT_EQ(Moves(), 20);
 }
 
-TEST_F(CubesTest, AGroupPulsesAfterFiveIdleSecondsUnlessAPowerUpIsArmed) {
+TEST_F(CubesTest, AGroupPulsesAfterSomeIdleSecondsUnlessAPowerUpIsArmed) {
+    const float wait = SharedSettings<LevelManagerConfigurationData>()._hintWaitingTime;
     Start("r r g b");
-    RunFor(6);
+    RunFor(wait + 1);
     EXPECT_FALSE(Plays(1, 1, Bead::HINT_ANIMATION_NAME)) << "no hint before the first move";
 
     TapAndSettle(1, 1);
-    RunFor(4.8);
+    RunFor(wait - 0.2f);
     EXPECT_FALSE(Plays(1, 1, Bead::HINT_ANIMATION_NAME));
     RunFor(0.4);
     EXPECT_TRUE(Plays(1, 1, Bead::HINT_ANIMATION_NAME) && Plays(2, 1, Bead::HINT_ANIMATION_NAME));
     EXPECT_FALSE(Plays(3, 1, Bead::HINT_ANIMATION_NAME));
 
     Events().BroadcastEvent(ETypeEvent::OnPowerUpSelected, EPowerUpType::Hammer);
-    RunFor(5.2);
+    RunFor(wait + 0.2f);
     EXPECT_FALSE(Plays(1, 1, Bead::HINT_ANIMATION_NAME));
     Inputs().BroadcastInput(EInputEvent::PowerUpCancelClick, EPowerUpType::Hammer);
-    RunFor(5.2);
+    RunFor(wait + 0.2f);
     EXPECT_TRUE(Plays(1, 1, Bead::HINT_ANIMATION_NAME));
 }
 

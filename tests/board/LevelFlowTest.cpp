@@ -1,4 +1,5 @@
 // A level from its first move to its end: the continues of a loss, and the bonus of a win with both ways to skip it.
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/api/IInputManager.h"
 #include "board/api/IScoreManager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/api/EItemType.h"
 #include "board/data/LevelText.h"
 #include "board/data/LevelValidation.h"
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "board/factory/ItemFactory.h"
 #include "board/item/ItemTemplate.h"
 

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/data/LevelText.h"
 #include "board/factory/ItemFactory.h"
@@ -138,12 +139,11 @@ TEST_F(SoakTest, BoardsOfCubesAlwaysComeToRest) {
 }
 
 TEST_F(SoakTest, SoDoesALevelOfEveryKindOfItem) {
-    using enum EItemType;
-    constexpr std::array kMadeInPlay{None, Bead, Rocket, Bomb, Cube};
+    // Cubes and boosts, which have no card, are made in play anyway.
     std::set<int> levels;
-    for (int kind = 0; kind < ITEM_TYPE_COUNT; ++kind) {
-        const auto type = static_cast<EItemType>(kind);
-        if (!IsItemKindRegistered(type) || std::ranges::count(kMadeInPlay, type) > 0) continue;
+    for (const ItemKind& kind : ItemKinds()) {
+        const EItemType type = kind.type;
+        if (!IsItemKindRegistered(type) || kind.card != ECard::Introduced) continue;
         const std::string word(ItemTypeName(type));
         int number = 1;
         while (number <= Level().MaxGameLevel() && LevelSource(number).find(' ' + word) == std::string::npos) ++number;

@@ -1,4 +1,5 @@
 // What the refill brings: queues, spawn groups with their conditions and limits, and the goals' limits.
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/generation/RandomGroup.h"
 #include "support/BoardTest.h"

@@ -1,6 +1,7 @@
 // Every level is read, and checked against what its items need (docs/levels.md) and against the campaign's plan.
 #include <set>
 
+#include "board/api/EItemType.h"
 #include "board/data/LevelText.h"
 #include "board/data/LevelWords.h"
 #include "engine/scene/Assets.h"
@@ -102,10 +103,9 @@ TEST_F(CampaignTest, EveryKindOfItemComesFirstWithItsCardAndThenReturns) {
 
     for (const auto& [level, kind] : cards)
         EXPECT_TRUE(levelsWith[kind].contains(level)) << "the card of level " << level;
-    const std::set exempt{None, Null, Bead, Rocket, Bomb, Cube, FallArrow, Gift, Portal};
-    for (int number = 0; number <= static_cast<int>(BirthCake); ++number) {
-        const auto kind = static_cast<EItemType>(number);
-        if (exempt.contains(kind)) continue;
+    for (const ItemKind& declared : ItemKinds()) {
+        const EItemType kind = declared.type;
+        if (declared.card != ECard::Introduced) continue;
         ASSERT_GE(levelsWith[kind].size(), 4) << ItemTypeName(kind);
         EXPECT_TRUE(cards.contains({*levelsWith[kind].begin(), kind})) << ItemTypeName(kind);
     }

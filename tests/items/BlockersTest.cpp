@@ -1,5 +1,6 @@
 // Blockers whose rules go beyond a count of hits.
 #include "ItemTest.h"
+#include "board/api/EItemType.h"
 #include "framework/events/IEventManager.h"
 #include "items/colored/ColorPot.h"
 #include "items/colored/Potion.h"

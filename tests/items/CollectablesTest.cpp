@@ -1,4 +1,5 @@
 #include "ItemTest.h"
+#include "board/api/EItemType.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"

@@ -1,4 +1,5 @@
 #include "ItemTest.h"
+#include "board/api/EItemType.h"
 #include "items/common/Emitter.h"
 
 namespace yumbo {

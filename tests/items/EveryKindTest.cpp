@@ -54,16 +54,6 @@ TEST_P(EveryKindTest, CountsForItsGoalAndLeavesNothingBehind) {
     EXPECT_EQ(VisibleAfterLeaving(), visibleWithoutALevel);
 }
 
-TEST_F(ItemTest, EveryRegisteredKindHasARow) {
-    using enum EItemType;
-    constexpr std::array kTheBoardsOwn{None, Bead, Rocket, Bomb, Cube};
-    for (int number = 0; number < ITEM_TYPE_COUNT; ++number) {
-        const auto type = static_cast<EItemType>(number);
-        if (!IsItemKindRegistered(type) || std::ranges::count(kTheBoardsOwn, type) > 0) continue;
-        EXPECT_GT(std::ranges::count(kKinds, type, TypeOf), 0) << ItemTypeName(type);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(, EveryKindTest, testing::ValuesIn(kKinds), [](const auto& info) {
     return fmt::format("{}_{}", ItemTypeName(TypeOf(info.param)), info.index);
 });

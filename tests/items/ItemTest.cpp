@@ -1,5 +1,6 @@
 #include "ItemTest.h"
 
+#include "board/api/EItemType.h"
 #include "board/item/IceField.h"
 #include "engine/core/Local.h"
 #include "engine/gfx/Renderer.h"

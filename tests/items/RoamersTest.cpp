@@ -1,5 +1,6 @@
 // What acts by itself after a move: time bombs, pigs, fish, saucers and egg baskets.
 #include "ItemTest.h"
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "items/colored/MovementBomb.h"
 #include "items/roamers/UFO.h"

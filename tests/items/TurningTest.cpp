@@ -1,5 +1,6 @@
 // What changes from move to move: ice, clocks, compasses, ducks and colour-changing cubes.
 #include "ItemTest.h"
+#include "board/api/EItemType.h"
 #include "items/turning/Clock.h"
 
 namespace yumbo {

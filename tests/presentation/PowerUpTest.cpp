@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/cubes/Bead.h"
 #include "presentation/powerups/PowerUpManager.h"

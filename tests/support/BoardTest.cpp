@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/RegisterBoard.h"
+#include "board/api/EItemType.h"
 #include "board/api/IScoreManager.h"
 #include "board/data/LevelText.h"
 #include "board/data/LevelWords.h"

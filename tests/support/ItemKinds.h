@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "board/api/EItemType.h"
 #include "board/api/ICellController.h"
 #include "board/api/IGridManager.h"
 #include "board/factory/ItemFactory.h"
@@ -113,7 +114,8 @@ inline void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.item; }
 inline EItemType TypeOf(const Kind& kind) {
     if (kind.item.ends_with('~')) return EItemType::Bubble;
     if (kind.item.ends_with('!')) return EItemType::Prison;
-    return ItemTypeFromName(kind.item.substr(0, kind.item.find_first_of(":/"))).value();
+    // Null for a word that no kind declares, which the test of the declarations names.
+    return ItemTypeFromName(kind.item.substr(0, kind.item.find_first_of(":/"))).value_or(EItemType::Null);
 }
 
 inline std::string RowsAround(const Kind& kind) {

@@ -1,5 +1,6 @@
 #include "drive/BoardView.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/ICellController.h"
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "board/api/CellGrid.h"
+#include "board/api/EItemType.h"
 #include "board/item/ItemInterfaces.h"
 
 namespace yumbo {

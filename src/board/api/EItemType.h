@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "board/api/ItemKind.h"
 
 namespace yumbo {
 
-// Every kind of board item. The numbers are stored in packed item values, so they never change.
+// Every kind of board item. The numbers are stored in packed item values, so they never change: a new kind goes at
+// the end, and declares its facts beside its class (board/api/ItemKind.h).
 enum class EItemType {
     None,
     Null,
@@ -60,20 +60,7 @@ enum class EItemType {
     Safe,
     Chick,
     Firework,
-    BirthCake
+    BirthCake,
 };
-
-inline constexpr int ITEM_TYPE_COUNT = static_cast<int>(EItemType::BirthCake) + 1;
-
-// The layer of a cell that a kind is made for. `None`: level data cannot place the kind.
-enum class EItemLayer { None, Inside, Fill, Transparent, Lock };
-
-EItemLayer LayerOf(EItemType type);
-
-// True for the kinds that cover 2 x 2 cells and are given as four pieces.
-bool IsFourCellItem(EItemType type);
-
-std::string_view ItemTypeName(EItemType type);
-std::optional<EItemType> ItemTypeFromName(std::string_view name);
 
 }  // namespace yumbo

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "board/api/EItemType.h"
 #include "board/api/ICellController.h"
+#include "board/api/ItemKind.h"
 
 namespace yumbo {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "board/api/EItemType.h"
 #include "board/api/ItemEnums.h"
+#include "board/api/ItemKind.h"
 #include "board/api/PackedBits.h"
 
 namespace yumbo {

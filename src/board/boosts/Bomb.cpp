@@ -1,5 +1,6 @@
 #include "board/boosts/Bomb.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/api/IScoreManager.h"
 #include "board/config/BoostConfigurationData.h"
@@ -18,6 +19,8 @@ constexpr int kBandWidth = 3;
 constexpr int kMinSweepRuns = 16;
 
 }  // namespace
+
+EItemType Bomb::Type() const { return EItemType::Bomb; }
 
 float Bomb::CollectDelay() const { return ConfigData()._bombCollectDelay; }
 

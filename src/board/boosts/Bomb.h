@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view OBJECTS_POOL_PARTICLE_NAME = "ParticleBomb";
     static constexpr std::string_view FOG_POOL_PARTICLE_NAME = "FogParticle";
 
-    EItemType Type() const override { return EItemType::Bomb; }
+    EItemType Type() const override;
     int SubType() const override { return 0; }
     int Priority() const override { return 2; }
     std::string_view BoostName() const override { return BOMB_NAME; }

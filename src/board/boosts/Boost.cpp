@@ -22,7 +22,7 @@ constexpr float kBuiltUpLanding = 0.3333f;
 }  // namespace
 
 const BoostConfigurationData& Boost::ConfigData() {
-    return SharedSettings<BoostConfigurationData>("boostconfiguration");
+    return SharedSettings<BoostConfigurationData>();
 }
 
 void Boost::SetUpItem() {

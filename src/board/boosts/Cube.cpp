@@ -1,5 +1,6 @@
 #include "board/boosts/Cube.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IScoreManager.h"
@@ -31,6 +32,8 @@ ICellController& Pop(CellStack& cells) {
 }
 
 }  // namespace
+
+EItemType Cube::Type() const { return EItemType::Cube; }
 
 void Cube::SetColorType(EColor color) {
     _color = color;

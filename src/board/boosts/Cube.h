@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view OBJECTS_POOL_CUBE_EFFECT = "CubeEffect";
     static constexpr std::string_view OBJECTS_POOL_CUBE_CUBE_EFFECT_NAME = "CubeCubeEffect";
 
-    EItemType Type() const override { return EItemType::Cube; }
+    EItemType Type() const override;
     int SubType() const override { return static_cast<int>(_color); }
     int Priority() const override { return 3; }
     std::string_view BoostName() const override { return CUBE_NAME; }

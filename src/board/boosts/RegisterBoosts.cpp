@@ -1,5 +1,6 @@
 #include "board/boosts/RegisterBoosts.h"
 
+#include "board/api/EItemType.h"
 #include "board/boosts/Bomb.h"
 #include "board/boosts/Cube.h"
 #include "board/boosts/Rocket.h"
@@ -82,6 +83,19 @@ void RegisterBoosts() {
     RegisterItemKind(EItemType::Rocket, GenerateRocket);
     RegisterItemKind(EItemType::Bomb, GenerateBomb);
     RegisterItemKind(EItemType::Cube, GenerateCube);
+}
+
+void DeclareBoosts(ItemKindList& kinds) {
+    // Made in play, so no card introduces them: the tutorials of the first levels do.
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Bomb, .word = "Bomb", .layer = Inside, .card = NoCard, .goal = GoalEntry("BoostSprites", 1)},
+        {.type = EItemType::Rocket, .word = "Rocket", .layer = Inside, .card = NoCard, .goal = GoalEntry("BoostSprites", 0)},
+        {.type = EItemType::Cube, .word = "Cube", .layer = Inside, .card = NoCard, .goal = GoalEntry("BoostSprites", 2)},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -1,5 +1,6 @@
 #include "board/boosts/Rocket.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/api/IScoreManager.h"
 #include "board/config/BoostConfigurationData.h"
@@ -17,6 +18,8 @@ constexpr int kLongestFlight = PLAY_SIZE - 1;
 constexpr int kMaxCrossScoreItems = 9;
 
 }  // namespace
+
+EItemType Rocket::Type() const { return EItemType::Rocket; }
 
 void Rocket::SetRocketType(ETypeRoket type) {
     _type = type;

@@ -10,7 +10,7 @@ class Rocket final : public Boost {
 public:
     static constexpr std::string_view OBJECTS_POOL_PARTICLE_ROCKET = "RocketParticle";
 
-    EItemType Type() const override { return EItemType::Rocket; }
+    EItemType Type() const override;
     int SubType() const override { return static_cast<int>(_type); }
     int Priority() const override { return 1; }
     std::string_view BoostName() const override { return ROCKET_NAME; }

@@ -1,5 +1,6 @@
 #include "board/cell/CellController.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/boosts/Boost.h"
 #include "board/cell/CellView.h"

@@ -1,4 +1,4 @@
-// The timings (seconds) and reaches (cells) of the boosts: the settings asset "boostconfiguration".
+// The timings (seconds) and reaches (cells) of the boosts: a settings asset.
 #pragma once
 
 #include "engine/core/Record.h"
@@ -6,6 +6,8 @@
 namespace yumbo {
 
 struct BoostConfigurationData {
+    static constexpr const char* kAssetName = "boostconfiguration";
+
     float _boostRemoveDelay = 0.1f;  // From the end of a blast to its release.
     float _rocketDestroyInterval = 0.04f;
     float _bombCollectDelay = 0.2f;  // From being hit to firing.

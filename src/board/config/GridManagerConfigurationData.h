@@ -1,4 +1,4 @@
-// The board's layout in world units, and the templates that it is made of: the settings asset "GridManagerData".
+// The board's layout in world units, and the templates that it is made of.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 namespace yumbo {
 
 struct GridManagerConfigurationData {
+    static constexpr const char* kAssetName = "GridManagerData";
     static constexpr const char* kTemplateBundle = "board";
 
     Vec2 _gridPivot{0, -0.42f};

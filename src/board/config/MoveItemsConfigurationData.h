@@ -1,10 +1,10 @@
-// The curves of items that fly to the goal panel themselves: the settings asset "MoveItemsConfigurationData".
+// The curves of items that fly to the goal panel themselves.
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
-#include "board/api/EItemType.h"
+#include "board/api/ItemKind.h"
 #include "engine/anim/Curve.h"
 #include "engine/core/Record.h"
 
@@ -12,15 +12,17 @@ namespace yumbo {
 
 // The two speed curves must stay positive, or a flight never ends.
 struct ItemAnimationConfig {
-    EItemType _itemType = EItemType::None;
-    Curve _speedCurve;     // Legs a second, while rising.
-    Curve _speed2Curve;    // The same, on the way to the goal.
-    Curve _rotationCurve;  // Over the second leg.
-    Curve _scaleCurve;     // Over both legs.
+    EItemType _itemType{};  // None
+    Curve _speedCurve;      // Legs a second, while rising.
+    Curve _speed2Curve;     // The same, on the way to the goal.
+    Curve _rotationCurve;   // Over the second leg.
+    Curve _scaleCurve;      // Over both legs.
 };
 RECORD(ItemAnimationConfig, _itemType, _speedCurve, _speed2Curve, _rotationCurve, _scaleCurve)
 
 struct MoveItemsConfigurationData {
+    static constexpr const char* kAssetName = "MoveItemsConfigurationData";
+
     std::vector<ItemAnimationConfig> _itemAnimationConfigs;
 
     // The first entry serves the kinds that have none of their own.

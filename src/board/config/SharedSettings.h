@@ -12,7 +12,7 @@ namespace yumbo {
 
 // The one settings asset of type T, loaded at its first use and then kept. Throws if there is no such asset.
 template <class T>
-const T& SharedSettings(const char* name) {
+const T& SharedSettings(const char* name = T::kAssetName) {
     auto& settings = Local<std::shared_ptr<const T>>();
     if (!settings) settings = BoardServices::Configuration().GetConfigurationObject<T>(name);
     if (!settings) throw std::runtime_error(std::string("The settings asset is missing: ") + name);

@@ -1,5 +1,6 @@
 #include "board/cubes/Bead.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/api/IScoreManager.h"
@@ -22,6 +23,8 @@ constexpr std::array CLIP_NAMES{EClipName::BeadBlast1, EClipName::BeadBlast2, EC
                                 EClipName::BeadBlast4};
 
 }  // namespace
+
+EItemType Bead::Type() const { return EItemType::Bead; }
 
 EExcuteResult Bead::Execute(ICellController* cell) {
     if (Visuals().IsBoostInMergin()) {

@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view ITEM_GETING_SMALL = "ItemGetingSmall";
     static constexpr std::string_view HINT_ANIMATION_NAME = "BeadHintBeat";
 
-    EItemType Type() const override { return EItemType::Bead; }
+    EItemType Type() const override;
     int SubType() const override { return static_cast<int>(_toyColor); }
     bool InstanceCollecting() const override { return false; }
     bool IsPutCellMask() const override { return true; }

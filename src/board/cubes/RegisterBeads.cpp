@@ -1,5 +1,6 @@
 #include "board/cubes/RegisterBeads.h"
 
+#include "board/api/EItemType.h"
 #include "board/cubes/Bead.h"
 #include "board/factory/ItemFactory.h"
 #include "board/item/ItemTemplate.h"
@@ -27,6 +28,17 @@ void RegisterBeads() {
     RegisterItemKind(EItemType::None, [](const ItemOrder& order) -> Item& {
         return GenerateBead(order, static_cast<EColor>(Random::Range(1, COLOR_COUNT + 1)));
     });
+}
+
+void DeclareBeads(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::None, .word = "None", .layer = Inside, .card = NoCard, .goal = kNoGoalPicture},
+        {.type = EItemType::Bead, .word = "Bead", .layer = Inside, .card = NoCard, .goal = GoalBySubType("BeadSprites", -1)},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -16,13 +16,13 @@ public:
     static constexpr uint32_t CELL_PORTAL_ID_FILTER = 0x1F8000;
 
     // What an editor shows in each layer. The board is built from the packed word and the level's item lists instead.
-    EItemType InsideItemType = EItemType::None;
+    EItemType InsideItemType{};  // None
     uint32_t InsideItemSubtype = 0;
     uint32_t InsideItemMetaData = 0;
-    EItemType FillItemType = EItemType::None;
+    EItemType FillItemType{};
     uint32_t FillItemSubtype = 0;
     uint32_t FillItemMetaData = 0;
-    EItemType TransparentItemType = EItemType::None;
+    EItemType TransparentItemType{};
     uint32_t TransparentItemData = 0;
 
     constexpr CellData() = default;

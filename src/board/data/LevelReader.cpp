@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "board/api/CellGrid.h"
+#include "board/api/EItemType.h"
 #include "board/data/LevelText.h"
 #include "board/data/LevelValidation.h"
 #include "board/data/LevelWords.h"

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "board/api/EItemType.h"
 #include "board/api/GridIndex.h"
 
 namespace yumbo::level_words {

@@ -1,5 +1,6 @@
 #include "board/data/RandomGroupData.h"
 
+#include "board/api/EItemType.h"
 #include "engine/core/Random.h"
 
 namespace yumbo {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Bomb.h"
@@ -16,7 +17,7 @@ namespace yumbo {
 namespace {
 
 struct ItemMakers {
-    std::array<ItemMaker, ITEM_TYPE_COUNT> byType;
+    std::array<ItemMaker, ItemData::ITEM_TYPE_FILTER + 1> byType;  // Every number that a packed item can hold.
 };
 
 ItemMaker& MakerOf(EItemType type) { return Local<ItemMakers>().byType.at(static_cast<size_t>(type)); }

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "board/api/EItemType.h"
+#include "board/api/ItemKind.h"
 
 namespace yumbo {
 

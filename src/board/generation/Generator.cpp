@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/cell/CellFactory.h"
@@ -141,5 +142,10 @@ int Generator::GetCountItemInGrid(EItemType type) const {
     constexpr EItemType planted[] = {Ball, Doll, Bubble, Pig, ChocolateRabbit, Pumpkin, UFO, Gum};
     return std::ranges::count(planted, type) > 0 ? _counts.Of(type) : 0;
 }
+
+void Generator::OnClockCollect() { _counts.Remove(EItemType::Clock); }
+void Generator::OnSnowyCollect() { _counts.Remove(EItemType::Snowy); }
+void Generator::OnJamjarCollect() { _counts.Remove(EItemType::JamJar); }
+void Generator::OnCompassCollect() { _counts.Remove(EItemType::Compass); }
 
 }  // namespace yumbo

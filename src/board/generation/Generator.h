@@ -55,10 +55,10 @@ public:
     void ConsumeCakePocket() { _limits.ConsumeCakePocket(); }
 
     // These four kinds have no collect event.
-    void OnClockCollect() { _counts.Remove(EItemType::Clock); }
-    void OnSnowyCollect() { _counts.Remove(EItemType::Snowy); }
-    void OnJamjarCollect() { _counts.Remove(EItemType::JamJar); }
-    void OnCompassCollect() { _counts.Remove(EItemType::Compass); }
+    void OnClockCollect();
+    void OnSnowyCollect();
+    void OnJamjarCollect();
+    void OnCompassCollect();
     // For the kinds that other items plant on the board; 0 for the rest.
     int GetCountItemInGrid(EItemType type) const;
 

@@ -1,6 +1,7 @@
 // The boosts that come from outside the board: before a level, with a continue, and for the moves left at a win.
 #include <algorithm>
 
+#include "board/api/EItemType.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Bomb.h"
 #include "board/boosts/Cube.h"

@@ -1,6 +1,7 @@
 // What drops into the board: fall-arrow queues first, then the spawn groups, held back by the goals.
 #include <algorithm>
 
+#include "board/api/EItemType.h"
 #include "board/api/ILevelManager.h"
 #include "board/factory/ItemFactory.h"
 #include "board/generation/ChanceManager.h"

@@ -1,5 +1,6 @@
 #include "board/generation/GoalLimits.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/IObjective.h"
 
 namespace yumbo {

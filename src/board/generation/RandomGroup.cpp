@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "board/api/EItemType.h"
 #include "board/item/ItemHooks.h"
 #include "board/level/LeagueMoves.h"
 #include "engine/core/Local.h"

@@ -31,7 +31,8 @@ T* OnTop(const ICellController& cell) {
 
 Analyzer::Analyzer(const CellGrid& grid)
     : _grid(grid),
-      _configData(Configuration().GetConfigurationObject<LevelManagerConfigurationData>("LevelManagerConfiguration")) {
+      _configData(Configuration().GetConfigurationObject<LevelManagerConfigurationData>(
+          LevelManagerConfigurationData::kAssetName)) {
     if (!_configData) Log::Error("there is no level manager configuration");
 
     const Callback<> stopHint = Bind(this, &Analyzer::StopHint);

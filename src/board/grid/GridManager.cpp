@@ -46,7 +46,8 @@ Task<> GridManager::Initialization() {
 void GridManager::LoadGridResources() {
     const auto configuration = CServiceLocator::Resolve<IConfigurationManager>();
     if (!configuration) return Log::Error("grid configuration manager is null");
-    _configData = configuration->GetConfigurationObject<GridManagerConfigurationData>("GridManagerData");
+    _configData =
+        configuration->GetConfigurationObject<GridManagerConfigurationData>(GridManagerConfigurationData::kAssetName);
     if (!_configData) Log::Error("there is no grid manager configuration");
 }
 

@@ -1,4 +1,5 @@
 // The grid manager's ways of putting items on the board: on request, as spreading ice, and on random cells.
+#include "board/api/EItemType.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Boost.h"
 #include "board/factory/ItemFactory.h"

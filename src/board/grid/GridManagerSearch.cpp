@@ -2,6 +2,7 @@
 // still being walked.
 #include <algorithm>
 
+#include "board/api/EItemType.h"
 #include "board/boosts/Boost.h"
 #include "board/cubes/Bead.h"
 #include "board/grid/GridManager.h"

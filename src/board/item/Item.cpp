@@ -1,5 +1,6 @@
 #include "board/item/Item.h"
 
+#include "board/api/EItemType.h"
 #include "board/config/MoveItemsConfigurationData.h"
 #include "board/config/SharedSettings.h"
 #include "engine/anim/Animation.h"
@@ -27,8 +28,7 @@ void Item::SetStartData() {
 
 void Item::SetUpItem() {
     if (!_hasCustomMoveToGoal) return;
-    _itemAnimationConfig =
-        &SharedSettings<MoveItemsConfigurationData>("MoveItemsConfigurationData").GetItemCurve(EItemType::None);
+    _itemAnimationConfig = &SharedSettings<MoveItemsConfigurationData>().GetItemCurve(EItemType::None);
 }
 
 void Item::OnActive(ICellController& parentCell) { _parentCell = &parentCell; }

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "board/api/BoardServices.h"
-#include "board/api/EItemType.h"
+#include "board/api/ItemKind.h"
 #include "board/item/GoalFlight.h"
 #include "board/item/ItemInterfaces.h"
 #include "engine/core/Callback.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/api/EItemType.h"
 #include "board/api/IExecutionOrderManager.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IScoreManager.h"

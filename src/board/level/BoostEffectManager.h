@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "board/api/IBoostEffectManager.h"
 #include "board/level/LevelSettings.h"
 #include "engine/core/Object.h"

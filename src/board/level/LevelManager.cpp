@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/config/SharedSettings.h"
 #include "board/grid/GridManager.h"

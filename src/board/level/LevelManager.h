@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/data/LevelData.h"

@@ -1,4 +1,5 @@
 // A won level: the logo, the bonus for the moves left, the record, the celebration, and the two ways to skip them.
+#include "board/api/EItemType.h"
 #include "board/boosts/Boost.h"
 #include "board/grid/GridManager.h"
 #include "board/level/LevelManager.h"

@@ -13,13 +13,15 @@
 namespace yumbo {
 
 struct AudioConfigurationData {
+    static constexpr const char* kAssetName = "AudioConfiguration";
+
     // In decibels.
-    float MaxMusicVolume = 1;
+    float MaxMusicVolume = -3;
     float MaxSFXVolume = 3;
     float MinVolume = -80;
 
-    int OnShotReserveCount = 1;
-    float LoopAudioFadeSpeed = 1;
+    int OnShotReserveCount = 12;
+    float LoopAudioFadeSpeed = 4;
 };
 RECORD(AudioConfigurationData, MaxMusicVolume, MaxSFXVolume, MinVolume, OnShotReserveCount, LoopAudioFadeSpeed)
 

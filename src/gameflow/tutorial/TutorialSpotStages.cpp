@@ -1,4 +1,5 @@
 // What each kind of stage shows, and what ends it. A stage that the player could not get past ends the tutorial.
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
 #include "board/data/CellData.h"

@@ -1,6 +1,7 @@
 // A hen with a number of lives, which only boosts and power-ups take. She is the item of the kind `Pig`.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

@@ -1,6 +1,7 @@
 // Wrapped gum falls with the cubes. The first hit unwraps it, and it sticks to its cell; the second clears it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

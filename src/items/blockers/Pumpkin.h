@@ -1,6 +1,7 @@
 // Falls with the cubes and takes three hits: the first carves its face, the second lights it, the third bursts it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

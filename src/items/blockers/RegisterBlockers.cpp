@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "framework/pools/PoolRegistry.h"
 #include "items/RegisterItems.h"
 #include "items/blockers/Chicken.h"
@@ -114,6 +115,20 @@ void RegisterBlockers() {
     RegisterPumpkin();
     RegisterSafe();
     RegisterSnowy();
+}
+
+void DeclareBlockers(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Gum, .word = "Gum", .layer = Inside, .card = Introduced, .goal = GoalBySubType("GumSprites")},
+        {.type = EItemType::Pig, .word = "Pig", .layer = Inside, .card = Introduced, .goal = GoalEntry("ChickenSprites")},
+        {.type = EItemType::Pumpkin, .word = "Pumpkin", .layer = Inside, .card = Introduced, .goal = GoalBySubType("PumpkinSprites")},
+        {.type = EItemType::Safe, .word = "Safe", .layer = Fill, .card = Introduced, .goal = GoalBySubType("SafeSprites")},
+        {.type = EItemType::Snowy, .word = "Snowy", .layer = Fill, .card = Introduced, .goal = GoalEntry("SnowySprites")},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -1,6 +1,7 @@
 // Chained to its cell until the first hit opens it. From then on it falls, and a second hit breaks it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

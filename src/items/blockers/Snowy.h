@@ -1,6 +1,7 @@
 // A penguin snowed in on its cell. Three hits dig it out, and the fourth sets it free.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

@@ -1,6 +1,7 @@
 // A beach ball: it falls with the cubes and bursts at any hit. Levels place it, and ball cannons fire it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

@@ -1,6 +1,7 @@
 // A birthday cake with three candles. Each hit blows one out, and the fourth collects the cake.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

@@ -1,6 +1,7 @@
 // A jar of sweets that breaks beside a group of its own colour, or under any boost.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

@@ -1,6 +1,7 @@
 // A chick that hatches over three hits, and at the fourth flies to the goal panel as a picture.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

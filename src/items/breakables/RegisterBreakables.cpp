@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/breakables/Ball.h"
 #include "items/breakables/BirthCake.h"
@@ -74,6 +75,19 @@ void RegisterBreakables() {
     RegisterChick();
     RegisterBirthCake();
     RegisterCandyJar();
+}
+
+void DeclareBreakables(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Ball, .word = "Ball", .layer = Inside, .card = Introduced, .goal = GoalEntry(kOtherItemSprites)},
+        {.type = EItemType::Chick, .word = "Chick", .layer = Inside, .card = Introduced, .goal = GoalBySubType("ChickSprites")},
+        {.type = EItemType::BirthCake, .word = "BirthCake", .layer = Inside, .card = Introduced, .goal = GoalBySubType("BirthCakeSprites")},
+        {.type = EItemType::CandyJar, .word = "CandyJar", .layer = Inside, .card = Introduced, .goal = GoalBySubType("CandyJarSprites")},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

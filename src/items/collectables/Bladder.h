@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "items/common/GoalMover.h"
 
 namespace yumbo {

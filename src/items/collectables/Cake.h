@@ -1,6 +1,7 @@
 // A cake on its way down to a pocket. Nothing can hit it; one that misses every pocket is lost at the bottom.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

@@ -2,6 +2,7 @@
 // settled, and then flies to the goal panel. Nothing can hit it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/GoalMover.h"
 
 namespace yumbo {

@@ -1,6 +1,7 @@
 // A toy that nothing can hit. It is collected when it has fallen to the bottom of its column.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 #include "presentation/api/EDollsType.h"
 

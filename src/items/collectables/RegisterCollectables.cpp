@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "engine/anim/Animator.h"
 #include "items/RegisterItems.h"
 #include "items/collectables/Bladder.h"
@@ -119,6 +120,19 @@ void RegisterCollectables() {
     RegisterBladder();
     RegisterCakes();
     RegisterDragon();
+}
+
+void DeclareCollectables(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Doll, .word = "Doll", .layer = Inside, .card = Introduced, .goal = GoalBySubType("DollsSprites", -1)},
+        {.type = EItemType::Bladder, .word = "Bladder", .layer = Inside, .card = Introduced, .goal = GoalBySubType("BladderMainSprites")},
+        {.type = EItemType::CakePocket, .word = "CakePocket", .layer = Inside, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 15)},
+        {.type = EItemType::Dragon, .word = "Dragon", .layer = Fill, .card = Introduced, .goal = GoalBySubType("DragonSprites"), .coversFourCells = true},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

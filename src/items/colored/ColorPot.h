@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "board/api/ItemData.h"
 #include "items/common/BoardItem.h"
 

@@ -2,6 +2,7 @@
 // cleared like any cube of its colour, but counts for no goal.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "board/cubes/Bead.h"
 
 namespace yumbo {

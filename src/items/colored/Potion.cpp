@@ -1,5 +1,6 @@
 #include "items/colored/Potion.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/ILevelManager.h"
 #include "board/data/RandomGroupData.h"
 #include "engine/anim/Animation.h"

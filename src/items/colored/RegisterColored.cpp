@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "board/item/ItemHooks.h"
 #include "engine/core/Local.h"
 #include "engine/text/TextRenderer.h"
@@ -149,6 +150,19 @@ void RegisterColored() {
     RegisterSpinner();
     RegisterColorPot();
     RegisterPotion();
+}
+
+void DeclareColored(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::BombBead, .word = "BombBead", .layer = Inside, .card = Introduced, .goal = kNoGoalPicture},
+        {.type = EItemType::Spinner, .word = "Spinner", .layer = Fill, .card = Introduced, .goal = GoalChosenBy(kOtherItemSprites, [](int subType) { return subType == 5 ? 5 : 8; })},
+        {.type = EItemType::ColorPot, .word = "ColorPot", .layer = Fill, .card = Introduced, .goal = GoalEntry("PotSprites")},
+        {.type = EItemType::Potion, .word = "Potion", .layer = Inside, .card = Introduced, .goal = GoalEntry("PotionSprites")},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -19,7 +19,7 @@ constexpr float kMaxTakeOffDelay = 0.1f;
 
 void GoalMover::SetUpItem() {
     _itemAnimationConfig =
-        &SharedSettings<MoveItemsConfigurationData>("MoveItemsConfigurationData").GetItemCurve(Type());
+        &SharedSettings<MoveItemsConfigurationData>().GetItemCurve(Type());
 }
 
 void GoalMover::CollectAndFly() {

@@ -1,6 +1,7 @@
 // A painted crate, which only groups of its own colour hit. Boosts hit it like any crate.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/crates/Lego.h"
 
 namespace yumbo {

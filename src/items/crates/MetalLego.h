@@ -1,6 +1,7 @@
 // A steel crate. Groups leave no mark on it; one boost or power-up breaks it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

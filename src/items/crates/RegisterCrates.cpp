@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/crates/ColorLego.h"
@@ -41,6 +42,18 @@ void RegisterCrates() {
     RegisterBreakEffect(MetalLego::PARTICLE_NAME,
                         {.pieces = {"items/bolt", "fx/shard"}, .colors = {0xf4f7ff, 0xc3cbe6, 0x7d86ad}, .count = 12});
     RegisterItemKind<MetalLego>(EItemType::MetalLego, "MetalLego", [](MetalLego&, const ItemOrder&) {});
+}
+
+void DeclareCrates(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Lego, .word = "Lego", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 1)},
+        {.type = EItemType::ColorLego, .word = "ColorLego", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 4)},
+        {.type = EItemType::MetalLego, .word = "MetalLego", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 13)},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

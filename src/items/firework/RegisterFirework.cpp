@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/firework/Firework.h"
@@ -39,6 +40,16 @@ void RegisterFirework() {
         if (order.metaData == 3) box.ResetItem(order.subType);
         return box;
     });
+}
+
+void DeclareFirework(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Firework, .word = "Firework", .layer = Fill, .card = Introduced, .goal = GoalBySubType("FireworkSprites"), .coversFourCells = true},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

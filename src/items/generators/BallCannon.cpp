@@ -1,5 +1,6 @@
 #include "items/generators/BallCannon.h"
 
+#include "board/api/EItemType.h"
 #include "engine/anim/Animation.h"
 #include "framework/pools/IObjectsPool.h"
 #include "gameflow/api/IAudioManager.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "items/common/Emitter.h"
 
 namespace yumbo {

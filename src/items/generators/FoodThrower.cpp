@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "board/api/EItemType.h"
 #include "engine/anim/Animation.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Node.h"

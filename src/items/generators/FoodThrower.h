@@ -2,6 +2,7 @@
 // it never lands in a bottom row or in a column that a pot blocks.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Emitter.h"
 #include "presentation/api/EDollsType.h"
 

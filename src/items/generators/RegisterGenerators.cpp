@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/generators/BallCannon.h"
@@ -113,6 +114,18 @@ void RegisterGenerators() {
     RegisterItemPool<FoodThrower>("FoodThrower", kItemPoolSize, "items/plinth", DressFoodThrower);
     RegisterItemKind<FoodThrower>(EItemType::FoodThrower, "FoodThrower",
                                   [](FoodThrower& pot, const ItemOrder&) { pot.SetData(); });
+}
+
+void DeclareGenerators(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::BallGenerator, .word = "BallGenerator", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+        {.type = EItemType::BubbleGenerator, .word = "BubbleGenerator", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 11)},
+        {.type = EItemType::FoodThrower, .word = "FoodThrower", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

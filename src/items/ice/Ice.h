@@ -2,6 +2,7 @@
 // cells of the IceField.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

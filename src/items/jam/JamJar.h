@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

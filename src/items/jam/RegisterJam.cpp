@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/jam/JamJar.h"
@@ -37,6 +38,16 @@ void RegisterJam() {
         jar.Setup(order.groupIndex);
         order.CountOnBoard();
     });
+}
+
+void DeclareJam(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::JamJar, .word = "JamJar", .layer = Fill, .card = Introduced, .goal = GoalBySubType("JamJarSprites")},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "board/api/EItemType.h"
 #include "items/common/FourCellItem.h"
 
 namespace yumbo {

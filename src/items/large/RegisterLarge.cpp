@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "framework/pools/PoolRegistry.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
@@ -120,6 +121,19 @@ void RegisterLarge() {
     RegisterHanoi();
     RegisterPepsiBox();
     RegisterStatue();
+}
+
+void DeclareLarge(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Hanoi, .word = "Hanoi", .layer = Fill, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 14), .coversFourCells = true},
+        {.type = EItemType::PepsiBox, .word = "PepsiBox", .layer = Fill, .card = Introduced, .goal = GoalEntry("ColorPepsiBoxSprites", 2), .coversFourCells = true},
+        {.type = EItemType::ColorPepsiBox, .word = "ColorPepsiBox", .layer = None, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 7)},
+        {.type = EItemType::Statue, .word = "Statue", .layer = Fill, .card = Introduced, .goal = GoalBySubType("StatueSprites"), .coversFourCells = true},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -1,6 +1,7 @@
 // A stone owl on 2 x 2 cells, which groups cannot harm. Two boosts or power-ups crack it, and the third breaks it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/FourCellItem.h"
 
 namespace yumbo {

@@ -2,6 +2,7 @@
 // generators and soap blow more.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

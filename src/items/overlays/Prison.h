@@ -1,6 +1,7 @@
 // A cage over a cell's item, which cannot be tapped, matched, hit or moved until one hit of any kind breaks the cage.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/overlays/Bubble.h"
@@ -19,6 +20,17 @@ void RegisterOverlays() {
     RegisterItemPool<Prison>("Prison", kItemPoolSize, "items/prison");
     RegisterBreakEffect(Prison::PARTICLE_PRISON_NAME, {.pieces = {"items/prison_bar"}, .count = 6, .size = 0.28f});
     RegisterItemKind<Prison>(EItemType::Prison, "Prison", [](Prison&, const ItemOrder&) {});
+}
+
+void DeclareOverlays(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Bubble, .word = "Bubble", .layer = Transparent, .card = Introduced, .goal = GoalChosenBy(kOtherItemSprites, [](int subType) { return subType == 0 ? 2 : 12; })},
+        {.type = EItemType::Prison, .word = "Prison", .layer = Lock, .card = Introduced, .goal = GoalEntry(kOtherItemSprites, 3)},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

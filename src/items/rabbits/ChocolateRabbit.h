@@ -1,6 +1,7 @@
 // Falls with the cubes. The first hit takes off its foil, and the second collects it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/Breakable.h"
 
 namespace yumbo {

@@ -1,5 +1,6 @@
 #include "items/rabbits/RabbitGenerator.h"
 
+#include "board/api/EItemType.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Local.h"
 #include "engine/core/Wait.h"

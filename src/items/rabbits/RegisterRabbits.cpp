@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "board/item/ItemHooks.h"
 #include "engine/core/Local.h"
 #include "items/RegisterItems.h"
@@ -61,6 +62,17 @@ void RegisterRabbitGenerator() {
 void RegisterRabbits() {
     RegisterChocolateRabbit();
     RegisterRabbitGenerator();
+}
+
+void DeclareRabbits(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::ChocolateRabbit, .word = "ChocolateRabbit", .layer = Inside, .card = Introduced, .goal = GoalEntry("ChocolateRabbitSprites", 1)},
+        {.type = EItemType::RabitGenerator, .word = "RabitGenerator", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

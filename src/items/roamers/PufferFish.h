@@ -2,6 +2,7 @@
 // has not fallen, it swims one cell up.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/GoalMover.h"
 
 namespace yumbo {

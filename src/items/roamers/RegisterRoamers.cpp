@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "engine/anim/Animator.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
@@ -97,6 +98,18 @@ void RegisterRoamers() {
     RegisterSwapperPig();
     RegisterPufferFish();
     RegisterUfo();
+}
+
+void DeclareRoamers(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::SwapperPig, .word = "SwapperPig", .layer = Inside, .card = Introduced, .goal = GoalEntry("SwapperPigSprites")},
+        {.type = EItemType::PufferFish, .word = "PufferFish", .layer = Inside, .card = Introduced, .goal = GoalBySubType("PufferFishSprites")},
+        {.type = EItemType::UFO, .word = "UFO", .layer = Inside, .card = Introduced, .goal = GoalEntry("UFOSprites", 2)},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

@@ -1,6 +1,7 @@
 // A pig that only boosts and power-ups catch. After every move, each pig trades places with a cube beside it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/BoardItem.h"
 
 namespace yumbo {

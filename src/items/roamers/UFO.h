@@ -2,6 +2,7 @@
 // it, it switches off again.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/GoalMover.h"
 
 namespace yumbo {

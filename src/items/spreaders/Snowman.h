@@ -1,6 +1,7 @@
 // Breaks at any hit and freezes its cell. That ice does not raise the ice goal.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "items/spreaders/Spreader.h"
 

@@ -1,6 +1,7 @@
 // Breaks at any hit and blows a bubble onto its own cell and each of the eight around it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/spreaders/Spreader.h"
 
 namespace yumbo {

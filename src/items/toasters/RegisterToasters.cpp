@@ -1,3 +1,4 @@
+#include "board/api/EItemType.h"
 #include "items/RegisterItems.h"
 #include "items/common/ItemKit.h"
 #include "items/toasters/ColorToaster.h"
@@ -32,6 +33,17 @@ void RegisterToasters() {
     RegisterItemKind<ColorToaster>(
         EItemType::ColorToaster, "ColorToaster",
         [](ColorToaster& toaster, const ItemOrder& order) { toaster.SetData(order.Color()); });
+}
+
+void DeclareToasters(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Toaster, .word = "Toaster", .layer = Fill, .card = Introduced, .goal = GoalBySubType("ToasterSprites")},
+        {.type = EItemType::ColorToaster, .word = "ColorToaster", .layer = Fill, .card = Introduced, .goal = kNoGoalPicture},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

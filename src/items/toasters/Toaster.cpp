@@ -1,5 +1,6 @@
 #include "items/toasters/Toaster.h"
 
+#include "board/api/EItemType.h"
 #include "board/api/ILevelManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Random.h"

@@ -1,6 +1,7 @@
 // A fixed cuckoo clock. One hit opens it and a second collects it, but it closes again in a move that does not hit it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "items/common/GoalMover.h"
 
 namespace yumbo {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "board/cubes/Bead.h"
 
 namespace yumbo {

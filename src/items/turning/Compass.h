@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/api/EItemType.h"
 #include "engine/anim/Tween.h"
 #include "items/common/BoardItem.h"
 

@@ -1,6 +1,7 @@
 // Dives and surfaces by turns, once a move. On the surface any hit collects it; under water nothing can touch it.
 #pragma once
 
+#include "board/api/EItemType.h"
 #include "engine/core/Signal.h"
 #include "items/common/GoalMover.h"
 

@@ -1,4 +1,5 @@
 // The kinds that change from one move to the next.
+#include "board/api/EItemType.h"
 #include "board/item/ItemHooks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Local.h"
@@ -133,6 +134,19 @@ void RegisterTurning() {
     RegisterCompass();
     RegisterDuck();
     RegisterColorChangeableBead();
+}
+
+void DeclareTurning(ItemKindList& kinds) {
+    using enum EItemLayer;
+    using enum ECard;
+    // clang-format off
+    kinds.insert(kinds.end(), {
+        {.type = EItemType::Clock, .word = "Clock", .layer = Fill, .card = Introduced, .goal = GoalBySubType("ClockSprites")},
+        {.type = EItemType::Compass, .word = "Compass", .layer = Inside, .card = Introduced, .goal = GoalBySubType("CompassSprites")},
+        {.type = EItemType::Duck, .word = "Duck", .layer = Inside, .card = Introduced, .goal = GoalBySubType("DuckSprites")},
+        {.type = EItemType::ColorChangeableBead, .word = "ColorChangeableBead", .layer = Inside, .card = Introduced, .goal = GoalBySubType("ColorChanageableBeadSprites")},
+    });
+    // clang-format on
 }
 
 }  // namespace yumbo

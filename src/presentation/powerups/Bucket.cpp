@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IScoreManager.h"
 #include "board/cubes/Bead.h"

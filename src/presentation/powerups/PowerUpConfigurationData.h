@@ -1,4 +1,4 @@
-// The settings asset "PowerUpConfiguration". Times are seconds; they match the tools' animations.
+// How the power-ups move, as a settings asset. Times are seconds; they match the tools' animations.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@
 namespace yumbo {
 
 struct PowerUpConfigurationData {
+    static constexpr const char* kAssetName = "PowerUpConfiguration";
+
     // The class of each power-up, by EPowerUpType.
     std::vector<std::string> _powerUpObjects;
     // The pizza cutter: before the first cell, and between two.

@@ -63,7 +63,7 @@ void PowerUpManager::Initialization() {
 void PowerUpManager::LoadConfiguration() {
     const auto configuration = CServiceLocator::Resolve<IConfigurationManager>();
     if (!configuration) return Log::Warning("IConfigurationManager is null in script PowerUpManager");
-    _configData = configuration->GetConfigurationObject<PowerUpConfigurationData>("PowerUpConfiguration");
+    _configData = configuration->GetConfigurationObject<PowerUpConfigurationData>(PowerUpConfigurationData::kAssetName);
     if (!_configData) Log::Warning("Power up manager Configuration is null");
 }
 

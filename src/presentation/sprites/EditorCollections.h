@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/api/EItemType.h"
 #include "board/api/ItemEnums.h"
+#include "board/api/ItemKind.h"
 #include "engine/core/Record.h"
 #include "engine/gfx/Sprite.h"
 
@@ -34,7 +34,7 @@ RECORD(CellCollectionEditor, _collection)
 struct ToyTextureData {
     std::string texture;
     EColor color = EColor::None;
-    EItemType itemType = EItemType::None;
+    EItemType itemType{};  // None
     bool isStatic = false;
     bool hasMetaData = false;
     uint32_t metaData = 0;

@@ -19,65 +19,6 @@ constexpr const char* kAchievementCollectionName = "AchievemenetCollection";
 constexpr int kNoBadgeEntry = 29;
 constexpr int kFirstDailyGlowEntry = 9;
 
-// Where a kind's goal picture is: at `entry`, to which some kinds add their sub-type.
-struct GoalPicture {
-    EItemType type;
-    const char* collection;
-    int entry = 0;
-    bool addsSubType = false;
-};
-
-constexpr GoalPicture BySubType(EItemType type, const char* collection, int offset = 0) {
-    return {type, collection, offset, true};
-}
-
-constexpr const char* kOtherItems = "OtherItemSprite";
-
-constexpr GoalPicture kGoalPictures[] = {
-    {EItemType::Ball, kOtherItems, 0},
-    {EItemType::Lego, kOtherItems, 1},
-    {EItemType::Prison, kOtherItems, 3},
-    {EItemType::ColorLego, kOtherItems, 4},
-    {EItemType::ColorPepsiBox, kOtherItems, 7},
-    {EItemType::Ice, kOtherItems, 9},
-    {EItemType::BubbleGenerator, kOtherItems, 11},
-    {EItemType::MetalLego, kOtherItems, 13},
-    {EItemType::Hanoi, kOtherItems, 14},
-    {EItemType::CakePocket, kOtherItems, 15},
-    {EItemType::Rocket, "BoostSprites", 0},
-    {EItemType::Bomb, "BoostSprites", 1},
-    {EItemType::Cube, "BoostSprites", 2},
-    {EItemType::Pig, "ChickenSprites", 0},
-    {EItemType::ColorPot, "PotSprites", 0},
-    {EItemType::ChocolateRabbit, "ChocolateRabbitSprites", 1},
-    {EItemType::PepsiBox, "ColorPepsiBoxSprites", 2},
-    {EItemType::SnowMan, "SnowmanSprites", 0},
-    {EItemType::UFO, "UFOSprites", 2},
-    {EItemType::SwapperPig, "SwapperPigSprites", 0},
-    {EItemType::Soap, "SoapSprites", 0},
-    {EItemType::Potion, "PotionSprites", 0},
-    {EItemType::Snowy, "SnowySprites", 0},
-    BySubType(EItemType::Bead, "BeadSprites", -1),
-    BySubType(EItemType::Doll, "DollsSprites", -1),
-    BySubType(EItemType::ColorChangeableBead, "ColorChanageableBeadSprites"),
-    BySubType(EItemType::Toaster, "ToasterSprites"),
-    BySubType(EItemType::CandyJar, "CandyJarSprites"),
-    BySubType(EItemType::Pumpkin, "PumpkinSprites"),
-    BySubType(EItemType::Bladder, "BladderMainSprites"),
-    BySubType(EItemType::Gum, "GumSprites"),
-    BySubType(EItemType::Statue, "StatueSprites"),
-    BySubType(EItemType::Duck, "DuckSprites"),
-    BySubType(EItemType::PufferFish, "PufferFishSprites"),
-    BySubType(EItemType::JamJar, "JamJarSprites"),
-    BySubType(EItemType::Clock, "ClockSprites"),
-    BySubType(EItemType::Compass, "CompassSprites"),
-    BySubType(EItemType::Dragon, "DragonSprites"),
-    BySubType(EItemType::Safe, "SafeSprites"),
-    BySubType(EItemType::Chick, "ChickSprites"),
-    BySubType(EItemType::Firework, "FireworkSprites"),
-    BySubType(EItemType::BirthCake, "BirthCakeSprites"),
-};
-
 }  // namespace
 
 SpriteDataBase::SpriteDataBase() { CServiceLocator::Register<ISpriteDataBase>(this); }
@@ -87,12 +28,12 @@ Task<> SpriteDataBase::StartLoadingSpriteResources() {
         Log::Error("Resource Manager in sprite data base is null !!!");
         co_return;
     }
-    for (const char* name :
-         {"BeadSprites", kOtherItems, "RocketSprites", "CubeSprites", "DollsSprites", "BeadRocketSprites",
-          "BeadBombSprites", "BeadCubeSprites", "LeaderBoardSprites", "CookiesSpriteCollection", "BadgeSprites",
-          "ColorChanageableBeadSprites", "DailyRewardSprites", POWERUP_COLLECTION_NAME, LOADING_COLLECTION_NAME,
-          SAUCE_COLLECTION_NAME, "BoostSprites"})
-        Preload(_sprites, name);
+    for (std::string_view name : std::initializer_list<std::string_view>{
+             "BeadSprites", kOtherItemSprites, "RocketSprites", "CubeSprites", "DollsSprites", "BeadRocketSprites",
+             "BeadBombSprites", "BeadCubeSprites", "LeaderBoardSprites", "CookiesSpriteCollection", "BadgeSprites",
+             "ColorChanageableBeadSprites", "DailyRewardSprites", POWERUP_COLLECTION_NAME, LOADING_COLLECTION_NAME,
+             SAUCE_COLLECTION_NAME, "BoostSprites"})
+        Preload(_sprites, std::string(name));
     for (const char* name : {"ColorCollection", "CubeMaterialCollection", "CookiesMaterial", "SuaceColorCollection"})
         Preload(_colors, name);
     Preload(_achievementSprites, kAchievementCollectionName);
@@ -142,14 +83,24 @@ Color SpriteDataBase::ColorAt(std::string_view name, int index) {
 }
 
 Sprite SpriteDataBase::GetItemSprite(EItemType type, int subType) {
-    if (type == EItemType::Bubble) return Collection(kOtherItems)[subType == 0 ? 2 : 12];
-    if (type == EItemType::Spinner) return Collection(kOtherItems)[subType == 5 ? 5 : 8];
-
-    for (const GoalPicture& picture : kGoalPictures)
-        if (picture.type == type)
-            return Collection(picture.collection)[picture.entry + (picture.addsSubType ? subType : 0)];
-    return {};
+    const ItemKind* kind = FindItemKind(type);
+    if (!kind || kind->goal.collection.empty()) return {};
+    return Collection(kind->goal.collection)[kind->goal.EntryFor(subType)];
 }
+
+Sprite SpriteDataBase::GetToasterSprite(int subType) { return GetItemSprite(EItemType::Toaster, subType); }
+Sprite SpriteDataBase::GetCandyJarSprite(int subType) { return GetItemSprite(EItemType::CandyJar, subType); }
+Sprite SpriteDataBase::GetGumSprite(int subType) { return GetItemSprite(EItemType::Gum, subType); }
+Sprite SpriteDataBase::GetStatueSprite(int subType) { return GetItemSprite(EItemType::Statue, subType); }
+Sprite SpriteDataBase::GetDuckSprite(int subType) { return GetItemSprite(EItemType::Duck, subType); }
+Sprite SpriteDataBase::GetPufferFishSprite(int subType) { return GetItemSprite(EItemType::PufferFish, subType); }
+Sprite SpriteDataBase::GetJamJarSprite(int subType) { return GetItemSprite(EItemType::JamJar, subType); }
+Sprite SpriteDataBase::GetClockSprite(int subType) { return GetItemSprite(EItemType::Clock, subType); }
+Sprite SpriteDataBase::GetCompassSprite(int subType) { return GetItemSprite(EItemType::Compass, subType); }
+Sprite SpriteDataBase::GetDragonSprite(int subType) { return GetItemSprite(EItemType::Dragon, subType); }
+Sprite SpriteDataBase::GetSafeSprite(int subType) { return GetItemSprite(EItemType::Safe, subType); }
+Sprite SpriteDataBase::GetChickSprite(int subType) { return GetItemSprite(EItemType::Chick, subType); }
+Sprite SpriteDataBase::GetFireworkSprite(int subType) { return GetItemSprite(EItemType::Firework, subType); }
 
 std::span<const Sprite> SpriteDataBase::GetDogSprites(unsigned color) {
     constexpr std::array names{"BlueDogSprites", "GreenDogSprites",  "YellowDogSprites",

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/api/EItemType.h"
+#include "board/api/ItemKind.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "presentation/api/ISpriteDataBase.h"
@@ -78,19 +78,19 @@ public:
     Sprite GetDailyRewardGlow(EDailyRewardType type) override;
     Sprite GetAchievementSprite(AchievementType type) override;
 
-    Sprite GetToasterSprite(int subType) { return GetItemSprite(EItemType::Toaster, subType); }
-    Sprite GetCandyJarSprite(int subType) { return GetItemSprite(EItemType::CandyJar, subType); }
-    Sprite GetGumSprite(int subType) { return GetItemSprite(EItemType::Gum, subType); }
-    Sprite GetStatueSprite(int subType) { return GetItemSprite(EItemType::Statue, subType); }
-    Sprite GetDuckSprite(int subType) { return GetItemSprite(EItemType::Duck, subType); }
-    Sprite GetPufferFishSprite(int subType) { return GetItemSprite(EItemType::PufferFish, subType); }
-    Sprite GetJamJarSprite(int subType) { return GetItemSprite(EItemType::JamJar, subType); }
-    Sprite GetClockSprite(int subType) { return GetItemSprite(EItemType::Clock, subType); }
-    Sprite GetCompassSprite(int subType) { return GetItemSprite(EItemType::Compass, subType); }
-    Sprite GetDragonSprite(int subType) { return GetItemSprite(EItemType::Dragon, subType); }
-    Sprite GetSafeSprite(int subType) { return GetItemSprite(EItemType::Safe, subType); }
-    Sprite GetChickSprite(int subType) { return GetItemSprite(EItemType::Chick, subType); }
-    Sprite GetFireworkSprite(int subType) { return GetItemSprite(EItemType::Firework, subType); }
+    Sprite GetToasterSprite(int subType);
+    Sprite GetCandyJarSprite(int subType);
+    Sprite GetGumSprite(int subType);
+    Sprite GetStatueSprite(int subType);
+    Sprite GetDuckSprite(int subType);
+    Sprite GetPufferFishSprite(int subType);
+    Sprite GetJamJarSprite(int subType);
+    Sprite GetClockSprite(int subType);
+    Sprite GetCompassSprite(int subType);
+    Sprite GetDragonSprite(int subType);
+    Sprite GetSafeSprite(int subType);
+    Sprite GetChickSprite(int subType);
+    Sprite GetFireworkSprite(int subType);
     Sprite GetSnowySprite(EColor color) { return Collection("SnowySprites")[Number(color)]; }
     Sprite GetSoapSprite(EColor color) { return Collection("SoapSprites")[Number(color)]; }
 

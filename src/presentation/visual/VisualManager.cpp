@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "board/api/EItemType.h"
 #include "board/api/IGridManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Boost.h"

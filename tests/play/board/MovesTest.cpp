@@ -2,8 +2,11 @@
 #include <algorithm>
 
 #include "BoardPlayTest.h"
+#include "board/api/EItemType.h"
 #include "board/boosts/Boost.h"
+#include "board/config/SharedSettings.h"
 #include "board/cubes/Bead.h"
+#include "board/level/LevelSettings.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
@@ -54,7 +57,8 @@ TEST_F(MovesTest, ALoneCubeShakesAPairScoresAndAnIdlePlayerGetsAHint) {
     EXPECT_EQ(Level().RemainMove(), 19);
     EXPECT_EQ(At(1, 1).SubType(), static_cast<int>(EColor::Blue));
     const double rest = Time::Now();
-    EXPECT_NEAR(TimeOf([] { return At(1, 2).GetAnimation().IsPlaying(Bead::HINT_ANIMATION_NAME); }) - rest, 5, 0.1);
+    const float wait = SharedSettings<LevelManagerConfigurationData>()._hintWaitingTime;
+    EXPECT_NEAR(TimeOf([] { return At(1, 2).GetAnimation().IsPlaying(Bead::HINT_ANIMATION_NAME); }) - rest, wait, 0.1);
 }
 
 TEST_F(MovesTest, LargeGroupsShowTheirBoostAndMergeIntoIt) {

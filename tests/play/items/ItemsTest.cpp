@@ -1,4 +1,5 @@
 // The board's items in the whole game, by taps.
+#include "board/api/EItemType.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "framework/events/IEventManager.h"
 #include "items/colored/MovementBomb.h"

@@ -1,4 +1,5 @@
 #include "LevelFlowTest.h"
+#include "board/api/EItemType.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/tasks/ITaskManager.h"
