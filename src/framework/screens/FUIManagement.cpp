@@ -48,6 +48,7 @@ Task<> Leave(Ref<FUIElement> screen) {
 
 Task<> Enter(Ref<FUIElement> screen) {
     ui::RectOf(screen->GetNode()).SetSealsPointer(false);
+    screen->ClearClosing();
     co_await screen->OnEnter();
 }
 

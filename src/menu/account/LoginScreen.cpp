@@ -83,7 +83,7 @@ void LoginScreen::OnSigninClick() {
 }
 
 void LoginScreen::OnClose() {
-    if (!_isTryToLogin) Screens().CloseAsync(SCREEN_NAME);
+    if (!_isTryToLogin) Close();
 }
 
 }  // namespace yumbo
