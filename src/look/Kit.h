@@ -107,14 +107,19 @@ Element TabButton(Words title, Callback<> action = {});
 
 struct FieldOptions {
     Words placeholder;
-    int limit = 0;  // in characters; zero is none
-    int lines = 1;
+    int limit = 0;  // in UTF-16 units; zero is none
+    int lines = 1;  // more than one takes the enter key as a line break
     bool password = false;
     Callback<std::string> onChange;
     Callback<std::string> onSubmit;
 };
 // Shapes right-to-left script as it is typed. It is named after its placeholder's key. [ui::TextField]
 Element TextField(const FieldOptions& options = {});
+// For a field's onSubmit: the enter key does what the form's button does.
+template <class Owner, class Result>
+Callback<std::string> Submits(Owner& owner, Result (Owner::*action)()) {
+    return Bind(owner, [&owner, action](const std::string&) { static_cast<void>((owner.*action)()); });
+}
 
 // ---- Read-outs. [the label in them] ----
 

@@ -185,6 +185,7 @@ Element TextField(const FieldOptions& options) {
             field.SetLabels(text, node.Find("Window/Placeholder")->Require<Text>());
             field.SetDisplay([](std::string_view typed) { return CurrentLocalizer().Shape(typed); });
             field.SetCharacterLimit(options.limit);
+            field.SetMultiLine(wraps);
             if (options.password) field.SetContent(ui::TextField::Content::Password);
             field.OnValueChanged().Add(options.onChange);
             field.OnSubmit().Add(options.onSubmit);

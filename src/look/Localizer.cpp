@@ -39,4 +39,27 @@ const Localizer& CurrentLocalizer() {
     return localizers.fallback;
 }
 
+namespace {
+
+std::string WithCount(std::string_view pattern, int64_t count) {
+    std::string text;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const bool isCount = pattern.substr(at, 3) == "{0}";
+        text += isCount ? std::to_string(count) : pattern.substr(at, 1);
+        at += isCount ? 2 : 0;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string CountInWords(std::string_view key, int64_t count) {
+    return WithCount(CurrentLocalizer().TextOfCount(key, count), count);
+}
+
+std::string CountForLabel(std::string_view key, int64_t count) {
+    const Localizer& localizer = CurrentLocalizer();
+    return localizer.LocalDigits(WithCount(localizer.Shape(localizer.TextOfCount(key, count)), count));
+}
+
 }  // namespace yumbo::look

@@ -2,6 +2,7 @@
 // SetLocalizer; until then a label shows its key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ public:
 
     // The text of a key in reading order, not yet shaped, so that values can still be put into it.
     virtual std::string TextOf(std::string_view key) const = 0;
+
+    // The text of a count and the noun after it, in reading order, with {0} where the count stands: the form of `key`
+    // that the language's plural rules choose for `count`, or else the count, a blank and the key's own text.
+    virtual std::string TextOfCount(std::string_view key, int64_t count) const {
+        (void)count;
+        return "{0} " + TextOf(key);
+    }
 
     // Turns text in reading order into what a left-to-right renderer must draw. Arabic script is shaped in every
     // language, as players' names hold it anywhere; other text and markup tags come back as they are.
@@ -35,5 +43,11 @@ void NotifyLanguageChanged();
 
 // The localizer that was set, or one that changes nothing.
 const Localizer& CurrentLocalizer();
+
+// A count and the noun after it in the form that the language's plural rules choose, as "2 дня" or "6天". The first
+// is in reading order with plain digits, to go into another text; the second is shaped and in the language's digits,
+// ready for a label.
+std::string CountInWords(std::string_view key, int64_t count);
+std::string CountForLabel(std::string_view key, int64_t count);
 
 }  // namespace yumbo::look

@@ -1,5 +1,13 @@
 #include "ProbeItem.h"
 #include "board/grid/GridBorder.h"
+#include "board/grid/GridManager.h"
+#include "engine/core/Device.h"
+#include "engine/core/Local.h"
+#include "engine/gfx/Camera.h"
+#include "engine/host/FrameCapture.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/BoardTest.h"
 
 namespace yumbo {
@@ -8,6 +16,26 @@ namespace {
 class GravityTest : public BoardTest {
 protected:
     GravityTest() { ProbeItem::Register(); }
+
+    // The pixels that lie further than `margin` cells from every usable cell.
+    static std::vector<bool> OffTheBoard(float margin) {
+        const Vec2 origin = Cell(1, 1).Position();
+        const Vec2 size = Cell(2, 2).Position() - origin;
+        const glm::ivec2 screen = Device::ScreenSize();
+        std::vector<bool> off(static_cast<std::size_t>(screen.x * screen.y));
+        for (int y = 0; y < screen.y; ++y) {
+            for (int x = 0; x < screen.x; ++x) {
+                const Vec2 at = (Camera::PointerToWorld({x + 0.5f, y + 0.5f}) - origin) / size + 1.f;
+                bool near = false;
+                for (GridIndex cell : PLAY_CELLS) {
+                    near |= Cell(cell.x, cell.y).IsUseable() && std::abs(at.x - cell.x) < 0.5f + margin &&
+                            std::abs(at.y - cell.y) < 0.5f + margin;
+                }
+                off[y * screen.x + x] = !near;
+            }
+        }
+        return off;
+    }
 };
 
 TEST_F(GravityTest, ItemsFallThroughHolesButNotPastBlocks) {
@@ -72,6 +100,40 @@ TEST_F(GravityTest, ATapWhileItemsAreInsideAPortalLosesNone) {
     Tap(2, 1);
     Settle();
     EXPECT_EQ(Picture(), "p Gum / p Gum / p Gum / p Gum");
+}
+
+TEST_F(GravityTest, WhatFallsInShowsOnlyOverTheBoard) {
+    // Small, as every frame is painted.
+    world->SetScreenSize({360, 640});
+    // A hole within a column, columns that start lower, cut corners, and a portal whose output has a hole above it.
+    Start(R"(
+        .   r   r   .
+        r   r   r   .
+        r   .   r   r<1
+        r>1 r   r   r)");
+    // The portals' sparks fly beyond the board by design.
+    for (const Node* root : Local<Scene>().Roots()) {
+        for (auto* sparks : root->GetAllInChildren<ParticleSystem>()) sparks->SetEnabled(false);
+    }
+    const std::vector<bool> off = OffTheBoard(0.1f);
+    FrameCapture capture;
+    const Bitmap still = capture.Take();
+
+    for (GridIndex cell : PLAY_CELLS) {
+        if (!Cell(cell.x, cell.y).IsEmpty()) Cell(cell.x, cell.y).ClearInsideItem(false, false);
+    }
+    Grid().SetRefreshFlag(true);
+    int frames = 0;
+    for (; frames == 0 || !Board().IsAtRest(); ++frames) {
+        ASSERT_LT(frames, 600);
+        RunFrames();
+        const Bitmap frame = capture.Take();
+        for (std::size_t i = 0; i < off.size(); ++i) {
+            ASSERT_TRUE(!off[i] || frame.pixels[i] == still.pixels[i])
+                << "frame " << frames << " at " << i % still.width << ", " << i / still.width;
+        }
+    }
+    EXPECT_EQ(Picture(), ". p p . / p p p . / p . p p / p p p p");
 }
 
 TEST(GridBorderTest, PiecesFollowTheUsableCellsAroundAPoint) {

@@ -102,6 +102,39 @@ TEST_F(DrawingTest, AMaskActsOnlyWithinItsOrderRange) {
     }
 }
 
+TEST_F(DrawingTest, AMaskOfSeveralPiecesFollowsAnOutlineThatIsNotConvex) {
+    auto& red = Square(kRed);
+    red.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    // An L: the lower row and the left column of a square of side 4.
+    const Rect pieces[] = {{{-2, -2}, {2, -1}}, {{-2, -1}, {-1, 2}}};
+    Node::Create("Mask").Add<SpriteMask>().SetRects(pieces);
+    for (const auto& [point, inside] : {std::pair{Vec2{1.5f, -1.5f}, true},
+                                        {Vec2{-1.5f, 1.5f}, true},
+                                        {Vec2{-1.5f, -1.5f}, true},
+                                        {Vec2{0.5f, 0.5f}, false}}) {
+        EXPECT_EQ(At(point), inside ? kRedPixel : kBlackPixel) << point.x << ", " << point.y;
+    }
+    red.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(At({0.5f, 0.5f}), kRedPixel);
+    EXPECT_EQ(At({1.5f, -1.5f}), kBlackPixel);
+}
+
+TEST_F(DrawingTest, ARendererHeedsOnlyTheMaskChannelsThatItNames) {
+    constexpr MaskChannels kFirst = 2, kSecond = 4;
+    auto& red = Square(kRed);
+    MaskAt({-1, 0}).SetChannel(kFirst);
+    MaskAt({1, 0}).SetChannel(kSecond);
+    for (const auto [heeded, leftShows, rightShows] :
+         {std::tuple{kFirst, false, true}, {kSecond, true, false}, {kFirst | kSecond, false, false}}) {
+        red.SetMaskInteraction(MaskInteraction::VisibleOutsideMask, heeded);
+        EXPECT_EQ(At({-1, 0}), leftShows ? kRedPixel : kBlackPixel) << heeded;
+        EXPECT_EQ(At({1, 0}), rightShows ? kRedPixel : kBlackPixel) << heeded;
+    }
+    // Unless told otherwise, a renderer heeds the default channel alone.
+    red.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(At({-1, 0}), kRedPixel);
+}
+
 TEST_F(DrawingTest, OpacityAndAdditiveBlendingCombine) {
     Square(kRed);
     Node& parent = Node::Create("Parent");

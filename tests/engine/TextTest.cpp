@@ -94,7 +94,10 @@ TEST_F(TextTest, TagsNestAndOtherBracketsAreText) {
 }
 
 TEST_F(TextTest, TheFontsCoverTheGamesScriptsAndNameWhatTheyLack) {
-    layout.SetText("Şğıñßãơ Жё 关卡 レベル 레벨 ﻣﺮﺣﺒﺎ ﭘﭼﮊﮔﯽ ۱۲٣ ×…★\u200c\n\xFF");
+    layout.SetText("Şğıñßãơ Жё 关卡 賽季 レベル 톡톡 ﻣﺮﺣﺒﺎ ﭘﭼﮊﮔﯽ ۱۲٣ ×…★\u200c\n\xFF");
+    EXPECT_EQ(layout.MissingGlyphs(), U"");
+    // What players paste into a chat.
+    layout.SetText("😀😂👍❤️🎉🔥🙏🤣");
     EXPECT_EQ(layout.MissingGlyphs(), U"");
     layout.SetText("\U0010FF00");
     EXPECT_EQ(layout.MissingGlyphs(), U"\U0010FF00");

@@ -3,6 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/gfx/Collider.h"
 #include "engine/gfx/FrameBuilder.h"
+#include "engine/gfx/SoftwarePainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
@@ -52,6 +53,41 @@ protected:
         auto& field = node.Add<TextField>();
         field.SetLabels(node.AddChild("Text").Add<Label>(), node.AddChild("Hint").Add<Label>(TextStyle{}, "Hint"));
         return field;
+    }
+
+    // As the kit makes one: a clipping window of 600 by 100 in the middle, the text in it.
+    TextField& AddClippedField(bool multiLine) {
+        Node& node = screen.AddChild("Long");
+        RectOf(node).SetSize({600, 100});
+        Node& window = node.AddChild("Window");
+        RectOf(window).Stretch();
+        RectOf(window).SetClips(true);
+        const TextStyle style{.size = 40,
+                              .minSize = multiLine ? 30.f : 0.f,
+                              .align = TextAlign::Left,
+                              .verticalAlign = multiLine ? VerticalAlign::Top : VerticalAlign::Middle,
+                              .wrap = multiLine,
+                              .markup = false};
+        auto& text = window.AddChild("Text").Add<Label>(style);
+        auto& hint = window.AddChild("Hint").Add<Label>(style, "Hint");
+        // Margins keep the caret inside the clipping at either end.
+        for (Label* label : {&text, &hint}) RectOf(label->GetNode()).Stretch({6, 0, 6, 0});
+        auto& field = node.Add<TextField>();
+        field.SetLabels(text, hint);
+        field.SetMultiLine(multiLine);
+        return field;
+    }
+
+    // Pixels drawn in the field's window, and whether its caret stands inside it.
+    std::pair<int, bool> InkAndCaretInWindow(TextField& field) {
+        const Rect window = Rect::Around(kMiddle, {600, 100});
+        const Bitmap frame = SoftwarePainter().Paint(FrameBuilder().Build(), Color::Black());
+        int ink = 0;
+        for (int y = static_cast<int>(window.min.y); y < window.max.y; ++y) {
+            for (int x = static_cast<int>(window.min.x); x < window.max.x; ++x) ink += frame.At(x, y)[0] > 128;
+        }
+        Node& caret = *field.TextLabel().GetNode().Find("Caret");
+        return {ink, caret.ActiveInHierarchy() && window.Contains(PointOf(caret))};
     }
 
     Node& screen = canvas->GetNode().AddChild("Screen");
@@ -217,6 +253,90 @@ TEST_F(WidgetInputTest, APasswordIsMaskedLimitedAndNeverCopied) {
     EXPECT_EQ(Device::Clipboard(), "");
     screen.SetActive(false);
     EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(WidgetInputTest, TabPassesTheKeyboardToTheNextFieldWithinReach) {
+    std::vector<TextField*> fields;
+    for (const char* name : {"First", "Second", "Covered"}) {
+        TextField& field = AddField();
+        field.GetNode().SetName(name);
+        RectOf(field.GetNode()).SetAnchoredPosition({0, 300 - 200.f * static_cast<float>(fields.size())});
+        fields.push_back(&field);
+    }
+    Node& cover = screen.AddChild("Cover");
+    cover.Add<Image>(Color::White());
+    RectOf(cover).SetSize({700, 150});
+    RectOf(cover).SetAnchoredPosition({0, -100});
+
+    Tap("Screen/First");
+    Type("ada@example.org");
+    Press(Key::Tab);
+    Type("secret");
+    EXPECT_EQ(fields[0]->Text(), "ada@example.org");
+    EXPECT_EQ(fields[1]->Text(), "secret");
+    Press(Key::Tab);
+    EXPECT_TRUE(fields[0]->IsFocused());
+    Press(Key::BackTab);
+    EXPECT_TRUE(fields[1]->IsFocused());
+    EXPECT_EQ(fields[2]->Text(), "");
+}
+
+TEST_F(WidgetInputTest, ALongLineShowsItsCaretAndTheTextRoundItAtEitherEnd) {
+    TextField& field = AddClippedField(false);
+    field.Select();
+    Type(std::string(200, 'm'));
+    const auto [inkAtEnd, caretAtEnd] = InkAndCaretInWindow(field);
+    EXPECT_GT(inkAtEnd, 2000);
+    EXPECT_TRUE(caretAtEnd);
+    EXPECT_THAT(VisibleTexts(), ElementsAre(std::string(200, 'm')));
+
+    Press(Key::Home);
+    const auto [inkAtStart, caretAtStart] = InkAndCaretInWindow(field);
+    EXPECT_GT(inkAtStart, 2000);
+    EXPECT_TRUE(caretAtStart);
+}
+
+TEST_F(WidgetInputTest, SeveralLinesTakeEnterAsALineBreakAndFollowTheCaretDown) {
+    TextField& field = AddClippedField(true);
+    int submits = 0;
+    field.OnSubmit().Add(Unowned([&](const std::string&) { ++submits; }));
+    field.Select();
+    for (int line = 1; line <= 8; ++line) {
+        Type("line " + std::to_string(line));
+        Press(Key::Enter);
+    }
+    Type("last");
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(submits, 0);
+    EXPECT_EQ(std::ranges::count(field.Text(), '\n'), 8);
+    const auto [ink, caret] = InkAndCaretInWindow(field);
+    EXPECT_GT(ink, 500);
+    EXPECT_TRUE(caret);
+
+    // A single line takes a pasted break as a space, and enter sends it.
+    TextField& line = AddField();
+    line.OnSubmit().Add(Unowned([&](const std::string&) { ++submits; }));
+    line.Select();
+    Device::SetClipboard("a\r\nb");
+    Press(Key::Paste);
+    Press(Key::Enter);
+    EXPECT_EQ(line.Text(), "a b");
+    EXPECT_EQ(submits, 1);
+    EXPECT_FALSE(line.IsFocused());
+}
+
+TEST_F(WidgetInputTest, APastePastTheLimitIsCutCountingAsTheChecksDo) {
+    TextField& field = AddField();
+    field.SetCharacterLimit(5);
+    field.Select();
+    // Each emoji is two of the five.
+    Device::SetClipboard("ab😀😀");
+    Press(Key::Paste);
+    EXPECT_EQ(field.Text(), "ab😀");
+    Press(Key::SelectAll);
+    Device::SetClipboard(std::string(3000, 'x'));
+    Press(Key::Paste);
+    EXPECT_EQ(field.Text(), "xxxxx");
 }
 
 }  // namespace

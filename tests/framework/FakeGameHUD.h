@@ -12,6 +12,7 @@ struct FakeGameHUD : FUIElement, IGameHUD {
     Vec2 MoveCountTextPosition() const override { return {}; }
     void SetBackground(const Sprite& sprite) override {}
     Vec2 GoalPanelArrowPoint() const override { return {}; }
+    std::vector<Rect> BarRects() const override { return {}; }
     void CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) override {}
     void CollectObjctive(int index, int count) override {}
     void ShowColorSelectionPanel(const std::vector<EColor>& colors, Callback<int> onColorSelect) override {}

@@ -29,8 +29,21 @@ TEST_F(TextTableTest, EveryLineReadsAndNoKeyHasTwoTexts) {
     for (const std::string& problem : texts.problems) ADD_FAILURE() << problem;
 }
 
+// The form of a count, `Key#few`, belongs only to the languages whose rules have it.
+bool IsCountForm(const Term& term) { return term.key.find('#') != std::string::npos; }
+
 TEST_F(TextTableTest, EveryKeyHasATextInEveryLanguageWithTheEnglishPlaceholders) {
     for (const Term& term : texts.terms) {
+        if (IsCountForm(term)) {
+            const std::string base = term.key.substr(0, term.key.find('#'));
+            EXPECT_EQ(std::ranges::count(texts.terms, base, &Term::key), 1) << term.key << " has no " << base;
+            for (const auto& text : term.contents) {
+                if (!text) continue;
+                const auto found = PlaceholdersAndTags(*text);
+                EXPECT_TRUE(found.empty() || found == std::multiset<std::string>{"{0}"}) << term.key << ": " << *text;
+            }
+            continue;
+        }
         const std::string* english = term.In(LanguageType::English);
         if (!english) {
             ADD_FAILURE() << term.key << " has no English text";

@@ -104,6 +104,35 @@ TEST_F(ServerEventsTest, HigherProgressWinsAndATieGoesToTheDevice) {
     EXPECT_EQ(merge(ann, record("a", 4, "1")), record("a", 5, "2"));
 }
 
+// What the game writes: its own kinds of event, each record a few hundred bytes at most.
+TEST_F(ServerEventsTest, OnlyRecordsOfTheGamesOwnKindsAndSizeAreKept) {
+    const auto record = [](const std::string& name, const std::string& run, std::size_t padding) {
+        return Json{{"Id", run}, {"Name", name}, {"Progress", 1}, {"RewardsState", std::string(padding, '0')}};
+    };
+    const auto merge = [&](const Json& records) {
+        return ann.Post("api/events/progress", json::Print(records), ann.ModuleHeaders()).status;
+    };
+    const std::pair<Json, int> cases[] = {
+        {record("SeasonPass", "run", 3000), 200},
+        {record("ComboSunday", std::string(64, 'r'), 0), 200},
+        {record("Anything", "run", 0), 400},
+        {record("seasonpass", "run", 0), 400},
+        {record("SeasonPass", std::string(65, 'r'), 0), 400},
+        {record("SeasonPass", "run", 5000), 400},
+    };
+    for (const auto& [sent, status] : cases) EXPECT_EQ(merge(Json::array({sent})), status) << json::Print(sent);
+
+    // As many of the largest as a player may keep, again and again.
+    for (int batch = 0; batch < 10; ++batch) {
+        Json records = Json::array();
+        for (int run = 0; run < 32; ++run)
+            records.push_back(record("KittyBank", fmt::format("{}-{}", batch, run), 3900));
+        EXPECT_EQ(merge(records), 200);
+    }
+    server.reset();
+    EXPECT_LT(std::filesystem::file_size(options.dataFolder / "server.db"), 1u << 20);
+}
+
 TEST_F(ServerEventsTest, ACompensationIsSettledOnceAndOnlyByItsOwnPlayer) {
     const Peer bob(*server, "Bob");
     const auto list = [&](const Peer& peer, const HttpHeaders& headers) {

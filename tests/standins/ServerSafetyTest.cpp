@@ -8,6 +8,7 @@
 #include "online/api/ChatRecords.h"
 #include "standins/ServerTest.h"
 #include "standins/server/api/Router.h"
+#include "standins/server/store/Database.h"
 #include "support/Certificate.h"
 
 namespace yumbo::server {
@@ -60,6 +61,48 @@ TEST_F(ServerSafetyTest, MalformedAndOversizedRequestsGetA4xx) {
     }
     EXPECT_EQ(ann.Get("Team/JoinTeam/{me}/first").status, 400);
     EXPECT_EQ(Controls().CopyOf(ann.id).levelIndex, 40);
+}
+
+// Names are shown to every player, so they are kept as they are shown: trimmed, with nothing hidden in them.
+TEST_F(ServerSafetyTest, NamesAreStoredTrimmedAndHideNothing) {
+    const Peer ann(*server, "Ann");
+    const std::int64_t teamId = ann.CreateTeam(kOpenTeamType);
+    const auto shown = [&] {
+        const auto team = ann.Read<TeamFullData>(fmt::format("Team/TeamFullData?{{q}}&teamId={}", teamId));
+        return std::pair(team.membersData.at(0).name, team.primaryData.teamName);
+    };
+    const auto renameTeam = [&](const std::string& name) {
+        return ann.Post("Team/UpdateTeamInfo/{v}", ToJsonText(NewTeamInfo{name, "", kOpenTeamType, 0})).status;
+    };
+
+    std::string ideographicSpaces;
+    for (int space = 0; space < 30; ++space) ideographicSpaces += "\u3000";
+    const std::pair<std::string, std::string> accepted[] = {
+        {"\r\n\tAnn Lee\f ", "Ann Lee"},
+        {"Ann" + ideographicSpaces, "Ann"},
+        {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645",
+         "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645"},  // A Persian joiner.
+        {"Ann \u2764\uFE0F", "Ann \u2764\uFE0F"},
+    };
+    for (const auto& [sent, stored] : accepted) {
+        EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", sent).status, 200) << sent;
+        EXPECT_EQ(renameTeam(sent), 200) << sent;
+        EXPECT_EQ(shown(), std::pair(stored, stored));
+    }
+
+    for (const char* hiding :
+         {"\u200B\u200B\u200B\u200B", "\u200C\u200C\u200C", "Ann\u200C", "\u200DAnn", "Ann\u202Eeve", "Ann\u2066Lee",
+          "An\u00ADn", "An\u0085n", "An\u2028n", "Ann\uFEFF", "\u3164\u3164\u3164", "Ann\x7F"}) {
+        EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", hiding).status, 406) << hiding;
+        EXPECT_EQ(renameTeam(hiding), 406) << hiding;
+    }
+    EXPECT_EQ(shown().first, "Ann \u2764\uFE0F");
+
+    // The game allows a team name half as long again as a player's.
+    const std::string thirty(30, 'T');
+    EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", thirty).status, 406);
+    EXPECT_EQ(renameTeam(thirty), 200);
+    EXPECT_EQ(renameTeam(thirty + "T"), 406);
 }
 
 TEST_F(ServerSafetyTest, TokensSignaturesAndKeysAreChecked) {
@@ -155,6 +198,45 @@ TEST_F(ServerSafetyTest, AnAccountTravelsByCredentialAndNoSecretIsStored) {
     }
 }
 
+TEST_F(ServerSafetyTest, LoggingOutEndsEverySessionOfThePlayer) {
+    const Peer ann(*server, "Ann");
+    const std::string credential = ann.Post("Authenticate/Signin/1.0/device/" + ann.token,
+                                            ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
+                                       .body;
+    Peer elsewhere(*server, "AnnElsewhere");
+    elsewhere.token =
+        FromJsonText<AuthenticationResult>(
+            ann.Get("Authenticate/LoginAuthentication/1.0/ann%40example.org", {{"Pass", credential}}).body)
+            .playerCookie.sessionToken;
+    elsewhere.id = ann.id;
+    EXPECT_EQ(elsewhere.Join(kOpenSampleTeam), 200);
+    elsewhere.Open();
+
+    EXPECT_EQ(ann.Get("Authenticate/Logout/{me}/ann%40example.org", {{"Pass", credential}}).status, 200);
+    EXPECT_EQ(elsewhere.Hear(), "closed 401");
+    EXPECT_EQ(elsewhere.Get("Team/CheckTeamState/{me}").status, 401);
+    EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 401);
+}
+
+TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
+    const Peer ann(*server, "Ann");
+    for (const int days : {29, 29}) {
+        Skip(days * 86'400.0);
+        EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 200) << days;
+    }
+    Skip(31 * 86'400.0);
+    EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 401);
+
+    // A session from before sessions ended is taken as long unused.
+    const Peer bob(*server, "Bob");
+    server.reset();
+    Database(options.dataFolder / "server.db")
+        .RunScript("ALTER TABLE secrets DROP COLUMN lastUsed; PRAGMA user_version = 1");
+    RestartServer();
+    EXPECT_EQ(bob.Get("Team/CheckTeamState/{me}").status, 401);
+    EXPECT_EQ(Peer(*server, "Bob").id, bob.id);
+}
+
 TEST_F(ServerSafetyTest, SessionsTeamsAndPlannedAnswersOutlastARestart) {
     Peer ann(*server, "Ann");
     ann.Join(kOpenSampleTeam);
@@ -186,6 +268,30 @@ TEST_F(ServerSafetyTest, ADamagedFileIsSetAsideButOneInUseIsLeftAlone) {
     RestartServer();
     EXPECT_EQ(Peer(*server, "Ann").id, firstId);
     EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "server.db.damaged"));
+}
+
+TEST_F(ServerSafetyTest, OnlyTheOwnerMayReadTheFiles) {
+    namespace fs = std::filesystem;
+    const auto expectOwnersOnly = [&] {
+        const Peer ann(*server, "Ann");
+        EXPECT_EQ(ann.Post("Support/Feedback/{me}", ToJsonText(PlayerFeedback{"ann@example.org", "Hello"})).status,
+                  200);
+        EXPECT_EQ(fs::status(options.dataFolder).permissions(), fs::perms::owner_all);
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(options.dataFolder)) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+            ++files;
+        }
+        EXPECT_GE(files, 2);  // The database and its log.
+    };
+    expectOwnersOnly();
+
+    // As an earlier version left them.
+    server.reset();
+    fs::permissions(options.dataFolder / "server.db", fs::perms::others_read | fs::perms::group_read,
+                    fs::perm_options::add);
+    RestartServer();
+    expectOwnersOnly();
 }
 
 TEST_F(ServerSafetyTest, WithACertificateBothProtocolsRunOverTls) {

@@ -1,11 +1,13 @@
 #include "drive/Protocol.h"
 
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "drive/BoardView.h"
 #include "drive/Gallery.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
@@ -16,6 +18,16 @@ namespace yumbo {
 namespace {
 
 constexpr double kLongestWait = 1e7;
+
+Key KeyNamed(const std::string& name) {
+    static const std::map<std::string, Key> keys{
+        {"tab", Key::Tab},   {"backtab", Key::BackTab}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+        {"left", Key::Left}, {"right", Key::Right},     {"home", Key::Home},           {"end", Key::End},
+        {"copy", Key::Copy}, {"paste", Key::Paste},     {"selectall", Key::SelectAll}};
+    const auto known = keys.find(name);
+    if (known == keys.end()) throw DriveError("Unknown key: " + name);
+    return known->second;
+}
 
 class Arguments {
 public:
@@ -116,6 +128,11 @@ Json Run(Driver& driver, const std::string& line) {
         driver.Type(in.Rest());
     } else if (command == "enter" || command == "back") {
         driver.Press(command == "enter" ? Key::Enter : Key::Back);
+    } else if (command == "key") {
+        driver.Press(KeyNamed(in.Next<std::string>()));
+    } else if (command == "paste") {
+        Device::SetClipboard(in.Rest());
+        driver.Press(Key::Paste);
     } else if (command == "pause" || command == "resume") {
         driver.SetPaused(command == "pause");
     } else if (command == "start") {

@@ -48,10 +48,11 @@ void TamperedServer::Broadcast(std::string message) {
     });
 }
 
-Reply TamperedServer::OnRequest(const Request& request) {
-    Reply reply = _dispatcher.OnRequest(request);
-    if (_tampering.reply) _tampering.reply(request, reply);
-    return reply;
+void TamperedServer::OnRequest(const Request& request, Respond respond) {
+    _dispatcher.OnRequest(request, [this, request, respond = std::move(respond)](Reply reply) {
+        if (_tampering.reply) _tampering.reply(request, reply);
+        respond(std::move(reply));
+    });
 }
 
 void TamperedServer::OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) {

@@ -34,7 +34,7 @@ public:
 private:
     class Channel;
 
-    server::Reply OnRequest(const server::Request& request) override;
+    void OnRequest(const server::Request& request, Respond respond) override;
     void OnOpened(const std::shared_ptr<server::IChannel>& channel, const server::Request& upgrade) override;
     void OnMessage(server::IChannel& channel, const std::string& message) override;
     void OnClosed(server::IChannel& channel) override;

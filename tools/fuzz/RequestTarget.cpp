@@ -65,7 +65,7 @@ private:
         request.body = text;
         request.headers["authorization"] = HashUtillity::Sign(text, _keys->GetValidationCode(_player.playerId));
         request.headers["x-api-key"] = _moduleKey;
-        _server.OnRequest(request);
+        Answer(request);
     }
 
     void SendOnChannel(const std::string& message) {
@@ -77,7 +77,14 @@ private:
         _server.OnClosed(*channel);
     }
 
-    Reply Get(const std::string& path) { return _server.OnRequest({.target = '/' + path}); }
+    // Without a listener, the server answers at once.
+    Reply Answer(const Request& request) {
+        Reply reply;
+        _server.OnRequest(request, [&](Reply answer) { reply = std::move(answer); });
+        return reply;
+    }
+
+    Reply Get(const std::string& path) { return Answer({.target = '/' + path}); }
 
     PlayerCookie SignIn(const std::string& device) {
         const Reply reply = Get("Authenticate/AutheticateDevice/1.0/" + device + "/None");

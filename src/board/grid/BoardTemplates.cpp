@@ -4,6 +4,7 @@
 
 #include "board/cell/CellView.h"
 #include "board/config/GridManagerConfigurationData.h"
+#include "board/item/BoardMasks.h"
 #include "engine/gfx/Collider.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -61,8 +62,10 @@ void BuildPortalEnd(Node& node, const char* sprite, Color color, float outwards)
     node.AddChild("Mouth").Add<SpriteRenderer>(Sprite(sprite), kPortalOrder);
     Node& mask = node.AddChild("Mask");
     mask.SetLocalPosition({0, outwards * kPortalMaskSize.y / 2});
+    auto& hiding = mask.Add<SpriteMask>(kPortalMaskSize);
+    hiding.SetChannel(kPortalMouthMask);
     // Only for items: it must not cut into a tutorial's dimming.
-    mask.Add<SpriteMask>(kPortalMaskSize).SetOrderRange(kFrameOrder, kPortalOrder);
+    hiding.SetOrderRange(kFrameOrder, kPortalOrder);
 }
 
 }  // namespace

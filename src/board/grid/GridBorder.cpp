@@ -1,7 +1,10 @@
 #include "board/grid/GridBorder.h"
 
 #include "board/config/GridManagerConfigurationData.h"
+#include "board/grid/BoardSurroundings.h"
 #include "board/grid/BoardTemplates.h"
+#include "board/item/BoardMasks.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/events/IEventManager.h"
@@ -30,7 +33,10 @@ GridBorder::ENodeSpriteType GridBorder::PieceFor(bool lowerLeft, bool lowerRight
 }
 
 Task<> GridBorder::InitializeBorder(const GridManagerConfigurationData& config) {
-    const Vec2 step = Vec2{config.CellSizeX(), config.CellSizeY()} * 0.5f;
+    _cellSize = {config.CellSizeX(), config.CellSizeY()};
+    _surroundings = &GetNode().AddChild("Surroundings").Add<SpriteMask>();
+    _surroundings->SetChannel(kSurroundingsMask);
+    const Vec2 step = _cellSize * 0.5f;
     // In half cells: even numbers are cell middles.
     constexpr int kMiddle = GRID_SIZE - 1;
     for (int i = 1; i < 2 * kMiddle; ++i) {
@@ -48,6 +54,7 @@ Task<> GridBorder::InitializeBorder(const GridManagerConfigurationData& config) 
 }
 
 void GridBorder::StartProcessingBorder(const CellGrid& grid) {
+    _surroundings->SetRects(SurroundingsOf(grid, _cellSize));
     if (!_borderSprite) return;
     for (const auto& [renderer, low, high] : _holders) {
         const ENodeSpriteType piece = PieceFor(grid[low].IsUseable(), grid(high.x, low.y).IsUseable(),

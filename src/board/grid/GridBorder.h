@@ -1,5 +1,6 @@
 // The board's background and frame. It is tiled from pieces half a cell in size, one at every cell's middle, edge and
-// corner, each chosen by which of the cells that it touches are usable, so any shape gets a closed outline.
+// corner, each chosen by which of the cells that it touches are usable, so any shape gets a closed outline. Its mask of
+// the board's surroundings keeps what falls in out of sight until it crosses that outline.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 namespace yumbo {
 
 class SpriteCollection;
+class SpriteMask;
 class SpriteRenderer;
 struct GridManagerConfigurationData;
 
@@ -42,7 +44,7 @@ public:
 
     // Makes the holders, hidden, and loads the pieces.
     Task<> InitializeBorder(const GridManagerConfigurationData& config);
-    // Lays the frame around the usable cells and shows it.
+    // Lays the frame and the mask around the usable cells and shows them.
     void StartProcessingBorder(const CellGrid& grid);
     void SetActivation(bool isActive);
 
@@ -55,6 +57,8 @@ private:
     };
 
     std::vector<Holder> _holders;
+    SpriteMask* _surroundings = nullptr;
+    Vec2 _cellSize{};
     std::shared_ptr<const SpriteCollection> _borderSprite;
 };
 

@@ -17,6 +17,7 @@
 #include "board/item/GoalFlight.h"
 #include "board/item/ItemInterfaces.h"
 #include "engine/core/Callback.h"
+#include "engine/gfx/Drawable.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Component.h"
 #include "framework/pools/IPoolable.h"
@@ -154,7 +155,8 @@ private:
     bool JumpToPortal();
     void EndMotion();
     float StepTowardsCell(float distance);
-    void SetHiddenByPortals(bool isHidden);
+    // Out of sight beyond the board's edge while on the way to a cell, and beyond a portal's mouth once in it.
+    void HeedMasks();
     void UpdateDecreasingObjectiveHud();
 
     EMotion _motion = EMotion::Fall;
@@ -163,6 +165,7 @@ private:
     float _shuffelDistance = 0;
     float _currentTime = 0;
     bool _isPassedInPortal = false;
+    MaskChannels _heededMasks = 0;
     std::optional<GoalFlight> _goalFlight;
 };
 

@@ -1,5 +1,6 @@
 // An item's moves between cells. One task drives whichever move is current, and is counted as one moving item.
 #include "board/api/IExecutionOrderManager.h"
+#include "board/item/BoardMasks.h"
 #include "board/item/Item.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Random.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float SHUFFLE_SPEED = 8;
 constexpr float INVERSE_DURATION_SHUFFLE = 4;
-constexpr float kFadeInSeconds = 0.08f;
 
 // Squared distances to the target cell.
 constexpr float kLanded = 0.0003f;
@@ -30,8 +30,6 @@ void Item::StartMoveing(ICellController& targetCell, Callback<Item*> onDone) {
 
 void Item::StartMoveing(ICellController& targetCell, Vec2 position, Callback<Item*> onDone) {
     SetPosition(position);
-    // New items start in plain view above the board, so they fade in rather than pop up.
-    if (!_isPassedInPortal) GetNode().SetOpacity(0);
     StartMoveing(targetCell, std::move(onDone));
 }
 
@@ -52,9 +50,11 @@ void Item::StartJumpToPortal(ICellController& targetCell, std::optional<Vec2> st
 void Item::StartMotion(EMotion motion, ICellController& targetCell) {
     _motion = motion;
     _parentCell = &targetCell;
-    if (IsMoving()) return;
-    _taskId = Tasks().RepeadTaskUntil(this, [this] { return MotionStep(); });
-    Order().AddItemMoveOrder();
+    if (!IsMoving()) {
+        _taskId = Tasks().RepeadTaskUntil(this, [this] { return MotionStep(); });
+        Order().AddItemMoveOrder();
+    }
+    HeedMasks();
 }
 
 void Item::StopMovement() {
@@ -76,8 +76,8 @@ void Item::OnTasksCancelled() {
 
 void Item::EndMotion() {
     _taskId = kNoTask;
-    GetNode().SetOpacity(1);
-    if (std::exchange(_isPassedInPortal, false)) SetHiddenByPortals(false);
+    _isPassedInPortal = false;
+    HeedMasks();
 }
 
 bool Item::MotionStep() {
@@ -101,7 +101,6 @@ float Item::StepTowardsCell(float distance) {
     const Vec2 target = _parentCell->Position();
     const Vec2 position = MoveTowards(Position(), target, distance);
     SetPosition(position);
-    GetNode().SetOpacity(Clamp01(GetNode().Opacity() + Time::Delta() / kFadeInSeconds));
     const Vec2 left = target - position;
     return left.x * left.x + left.y * left.y;
 }
@@ -131,7 +130,7 @@ bool Item::JumpToPortal() {
     const float left = StepTowardsCell(kMoveBetweenCellSpeed * Time::Delta());
     if (left < kNearPortal && !std::exchange(_isPassedInPortal, true)) {
         _animation->Play(PORTAL_IN_ANIMATION);
-        SetHiddenByPortals(true);
+        HeedMasks();
     }
     if (left >= kInsidePortal) return false;
 
@@ -145,12 +144,16 @@ bool Item::JumpToPortal() {
     return true;
 }
 
-void Item::SetHiddenByPortals(bool isHidden) {
+void Item::HeedMasks() {
+    MaskChannels heeded = 0;
+    // A shuffle is a flight over the board, in plain view.
+    if (IsMoving() && _motion != EMotion::Shuffle) heeded |= kSurroundingsMask;
+    if (_isPassedInPortal) heeded |= kPortalMouthMask;
+    if (std::exchange(_heededMasks, heeded) == heeded) return;
     for (Renderer* renderer : GetNode().GetAllInChildren<Renderer>()) {
-        const MaskInteraction current = renderer->GetMaskInteraction();
         // A sprite that the item clips with a mask of its own is left alone.
-        if (current == MaskInteraction::VisibleInsideMask) continue;
-        renderer->SetMaskInteraction(isHidden ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None);
+        if (renderer->GetMaskInteraction() == MaskInteraction::VisibleInsideMask) continue;
+        renderer->SetMaskInteraction(heeded ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None, heeded);
     }
 }
 

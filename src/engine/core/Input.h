@@ -8,7 +8,7 @@
 
 namespace yumbo {
 
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Paste, Copy, SelectAll };
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, BackTab, Paste, Copy, SelectAll };
 
 struct RawInput {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Text, KeyDown };

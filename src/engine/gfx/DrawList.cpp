@@ -125,6 +125,12 @@ void DrawList::PopClip() {
 void DrawList::SetMasks(std::span<const Outline> outlines, bool inside) {
     _masks = outlines;
     _insideMasks = inside;
+    _maskBounds.clear();
+    for (const Outline& outline : outlines) {
+        Rect bounds = Rect::Around(outline.empty() ? Vec2{} : outline[0], {});
+        for (const Vec2& point : outline) Include(bounds, point);
+        _maskBounds.push_back(bounds);
+    }
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
@@ -185,16 +191,20 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> polygo
     const Rect visible = bounds.Intersection(clip);
     if (visible.IsEmpty()) return;
     const bool crossesClip = visible != bounds;
-    if (!crossesClip && _masks.empty() && !_insideMasks) return Emit(texture, polygon);
+    const bool meetsMask = std::ranges::any_of(_maskBounds, [&](const Rect& mask) { return mask.Overlaps(visible); });
+    if (!meetsMask && _insideMasks) return;
+    if (!crossesClip && !meetsMask) return Emit(texture, polygon);
 
     const Polygon whole(polygon.begin(), polygon.end());
-    AddMasked(texture, crossesClip ? Cut(whole, CornersOf(clip)) : whole);
+    AddMasked(texture, crossesClip ? Cut(whole, CornersOf(clip)) : whole, visible);
 }
 
-void DrawList::AddMasked(const Texture* texture, std::vector<Vertex> polygon) {
+void DrawList::AddMasked(const Texture* texture, std::vector<Vertex> polygon, const Rect& bounds) {
     // Each mask cuts only what the ones before it left, so overlapping masks draw nothing twice.
     std::vector<Polygon> outside{std::move(polygon)};
-    for (const Outline& mask : _masks) {
+    for (std::size_t i = 0; i < _masks.size(); ++i) {
+        if (!_maskBounds[i].Overlaps(bounds)) continue;
+        const Outline& mask = _masks[i];
         for (const Polygon& piece : std::exchange(outside, {})) {
             const Polygon inside = Cut(piece, mask, &outside);
             if (_insideMasks) Emit(texture, inside);

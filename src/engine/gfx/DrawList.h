@@ -79,7 +79,7 @@ public:
 
 private:
     void AddPolygon(const Texture* texture, std::span<const Vertex> polygon);
-    void AddMasked(const Texture* texture, std::vector<Vertex> polygon);
+    void AddMasked(const Texture* texture, std::vector<Vertex> polygon, const Rect& bounds);
     void Emit(const Texture* texture, std::span<const Vertex> polygon);
 
     std::vector<Vertex> _vertices;
@@ -92,6 +92,8 @@ private:
     Blend _blend = Blend::Alpha;
     std::vector<Rect> _clips{1};
     std::span<const Outline> _masks;
+    // One for each outline: most shapes meet none of them, and are spared the cutting.
+    std::vector<Rect> _maskBounds;
     bool _insideMasks = false;
 };
 

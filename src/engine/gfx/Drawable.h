@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 
@@ -19,6 +20,11 @@ struct SortKey {
 
     auto operator<=>(const SortKey&) const = default;
 };
+
+// Masks that serve different ends keep to channels of their own, one bit each, and a renderer heeds only the channels
+// that it names: by default, the first.
+using MaskChannels = std::uint32_t;
+inline constexpr MaskChannels kDefaultMaskChannel = 1;
 
 class Drawable {
 public:

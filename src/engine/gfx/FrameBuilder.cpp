@@ -21,6 +21,8 @@ const DrawList& FrameBuilder::Build() {
     _list.Begin(Device::ScreenSize());
     _worldToScreen = Camera::MainWorldToScreen();
     _groupCount = 0;
+    _outlined.clear();
+    _outlineCount = 0;
     AddGroup(0);
     for (const Node* root : Local<Scene>().Roots()) {
         if (root->ActiveInHierarchy()) Collect(*root, 0, false);
@@ -77,23 +79,38 @@ void FrameBuilder::DrawGroup(std::size_t group) {
             continue;
         }
         const auto interaction = entry.renderer ? entry.renderer->GetMaskInteraction() : MaskInteraction::None;
-        std::vector<DrawList::Outline> masks;
-        if (interaction != MaskInteraction::None) masks = MasksFor(entry.key, group);
-        _list.SetMasks(masks, interaction == MaskInteraction::VisibleInsideMask);
+        if (interaction != MaskInteraction::None) {
+            GatherMasks(entry.key, entry.renderer->HeededMasks(), group);
+            _list.SetMasks(std::span(_outlines).first(_outlineCount),
+                           interaction == MaskInteraction::VisibleInsideMask);
+        }
         Guarded([&] { entry.drawable->Draw(_list, _worldToScreen); });
         _list.ClearMasks();
     }
 }
 
-std::vector<DrawList::Outline> FrameBuilder::MasksFor(SortKey key, std::size_t group) const {
-    std::vector<DrawList::Outline> outlines;
-    if (group != 0) outlines = MasksFor(key, _groups[group].parent);
-    for (const SpriteMask* mask : _groups[group].masks) {
-        if (!mask->Affects(key)) continue;
+void FrameBuilder::GatherMasks(SortKey key, MaskChannels heeded, std::size_t group) {
+    _found.clear();
+    FindMasks(key, heeded, group);
+    if (_found == _outlined) return;
+    _outlined = _found;
+    _outlineCount = 0;
+    for (const SpriteMask* mask : _found) {
         const Affine toScreen = _worldToScreen * mask->GetNode().WorldTransform();
-        for (Vec2& point : outlines.emplace_back(mask->Outline())) point = toScreen.Apply(point);
+        for (const SpriteMask::Piece& piece : mask->Pieces()) {
+            if (_outlineCount == _outlines.size()) _outlines.emplace_back();
+            DrawList::Outline& outline = _outlines[_outlineCount++];
+            outline.clear();
+            for (const Vec2& point : piece) outline.push_back(toScreen.Apply(point));
+        }
     }
-    return outlines;
+}
+
+void FrameBuilder::FindMasks(SortKey key, MaskChannels heeded, std::size_t group) {
+    if (group != 0) FindMasks(key, heeded, _groups[group].parent);
+    for (const SpriteMask* mask : _groups[group].masks) {
+        if (mask->Affects(key, heeded)) _found.push_back(mask);
+    }
 }
 
 }  // namespace yumbo

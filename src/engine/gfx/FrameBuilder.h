@@ -36,13 +36,20 @@ private:
     std::size_t AddGroup(std::size_t parent);
     void Collect(const Node& node, std::size_t group, bool underCanvas);
     void DrawGroup(std::size_t group);
-    std::vector<DrawList::Outline> MasksFor(SortKey key, std::size_t group) const;
+    // Puts the screen outlines of the masks that act on a renderer, in its group and those around it, in `_outlines`.
+    void GatherMasks(SortKey key, MaskChannels heeded, std::size_t group);
+    void FindMasks(SortKey key, MaskChannels heeded, std::size_t group);
 
     DrawList _list;
     Affine _worldToScreen;
     // The first is the scene itself. Those beyond the count are kept from earlier frames for their storage.
     std::vector<Group> _groups;
     std::size_t _groupCount = 0;
+    // Renderers in a row mostly meet the same masks: the outlines are kept for as long as they do.
+    std::vector<const SpriteMask*> _found;
+    std::vector<const SpriteMask*> _outlined;
+    std::vector<DrawList::Outline> _outlines;
+    std::size_t _outlineCount = 0;
 };
 
 }  // namespace yumbo

@@ -22,7 +22,12 @@ public:
     void SetOverridesSorting(bool overrides) { _overridesSorting = overrides; }
 
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
-    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+    // Only the masks of the heeded channels act on the renderer.
+    void SetMaskInteraction(MaskInteraction interaction, MaskChannels heeded = kDefaultMaskChannel) {
+        _maskInteraction = interaction;
+        _heededMasks = heeded;
+    }
+    MaskChannels HeededMasks() const { return _heededMasks; }
 
     Blend GetBlend() const { return _blend; }
     void SetBlend(Blend blend) { _blend = blend; }
@@ -37,6 +42,7 @@ private:
     SortKey _sorting;
     bool _overridesSorting = false;
     MaskInteraction _maskInteraction = MaskInteraction::None;
+    MaskChannels _heededMasks = kDefaultMaskChannel;
     Blend _blend = Blend::Alpha;
 };
 

@@ -7,6 +7,7 @@ namespace {
 
 Key TranslateKey(const SDL_KeyboardEvent& event) {
     const bool control = event.keysym.mod & KMOD_CTRL;
+    const bool shift = event.keysym.mod & KMOD_SHIFT;
     switch (event.keysym.sym) {
         // Holding these down must not close a whole stack of screens, or send a message over and over.
         case SDLK_ESCAPE:
@@ -19,7 +20,7 @@ Key TranslateKey(const SDL_KeyboardEvent& event) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
-        case SDLK_TAB: return Key::Tab;
+        case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
         case SDLK_v: return control ? Key::Paste : Key::None;
         case SDLK_c: return control ? Key::Copy : Key::None;
         case SDLK_a: return control ? Key::SelectAll : Key::None;

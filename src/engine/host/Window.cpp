@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/World.h"
 #include "engine/gfx/FrameBuilder.h"
 #include "engine/gfx/SpriteCatalog.h"
@@ -26,6 +28,10 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr int kUsualRefreshRate = 60;
+// Still portrait, and wide enough for every screen's widest row.
+constexpr glm::ivec2 kLeastSize{360, 480};
+// Where the window was when the game last quit: "x y width height maximised".
+constexpr const char* kPlaceKey = "WindowPlace";
 // SDL notices a signal only when it wakes.
 constexpr int kPausedWakeMilliseconds = 250;
 
@@ -48,6 +54,25 @@ void ReturnLargeBlocksAtOnce() {
     // What a driver allocates and frees in each frame should stay.
     mallopt(M_TRIM_THRESHOLD, 4 * kLarge);
 #endif
+}
+
+// F11, or Alt with Enter, as on other desktop games.
+bool IsFullScreenToggle(const SDL_KeyboardEvent& key) {
+    const bool isEnter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return !key.repeat && (key.keysym.sym == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT)));
+}
+
+// Whether enough of the place lies on a display that is still there to take hold of the window by its title.
+bool IsOnADisplay(const SDL_Rect& place) {
+    constexpr int kEnough = 100;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_Rect shared{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&place, &bounds, &shared) &&
+            shared.w >= kEnough && shared.h >= kEnough)
+            return true;
+    }
+    return false;
 }
 
 std::string ReadClipboard() {
@@ -98,7 +123,13 @@ void Window::Run(World& world, const std::function<void()>& onFrameShown) {
         throw std::runtime_error(fmt::format("There is no baked art in {}.", Device::ContentFolder().string()));
     }
     ShowIcon();
+    RestorePlace();
     SDL_ShowWindow(_window.get());
+    // Set before the window is shown, the X11 driver loses it. A smaller size asked for on the command line stands.
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    const glm::ivec2 least = glm::min(kLeastSize, size);
+    SDL_SetWindowMinimumSize(_window.get(), least.x, least.y);
 
     FrameBuilder frame;
     SdlPainter painter(*_renderer);
@@ -112,6 +143,7 @@ void Window::Run(World& world, const std::function<void()>& onFrameShown) {
             if (event.type == SDL_RENDER_DEVICE_RESET) painter.ForgetTextures();
             Handle(event, world);
         }
+        NotePlace();
         if (world.IsPaused()) continue;
 
         const auto now = Clock::now();
@@ -125,19 +157,61 @@ void Window::Run(World& world, const std::function<void()>& onFrameShown) {
         // Not every driver waits for the display. A little short of a period, so as not to fight those that do.
         std::this_thread::sleep_until(now + Duration(FramePeriod() * 0.95));
     }
+    SavePlace();
     world.Quit();
 }
 
 void Window::Handle(const SDL_Event& event, World& world) {
     if (event.type == SDL_QUIT) return world.RequestQuit();
     if (event.type == SDL_WINDOWEVENT) {
-        const bool minimised = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED;
-        if (minimised != world.IsPaused()) world.SetPaused(minimised);
+        // Window managers tell of a hidden window in different ways: some minimise it, others only unmap it.
+        const bool hidden = SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+        if (hidden != world.IsPaused()) world.SetPaused(hidden);
         return;
     }
+    if (event.type == SDL_KEYDOWN && IsFullScreenToggle(event.key)) return ToggleFullScreen();
     glm::ivec2 pointer;
     SDL_GetMouseState(&pointer.x, &pointer.y);
     if (auto input = TranslateInput(event, WindowToPlayArea(), pointer)) Input::Push(std::move(*input));
+}
+
+void Window::ToggleFullScreen() {
+    const bool isFull = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(_window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning("Cannot switch full screen: {}", SDL_GetError());
+}
+
+// A maximised or full-screen window keeps the place it had before, to return to.
+void Window::NotePlace() {
+    constexpr Uint32 kNotItsOwn =
+        SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if (SDL_GetWindowFlags(_window.get()) & kNotItsOwn) return;
+    // The window manager places the frame where it is asked to put the window, so the frame's corner is what counts.
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(_window.get(), &top, &left, nullptr, nullptr);
+    SDL_GetWindowPosition(_window.get(), &_place.x, &_place.y);
+    _place.x -= left;
+    _place.y -= top;
+    SDL_GetWindowSize(_window.get(), &_place.w, &_place.h);
+}
+
+void Window::RestorePlace() {
+    std::istringstream stored(Preferences::GetString(kPlaceKey));
+    SDL_Rect place{};
+    int isMaximised = 0;
+    if (!(stored >> place.x >> place.y >> place.w >> place.h >> isMaximised) || !IsOnADisplay(place)) return;
+    // A size asked for on the command line wins over the one kept.
+    if (_options.size.x <= 0) SDL_SetWindowSize(_window.get(), place.w, place.h);
+    SDL_SetWindowPosition(_window.get(), place.x, place.y);
+    if (isMaximised) SDL_MaximizeWindow(_window.get());
+}
+
+void Window::SavePlace() const {
+    if (_place.w <= 0) return;
+    const bool isMaximised = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MAXIMIZED;
+    Preferences::SetString(kPlaceKey,
+                           fmt::format("{} {} {} {} {}", _place.x, _place.y, _place.w, _place.h, isMaximised ? 1 : 0));
 }
 
 Vec2 Window::PixelSize() const {

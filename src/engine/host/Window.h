@@ -39,8 +39,9 @@ public:
     void Describe(Environment& environment) const;
 
     // Steps and shows the world until it asks to quit, the window is closed, or SIGINT or SIGTERM arrives; then sends
-    // the quit notice. While the window is minimised the world is paused and the process sleeps. Throws when the baked
-    // art is missing. `onFrameShown` is called after each frame has reached the display.
+    // the quit notice. While the window is minimised or hidden the world is paused and the process sleeps. F11 and
+    // Alt+Enter switch full screen on and off. The window opens where it was when the game last quit. Throws when the
+    // baked art is missing. `onFrameShown` is called after each frame has reached the display.
     void Run(World& world, const std::function<void()>& onFrameShown = {});
 
     SDL_Renderer& NativeRenderer() const { return *_renderer; }
@@ -61,11 +62,19 @@ private:
     double FramePeriod() const;
     void Handle(const SDL_Event& event, World& world);
     void ShowIcon();
+    void ToggleFullScreen();
+    void NotePlace();
+    void RestorePlace();
+    void SavePlace() const;
 
     Options _options;
     Video _video;
     std::unique_ptr<SDL_Window, Deleter> _window;
     std::unique_ptr<SDL_Renderer, Deleter> _renderer;
+    // The window's own place on the desktop, in screen coordinates, as it was last seen neither maximised nor full.
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } _place;
 };
 
 }  // namespace yumbo

@@ -23,20 +23,27 @@ namespace {
 struct Typeface {
     const char* postScriptName;
     const char* package;
-    // Added to the strokes, in shares of the size.
+    // Added to the strokes, in shares of the size. Dense characters close up when thickened much: a bold face that
+    // needs little does better than a light one that needs a lot.
     float regularThickening;
     float heavyThickening;
 };
 
+// The Chinese and Korean faces are one design in four regional forms, which share most of their outlines.
+constexpr float kHanHeavyThickening = 0.018f;
 constexpr std::array kTypefaces{
     Typeface{"MPLUS1-Bold", "fonts-mplus", 0, 0},
     Typeface{"MPLUS1-Black", "fonts-mplus", 0, 0},
     Typeface{"NotoSans-Bold", "fonts-noto-core", 0, 0.035f},
     Typeface{"NotoSansArabic-Bold", "fonts-noto-core", 0, 0.025f},
-    Typeface{"WenQuanYiMicroHei", "fonts-wqy-microhei", 0.035f, 0.075f},
+    Typeface{"NotoSansCJKsc-Bold", "fonts-noto-cjk", 0, kHanHeavyThickening},
+    Typeface{"NotoSansCJKtc-Bold", "fonts-noto-cjk", 0, kHanHeavyThickening},
+    Typeface{"NotoSansCJKkr-Bold", "fonts-noto-cjk", 0, kHanHeavyThickening},
     Typeface{"NotoSansSymbols2-Regular", "fonts-noto-core", 0, 0},
+    // Pictographs and emoji, drawn in the text's colour.
+    Typeface{"Symbola", "fonts-symbola", 0.01f, 0.025f},
 };
-enum FaceId { MainRegular, MainHeavy, Cyrillic, Arabic, Chinese, Symbols };
+enum FaceId { MainRegular, MainHeavy, Cyrillic, Arabic, Simplified, Traditional, Korean, Symbols, Pictographs };
 
 constexpr float kSubpixels = 64;  // FreeType's 26.6 fixed point
 constexpr float kMeasuringSize = 1000;
@@ -48,7 +55,11 @@ struct Releaser {
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, Releaser<Release>>;
 
-using FontFiles = std::array<std::string, kTypefaces.size()>;
+struct FontFile {
+    std::string path;
+    int index = 0;  // of the face in a collection
+};
+using FontFiles = std::array<FontFile, kTypefaces.size()>;
 
 FontFiles FindFontFiles() {
     const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
@@ -58,14 +69,21 @@ FontFiles FindFontFiles() {
         FcPatternGetString(installed->fonts[font], name, 0, &value);
         return std::string_view(value ? reinterpret_cast<const char*>(value) : "");
     };
+    const auto index = [&](int font) {
+        int value = 0;
+        FcPatternGetInteger(installed->fonts[font], FC_INDEX, 0, &value);
+        return value;
+    };
 
     FontFiles files;
     for (std::size_t id = 0; id < files.size(); ++id) {
         const Typeface& wanted = kTypefaces[id];
         for (int font = 0; installed && font < installed->nfont; ++font) {
-            if (property(font, FC_POSTSCRIPT_NAME) == wanted.postScriptName) files[id] = property(font, FC_FILE);
+            if (property(font, FC_POSTSCRIPT_NAME) == wanted.postScriptName) {
+                files[id] = {std::string(property(font, FC_FILE)), index(font)};
+            }
         }
-        if (files[id].empty()) {
+        if (files[id].path.empty()) {
             throw std::runtime_error(
                 fmt::format("The font {} is missing: install the package {}.", wanted.postScriptName, wanted.package));
         }
@@ -78,11 +96,22 @@ const FontFiles& InstalledFontFiles() {
     return files;
 }
 
-std::array<FaceId, 5> SearchOrder(char32_t codePoint, FontWeight weight, bool japaneseForms) {
+FaceId HanFace(HanForms forms) {
+    switch (forms) {
+        case HanForms::Traditional: return Traditional;
+        case HanForms::Korean: return Korean;
+        default: return Simplified;
+    }
+}
+
+std::array<FaceId, 6> SearchOrder(char32_t codePoint, FontWeight weight, HanForms forms) {
     const FaceId main = weight == FontWeight::Heavy ? MainHeavy : MainRegular;
+    const FaceId han = HanFace(forms);
     // The main face has all that Japanese needs but only part of Chinese, and a word should not mix two designs.
-    if (scripts::IsIdeographic(codePoint) && !japaneseForms) return {Chinese, main, Cyrillic, Arabic, Symbols};
-    return {main, Cyrillic, Arabic, Chinese, Symbols};
+    if (scripts::IsIdeographic(codePoint) && forms != HanForms::Japanese) {
+        return {han, main, Cyrillic, Arabic, Symbols, Pictographs};
+    }
+    return {main, Cyrillic, Arabic, han, Symbols, Pictographs};
 }
 
 }  // namespace
@@ -97,7 +126,7 @@ public:
 
     // The character's outline at a size, valid until the next call; null when no face has it.
     FT_GlyphSlot Load(char32_t codePoint, FontWeight weight, float pixelSize) {
-        for (const FaceId id : SearchOrder(codePoint, weight, japaneseForms)) {
+        for (const FaceId id : SearchOrder(codePoint, weight, hanForms)) {
             FT_Face face = Face(id);
             const FT_UInt index = FT_Get_Char_Index(face, codePoint);
             if (index == 0) continue;
@@ -126,15 +155,15 @@ public:
         FT_Glyph_StrokeBorder(&glyph, created, /*inside=*/false, /*destroy=*/true);
     }
 
-    bool japaneseForms = false;
+    HanForms hanForms = HanForms::Simplified;
 
 private:
     FT_Face Face(FaceId id) {
         if (!_faces[id]) {
-            const std::string& file = InstalledFontFiles()[id];
+            const FontFile& file = InstalledFontFiles()[id];
             FT_Face face = nullptr;
-            if (FT_New_Face(_freeType.get(), file.c_str(), 0, &face) != 0) {
-                throw std::runtime_error("Cannot read the font " + file);
+            if (FT_New_Face(_freeType.get(), file.path.c_str(), file.index, &face) != 0) {
+                throw std::runtime_error("Cannot read the font " + file.path);
             }
             _faces[id].reset(face);
         }
@@ -151,8 +180,8 @@ Fonts::~Fonts() = default;
 
 void Fonts::CheckInstalled() { InstalledFontFiles(); }
 
-void Fonts::SetJapaneseForms(bool on) {
-    if (std::exchange(_library->japaneseForms, on) != on) _metrics.clear();
+void Fonts::SetHanForms(HanForms forms) {
+    if (std::exchange(_library->hanForms, forms) != forms) _metrics.clear();
 }
 
 const GlyphMetrics& Fonts::Metrics(char32_t codePoint, FontWeight weight) {

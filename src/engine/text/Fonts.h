@@ -22,6 +22,8 @@ struct GlyphMetrics {
     bool HasInk() const { return inkMax.x > inkMin.x && inkMax.y > inkMin.y; }
 };
 
+enum class HanForms { Simplified, Traditional, Japanese, Korean };
+
 struct GlyphCoverage {
     int left = 0;  // of the first pixel, from the pen
     int top = 0;
@@ -38,8 +40,9 @@ public:
     // Throws, naming the package to install, when a typeface is missing.
     static void CheckInstalled();
 
-    // Japanese and Chinese draw many of the same characters differently. Clear the glyph atlas after a change.
-    void SetJapaneseForms(bool on);
+    // Japanese, Korean and the two Chinese scripts draw many of the same characters differently. Clear the glyph atlas
+    // after a change.
+    void SetHanForms(HanForms forms);
 
     const GlyphMetrics& Metrics(char32_t codePoint, FontWeight weight);
     // With `outline` above zero, the letter grown by that many pixels.

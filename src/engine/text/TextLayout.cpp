@@ -97,6 +97,16 @@ std::u32string TextLayout::MissingGlyphs() const {
     return missing;
 }
 
+Rect TextLayout::InkBounds() const {
+    const std::vector<PlacedGlyph>& glyphs = Placed().glyphs;
+    if (glyphs.empty()) return {};
+    Rect bounds{glyphs[0].rest[0], glyphs[0].rest[0]};
+    for (const PlacedGlyph& glyph : glyphs) {
+        for (const Vec2& corner : glyph.rest) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    return bounds;
+}
+
 Vec2 TextLayout::CaretPosition(std::size_t index) const {
     const std::vector<Vec2>& carets = Placed().carets;
     return carets[std::min(index, carets.size() - 1)];

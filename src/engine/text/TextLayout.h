@@ -49,6 +49,9 @@ public:
     // The characters that no font has.
     std::u32string MissingGlyphs() const;
 
+    // Round the letters as they rest, in local space; empty without any.
+    Rect InkBounds() const;
+
     // Changes to `corners` last until the text, style or box changes.
     std::span<PlacedGlyph> Glyphs() { return Placed().glyphs; }
 

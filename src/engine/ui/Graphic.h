@@ -22,6 +22,8 @@ public:
     virtual Vec2 Measure(float maxWidth) = 0;
     // Called with the list's transform set to the node's space.
     virtual void Draw(DrawList& list, const RectTransform& rect) = 0;
+    // Where it drew last, in the node's space, when that goes beyond its rectangle.
+    virtual Rect DrawnBounds() const { return GetRect().PlacedRect(); }
 
 protected:
     explicit Graphic(bool blocksPointer) : _blocksPointer(blocksPointer) {}

@@ -24,7 +24,9 @@ Rect Image::Fitted(const Rect& area) const {
     if (!_sprite || _sprite.HasBorders() || _fit == Fit::Stretch) return area;
     const Vec2 scales = area.Size() / _sprite.Size();
     const float scale = _fit == Fit::Contain ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
-    return Rect::Around(area.Center(), _sprite.Size() * scale);
+    const Vec2 size = _sprite.Size() * scale;
+    const Vec2 corner = area.min + (area.Size() - size) * _focus;
+    return {corner, corner + size};
 }
 
 void Image::Draw(DrawList& list, const RectTransform& rect) {

@@ -23,6 +23,9 @@ public:
     void SetSprite(std::string_view name) { SetSprite(Sprite(name)); }
 
     void SetFit(Fit fit) { _fit = fit; }
+    // Which point of the rectangle and of the picture meet when they differ in shape: {0.5, 1} keeps the picture's
+    // foot when a cover cuts its height.
+    void SetFocus(Vec2 focus) { _focus = focus; }
     void SetBlend(Blend blend) { _blend = blend; }
     // Scales a sliced sprite as a whole to the rectangle's height, so that only its width is stretched.
     void SetScalesToHeight(bool scales) { _scalesToHeight = scales; }
@@ -41,6 +44,7 @@ private:
 
     Sprite _sprite;
     Fit _fit = Fit::Contain;
+    Vec2 _focus{0.5f, 0.5f};
     Fill _fill = Fill::Horizontal;
     Blend _blend = Blend::Alpha;
     float _fillAmount = 1;

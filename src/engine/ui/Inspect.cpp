@@ -27,7 +27,10 @@ public:
 
 private:
     bool Enter(const Stop& stop) override {
-        const Rect bounds = stop.VisibleBounds();
+        // A text slid along in its field shows where its letters are, not where its rectangle is.
+        const auto* graphic = stop.node.Get<Graphic>();
+        const Rect bounds =
+            graphic ? BoundsOf(graphic->DrawnBounds(), stop.toScreen).Intersection(stop.window) : stop.VisibleBounds();
         // Neighbouring pages touch the window's edge, and rounding may let a hair of them in.
         if (bounds.Width() >= 1 && bounds.Height() >= 1) sightings.push_back({&stop.node, bounds});
         return true;

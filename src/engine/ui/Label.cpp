@@ -43,6 +43,12 @@ Vec2 Label::Measure(float maxWidth) {
     return Vec2{size.x, std::max(size.y, Style().size * Style().lineHeight)} + kSlack;
 }
 
+Rect Label::DrawnBounds() const {
+    const Rect placed = GetRect().PlacedRect();
+    const Rect ink = _layout.InkBounds();
+    return ink.IsEmpty() ? placed : Rect{glm::min(placed.min, ink.min), glm::max(placed.max, ink.max)};
+}
+
 void Label::Draw(DrawList& list, const RectTransform& rect) {
     _layout.SetBox(rect.ContentRect());
     _layout.Draw(list, GetColor());

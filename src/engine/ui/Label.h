@@ -26,6 +26,8 @@ public:
 
     Vec2 Measure(float maxWidth) override;
     void Draw(DrawList& list, const RectTransform& rect) override;
+    // A text that overflows its box, as a long one in a text field does, reaches past its rectangle.
+    Rect DrawnBounds() const override;
 
 private:
     TextLayout _layout;

@@ -5,6 +5,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/WidgetSystem.h"
 
 namespace yumbo::ui {
@@ -16,6 +17,8 @@ constexpr double kBlinkSeconds = 1;
 constexpr float kSelectionOpacity = 0.25f;
 // Bounds a paste into a field that has no limit of its own.
 constexpr size_t kLongestText = 4000;
+
+size_t Utf16Length(char32_t character) { return character > 0xFFFF ? 2 : 1; }
 
 }  // namespace
 
@@ -90,14 +93,32 @@ void TextField::PressKey(Key key) {
         case Key::Copy:
             if (_allSelected && _content != Content::Password) Device::SetClipboard(Text());
             return;
-        case Key::Enter: Deselect(); return _submitted(Text());
+        case Key::Tab: return PassFocus(1);
+        case Key::BackTab: return PassFocus(-1);
+        case Key::Enter:
+            if (_multiLine) return Type("\n");
+            Deselect();
+            return _submitted(Text());
         default: return;
     }
 }
 
 bool TextField::Accepts(char32_t character) const {
     if (_content == Content::Digits) return character >= U'0' && character <= U'9';
+    if (character == U'\n') return _multiLine;
     return character >= U' ' && (character < 0x7F || character > 0x9F);
+}
+
+void TextField::PassFocus(int step) {
+    std::vector<TextField*> fields;
+    for (const ReachableWidget& widget : ReachableWidgets()) {
+        if (auto* field = widget.node->Get<TextField>(); field && field->IsActiveAndEnabled()) fields.push_back(field);
+    }
+    const auto self = std::ranges::find(fields, this);
+    if (self == fields.end()) return;
+    const auto count = static_cast<ptrdiff_t>(fields.size());
+    TextField* next = fields[((self - fields.begin() + step) % count + count) % count];
+    if (next != this) next->Select();
 }
 
 void TextField::Replace(size_t first, size_t count, std::string_view text, bool notify) {
@@ -108,9 +129,14 @@ void TextField::Replace(size_t first, size_t count, std::string_view text, bool 
     }
     _text.erase(first, count);
     const size_t limit = _limit > 0 ? static_cast<size_t>(_limit) : kLongestText;
+    size_t length = 0;
+    for (const char32_t character : _text) length += Utf16Length(character);
     for (char32_t character : utf8::Decode(text)) {
-        if (character == U'\n' || character == U'\t') character = U' ';
-        if (Accepts(character) && _text.size() < limit) _text.insert(first++, 1, character);
+        if (character == U'\r') continue;
+        if ((character == U'\n' && !_multiLine) || character == U'\t') character = U' ';
+        if (!Accepts(character) || length + Utf16Length(character) > limit) continue;
+        _text.insert(first++, 1, character);
+        length += Utf16Length(character);
     }
     MoveCaret(first);
     Show();
@@ -143,8 +169,12 @@ void TextField::ShowCaret() {
     const Rect box = _label->GetRect().ContentRect();
     // Reordered text grows leftwards, so its end is before the first character shown.
     const Vec2 caret = typeset.CaretPosition(_reordered ? 0 : _caret);
-    const float inView = std::clamp(caret.x, box.min.x, std::max(box.min.x, box.max.x));
-    _label->GetNode().SetOffset({inView - caret.x, 0});
+    const float lineHeight = typeset.FittedSize() * typeset.Style().lineHeight;
+    // A single line slides sideways, and several lines up, so that the caret and the text round it show.
+    const Vec2 inView = _multiLine ? Vec2{caret.x, std::clamp(caret.y, box.min.y + lineHeight / 2,
+                                                              std::max(box.min.y, box.max.y - lineHeight / 2))}
+                                   : Vec2{std::clamp(caret.x, box.min.x, std::max(box.min.x, box.max.x)), caret.y};
+    _label->GetNode().SetOffset(inView - caret);
 
     const Rect mark = _allSelected ? box : Rect::Around(caret, {kCaretWidth, typeset.FittedSize() * 1.1f});
     const bool lit = std::fmod(Time::UnscaledNow() - _caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2;

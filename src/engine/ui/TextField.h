@@ -1,5 +1,5 @@
 // A control that takes the keyboard when tapped. It shows its text through a label, which it slides to keep the caret
-// in view, so the label's parent should clip.
+// in view, so the label's parent should clip. Tab passes the keyboard on to the next field that a tap would reach.
 #pragma once
 
 #include <functional>
@@ -30,8 +30,10 @@ public:
 
     Content GetContent() const { return _content; }
     void SetContent(Content content);
-    // In code points; zero is no limit.
+    // In UTF-16 units, as the checks on names and texts count; zero is no limit. What goes beyond it is cut off.
     void SetCharacterLimit(int limit) { _limit = limit; }
+    // Several lines take the enter key as a line break, and raise no OnSubmit.
+    void SetMultiLine(bool multiLine) { _multiLine = multiLine; }
     void SetDisplay(Display display);
 
     bool IsFocused() const;
@@ -42,7 +44,7 @@ public:
     Signal<std::string>& OnSelect() { return _selected; }
     // Raised when it loses the keyboard, however that comes about.
     Signal<std::string>& OnEndEdit() { return _endedEdit; }
-    // Raised by the enter key, after OnEndEdit.
+    // Raised by the enter key on a single line, after OnEndEdit.
     Signal<std::string>& OnSubmit() { return _submitted; }
 
     void Type(std::string_view text);
@@ -54,6 +56,8 @@ private:
     void LateUpdate() override;
 
     bool Accepts(char32_t character) const;
+    // Gives the keyboard to the next or previous field within reach, going round.
+    void PassFocus(int step);
     // Replaces a range of the text, or all of it while it is selected, and leaves the caret behind the new part.
     void Replace(size_t first, size_t count, std::string_view text, bool notify = true);
     void MoveCaret(size_t index);
@@ -66,6 +70,7 @@ private:
     Display _display;
     Content _content = Content::Any;
     int _limit = 0;
+    bool _multiLine = false;
 
     std::u32string _text;
     size_t _caret = 0;

@@ -35,7 +35,8 @@ void WidgetWalk::Visit(Node& node, Affine worldToScreen, const Rect& window, boo
     }
     const Stop stop{node, rect, worldToScreen, worldToScreen * world, window};
     if (clipped && rect) {
-        const Rect reach = Insets::All(-kOverhang).Shrink(rect->PlacedRect());
+        const auto* graphic = node.Get<Graphic>();
+        const Rect reach = Insets::All(-kOverhang).Shrink(graphic ? graphic->DrawnBounds() : rect->PlacedRect());
         if (!BoundsOf(reach, stop.toScreen).Overlaps(window)) return;
     }
 

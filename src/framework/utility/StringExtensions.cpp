@@ -20,11 +20,6 @@ constexpr char32_t kFirstPaired = 0x10000;
 
 bool IsIn(char32_t unit, char32_t surrogates) { return unit >= surrogates && unit < surrogates + kSurrogateBlock; }
 
-bool IsWhiteSpace(char32_t c) {
-    constexpr std::u32string_view kOthers = U" \x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
-    return (c >= U'\t' && c <= U'\r') || (c >= 0x2000 && c <= 0x200A) || kOthers.find(c) != kOthers.npos;
-}
-
 // Capitals lie every `stride` code points from `first` to `last`, and their small letters `offset` further on.
 struct CapitalRange {
     char32_t first, last;
@@ -94,6 +89,11 @@ std::vector<std::string> Split(std::string_view text, char separator, size_t max
     }
     fields.emplace_back(text);
     return fields;
+}
+
+bool IsWhiteSpace(char32_t c) {
+    constexpr std::u32string_view kOthers = U" \x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return (c >= U'\t' && c <= U'\r') || (c >= 0x2000 && c <= 0x200A) || kOthers.find(c) != kOthers.npos;
 }
 
 std::string Trim(std::string_view text) {

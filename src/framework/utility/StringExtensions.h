@@ -27,6 +27,7 @@ std::vector<std::string> Split(std::string_view text, char separator, size_t max
 // White space is that of Unicode.
 std::string Trim(std::string_view text);
 bool IsNullOrWhiteSpace(std::string_view text);
+bool IsWhiteSpace(char32_t c);
 
 // Covers the Latin, Greek and Cyrillic letters.
 std::string ToLower(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/locator/CServiceLocator.h"
+#include "look/Localizer.h"
 #include "player/api/CRorevuzConverter.h"
 #include "player/api/ILocalizeDetect.h"
 
@@ -18,23 +19,17 @@ struct Amount {
 };
 
 Amount LargestUnit(TimeSpan span) {
-    if (span.Days() > 0) return {DayUnitKey(span.Days()), span.Days()};
+    if (span.Days() > 0) return {"Day", span.Days()};
     if (span.Hours() > 0) return {"HourAgo", span.Hours()};
     if (span.Minutes() > 0) return {"MinutesAgo", span.Minutes()};
     return {"Seconds", std::max(span.Seconds(), 0)};
 }
 
-std::string UnitOf(Amount amount) { return Service<ILocalizeDetect>().GetTermTranslation(amount.unitKey); }
-
 std::string WithLocalDigits(std::string_view text) {
     return CRorevuzConverter::GetNumberByLocalize(text, Service<ILocalizeDetect>().IsRTL());
 }
 
-// Shaped text is laid out from the left, so a count that is read first from the right comes last.
-std::string CountAndUnit(Amount amount) {
-    const std::string count = WithLocalDigits(std::to_string(amount.count));
-    return Service<ILocalizeDetect>().IsRTL() ? UnitOf(amount) + " " + count : count + " " + UnitOf(amount);
-}
+std::string CountAndUnit(Amount amount) { return look::CountForLabel(amount.unitKey, amount.count); }
 
 }  // namespace
 
@@ -67,8 +62,7 @@ std::string ConvertFormatToTimerWithHour(int hours, int minutes, int seconds) {
 
 std::string ConvertFormatToTimerWithTitle(TimeSpan remainingTime) {
     const Amount amount = LargestUnit(remainingTime);
-    return fmt::format("{} {}", amount.count,
-                       Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(amount.unitKey));
+    return look::CountInWords(amount.unitKey, amount.count);
 }
 
 }  // namespace yumbo::TextUtillity

@@ -8,9 +8,6 @@
 
 namespace yumbo::TextUtillity {
 
-// The key of the word that follows a count of days.
-constexpr const char* DayUnitKey(int days) { return days == 1 ? "SingleDay" : "Day"; }
-
 // "01 :05 :09". The input is limited to 0 to 359,999.
 std::string ToRemainTime(int totalSecond, bool isRtl);
 

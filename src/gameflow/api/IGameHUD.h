@@ -22,6 +22,8 @@ public:
     virtual Vec2 MoveCountTextPosition() const = 0;
     virtual void SetBackground(const Sprite& sprite) = 0;
     virtual Vec2 GoalPanelArrowPoint() const = 0;
+    // The header, with the moves, the goals and the score, and the footer, with the power-ups.
+    virtual std::vector<Rect> BarRects() const = 0;
 
     // Flies `item` to goal `index`. An `itemPosition` with x at or below -100 only changes the goal by `count`.
     virtual void CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) = 0;

@@ -51,6 +51,9 @@ void GameHUD::OnCancelButtonClick() {
 
 Vec2 GameHUD::MoveCountTextPosition() const { return _headerBar->MoveCountPosition(); }
 Vec2 GameHUD::GoalPanelArrowPoint() const { return _headerBar->GoalPanelArrowPosition(); }
+std::vector<Rect> GameHUD::BarRects() const {
+    return {ui::RectOf(_headerBar->GetNode()).WorldRect(), ui::RectOf(_footerBar->GetNode()).WorldRect()};
+}
 void GameHUD::SetBackground(const Sprite& sprite) { _background->SetSprite(sprite); }
 
 void GameHUD::CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) {

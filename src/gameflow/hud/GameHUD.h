@@ -25,6 +25,7 @@ public:
     Vec2 MoveCountTextPosition() const override;
     void SetBackground(const Sprite& sprite) override;
     Vec2 GoalPanelArrowPoint() const override;
+    std::vector<Rect> BarRects() const override;
     void CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) override;
     void CollectObjctive(int index, int count) override;
     void ShowColorSelectionPanel(const std::vector<EColor>& colors, Callback<int> onColorSelect) override;

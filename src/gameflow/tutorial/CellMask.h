@@ -11,6 +11,8 @@ class ICellController;
 class CellMask final : public Component, public ui::PointerHandler {
 public:
     static constexpr const char* kPoolName = "CellMask";
+    // A cell's, in world units.
+    static constexpr Vec2 kSize{0.6f, 0.6f};
 
     void SetData(ICellController& cell, Callback<ICellController*> onCellMaskClick) {
         _maskCell = &cell;

@@ -1,4 +1,5 @@
-// The mascot and its speech bubble, with a continue button when there is something for that to do.
+// The mascot and its speech bubble, with a continue button when there is something for that to do. The overlay decides
+// where it stands.
 #pragma once
 
 #include <string>
@@ -17,8 +18,11 @@ public:
     Ref<look::Text> _context;
     Ref<Node> _continueButton;
 
-    // `position` is in the world.
-    void SetContent(const std::string& textKey, Vec2 position, Callback<> onClick);
+    void SetContent(const std::string& textKey, Callback<> onClick);
+    // At full scale, in world units, with the layout brought up to date.
+    Vec2 Size();
+    // `centre` is in the world.
+    void Place(Vec2 centre, float scale);
     // Beside the button, where an arrow at it has its tip.
     Vec2 ButtonArrowPosition() const;
     void OnClick();

@@ -14,7 +14,6 @@
 namespace yumbo {
 namespace {
 
-constexpr Vec2 kCellSize{0.6f, 0.6f};
 constexpr int kMaskPriority = 100;  // over the cell's own collider
 
 // The root is the point to tap. The hand comes from below right, and a ring spreads where it presses.
@@ -36,8 +35,8 @@ void BuildHand(Node& root) {
 
 void BuildCellMask(Node& root) {
     root.Add<CellMask>();
-    root.Add<Collider>(kCellSize).SetPriority(kMaskPriority);
-    root.Add<SpriteMask>(kCellSize * 1.04f, 0.1f)
+    root.Add<Collider>(CellMask::kSize).SetPriority(kMaskPriority);
+    root.Add<SpriteMask>(CellMask::kSize * 1.04f, 0.1f)
         .SetOrderRange(TutorialUI::kDimmingOrder - 1, TutorialUI::kDimmingOrder);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/gfx/Collider.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/pools/IObjectsPool.h"
 #include "framework/screens/IUIManagement.h"
@@ -17,6 +18,8 @@
 #include "gameflow/canvas/CanvasSorting.h"
 #include "gameflow/tutorial/CellMask.h"
 #include "gameflow/tutorial/MessagePanel.h"
+#include "gameflow/tutorial/MessagePlacement.h"
+#include "menu/api/IMainMenuHome.h"
 #include "menu/api/IMainMenuManagement.h"
 #include "social/api/SocialScreens.h"
 
@@ -32,6 +35,13 @@ constexpr SortKey kShieldSorting{SortingLayer::Raised, 1000};
 constexpr SortKey kOverScreens{SortingLayer::Top, 1000};
 constexpr SortKey kFrontOverScreens{SortingLayer::Top, 1001};
 
+// Of the screen's height, kept free along its edges.
+constexpr float kEdgeMargin = 0.01f;
+// The daily bonus's button, around its position.
+constexpr Vec2 kDailySize{1, 1};
+// An arrow's picture, behind its tip.
+constexpr float kArrowLength = 0.85f;
+
 // A tutorial's lock counts double, so that it outlasts the one release of a settling board.
 constexpr int kLockWeight = 2;
 
@@ -46,11 +56,62 @@ void SetBackButtonLock(bool isLocked) {
     if (const auto menu = CServiceLocator::Resolve<IMainMenuManagement>()) menu->SetBackButtonLock(isLocked);
 }
 
+// The buttons of the screen that a stage explains, but for the one that closes it.
+void AddButtonsOfScreens(std::vector<Rect>& rects) {
+    for (ui::Control* control : Screens().ScreenCanvasRect().GetAllInChildren<ui::Control>(false)) {
+        Node& node = control->GetNode();
+        if (node.Name() != "Close" && control->Interactable() && !node.GetInParent<TutorialUI>())
+            rects.push_back(ui::RectOf(node).WorldRect());
+    }
+}
+
+Rect ArrowRect(const Node& arrow) {
+    const Vec2 middle = arrow.Position() - Rotated({kArrowLength / 2, 0}, arrow.LocalRotation());
+    return Rect::Around(middle, Vec2{kArrowLength});
+}
+
 }  // namespace
 
 TutorialUI::TutorialUI() { CServiceLocator::Register<ITutorialUI>(this); }
 
 void TutorialUI::Initialization() { DisableAllAssets(); }
+
+std::vector<Rect> TutorialUI::InSight() const {
+    std::vector<Rect> rects;
+    if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) rects = Service<IGameHUD>().BarRects();
+    for (const Ref<Node>& mask : _maskList) rects.push_back(Rect::Around(mask->Position(), CellMask::kSize));
+    if (const Node* hand = Node::FindWithTag(kHandTag); hand && hand->ActiveInHierarchy())
+        rects.push_back({hand->Position() + kHandReach.min, hand->Position() + kHandReach.max});
+    for (const Ref<Node>& arrow : {_verticalArrow, _horizontalArrow}) {
+        if (arrow->ActiveSelf() && !(arrow == _horizontalArrow && _isMarkingPopup)) rects.push_back(ArrowRect(*arrow));
+    }
+    for (const Ref<Node>& widget : _raised) {
+        if (widget && widget->ActiveInHierarchy()) rects.push_back(ui::RectOf(*widget).WorldRect());
+    }
+    if (_isDailyRaised) rects.push_back(Rect::Around(Service<IMainMenuHome>().DailyPosition(), kDailySize));
+    if (_isOverScreens) AddButtonsOfScreens(rects);
+    return rects;
+}
+
+// A stage may raise or point at things after its message, what the message keeps clear of may still be moving in, as
+// a popup does, and a new language changes the message's size.
+void TutorialUI::LateUpdate() {
+    if (!_tutorialMessage->GetNode().ActiveSelf()) return;
+    std::vector<Rect> inSight = InSight();
+    if (inSight != _inSight || _tutorialMessage->Size() != _placedSize) PlaceMessage(std::move(inSight));
+}
+
+void TutorialUI::PlaceMessage(std::vector<Rect> inSight) {
+    _inSight = std::move(inSight);
+    Rect room = ui::RectOf(*_tutorialMessage->GetNode().Parent()).WorldRect();
+    const float margin = room.Height() * kEdgeMargin;
+    room = {room.min + Vec2{margin}, room.max - Vec2{margin}};
+    room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
+    _placedSize = _tutorialMessage->Size();
+    const MessagePlace place = yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight);
+    _tutorialMessage->Place(place.centre, place.scale);
+    if (_isMarkingPopup) MarkPopup();
+}
 
 void TutorialUI::SetDimmed(bool isDimmed) {
     _blackPanel->GetNode().SetActive(isDimmed);
@@ -58,6 +119,7 @@ void TutorialUI::SetDimmed(bool isDimmed) {
 }
 
 void TutorialUI::ChangeBlackPanelSordingOrder(bool isOverScreens) {
+    _isOverScreens = isOverScreens;
     // The dimming itself stays behind the popup that is being explained.
     _blackPanel->SetSortingLayer(isOverScreens ? SortingLayer::Foreground : SortingLayer::Raised);
     GetNode().Require<ui::CanvasLayer>().SetSorting(isOverScreens ? kOverScreens : kShieldSorting);
@@ -69,6 +131,7 @@ void TutorialUI::DisableAllAssets() {
     HidePopUp();
     _horizontalArrow->SetActive(false);
     _verticalArrow->SetActive(false);
+    _isMarkingPopup = false;
     ChangeBlackPanelSordingOrder(false);
 }
 
@@ -79,7 +142,13 @@ void TutorialUI::ShowMessage(const std::string& textKey, Vec2 position, Callback
         onDone();
         DisableAllAssets();
     });
-    _tutorialMessage->SetContent(textKey, position, onDone ? thenHide : Callback<>());
+    ShowMessageAt(textKey, position, onDone ? thenHide : Callback<>());
+}
+
+void TutorialUI::ShowMessageAt(const std::string& textKey, Vec2 position, Callback<> onClick) {
+    _tutorialMessage->SetContent(textKey, std::move(onClick));
+    _wantedPlace = position;
+    PlaceMessage(InSight());
 }
 
 void TutorialUI::ShowItemPopup(const std::string& textKey, EMessagePlace place, Callback<> onDone) {
@@ -117,7 +186,7 @@ void TutorialUI::ShowDailyPopup(const std::string& textKey, Callback<> onDone) {
 }
 
 void TutorialUI::ShowEventPopup(ETutorialEvent, const std::string& textKey, Callback<> onDone) {
-    _tutorialMessage->SetContent(textKey, kEventMessage, std::move(onDone));
+    ShowMessageAt(textKey, kEventMessage, std::move(onDone));
 }
 
 Task<> TutorialUI::ShowEnterCodeInviteScreen(Callback<> onClose) {

@@ -3,6 +3,7 @@
 //   the shield    takes every tap while the dimming shows, and passes on those that fall on a cell mask
 //   raised things cells, a power-up slot, the goal panel, widgets of the home page
 //   the message and the arrows
+// The message keeps clear of whatever else the stage shows: see MessagePlacement.h.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,8 @@ class TutorialUI final : public FUIElement, public ITutorialUI {
 public:
     // The hand's node has this tag, and stands on the cell that it points at.
     static constexpr const char* kHandTag = "TutorialHand";
+    // What the hand covers around that point, pressing included, in world units.
+    static constexpr Rect kHandReach{{-0.35f, -1.3f}, {1.0f, 0.2f}};
     // The masks cut only renderers of this order: the dimming.
     static constexpr int kDimmingOrder = -100;
 
@@ -76,12 +79,29 @@ public:
     void OnShieldClick(const ui::PointerEvent& event);
 
 private:
+    // What the message must leave in sight now, in world units.
+    std::vector<Rect> InSight() const;
+    void LateUpdate() override;
+    void PlaceMessage(std::vector<Rect> inSight);
+    // The raised widgets of the home page, which the message leaves in sight.
+    void KeepInSight(Node* widget, bool isInSight);
     void SetDimmed(bool isDimmed);
     // Moves the whole overlay in front of the open screens, or back behind them.
     void ChangeBlackPanelSordingOrder(bool isOverScreens);
     void ShowMessage(const std::string& textKey, Vec2 position, Callback<> onDone);
+    // Its button runs `onClick` alone.
+    void ShowMessageAt(const std::string& textKey, Vec2 position, Callback<> onClick);
 
     std::vector<Ref<Node>> _maskList;
+    std::vector<Ref<Node>> _raised;
+    // As the message was last placed.
+    std::vector<Rect> _inSight;
+    Vec2 _placedSize{0, 0};
+    // Where the stage would have the message, before it makes way.
+    Vec2 _wantedPlace{0, 0};
+    bool _isMarkingPopup = false;
+    bool _isOverScreens = false;
+    bool _isDailyRaised = false;
 };
 
 void LayOut(TutorialUI& overlay);

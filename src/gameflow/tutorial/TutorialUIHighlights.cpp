@@ -70,7 +70,10 @@ void PointAtWidget(Node& arrow, Vec2 centre) {
 
 }  // namespace
 
-void TutorialUI::MarkPopup() { Point(*_horizontalArrow, _tutorialMessage->ButtonArrowPosition(), kRight); }
+void TutorialUI::MarkPopup() {
+    _isMarkingPopup = true;
+    Point(*_horizontalArrow, _tutorialMessage->ButtonArrowPosition(), kRight);
+}
 
 void TutorialUI::MarkGoalPanel() { Point(*_verticalArrow, Service<IGameHUD>().GoalPanelArrowPoint(), kUp); }
 
@@ -86,6 +89,11 @@ void TutorialUI::MarkChest(ETutorialChest chest) {
 void TutorialUI::MarkEvent(ETutorialEvent event) {
     if (Node* widget = EventWidget(GetNode(), event))
         PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
+}
+
+void TutorialUI::KeepInSight(Node* widget, bool isInSight) {
+    std::erase_if(_raised, [widget](const Ref<Node>& raised) { return !raised || raised.Get() == widget; });
+    if (widget && isInSight) _raised.emplace_back(*widget);
 }
 
 void TutorialUI::HighlightPowerUp(EPowerUpType type) { Service<IGameHUD>().BoldPowerUpPanel(type, GetNode()); }
@@ -122,11 +130,13 @@ void TutorialUI::BoldChest(ETutorialChest chest) {
     const bool isFilling = chest == ETutorialChest::Star &&
                            Service<IPlayerProfile>().TotalStars() < Service<IChestManager>().StarRewardLimit();
     Raise(widget, !isFilling);
+    KeepInSight(widget, true);
     SetDimmed(true);
 }
 
 void TutorialUI::UnboldChest(ETutorialChest chest) {
     Lower(ChestWidget(GetNode(), chest), true);
+    KeepInSight(ChestWidget(GetNode(), chest), false);
     SetDimmed(false);
 }
 
@@ -137,22 +147,26 @@ void TutorialUI::UnboldStar() { Lower(HomeWidget(GetNode(), MenuSlots::kStarFlig
 void TutorialUI::BoldDaily() {
     auto& home = Service<IMainMenuHome>();
     home.SetDailyParnet(&GetNode());
+    _isDailyRaised = true;
     SetDimmed(true);
     PointAtWidget(*_verticalArrow, home.DailyPosition());
 }
 
 void TutorialUI::UnboldDaily() {
     Service<IMainMenuHome>().SetDailyParnet(nullptr);
+    _isDailyRaised = false;
     ResetPowerUpPanel();
 }
 
 void TutorialUI::BoldEvent(ETutorialEvent event) {
     Raise(EventWidget(GetNode(), event), false);
+    KeepInSight(EventWidget(GetNode(), event), true);
     SetDimmed(true);
 }
 
 void TutorialUI::UnboldEvent(ETutorialEvent event) {
     Lower(EventWidget(GetNode(), event), true);
+    KeepInSight(EventWidget(GetNode(), event), false);
     SetDimmed(false);
 }
 

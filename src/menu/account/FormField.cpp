@@ -21,12 +21,14 @@ look::Element FormField::Make(std::string name, look::Words caption, const look:
     return Column(Caption(caption).Align(look::Start).FillWidth(), field).Gap(6);
 }
 
-look::Element FormField::Email() {
-    return Make("Email", "FormEmail", {.placeholder = "FormEmailHint", .limit = kLongestEmail});
+look::Element FormField::Email(Callback<std::string> onSubmit) {
+    return Make("Email", "FormEmail",
+                {.placeholder = "FormEmailHint", .limit = kLongestEmail, .onSubmit = std::move(onSubmit)});
 }
 
-look::Element FormField::Password(std::string name, look::Words caption) {
-    return Make(std::move(name), std::move(caption), {.placeholder = "FormPasswordHint", .password = true});
+look::Element FormField::Password(std::string name, look::Words caption, Callback<std::string> onSubmit) {
+    return Make(std::move(name), std::move(caption),
+                {.placeholder = "FormPasswordHint", .password = true, .onSubmit = std::move(onSubmit)});
 }
 
 void FormField::SetRefused(bool refused) {

@@ -12,8 +12,9 @@ class FormField final : public Component {
 public:
     // The field under its caption. The driver knows it by `name`.
     static look::Element Make(std::string name, look::Words caption, const look::FieldOptions& options);
-    static look::Element Email();
-    static look::Element Password(std::string name, look::Words caption);
+    // `onSubmit` is the form's: what its enter key does.
+    static look::Element Email(Callback<std::string> onSubmit = {});
+    static look::Element Password(std::string name, look::Words caption, Callback<std::string> onSubmit);
 
     std::string Text() const { return Field().Text(); }
     void SetRefused(bool refused);

@@ -16,7 +16,9 @@ namespace yumbo {
 
 Task<> LoginScreen::OnEnter() {
     AskForAuthentication();
-    _email->Clear();
+    // Coming back from the busy overlay or a notice over it, the player mends what was refused: only the password
+    // goes.
+    if (!IsOpen()) _email->Clear();
     _password->Clear();
     _isTryToLogin = false;
     return FUIElement::OnEnter();

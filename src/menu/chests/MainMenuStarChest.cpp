@@ -44,9 +44,11 @@ void MainMenuStarChest::Initialization() {
 
 bool MainMenuStarChest::IsChestReadyToOpen() const { return _readyToOpen->ActiveSelf(); }
 
+// The chest may not have been on the page when the stars from before came in, as after the first level.
 void MainMenuStarChest::ResetStarChest(int levelEarnStars) {
     _starCounter = 0;
     _levelStarsCach = levelEarnStars;
+    CheckChestState(TotalStars() - levelEarnStars, false);
 }
 
 void MainMenuStarChest::SetInteraction(bool value) { _normal->Require<ui::Button>().SetInteractable(value); }

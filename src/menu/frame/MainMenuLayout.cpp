@@ -78,8 +78,8 @@ Element MenuFooterTab(int index) {
                    [=](Node& node) {
                        auto& tab = node.Add<MainMenuFooterTab>(index);
                        const Element chosen =
-                           Stack(Picture(face.icon).Named("Icon").Size(184).At(Bottom, {0, 74}),
-                                 Label(face.name).FontSize(52).Height(70).MaxWidth(300).At(Bottom, {0, 8}));
+                           Stack(Picture(face.icon).Named("Icon").Size(184).At(Bottom, {0, 86}),
+                                 Label(face.name).FontSize(52).Height(70).MaxWidth(300).At(Bottom, {0, 20}));
                        Build(node, chosen.Cover().Into(tab._activeIcon));
                        Build(node, Picture(face.icon).Size(124).On(Middle, {0, -6}).Into(tab._deactiveIcon));
                        Build(node, Badge().On(Top, {52, -38}).Into(tab._knob).Into(tab._textKnob).Hidden());

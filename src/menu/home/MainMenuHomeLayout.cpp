@@ -1,6 +1,7 @@
 // Live events line the left edge and the standing offers the right, from the header down to the chests. The events keep
 // room above each button for the points that rise from it after a win.
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "look/Kit.h"
 #include "look/Motions.h"
 #include "menu/frame/MenuMetrics.h"
@@ -51,7 +52,10 @@ std::vector<Element> EventWidgets(std::vector<Ref<Node>>& nodes) {
 }  // namespace
 
 void LayOut(MainMenuHome& home) {
+    // A window shorter than the picture cuts its sky rather than its foot, where the mailbox and the mascot stand
+    // above the play button.
     const Element background = Scenery("").Named("Background").Into(home._background).Do([&home](Node& node) {
+        node.Require<ui::Image>().SetFocus({0.5f, 0});
         node.Add<ui::Button>().SetOnClick(Bind(home, &MainMenuHome::OnBackgroundClick));
     });
 

@@ -14,7 +14,8 @@ void LayOut(SupportScreen& screen) {
            .onClose = Bind(screen, &SupportScreen::OnClose),
            .silentClose = true,
            .closeButton = &close},
-          Column(Picture("vignettes/support"), FormField::Email().Into(screen._emailInput),
+          Column(Picture("vignettes/support"),
+                 FormField::Email(Submits(screen, &SupportScreen::OnSend)).Into(screen._emailInput),
                  FormField::Make("Message", "SupportMessage", message).Into(screen._messageInput)),
           Button(Primary, "SupportSend", Bind(screen, &SupportScreen::OnSend)).Into(screen._buttons));
     screen._buttons.emplace_back(close->Require<ui::Button>());

@@ -58,6 +58,11 @@ std::string LocalizeDataCollection::Translate(std::string_view key, LanguageType
     return key.empty() ? "" : FindCell("Localization", _terms, _termsDictionary, key, language);
 }
 
+const std::string* LocalizeDataCollection::Find(std::string_view key, LanguageType language) const {
+    const auto row = _termsDictionary.find(key);
+    return row == _termsDictionary.end() ? nullptr : _terms[row->second].In(language);
+}
+
 Sprite LocalizeDataCollection::TranslateImage(std::string_view key, LanguageType language) const {
     if (key.empty()) {
         Log::Warning("Localization Image -> key is empty or null!");

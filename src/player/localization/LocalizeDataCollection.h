@@ -34,6 +34,8 @@ public:
     // Both log a warning and give nothing when the key or its cell is missing.
     std::string Translate(std::string_view key, LanguageType language) const;
     Sprite TranslateImage(std::string_view key, LanguageType language) const;
+    // The text of a key that may be missing, as the forms of a count are; nothing is logged.
+    const std::string* Find(std::string_view key, LanguageType language) const;
 
     std::vector<std::string> GetAllTerm() const;
 

@@ -1,10 +1,13 @@
 #include "player/localization/LocalizeDetect.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Local.h"
 #include "engine/core/Preferences.h"
 #include "engine/text/Fonts.h"
 #include "framework/locator/CServiceLocator.h"
 #include "player/api/CRorevuzConverter.h"
+#include "player/api/PluralRules.h"
 #include "player/localization/DisplayShaping.h"
 
 namespace yumbo {
@@ -18,6 +21,19 @@ LocalizeDetect::LocalizeDetect(LocalizeDataCollection table) : _dataCollection(s
     Preferences::SetInt(LANGUAGE_CACH_ID, static_cast<int>(_currentLanguage));
 }
 
+namespace {
+
+HanForms HanFormsOf(LanguageType language) {
+    switch (language) {
+        case LanguageType::Japanes: return HanForms::Japanese;
+        case LanguageType::Korean: return HanForms::Korean;
+        case LanguageType::ChineseTraditional: return HanForms::Traditional;
+        default: return HanForms::Simplified;
+    }
+}
+
+}  // namespace
+
 void LocalizeDetect::Initialization() { RefreshViews(); }
 
 bool LocalizeDetect::IsRight2Left() { return look::CurrentLocalizer().IsRightToLeft(); }
@@ -29,7 +45,7 @@ void LocalizeDetect::SetCurrentLanguage(LanguageType language) {
 }
 
 void LocalizeDetect::RefreshViews() {
-    Local<Fonts>().SetJapaneseForms(_currentLanguage == LanguageType::Japanes);
+    Local<Fonts>().SetHanForms(HanFormsOf(_currentLanguage));
     look::NotifyLanguageChanged();
     _onLocalize();
 }
@@ -59,6 +75,16 @@ Sprite LocalizeDetect::GetLocalizedSprite(std::string_view key) const {
 std::string LocalizeDetect::TextOf(std::string_view key) const {
     const std::string text = GetTermTranslationNoneToRorevuz(key);
     return IsRTL() ? ApplyRTLfix(text) : text;
+}
+
+// A form that the language lacks falls back to its "other" form, then to the key's own text after the count.
+std::string LocalizeDetect::TextOfCount(std::string_view key, int64_t count) const {
+    for (const PluralCategory category : {PluralOf(_currentLanguage, count), PluralCategory::Other}) {
+        const std::string form = fmt::format("{}#{}", key, CategoryName(category));
+        if (const std::string* text = _dataCollection.Find(form, _currentLanguage))
+            return IsRTL() ? ApplyRTLfix(*text) : *text;
+    }
+    return "{0} " + TextOf(key);
 }
 
 std::string LocalizeDetect::Shape(std::string_view text) const { return ShapeForDisplay(text); }

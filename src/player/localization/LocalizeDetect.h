@@ -34,6 +34,7 @@ public:
     Sprite GetLocalizedSprite(std::string_view key) const override;
 
     std::string TextOf(std::string_view key) const override;
+    std::string TextOfCount(std::string_view key, int64_t count) const override;
     std::string Shape(std::string_view text) const override;
     std::string LocalDigits(std::string_view text) const override;
     std::string_view ThousandsMark() const override;

@@ -15,6 +15,7 @@ using namespace social;
 
 namespace {
 
+// In UTF-16 units, after trimming. A longer one is refused with a notice and left in the field.
 constexpr size_t kLongestMessage = 300;
 
 }  // namespace
@@ -113,8 +114,10 @@ void ChatTeamElement::SetBanScreen(bool isShown) {
 
 void ChatTeamElement::SendingMessage(const std::string& text) {
     const std::string message = StringExtensions::Trim(text);
+    // Kept, to be shortened: a long paste is not lost without a word.
+    if (!Player().IsBan() && StringExtensions::Utf16Length(message) > kLongestMessage) return Notify("ChatTooLong");
     _inputChat->SetText("");
-    if (Player().IsBan() || StringExtensions::Utf16Length(message) > kLongestMessage) return;
+    if (Player().IsBan()) return;
     if (Service<IValidatingManager>().IsTextInputValid(message, Texts().CurrentLanguage()))
         Online().SendingMessage(message);
 }

@@ -1,7 +1,11 @@
 #include "social/chat/ItemChatMessage.h"
 
+#include "framework/locator/CServiceLocator.h"
 #include "framework/utility/TextUtillity.h"
+#include "look/Localizer.h"
+#include "player/api/ILocalizeDetect.h"
 #include "player/api/Localized.h"
+#include "player/api/PluralRules.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialKit.h"
 
@@ -13,18 +17,14 @@ constexpr std::array kFillByLives{0.0f, 0.23f, 0.42f, 0.61f, 0.81f, 1.0f};
 }  // namespace
 
 std::string GetTimeSend(TimeSpan age) {
-    std::string text;
-    const auto append = [&text](const std::string& word) {
-        text = text.empty() ? word : social::InReadingOrder(text, word);
-    };
-    for (const auto& [count, key] : {std::pair{age.Days(), TextUtillity::DayUnitKey(age.Days())},
-                                     {age.Hours(), "HourAgo"},
-                                     {age.Minutes(), "MinutesAgo"}}) {
+    const std::string_view gap = WritesWithoutBlanks(Service<ILocalizeDetect>().CurrentLanguage()) ? "" : " ";
+    std::string parts;
+    for (const auto& [count, key] :
+         {std::pair{age.Days(), "Day"}, {age.Hours(), "HourAgo"}, {age.Minutes(), "MinutesAgo"}}) {
         if (count <= 0) continue;
-        append(LocalizedNumber(count));
-        append(Localized(key));
+        parts += (parts.empty() ? "" : std::string(gap)) + look::CountInWords(key, count);
     }
-    return text.empty() ? Localized("Now") : Localized("Ago", text);
+    return parts.empty() ? Localized("Now") : Localized("Ago", Shaped(parts));
 }
 
 void ItemChatMessage::SetDataMessage(const ChatLine& line, bool isMine, Action reportClick) {

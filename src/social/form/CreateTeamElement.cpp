@@ -27,7 +27,8 @@ class VanishWhenSqueezed final : public Component {
 
 void LayOut(CreateTeamElement& element) {
     using namespace look;
-    const Element form = TeamForm::Lay(element, element._form, BadgePicker::Lay().Into(element._badge));
+    const Element form = TeamForm::Lay(element, element._form, BadgePicker::Lay().Into(element._badge),
+                                       Submits(element, &CreateTeamElement::OnCreateTeam));
     const Element price = PriceTag(COIN_COST_TO_CREATE, element.coinSpriteGO, element.greyCoinSpriteGO);
     const Element create =
         Button(Primary, Row(Label("CreateTeamAction"), price), Bind(element, &CreateTeamElement::OnCreateTeam));

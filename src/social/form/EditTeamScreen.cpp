@@ -9,7 +9,8 @@ void LayOut(EditTeamScreen& screen) {
     using namespace look;
     screen.BuildPopup(
         {.title = "EditTeam", .width = 960},
-        TeamForm::Lay(screen, screen._form, Picture().Size(170).Into(screen._ImageCharacter)),
+        TeamForm::Lay(screen, screen._form, Picture().Size(170).Into(screen._ImageCharacter),
+                      Submits(screen, &EditTeamScreen::OnClickContinue)),
         Button(Primary, "SaveTeam", Bind(screen, &EditTeamScreen::OnClickContinue)).Into(screen._buttons));
 }
 

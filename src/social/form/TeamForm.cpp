@@ -32,13 +32,15 @@ look::Element Stepper(const std::string& caption, Ref<look::Text>& value, Callba
 
 int TeamSettings::Type() const { return typeOpen ? kOpenTeamType : kClosedTeamType; }
 
-look::Element TeamForm::Lay(Component& owner, Ref<TeamForm>& form, const look::Element& badge) {
+look::Element TeamForm::Lay(Component& owner, Ref<TeamForm>& form, const look::Element& badge,
+                            Callback<std::string> onSubmit) {
     using namespace look;
     auto& self = owner.GetNode().Add<TeamForm>();
     form = self;
     const Element name = TextField({.placeholder = "TeamNameField",
                                     .limit = kLongestTeamName,
-                                    .onChange = Bind(self, &TeamForm::ChangeValueInputNameTeam)});
+                                    .onChange = Bind(self, &TeamForm::ChangeValueInputNameTeam),
+                                    .onSubmit = std::move(onSubmit)});
     const Element description =
         TextField({.placeholder = "TeamDescriptionField", .limit = kLongestDescription, .lines = 2});
     const Callback<> switchType = Bind(self, &TeamForm::SwitchType);

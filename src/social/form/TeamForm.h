@@ -24,7 +24,9 @@ public:
     static constexpr int kLevelStep = 50;
 
     // Adds a form to `owner`'s node and gives its widgets, with `badge` beside the name.
-    static look::Element Lay(Component& owner, Ref<TeamForm>& form, const look::Element& badge);
+    // `onSubmit` is what the enter key in the name does.
+    static look::Element Lay(Component& owner, Ref<TeamForm>& form, const look::Element& badge,
+                             Callback<std::string> onSubmit);
 
     TeamSettings Settings() const;
     void Fill(const TeamSettings& settings);

@@ -19,8 +19,12 @@ void LayOut(InputNameScreen& screen) {
                   .Spends()
                   .Into(screen._changeButton)
                   .Into(screen._buttons));
+    // The enter key presses whichever of the two buttons the mode shows.
+    const auto submit = Bind(screen, [&screen](const std::string&) {
+        screen._changeButton->ActiveSelf() ? screen.OnChangeClick() : screen.OnClickContinue();
+    });
     screen.BuildPopup({.title = "NicknameTitle"},
-                      Column(Picture("social/name_tag"), Paragraph("NicknameHint"), screen._form.Lay()), buttons);
+                      Column(Picture("social/name_tag"), Paragraph("NicknameHint"), screen._form.Lay(submit)), buttons);
 }
 
 void InputNameScreen::Initialization() {

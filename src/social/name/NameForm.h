@@ -10,7 +10,8 @@ namespace yumbo {
 
 class NameForm {
 public:
-    look::Element Lay();
+    // `onSubmit` is what the enter key in the name does.
+    look::Element Lay(Callback<std::string> onSubmit);
 
     std::string Name() const { return _nameInputFeild->Text(); }
     void SetName(const std::string& name) { _nameInputFeild->SetText(name); }

@@ -29,7 +29,9 @@ Dispatcher::~Dispatcher() = default;
 void Dispatcher::Open() {
     const ServerSettings settings = ServerSettings::Load(_options.assetFolder);
     const std::filesystem::path file = _options.dataFolder / "server.db";
-    std::filesystem::create_directories(_options.dataFolder);
+    if (std::filesystem::create_directories(_options.dataFolder)) {
+        std::filesystem::permissions(_options.dataFolder, std::filesystem::perms::owner_all);
+    }
     _router = std::make_unique<Router>();
     try {
         _realm = OpenRealm(settings, file);
@@ -59,6 +61,7 @@ void Dispatcher::Transact(const std::function<void(Realm&)>& work) {
     const bool isFirst = !_realm;
     if (isFirst) Open();
     _realm->now = _options.utcNow();
+    _realm->slow.Serve(nullptr);
     // Should catching up fail, it is not tried again on every tick.
     if (isFirst || _realm->now.ticks >= _nextWorkTicks) {
         _nextWorkTicks = DateTime::kMaxTicks;
@@ -92,13 +95,41 @@ void Dispatcher::FailIfAsked(const Request& request) {
     }
 }
 
-Reply Dispatcher::OnRequest(const Request& request) {
+// A request with the results of the slow work that it has needed so far.
+struct Dispatcher::Pending {
+    Request request;
+    Respond respond;
+    SlowWork::Results done = {};
+};
+
+void Dispatcher::OnRequest(const Request& request, Respond respond) {
+    Serve(std::make_shared<Pending>(request, std::move(respond)));
+}
+
+void Dispatcher::Serve(std::shared_ptr<Pending> pending) {
+    // A request asks for no more than a password check or a hash.
+    constexpr std::size_t kMostSlowWork = 4;
     Reply reply;
-    const Status status = Attempt([&](Realm& realm) {
-        FailIfAsked(request);
-        reply = _router->Answer(realm, request);
-    });
-    return status == Status::OK ? reply : Reply{status};
+    Status status = Status::OK;
+    try {
+        status = Attempt([&](Realm& realm) {
+            realm.slow.Serve(&pending->done);
+            if (pending->done.empty()) FailIfAsked(pending->request);
+            reply = _router->Answer(realm, pending->request);
+        });
+    } catch (Postponed& postponed) {
+        if (pending->done.size() >= kMostSlowWork) {
+            Log::Error("Local server: {} asks for slow work without end", pending->request.target);
+            return pending->respond({Status::InternalServerError});
+        }
+        auto work = [pending, postponed = std::move(postponed)] { pending->done[postponed.key] = postponed.work(); };
+        if (!_offload) {
+            work();
+            return Serve(std::move(pending));
+        }
+        return _offload(std::move(work), [this, pending] { Serve(pending); });
+    }
+    pending->respond(status == Status::OK ? std::move(reply) : Reply{status});
 }
 
 void Dispatcher::OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) {

@@ -1,5 +1,6 @@
 // Stands between the listener and the rules. It gives each request, command and control a transaction and the time of
-// day, lets the samples catch up first, and turns what is thrown into a status. It belongs to the server's thread.
+// day, lets the samples catch up first, and turns what is thrown into a status. It belongs to the server's thread, and
+// hands the slow work that a request asks for to others (SlowWork.h).
 #pragma once
 
 #include <atomic>
@@ -29,20 +30,28 @@ public:
     explicit Dispatcher(ServerOptions options);
     ~Dispatcher() override;
 
+    // Runs `work` on another thread, then `then` on the server's.
+    using Offload = std::function<void(std::function<void()> work, std::function<void()> then)>;
+
     // Passes on what `work` throws, having undone what it did.
     void Transact(const std::function<void(Realm&)>& work);
+    // Until this is called, slow work is done on the server's thread.
+    void SetOffload(Offload offload) { _offload = std::move(offload); }
     // For any thread.
     bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
     std::vector<Failure>& Failures() { return _failures; }
 
-    Reply OnRequest(const Request& request) override;
+    void OnRequest(const Request& request, Respond respond) override;
     void OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) override;
     void OnMessage(IChannel& channel, const std::string& message) override;
     void OnClosed(IChannel& channel) override;
     void OnTick() override;
 
 private:
+    struct Pending;
+
     void Open();
+    void Serve(std::shared_ptr<Pending> pending);
     void Commit(const std::function<void()>& work);
     Status Attempt(const std::function<void(Realm&)>& work);
     void FailIfAsked(const Request& request);
@@ -52,6 +61,7 @@ private:
     std::unique_ptr<Realm> _realm;
     std::atomic<std::int64_t> _nextWorkTicks = DateTime::kMaxTicks;
     std::vector<Failure> _failures;
+    Offload _offload;
 };
 
 }  // namespace yumbo::server

@@ -20,7 +20,14 @@ std::string AddressOf(const ListenOptions& options, std::uint16_t port) {
 LocalServer::LocalServer(const ServerOptions& options)
     : _dispatcher(std::make_unique<Dispatcher>(options)),
       _listener(options.listen, *_dispatcher),
-      _address(AddressOf(options.listen, Port())) {}
+      _address(AddressOf(options.listen, Port())) {
+    // On the server's thread, which may be serving already.
+    _listener.Post([this] {
+        _dispatcher->SetOffload([this](std::function<void()> work, std::function<void()> then) {
+            _listener.Offload(std::move(work), std::move(then));
+        });
+    });
+}
 
 LocalServer::~LocalServer() = default;
 

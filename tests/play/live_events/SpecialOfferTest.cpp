@@ -13,7 +13,7 @@ TEST_F(SpecialOfferTest, BuyingEndsTheOfferUntilItsNextRun) {
     LaunchWith({{"SpecialOffer"}}, 20);
     const uint32_t coins = Profile().CoinCount();
     Tap(kWidget);
-    EXPECT_TRUE(Shows("15،900"));
+    EXPECT_TRUE(Shows("15,900"));
     Pay("DefaultSpecialOfferScreen/Special_Nowrooz_1", "TestStoreCancel");
     EXPECT_EQ(TopScreen(), "DefaultSpecialOfferScreen");
     Pay("DefaultSpecialOfferScreen/Special_Nowrooz_1");

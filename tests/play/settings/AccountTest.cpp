@@ -158,6 +158,32 @@ TEST_F(AccountTest, EachRefusalHasItsOwnNotice) {
     EXPECT_EQ(TopScreen(), "");
 }
 
+TEST_F(AccountTest, TheFormsGoByTabAndEnterAndARefusalKeepsTheAddress) {
+    Launch({.level = 13});
+    OpenAccount();
+    Press("Register");
+    FillByKeys("Email", {kEmail, kPassword, kPassword});
+    WaitForScreen("DialogScreen");
+    Press("Continue");
+    EXPECT_TRUE(Profile().HasLoginInfo());
+    LogOut();
+
+    // A refusal here or from the server leaves only the password to type again.
+    OpenAccount();
+    FillByKeys("Email", {kEmail, "short"});
+    EXPECT_TRUE(ShowsText("PassTheLengthOfPassword"));
+    EXPECT_TRUE(Shows(kEmail));
+    game->Wait(4);
+    FillByKeys("Password", {"raspberry"});
+    EXPECT_TRUE(ShowsText("InvalidEmailPassword"));
+    EXPECT_FALSE(Shows("raspberry"));
+    EXPECT_TRUE(Shows(kEmail));
+    game->Wait(4);
+    FillByKeys("Password", {kPassword});
+    WaitOutRefresh();
+    EXPECT_TRUE(Profile().HasLoginInfo());
+}
+
 TEST_F(AccountTest, ABanShowsItsReasonAndLengthUntilItsButtonIsPressed) {
     Launch({.level = 21});
     ServerChoice::Controls().Ban(Profile().PlayerId(), PlayerBanType::AbusingChat, TimeSpan::FromHours(77));

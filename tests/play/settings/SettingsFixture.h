@@ -29,9 +29,22 @@ protected:
         game->Press(Key::Back);
         game->Wait(0.8);
     }
+    // In place of what the field holds.
     void Fill(const std::string& field, const std::string& text) {
         game->Tap(TopScreen() + "/" + field);
+        game->Press(Key::SelectAll);
         game->Type(text);
+    }
+    // With the keyboard alone: tab from each field to the next, and enter at the end.
+    void FillByKeys(const std::string& firstField, const std::vector<std::string>& texts) {
+        game->Tap(TopScreen() + "/" + firstField);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) game->Press(Key::Tab);
+            game->Press(Key::SelectAll);
+            game->Type(texts[i]);
+        }
+        game->Press(Key::Enter);
+        game->Wait(0.8);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "SettingsFixture.h"
+#include "engine/core/Device.h"
 #include "engine/core/World.h"
 #include "engine/ui/Inspect.h"
 #include "gameflow/api/IAudioManager.h"
@@ -150,6 +151,26 @@ TEST_F(SettingsTest, AMessageToSupportIsKeptWhileOfflineAndCanBeSentAgain) {
     Press("SupportSend");
     EXPECT_TRUE(ShowsText("MessageReceive"));
     EXPECT_EQ(game->OpenScreens(), Screens{});
+}
+
+TEST_F(SettingsTest, TheSupportBoxTakesEnterAsALineBreakAndAPasteUpToItsLimit) {
+    Press("Support");
+    game->Tap("SupportScreen/Email");
+    game->Type("ada@example.org");
+    game->Press(Key::Tab);
+    game->Type("My cubes");
+    game->Press(Key::Enter);
+    game->Type("are stuck");
+    EXPECT_TRUE(Shows("My cubes\nare stuck"));
+    EXPECT_EQ(TopScreen(), "SupportScreen");
+
+    game->Press(Key::SelectAll);
+    Device::SetClipboard(std::string(3000, 'q'));
+    game->Press(Key::Paste);
+    EXPECT_TRUE(Shows(std::string(1000, 'q')));
+    EXPECT_FALSE(Shows(std::string(1001, 'q')));
+    Press("SupportSend");
+    EXPECT_TRUE(ShowsText("MessageReceive"));
 }
 
 TEST_F(SettingsTest, LeavingSupportEmptiesItAndOpensTheSettingsOnce) {

@@ -1,3 +1,5 @@
+#include "board/api/ILevelManager.h"
+#include "board/api/IScoreManager.h"
 #include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -76,6 +78,53 @@ TEST_F(ChestTest, WinningLevelNineBringsTheLevelChest) {
     EXPECT_EQ(after.at("Coin"), before.at("Coin") + std::stoi(cards[0]));
     EXPECT_EQ(after.at("Hammer"), before.at("Hammer") + 1);
     EXPECT_FALSE(game->CanTap("MainMenu/OpenLevelChest"));
+}
+
+// The stars that the level-completed screen lights, each in its socket.
+int LitStars() {
+    Node& stars = *Screens().ScreenCanvasRect().FindDeep("LevelCompletedScreen")->FindDeep("Stars");
+    int lit = 0;
+    for (int i = 0; i < stars.ChildCount(); ++i) {
+        const Node& socket = stars.Child(i);
+        lit += socket.ChildCount() > 0 && socket.Child(0).ActiveInHierarchy() ? 1 : 0;
+    }
+    return lit;
+}
+
+// As a new player who goes on from the first win straight into the second level: every star that a completed screen
+// showed reaches the chest, and its count says so once the stars have flown in. The first level earns none.
+TEST_F(ChestTest, TheStarsOfTheFirstTwoWinsAllReachTheStarChest) {
+    Launch();
+    TapAndSettle("MainMenu/Play");
+    TapAndSettle("PlayScreen/Play");
+    std::vector<int> shown;
+    for (const int level : {1, 2}) {
+        game->WaitUntil([&] { return game->IsInLevel() && Service<ILevelManager>().LevelId() == level; }, "the level");
+        game->Settle();
+        ASSERT_TRUE(game->Bot().won) << level;
+        WaitToTap("LevelCompletedScreen/Continue");
+        shown.push_back(LitStars());
+        game->Tap("LevelCompletedScreen/Continue");
+    }
+    EXPECT_EQ(shown[0], 0);
+    ASSERT_GT(shown[1], 0);
+
+    // The chest first shows what it held before, and then counts up as the stars land.
+    game->WaitUntil([&] { return !game->IsInLevel(); }, "the main menu");
+    std::vector<std::string> counts;
+    game->WaitUntil(
+        [&] {
+            for (const std::string& text : ui::VisibleTexts())
+                if (text.ends_with("/20") && (counts.empty() || counts.back() != text)) counts.push_back(text);
+            return game->IsTutorialRunning() && Shows(fmt::format("{}/20", shown[1]));
+        },
+        "the stars in the chest");
+    EXPECT_EQ(counts.front(), "0/20");
+    EXPECT_EQ(counts.size(), shown[1] + 1u);
+    game->FinishTutorial();
+    game->ReachHome();
+    EXPECT_EQ(Profile().TotalStars(), shown[1]);
+    EXPECT_TRUE(Shows(fmt::format("{}/20", shown[1])));
 }
 
 TEST_F(ChestTest, TwentyStarsOpenTheStarChestAndTheRestIsKept) {

@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "SocialTest.h"
+#include "engine/core/Device.h"
 #include "engine/ui/Inspect.h"
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
@@ -43,6 +44,7 @@ protected:
 
 TEST_F(ChatTest, LinesOfUpToThreeHundredCharactersAreSentAndAllAreShownAsWritten) {
     Say(std::string(301, 'a'));
+    EXPECT_TRUE(Shows(Localized("ChatTooLong")));
     Say("   ");
     EXPECT_EQ(MessageCount(), 0u);
     Say("  " + std::string(300, 'W') + "  ");
@@ -50,7 +52,30 @@ TEST_F(ChatTest, LinesOfUpToThreeHundredCharactersAreSentAndAllAreShownAsWritten
 
     Server().Say(mate, "<color=red>Look</color>");
     WaitForText("<color=red>Look</color>");
+    // Four emoji of two UTF-16 units each, and a heart with its variation selector.
+    Say("Well done 🎉😀👍❤️🔥");
+    WaitForText("Well done 🎉😀👍❤️🔥");
     EXPECT_EQ(ui::LabelProblems(), std::vector<std::string>());
+}
+
+TEST_F(ChatTest, ALongPasteIsRefusedWithANoticeAndLeftToBeShortened) {
+    const std::string pasted(3000, 'z');
+    Tap({"TeamPage/ChatField"});
+    Device::SetClipboard(pasted);
+    game->Press(Key::Paste);
+    game->Press(Key::Enter);
+    game->Wait(0.5);
+    EXPECT_TRUE(Shows(Localized("ChatTooLong")));
+    EXPECT_EQ(MessageCount(), 0u);
+    EXPECT_TRUE(Shows(pasted));
+
+    game->Wait(4);
+    Tap({"TeamPage/ChatField"});
+    game->Press(Key::End);
+    for (int i = 0; i < 2700; ++i) game->Press(Key::Backspace);
+    game->Press(Key::Enter);
+    game->Wait(0.5);
+    EXPECT_EQ(MessageCount(), 1u);
 }
 
 TEST_F(ChatTest, AgesLeaveOutTheUnitsThatAreZero) {

@@ -38,6 +38,26 @@ TEST_F(TeamTest, FoundingAsksForANicknameCostsAHundredAndPaysTheFirstTeamReward)
     EXPECT_TRUE(Shows("1 / 50"));
 }
 
+TEST_F(TeamTest, TheKeyboardAloneFoundsATeam) {
+    Begin();
+    Tap({"MainMenu/TeamTab"});
+    Write("TeamPage/TeamNameField", "Cube Crew");
+    game->Press(Key::Tab);
+    // The description takes its line breaks; the enter key in the name sends the form.
+    game->Type("Friendly");
+    game->Press(Key::Enter);
+    game->Type("and quick");
+    game->Press(Key::BackTab);
+    game->Press(Key::Enter);
+    WaitForScreen("InputNameScreen");
+    Write("InputNameScreen/NicknameField", "Robin");
+    game->Press(Key::Enter);
+
+    WaitForScreen("DialogScreen");
+    EXPECT_EQ(Team().TeamName(), "Cube Crew");
+    EXPECT_EQ(Team().TeamDescription(), "Friendly\nand quick");
+}
+
 TEST_F(TeamTest, TheFormRefusesWhatThePlayerCannotHave) {
     Begin(120);
     Tap({"MainMenu/TeamTab", "TeamPage/RequiredLevelUp", "TeamPage/RequiredLevelUp", "TeamPage/RequiredLevelUp"});

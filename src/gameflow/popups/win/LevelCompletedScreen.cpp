@@ -11,6 +11,7 @@
 #include "gameflow/loading/LoadingScreen.h"
 #include "gameflow/popups/LevelNames.h"
 #include "look/Text.h"
+#include "market/api/IChestManager.h"
 #include "player/api/ILocalizeDetect.h"
 #include "player/api/IPlayerProfile.h"
 #include "presentation/api/IAnimationManagement.h"
@@ -40,7 +41,8 @@ Task<> LevelCompletedScreen::OnEnter() {
     _scoreText->Set(look::Grouped(Service<IScoreManager>().ScoreValue()));
 
     co_await Seconds(kSecondsBeforeStars);
-    ActiveRequireStar(Service<IScoreManager>().StarCount());
+    // The stars that the level earned: the first level's count for nothing, so it shows none.
+    ActiveRequireStar(Service<IChestManager>().LevelEarnedStars());
     _starsAnimation->Play();
     co_await Seconds(kSecondsOfStars);
     SetButtonInteraction(true);

@@ -37,12 +37,25 @@ Player GetAccount(Realm& realm, const std::string& email) {
     return *account;
 }
 
-// Gives the credential: the one in the "Pass" header, or a new one if that holds the password.
+// Gives the credential: the one in the "Pass" header, or a new one if that holds the password. A credential is random,
+// so only a password counts as a guess.
 std::string CheckPass(const Call& call, const Player& account) {
+    Realm& realm = call.realm;
     const std::string pass = call.request.Header("pass");
-    if (players::OwnerOf(call.realm, SecretKind::Credential, pass) == account.id) return pass;
-    Require(secrets::IsPassword(pass, account.passwordHash), Status::Unauthorized);
-    return players::Issue(call.realm, SecretKind::Credential, account.id);
+    if (players::OwnerOf(realm, SecretKind::Credential, pass) == account.id) return pass;
+
+    const std::string& address = call.request.peer;
+    const std::string check = "check " + account.passwordHash + ' ' + pass;
+    if (!realm.slow.IsDone(check)) {
+        Require(realm.guesses.MayGuess(account.id, address, realm.now), Status::TooManyRequests);
+        realm.guesses.Count(account.id, address, realm.now);
+    }
+    const auto isRight = [pass, hash = account.passwordHash] {
+        return secrets::IsPassword(pass, hash) ? "right" : "wrong";
+    };
+    Require(realm.slow.Result(check, isRight) == "right", Status::Unauthorized);
+    realm.guesses.Forgive(account.id, address);
+    return players::Issue(realm, SecretKind::Credential, account.id);
 }
 
 Reply OpenSession(Realm& realm, const Player& player, const std::string& credential = {}) {
@@ -81,7 +94,9 @@ Reply Register(Call& call) {
     Require(body.password.size() >= kShortestPassword, Status::NotAcceptable);
     Require(call.player.email.empty() && !FindAccount(call.realm, body.email), Status::AlreadyReported);
     call.realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", Email(body.email),
-                      secrets::HashPassword(body.password), call.player.id);
+                      call.realm.slow.Result("hash " + body.password,
+                                             [password = body.password] { return secrets::HashPassword(password); }),
+                      call.player.id);
     return TextReply(players::Issue(call.realm, SecretKind::Credential, call.player.id));
 }
 
@@ -94,7 +109,7 @@ Reply LogIn(Call& call) {
 Reply LogOut(Call& call) {
     Require(call.player.email == Email(call.Text(3)), Status::Unauthorized);
     players::Revoke(call.realm, SecretKind::Credential, CheckPass(call, call.player));
-    players::Revoke(call.realm, SecretKind::Session, call.Text(1));
+    players::EndSessions(call.realm, call.player.id);
     call.realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Device, call.player.id);
     return {};
 }

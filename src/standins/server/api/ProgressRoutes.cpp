@@ -31,10 +31,7 @@ Reply Sync(Call& call) {
 Reply ChangeName(Call& call) {
     const std::int64_t flag = call.Number(3);
     Require(flag >= -1 && flag <= INT16_MAX, Status::NotAcceptable);
-    // Stored as it was sent: the game charges for a name that differs from its own.
-    const std::string& name = call.request.body;
-    Accepted(name, kNameLimits);
-    Require(name.size() <= kNameLimits.longest * sizeof(char32_t), Status::NotAcceptable);
+    const std::string name = Accepted(call.request.body, kNameLimits);
     call.realm.db.Run("UPDATE players SET name = ?, flag = ? WHERE id = ?", name, flag, call.player.id);
     call.realm.presence.TellTeam(call.player.teamId, CHANGE_NAME_METHOD,
                                  ToJsonText(ChangeNameData{call.player.id, name, static_cast<int>(flag)}));

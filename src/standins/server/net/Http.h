@@ -1,6 +1,7 @@
 // What passes between the network and the game server's rules: requests, replies and open channels.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ struct Request {
     std::string target;                          // Path and query, still escaped.
     std::map<std::string, std::string> headers;  // By lower-case name.
     std::string body;
+    std::string peer;  // The client's address; empty if it did not come over the network.
 
     // Empty when absent.
     std::string Header(const std::string& lowerCaseName) const {
@@ -56,7 +58,10 @@ class IHandler {
 public:
     virtual ~IHandler() = default;
 
-    virtual Reply OnRequest(const Request& request) = 0;
+    // Answers now or later, but once, on the listener's thread.
+    using Respond = std::function<void(Reply)>;
+
+    virtual void OnRequest(const Request& request, Respond respond) = 0;
     virtual void OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) = 0;
     virtual void OnMessage(IChannel& channel, const std::string& message) = 0;
     virtual void OnClosed(IChannel& channel) = 0;

@@ -10,14 +10,17 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/core.h>
+#include <sys/socket.h>
 
 #include "framework/utility/StringExtensions.h"
+#include "standins/server/net/Seats.h"
 
 namespace yumbo::server {
 namespace {
@@ -32,14 +35,18 @@ using asio::use_awaitable;
 using asio::ip::tcp;
 using HttpRequest = http::request<http::string_body>;
 
+constexpr auto kHeadLimit = 5s;  // From connecting to the end of the request's head, TLS handshake included.
 constexpr auto kExchangeLimit = 20s;
 constexpr auto kLingerLimit = 2s;
 constexpr auto kTickPeriod = 200ms;
-constexpr long kMaxConnections = 512;
 constexpr std::size_t kMaxUnsentMessages = 1024;  // A peer that leaves more unread is dropped.
+constexpr int kWorkers = 2;                       // For slow work, which is mostly password hashing at 16 MB each.
 
-Request ToRequest(const HttpRequest& message) {
-    Request request{.method = Method::Other, .target = std::string(message.target()), .body = message.body()};
+Request ToRequest(const HttpRequest& message, std::string peer) {
+    Request request{.method = Method::Other,
+                    .target = std::string(message.target()),
+                    .body = message.body(),
+                    .peer = std::move(peer)};
     if (message.method() == http::verb::get) request.method = Method::Get;
     if (message.method() == http::verb::post) request.method = Method::Post;
     for (const auto& field : message) {
@@ -70,20 +77,22 @@ Status StatusOf(beast::error_code unreadable) {
 template <class Stream>
 class Channel : public IChannel {
 public:
-    explicit Channel(Stream stream) : _socket(std::move(stream)), _senderSleep(_socket.get_executor()) {
+    Channel(Stream stream, Seats::Seat seat)
+        : _socket(std::move(stream)), _seat(std::move(seat)), _senderSleep(_socket.get_executor()) {
         beast::get_lowest_layer(_socket).expires_never();
         _senderSleep.expires_at(asio::steady_timer::time_point::max());
         auto limits = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        limits.handshake_timeout = kHeadLimit;  // Also how long a closing channel waits for the peer's goodbye.
         limits.keep_alive_pings = true;
         _socket.set_option(limits);
         _socket.read_message_max(Listener::kMaxMessageBytes);
         _socket.binary(true);
     }
 
-    static awaitable<void> Run(std::shared_ptr<Channel> self, HttpRequest upgrade, IHandler& handler) {
-        co_await self->_socket.async_accept(upgrade, use_awaitable);
+    static awaitable<void> Run(std::shared_ptr<Channel> self, Request upgrade, HttpRequest message, IHandler& handler) {
+        co_await self->_socket.async_accept(message, use_awaitable);
         asio::co_spawn(self->_socket.get_executor(), SendAll(self), asio::detached);
-        handler.OnOpened(self, ToRequest(upgrade));
+        handler.OnOpened(self, upgrade);
         while (true) {
             beast::flat_buffer buffer;
             beast::error_code ended;
@@ -105,6 +114,7 @@ public:
 
     void Close(Status reason) override {
         _closeReason = std::to_string(static_cast<int>(reason));
+        _seat.Set(Seats::Use::Waiting);
         _senderSleep.cancel();
     }
 
@@ -125,6 +135,7 @@ private:
     }
 
     websocket::stream<Stream, false> _socket;
+    Seats::Seat _seat;
     asio::steady_timer _senderSleep;
     std::deque<std::string> _outbox;
     std::optional<std::string> _closeReason;
@@ -141,25 +152,66 @@ awaitable<void> Linger(beast::tcp_stream& stream) {
     }
 }
 
-// One request to a connection. A network failure simply ends the coroutine.
+std::string PeerOf(beast::tcp_stream& stream) {
+    beast::error_code gone;
+    const tcp::endpoint peer = stream.socket().remote_endpoint(gone);
+    return gone ? "" : peer.address().to_string();
+}
+
+// The handler's reply, which may come later.
+awaitable<Reply> Ask(IHandler& handler, const Request& request) {
+    struct Answer {
+        std::optional<Reply> reply;
+        asio::steady_timer arrived;
+    };
+    const auto answer = std::make_shared<Answer>(
+        Answer{{}, asio::steady_timer(co_await asio::this_coro::executor, asio::steady_timer::time_point::max())});
+    handler.OnRequest(request, [answer](Reply reply) {
+        answer->reply = std::move(reply);
+        answer->arrived.cancel();
+    });
+    while (!answer->reply) {
+        beast::error_code woken;
+        co_await answer->arrived.async_wait(asio::redirect_error(use_awaitable, woken));
+    }
+    co_return std::move(*answer->reply);
+}
+
+// One request to a connection, whose deadline is at first that of the request's head. A network failure simply ends the
+// coroutine.
 template <class Stream>
-awaitable<void> Serve(Stream stream, IHandler& handler) {
+awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
+    beast::tcp_stream& connection = beast::get_lowest_layer(stream);
     beast::flat_buffer buffer;
     http::request_parser<http::string_body> parser;
     parser.header_limit(Listener::kMaxHeaderBytes);
     parser.body_limit(Listener::kMaxBodyBytes);
     beast::error_code unreadable;
-    co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
-    if (unreadable == http::error::end_of_stream) co_return;
-
-    if (!unreadable && websocket::is_upgrade(parser.get())) {
-        auto channel = std::make_shared<Channel<Stream>>(std::move(stream));
-        co_return co_await Channel<Stream>::Run(std::move(channel), parser.release(), handler);
+    co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
+    if (!unreadable && !parser.is_done()) {
+        connection.expires_after(kExchangeLimit);
+        co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
     }
-    const std::string answer =
-        ToWire(unreadable ? Reply{StatusOf(unreadable)} : handler.OnRequest(ToRequest(parser.get())));
+    if (unreadable == http::error::end_of_stream || unreadable == beast::error::timeout) co_return;
+    seat.Set(Seats::Use::Busy);
+
+    Request request = ToRequest(parser.get(), PeerOf(connection));
+    std::optional<Reply> reply;
+    if (unreadable) {
+        reply = Reply{StatusOf(unreadable)};
+    } else if (!websocket::is_upgrade(parser.get())) {
+        reply = co_await Ask(handler, request);
+    } else if (seat.TakeChannel()) {
+        auto channel = std::make_shared<Channel<Stream>>(std::move(stream), std::move(seat));
+        co_return co_await Channel<Stream>::Run(std::move(channel), std::move(request), parser.release(), handler);
+    } else {
+        reply = Reply{Status::ServiceUnavailable};
+    }
+    const std::string answer = ToWire(*reply);
+    connection.expires_after(kExchangeLimit);
     co_await asio::async_write(stream, asio::buffer(answer), use_awaitable);
-    co_await Linger(beast::get_lowest_layer(stream));
+    seat.Set(Seats::Use::Waiting);
+    co_await Linger(connection);
 }
 
 }  // namespace
@@ -180,7 +232,11 @@ public:
         _thread = std::jthread([this] { _io.run(); });
     }
 
-    ~Loop() { _io.stop(); }
+    ~Loop() {
+        _workers.stop();
+        _workers.join();
+        _io.stop();
+    }
 
     std::uint16_t Port() const { return _port; }
 
@@ -188,6 +244,13 @@ public:
         if (delay == 0ms) return asio::post(_io, std::move(job));
         const auto timer = std::make_shared<asio::steady_timer>(_io, delay);
         timer->async_wait([timer, job = std::move(job)](beast::error_code) { job(); });
+    }
+
+    void Offload(std::function<void()> work, std::function<void()> then) {
+        asio::post(_workers, [this, work = std::move(work), then = std::move(then)]() mutable {
+            work();
+            asio::post(_io, std::move(then));
+        });
     }
 
 private:
@@ -204,34 +267,45 @@ private:
     }
 
     awaitable<void> Accept() {
-        const auto seats = std::make_shared<int>();  // Each connection holds a copy.
         while (true) {
             beast::error_code failed;
             tcp::socket socket = co_await _acceptor.async_accept(asio::redirect_error(use_awaitable, failed));
             if (failed) {
                 co_await Pause();
-            } else if (seats.use_count() <= kMaxConnections) {
-                asio::co_spawn(_io, Connect(std::move(socket), seats), asio::detached);
+            } else if (auto seat = TakeSeat(socket)) {
+                asio::co_spawn(_io, Connect(std::move(socket), std::move(*seat)), asio::detached);
             }
         }
     }
 
-    awaitable<void> Connect(tcp::socket socket, std::shared_ptr<int> /*seat*/) {
+    // Nothing if the socket is to be dropped. Another connection cuts this one by shutting its socket down, which ends
+    // whatever it waits for, wherever the socket has moved to by then.
+    std::optional<Seats::Seat> TakeSeat(tcp::socket& socket) {
+        beast::error_code gone;
+        const tcp::endpoint peer = socket.remote_endpoint(gone);
+        if (gone) return std::nullopt;
+        return _seats.Take(peer.address().to_string(),
+                           [handle = socket.native_handle()] { ::shutdown(handle, SHUT_RDWR); });
+    }
+
+    awaitable<void> Connect(tcp::socket socket, Seats::Seat seat) {
         socket.set_option(tcp::no_delay(true));
         beast::tcp_stream plain(std::move(socket));
-        plain.expires_after(kExchangeLimit);
-        if (!_tls) co_return co_await Serve(std::move(plain), _handler);
+        plain.expires_after(kHeadLimit);
+        if (!_tls) co_return co_await Serve(std::move(plain), _handler, std::move(seat));
 
         beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *_tls);
         co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await Serve(std::move(secure), _handler);
+        co_await Serve(std::move(secure), _handler, std::move(seat));
     }
 
     IHandler& _handler;
     std::optional<asio::ssl::context> _tls;
+    Seats _seats;  // Outlives the connections, which the context ends.
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     std::uint16_t _port = 0;
+    asio::thread_pool _workers{kWorkers};
     std::jthread _thread;
 };
 
@@ -250,5 +324,9 @@ Listener::~Listener() = default;
 std::uint16_t Listener::Port() const { return _loop->Port(); }
 
 void Listener::Post(std::function<void()> job, std::chrono::milliseconds delay) { _loop->Post(std::move(job), delay); }
+
+void Listener::Offload(std::function<void()> work, std::function<void()> then) {
+    _loop->Offload(std::move(work), std::move(then));
+}
 
 }  // namespace yumbo::server

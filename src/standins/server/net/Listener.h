@@ -1,5 +1,6 @@
 // Accepts HTTP requests and WebSockets on one port, plain or over TLS, and hands them to a handler on a thread of its
-// own. It answers by itself what is malformed or too large, and drops peers that stall.
+// own. It answers by itself what is malformed or too large, drops peers that stall, and keeps each address to its share
+// of the connections (Seats.h).
 #pragma once
 
 #include <chrono>
@@ -35,6 +36,9 @@ public:
     std::uint16_t Port() const;
     // From any thread: runs `job` on the listener's, no sooner than after `delay`.
     void Post(std::function<void()> job, std::chrono::milliseconds delay = {});
+    // From the listener's thread: runs `work` on one of a few threads kept for slow work, then `then` on the
+    // listener's.
+    void Offload(std::function<void()> work, std::function<void()> then);
 
 private:
     class Loop;

@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::size_t kMaxRecords = 32;
 constexpr int kRecordsKept = 64;  // For each player: those of the last few runs.
+// The game's largest record, a season pass's, takes some 300 bytes; this leaves room for many more stages.
+constexpr std::size_t kMaxRecordBytes = 4 << 10;
+constexpr std::size_t kMaxRunIdLength = 64;  // Ours have 36 characters.
 
 std::string RunId(const std::string& name, std::int64_t run) {
     const std::string hex = secrets::Digest(fmt::format("{} {}", name, run));
@@ -37,6 +40,11 @@ Json Define(const EventSchedule& event, std::int64_t run, DateTime start) {
                        {"ExpireTime", start.AddHours(event.activeHours + event.endedHours).ToIso()}};
     definition.update(event.definitions[std::abs(run) % event.definitions.size()]);
     return definition;
+}
+
+// Only the kinds of event that the game knows keep records.
+bool IsKind(const Realm& realm, const std::string& name) {
+    return std::ranges::find(realm.settings.events, name, &EventSchedule::name) != realm.settings.events.end();
 }
 
 int HoursSinceStart(const EventSchedule& event, EventPhase phase) {
@@ -87,14 +95,17 @@ Json Merge(Realm& realm, Id playerId, const Json& records) {
     Json merged = Json::array();
     for (const Json& record : records) {
         const auto head = FromJson<ProgressHead>(record);
-        Require(!head.Name.empty() && !head.Id.empty(), Status::BadRequest);
+        const std::string text = json::Print(record);
+        Require(IsKind(realm, head.Name) && !head.Id.empty() && head.Id.size() <= kMaxRunIdLength &&
+                    text.size() <= kMaxRecordBytes,
+                Status::BadRequest);
         const auto further = realm.db.First<std::string>(
             "SELECT record FROM eventProgress WHERE playerId = ? AND name = ? AND runId = ? AND progress > ?", playerId,
             head.Name, head.Id, head.Progress);
         merged.push_back(further ? json::Parse(*further) : record);
         if (further) continue;
         realm.db.Run("REPLACE INTO eventProgress (playerId, name, runId, progress, record) VALUES (?, ?, ?, ?, ?)",
-                     playerId, head.Name, head.Id, head.Progress, json::Print(record));
+                     playerId, head.Name, head.Id, head.Progress, text);
     }
     realm.db.Run(
         "DELETE FROM eventProgress WHERE id IN "

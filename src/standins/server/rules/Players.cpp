@@ -12,6 +12,10 @@ constexpr std::size_t kSecretLength = 32;
 constexpr std::size_t kReferralCodeLength = 8;
 constexpr int kSecretsKept = 16;
 constexpr std::size_t kBoostKinds = 3;
+// A session that has gone unused for this long ends; the game then authenticates again.
+constexpr TimeSpan kSessionIdleLimit = TimeSpan::FromDays(30);
+// How far behind the last use of a session may be recorded, to spare a write for most requests.
+constexpr TimeSpan kUseRecordingStep = TimeSpan::FromMinutes(1);
 
 std::optional<Player> ByReferralCode(Realm& realm, const std::string& code) {
     return realm.db.First<Player>("SELECT * FROM players WHERE referralCode = upper(?)", code);
@@ -53,8 +57,8 @@ Player Get(Realm& realm, Id id) {
 }
 
 void Remember(Realm& realm, SecretKind kind, const std::string& secret, Id playerId) {
-    realm.db.Run("INSERT INTO secrets (kind, digest, playerId) VALUES (?, ?, ?)", kind, secrets::Digest(secret),
-                 playerId);
+    realm.db.Run("INSERT INTO secrets (kind, digest, playerId, lastUsed) VALUES (?, ?, ?, ?)", kind,
+                 secrets::Digest(secret), playerId, realm.now);
     realm.db.Run(
         "DELETE FROM secrets WHERE id IN "
         "(SELECT id FROM secrets WHERE kind = ? AND playerId = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -76,9 +80,19 @@ void Revoke(Realm& realm, SecretKind kind, const std::string& secret) {
 }
 
 Player BySession(Realm& realm, const std::string& token) {
-    const std::optional<Player> player = Find(realm, OwnerOf(realm, SecretKind::Session, token));
+    const std::string digest = secrets::Digest(token);
+    const Id owner = realm.db.Number("SELECT playerId FROM secrets WHERE kind = ? AND digest = ? AND lastUsed > ?",
+                                     SecretKind::Session, digest, realm.now - kSessionIdleLimit);
+    const std::optional<Player> player = Find(realm, owner);
     Require(player.has_value(), Status::Unauthorized);
+    realm.db.Run("UPDATE secrets SET lastUsed = ? WHERE kind = ? AND digest = ? AND lastUsed < ?", realm.now,
+                 SecretKind::Session, digest, realm.now - kUseRecordingStep);
     return *player;
+}
+
+void EndSessions(Realm& realm, Id playerId) {
+    realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Session, playerId);
+    realm.presence.Dismiss(playerId, Status::Unauthorized);
 }
 
 PlayerServerData CopyOf(const Realm& realm, const Player& player) {

@@ -68,8 +68,10 @@ std::string Issue(Realm& realm, SecretKind kind, Id playerId);
 // 0 for a secret that is not known.
 Id OwnerOf(Realm& realm, SecretKind kind, const std::string& secret);
 void Revoke(Realm& realm, SecretKind kind, const std::string& secret);
-// Refuses with 401 unless the token is that of a session.
+// Refuses with 401 unless the token is that of a session, and one in use lately.
 Player BySession(Realm& realm, const std::string& token);
+// Everywhere: the player's team channels are closed too, with 401.
+void EndSessions(Realm& realm, Id playerId);
 
 PlayerServerData CopyOf(const Realm& realm, const Player& player);
 // Takes only what the device knows best: levels, coins, stars and stock. Refuses nonsense with 400.

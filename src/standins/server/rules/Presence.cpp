@@ -7,6 +7,17 @@
 
 namespace yumbo::server {
 
+void Presence::Add(Seat seat) {
+    const Id playerId = seat.playerId;
+    _seats.push_back(std::move(seat));
+    auto excess = std::ranges::count(_seats, playerId, &Seat::playerId) - kChannelsPerPlayer;
+    for (auto oldest = _seats.begin(); excess > 0; ++oldest) {
+        if (oldest->playerId != playerId) continue;
+        _dismissed.emplace_back(oldest->channel, Status::Conflict);
+        --excess;
+    }
+}
+
 const Presence::Seat* Presence::Find(const IChannel& channel) const {
     const auto found = std::ranges::find(_seats, &channel, [](const Seat& seat) { return seat.channel.lock().get(); });
     return found == _seats.end() ? nullptr : &*found;
@@ -18,6 +29,12 @@ void Presence::Remove(const IChannel& channel) {
 
 void Presence::RemovePlayer(Id playerId) {
     std::erase_if(_seats, [&](const Seat& seat) { return seat.playerId == playerId; });
+}
+
+void Presence::Dismiss(Id playerId, Status reason) {
+    for (const Seat& seat : _seats) {
+        if (seat.playerId == playerId) _dismissed.emplace_back(seat.channel, reason);
+    }
 }
 
 int Presence::PlayersOnline(Id teamId) const {
@@ -49,6 +66,12 @@ void Presence::Hold(const Seat& seat, const char* method, std::string data) {
 void Presence::Deliver() {
     for (auto& [channel, message] : std::exchange(_held, {})) {
         if (const auto open = channel.lock()) open->Send(std::move(message));
+    }
+    for (const auto& [channel, reason] : std::exchange(_dismissed, {})) {
+        if (const auto open = channel.lock()) {
+            Remove(*open);
+            open->Close(reason);
+        }
     }
 }
 

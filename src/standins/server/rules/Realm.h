@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "engine/core/DateTime.h"
+#include "standins/server/rules/Guesses.h"
 #include "standins/server/rules/Presence.h"
 #include "standins/server/rules/ServerSettings.h"
+#include "standins/server/rules/SlowWork.h"
 #include "standins/server/store/Database.h"
 
 namespace yumbo::server {
@@ -15,6 +17,8 @@ struct Realm {
     Database db;
     Presence presence = {};
     DateTime now = {};  // Fixed for the whole of a request.
+    SlowWork slow = {};
+    Guesses guesses = {};
 };
 
 // Whatever recurs is counted from this Monday, 1 January 2024.

@@ -17,7 +17,7 @@ NewTeamInfo Checked(const NewTeamInfo& info, const Player& leader) {
     Require((info.teamType == kOpenTeamType || info.teamType == kClosedTeamType) && info.requireLevel >= 0,
             Status::NotAcceptable);
     Require(info.requireLevel <= leader.level, kLevelTooLow);
-    return {Accepted(info.teamName, kNameLimits), Accepted(info.description, kDescriptionLimits), info.teamType,
+    return {Accepted(info.teamName, kTeamNameLimits), Accepted(info.description, kDescriptionLimits), info.teamType,
             info.requireLevel};
 }
 

@@ -1,9 +1,23 @@
 #include "standins/server/store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace yumbo::server {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The file holds e-mail addresses, password hashes and what players wrote, so only its owner may read it. SQLite gives
+// the files beside it the database's own mode; those that an earlier version made are narrowed here too.
+void KeepToOwner(const fs::path& file) {
+    if (const int made = ::open(file.c_str(), O_CREAT | O_RDONLY | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code missing;
+        fs::permissions(fs::path(file) += suffix, fs::perms::owner_read | fs::perms::owner_write, missing);
+    }
+}
 
 void Check(int result, sqlite3* connection) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -16,6 +30,7 @@ void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handl
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    KeepToOwner(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);

@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -26,7 +26,7 @@ constexpr Sql kTables = R"(
         FROM teams JOIN players ON teamId = teams.id GROUP BY teams.id;
 
     -- Device ids, session tokens and login credentials, as digests. A device's row outlives its player.
-    CREATE TABLE secrets (id INTEGER PRIMARY KEY, kind, digest, playerId, UNIQUE (kind, digest));
+    CREATE TABLE secrets (id INTEGER PRIMARY KEY, kind, digest, playerId, lastUsed DEFAULT 0, UNIQUE (kind, digest));
 
     CREATE TABLE messages (
         id INTEGER PRIMARY KEY, teamId REFERENCES teams ON DELETE CASCADE, type, senderId, createTime, meta);
@@ -51,17 +51,25 @@ constexpr Sql kTables = R"(
     CREATE TABLE chores (id INTEGER PRIMARY KEY, due, kind, teamId, actorId, targetId, text);
     CREATE TABLE state (name PRIMARY KEY, value);
 
-    PRAGMA user_version = 1;
+    PRAGMA user_version = 2;
 )";
+
+// From each version to the next. Sessions from before they expired are taken as unused since long ago.
+constexpr Sql kUpgrades[] = {
+    "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
+};
 
 }  // namespace
 
 bool CreateTables(Database& db) {
     const std::int64_t version = db.Number("PRAGMA user_version");
     if (version > kVersion) throw DatabaseError("The server's database is from a newer version", false);
-    if (version == kVersion) return false;
-    db.RunScript(kTables);
-    return true;
+    if (version == 0) {
+        db.RunScript(kTables);
+        return true;
+    }
+    for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
+    return false;
 }
 
 }  // namespace yumbo::server

@@ -1,0 +1,197 @@
+// Every tutorial that shows a message, followed as a player would, on screens of three shapes. At each message the
+// language changes through all fifteen, and the mascot and its bubble must leave in sight the cells and the hand that
+// the stage shows, the bars around the board, the chests and the daily bonus that it points at, and the buttons of the
+// popup that it explains. Nothing is drawn.
+#include "board/data/LevelText.h"
+#include "engine/core/Local.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/IConfigurationManager.h"
+#include "gameflow/api/IVantoGameManager.h"
+#include "gameflow/api/TutorialSignals.h"
+#include "gameflow/canvas/MainCanvasManagement.h"
+#include "gameflow/hud/footer/GameplayFooterBar.h"
+#include "gameflow/hud/header/GameplayHeaderBar.h"
+#include "gameflow/tutorial/CellMask.h"
+#include "gameflow/tutorial/MessagePanel.h"
+#include "gameflow/tutorial/TutorialManager.h"
+#include "gameflow/tutorial/TutorialUI.h"
+#include "menu/api/MenuSlots.h"
+#include "player/api/ILocalizeDetect.h"
+#include "support/GameTest.h"
+
+namespace yumbo {
+namespace {
+
+struct Shape {
+    const char* name;
+    Vec2 size;
+};
+
+constexpr std::array kShapes{Shape{"Tall", {1080, 1920}}, Shape{"Taller", {1080, 2340}}, Shape{"Wide", {1440, 1920}}};
+
+constexpr const char* kEasyLevel = R"(
+    goal red 2
+    group ? blue green
+    board
+    r r g g b)";
+
+// Tutorials that wait for these start on the home page after a win.
+bool FollowsAWin(ETypeEvent trigger) {
+    return trigger == ETypeEvent::OnStarTutorial || trigger == ETypeEvent::OnAllShowGroupsDone;
+}
+
+struct InSight {
+    std::string what;
+    Rect rect;
+};
+
+class MessagePlaceTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    // An unoptimised build is many times slower, so there the shapes share the levels out among them.
+    static bool Takes([[maybe_unused]] int levelIndex) {
+#ifdef __OPTIMIZE__
+        return true;
+#else
+        return levelIndex % static_cast<int>(kShapes.size()) == GetParam();
+#endif
+    }
+
+    static TutorialUI& Overlay() { return dynamic_cast<TutorialUI&>(Service<ITutorialUI>()); }
+
+    static void AddNamed(std::vector<InSight>& rects, Node& under, const char* name) {
+        if (Node* node = under.FindDeep(name); node && node->ActiveInHierarchy())
+            rects.push_back({name, ui::RectOf(*node).WorldRect()});
+    }
+
+    template <class Bar>
+    static void AddBar(std::vector<InSight>& rects, const Node& mainCanvas, const char* what) {
+        if (const Bar* bar = mainCanvas.GetInChildren<Bar>(false))
+            rects.push_back({what, ui::RectOf(bar->GetNode()).WorldRect()});
+    }
+
+    static std::vector<InSight> MustStayInSight(const TutorialSpotData& tutorial) {
+        std::vector<InSight> rects;
+        Node& mainCanvas = Overlay().GetNode().GetInParent<MainCanvasManagement>()->GetNode();
+        if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) {
+            AddBar<GameplayHeaderBar>(rects, mainCanvas, "the header");
+            AddBar<GameplayFooterBar>(rects, mainCanvas, "the footer");
+        } else if (!Screens().IsAnyScreenOpen()) {
+            for (const StageData& stage : tutorial._stages) {
+                const bool isStar = static_cast<ETutorialChest>(stage._data1) == ETutorialChest::Star;
+                switch (stage.StageAction()) {
+                    case ETutorialStageAction::ShowChest:
+                    case ETutorialStageAction::ShowOpenChest:
+                        AddNamed(rects, mainCanvas, isStar ? MenuSlots::kStarChest : MenuSlots::kLevelChest);
+                        break;
+                    case ETutorialStageAction::ShowDaily: AddNamed(rects, Overlay().GetNode(), "DailyBonus"); break;
+                    default: break;
+                }
+            }
+        } else {
+            for (const char* button : {"Play", "Rocket", "Bomb", "Cube"})
+                AddNamed(rects, Screens().ScreenCanvasRect(), button);
+        }
+        for (Node* root : Local<Scene>().Roots()) {
+            for (const CellMask* mask : root->GetAllInChildren<CellMask>(false)) {
+                if (mask->GetNode().ActiveInHierarchy())
+                    rects.push_back({"a raised cell", Rect::Around(mask->GetNode().Position(), CellMask::kSize)});
+            }
+        }
+        if (const Node* hand = Node::FindWithTag(TutorialUI::kHandTag); hand && hand->ActiveInHierarchy())
+            rects.push_back({"the hand", Rect::Around(hand->Position(), Vec2{0.1f})});
+        return rects;
+    }
+
+    void ExpectClearInEveryLanguage(const TutorialSpotData& tutorial, const std::string& where) {
+        ILocalizeDetect& localize = Service<ILocalizeDetect>();
+        const LanguageType shown = localize.CurrentLanguage();
+        for (const LanguageType language : kAllLanguages) {
+            localize.SetCurrentLanguage(language);
+            game->Frame();
+            const Rect message = ui::RectOf(Overlay()._tutorialMessage->GetNode()).WorldRect();
+            for (const auto& [what, rect] : MustStayInSight(tutorial))
+                EXPECT_FALSE(message.Overlaps(rect)) << where << " in " << EnumName(language) << " covers " << what;
+            ++checked;
+        }
+        localize.SetCurrentLanguage(shown);
+        game->Frame();
+    }
+
+    void FollowChecking(const TutorialSpotData& tutorial) {
+        const std::string& name = tutorial.name;
+        for (int taps = 0; game->IsTutorialRunning() && taps < 50; ++taps) {
+            game->Frame();
+            if (Overlay()._tutorialMessage->GetNode().ActiveInHierarchy())
+                ExpectClearInEveryLanguage(tutorial, fmt::format("{}, tap {}", name, taps));
+            game->FollowTutorial();
+        }
+        EXPECT_FALSE(game->IsTutorialRunning()) << name;
+    }
+
+    // After a win the home page may show a new power-up or episode before the tutorial.
+    void CloseWhatComesBefore(const std::string& name) {
+        for (int round = 0; round < 20 && !game->IsTutorialRunning() && !HasFinished(name); ++round) {
+            game->Wait(1);
+            game->Settle();
+            if (game->IsTutorialRunning() || !Screens().IsAnyScreenOpen()) continue;
+            const auto screens = game->OpenScreens();
+            game->Press(Key::Back);
+            game->Wait(1);
+            if (screens == game->OpenScreens() && !game->Buttons().empty()) game->Tap(game->Buttons().back());
+        }
+        ASSERT_TRUE(game->IsTutorialRunning() || HasFinished(name)) << name;
+    }
+
+    bool HasFinished(const std::string& name) const { return std::ranges::count(finished, name) > 0; }
+
+    int checked = 0;
+    std::vector<std::string> finished;
+};
+
+TEST_P(MessagePlaceTest, TheMascotAndItsBubbleLeaveInSightWhatTheStageIsAbout) {
+    const Shape shape = kShapes[GetParam()];
+    Launch({.size = shape.size});
+    const auto config = Assets::Load<TutorialConfigData>(IConfigurationManager::BundleName, "TutorialConfigData");
+    std::map<int, std::vector<TutorialSpotData>> byLevel;
+    for (const TutorialOrder& entry : config->_tutorialOrder) {
+        const auto file = Assets::Load<TutorialSpotData>("tutorialdata", entry._tutorialKey);
+        byLevel[entry._tutorialLevel].push_back(entry.card ? MakeCardTutorial(entry) : *file);
+    }
+
+    int levelIndex = 0;
+    for (const auto& [level, tutorials] : byLevel) {
+        if (!Takes(levelIndex++)) continue;
+        const TutorialSpotData& first = tutorials.front();
+        SCOPED_TRACE(first.name);
+        Launch({.size = shape.size, .level = level});
+        Local<TutorialSignals>().OnTutorialFinished.Add(
+            Unowned([this](std::string name, std::string) { finished.push_back(name); }));
+        if (first._eventTrigger == ETypeEvent::MainMenuPlayButtonClicked) {
+            TapAndSettle("MainMenu/Play");
+        } else if (first._eventTrigger == ETypeEvent::OnGamePlayStartUp) {
+            game->Start(level);
+        }
+        FollowChecking(first);
+
+        if (!std::ranges::any_of(tutorials, [](const auto& data) { return FollowsAWin(data._eventTrigger); })) continue;
+        // The stars of a win come from its score, and a level that the bot loses is won again on an easy board.
+        if (!game->Bot().won) {
+            Assets::Add("leveldata", fmt::format("Level{}", level), ParseLevel(kEasyLevel));
+            game->Start(level);
+            ASSERT_TRUE(game->Bot().won);
+        }
+        TapAndSettle("LevelCompletedScreen/Continue");
+        ASSERT_NO_FATAL_FAILURE(CloseWhatComesBefore(tutorials.back().name));
+        FollowChecking(tutorials.back());
+    }
+    EXPECT_GT(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MessagePlaceTest, testing::Range(0, static_cast<int>(kShapes.size())),
+                         [](const auto& each) { return std::string(kShapes[each.param].name); });
+
+}  // namespace
+}  // namespace yumbo

@@ -1,0 +1,149 @@
+// Counts beside nouns: the plural rules, the forms in every language's texts, and the figures around them.
+#include <map>
+
+#include "engine/core/Device.h"
+#include "events/view/EventPurchase.h"
+#include "framework/utility/TextUtillity.h"
+#include "look/Localizer.h"
+#include "look/Words.h"
+#include "player/api/PluralRules.h"
+#include "player/localization/LocalizeDetect.h"
+#include "player/localization/TextFiles.h"
+#include "social/chat/ItemChatMessage.h"
+#include "support/WorldTest.h"
+
+namespace yumbo {
+namespace {
+
+using enum LanguageType;
+using enum PluralCategory;
+
+// The units that follow a count on timers, badges and chat ages.
+constexpr std::array kCountedKeys{"Day", "HourAgo", "MinutesAgo", "Seconds"};
+
+constexpr std::array<int64_t, 8> kCounts{0, 1, 2, 3, 11, 21, 100, 1'000'000};
+
+// Written from the common cardinal rules, one column a count of kCounts.
+const std::map<LanguageType, std::array<PluralCategory, 8>> kExpectedCategories{
+    {English, {Other, One, Other, Other, Other, Other, Other, Other}},
+    {German, {Other, One, Other, Other, Other, Other, Other, Other}},
+    {Dutch, {Other, One, Other, Other, Other, Other, Other, Other}},
+    {Turkish, {Other, One, Other, Other, Other, Other, Other, Other}},
+    {Italian, {Other, One, Other, Other, Other, Other, Other, Many}},
+    {Spanish, {Other, One, Other, Other, Other, Other, Other, Many}},
+    {French, {One, One, Other, Other, Other, Other, Other, Many}},
+    {Portugu, {One, One, Other, Other, Other, Other, Other, Many}},
+    {Frsi, {One, One, Other, Other, Other, Other, Other, Other}},
+    {Russian, {Many, One, Few, Few, Many, One, Many, Many}},
+    {Arabic, {Zero, One, Two, Few, Many, Many, Other, Other}},
+    {ChineseSimplified, {Other, Other, Other, Other, Other, Other, Other, Other}},
+    {ChineseTraditional, {Other, Other, Other, Other, Other, Other, Other, Other}},
+    {Japanes, {Other, Other, Other, Other, Other, Other, Other, Other}},
+    {Korean, {Other, Other, Other, Other, Other, Other, Other, Other}},
+};
+
+class PluralFormsTest : public WorldTest {
+protected:
+    std::string InWords(LanguageType language, const char* key, int64_t count) {
+        texts.SetCurrentLanguage(language);
+        return look::CountInWords(key, count);
+    }
+
+    LocalizeDetect texts{LocalizeDataCollection::Load()};
+};
+
+TEST_F(PluralFormsTest, EveryLanguageChoosesTheFormOfItsRules) {
+    ASSERT_EQ(kExpectedCategories.size(), size_t{kLanguageCount});
+    for (const auto& [language, categories] : kExpectedCategories) {
+        for (size_t i = 0; i < kCounts.size(); ++i) {
+            EXPECT_EQ(CategoryName(PluralOf(language, kCounts[i])), CategoryName(categories[i]))
+                << EnumName(language) << " " << kCounts[i];
+        }
+    }
+}
+
+// A form that is missing would fall back to "other" without a word, so each one that a count below a thousand reaches
+// must be written, and none that it never reaches.
+TEST_F(PluralFormsTest, EveryCountedUnitHasTheFormsOfItsLanguageAndNoOthers) {
+    const TextFiles files = ReadTextFiles(Device::AssetFolder() / "texts");
+    const auto has = [&files](const std::string& key, LanguageType language) {
+        const auto term = std::ranges::find(files.terms, key, &Term::key);
+        return term != files.terms.end() && term->In(language);
+    };
+    for (LanguageType language : kAllLanguages) {
+        std::set<PluralCategory> reached;
+        for (int64_t count = 0; count < 1'000; ++count) reached.insert(PluralOf(language, count));
+        reached.insert(Other);
+        for (const char* key : kCountedKeys) {
+            for (int category = 0; category <= static_cast<int>(Other); ++category) {
+                const auto form = static_cast<PluralCategory>(category);
+                const std::string name = fmt::format("{}#{}", key, CategoryName(form));
+                EXPECT_EQ(has(name, language), reached.contains(form)) << name << " in " << EnumName(language);
+            }
+        }
+    }
+}
+
+TEST_F(PluralFormsTest, ACountOfDaysTakesTheRightFormInEveryLanguageThatHasForms) {
+    struct Case {
+        LanguageType language;
+        std::array<const char*, 6> days;  // 0, 1, 2, 3, 11 and 100
+    };
+    for (const auto& [language, days] : {
+             Case{English, {"0 days", "1 day", "2 days", "3 days", "11 days", "100 days"}},
+             {German, {"0 Tage", "1 Tag", "2 Tage", "3 Tage", "11 Tage", "100 Tage"}},
+             {Dutch, {"0 dagen", "1 dag", "2 dagen", "3 dagen", "11 dagen", "100 dagen"}},
+             {French, {"0 jour", "1 jour", "2 jours", "3 jours", "11 jours", "100 jours"}},
+             {Italian, {"0 giorni", "1 giorno", "2 giorni", "3 giorni", "11 giorni", "100 giorni"}},
+             {Spanish, {"0 días", "1 día", "2 días", "3 días", "11 días", "100 días"}},
+             {Portugu, {"0 dia", "1 dia", "2 dias", "3 dias", "11 dias", "100 dias"}},
+             {Russian, {"0 дней", "1 день", "2 дня", "3 дня", "11 дней", "100 дней"}},
+             {Arabic, {"0 يوم", "يوم واحد", "يومين", "3 أيام", "11 يومًا", "100 يوم"}},
+             {Turkish, {"0 gün", "1 gün", "2 gün", "3 gün", "11 gün", "100 gün"}},
+             {Frsi, {"0 روز", "1 روز", "2 روز", "3 روز", "11 روز", "100 روز"}},
+             {ChineseSimplified, {"0天", "1天", "2天", "3天", "11天", "100天"}},
+             {Japanes, {"0日", "1日", "2日", "3日", "11日", "100日"}},
+             {Korean, {"0일", "1일", "2일", "3일", "11일", "100일"}},
+         }) {
+        constexpr std::array<int64_t, 6> kShown{0, 1, 2, 3, 11, 100};
+        for (size_t i = 0; i < days.size(); ++i)
+            EXPECT_EQ(InWords(language, "Day", kShown[i]), days[i]) << EnumName(language) << " " << kShown[i];
+    }
+    EXPECT_EQ(InWords(Russian, "Day", 21), "21 день");
+    EXPECT_EQ(InWords(Russian, "Day", 24), "24 дня");
+    EXPECT_EQ(InWords(Arabic, "MinutesAgo", 5), "5 دقائق");
+    EXPECT_EQ(InWords(Arabic, "HourAgo", 2), "ساعتين");
+}
+
+TEST_F(PluralFormsTest, ChineseAndJapaneseWriteCountsAndUnitsTogether) {
+    const TimeSpan age = TimeSpan::FromHours(2) + TimeSpan::FromMinutes(5);
+    for (const auto& [language, days, ago] : {std::tuple{ChineseSimplified, "6天", "2小时5分钟前"},
+                                              {ChineseTraditional, "6天", "2小時5分鐘前"},
+                                              {Japanes, "6日", "2時間5分前"},
+                                              {Korean, "6일", "2시간 5분 전"},
+                                              {Russian, "6 дней", "2 ч 5 мин назад"},
+                                              {English, "6 days", "2 hr 5 min ago"}}) {
+        texts.SetCurrentLanguage(language);
+        EXPECT_EQ(TextUtillity::RemainTime(TimeSpan::FromDays(6)), days) << EnumName(language);
+        EXPECT_EQ(GetTimeSend(age), ago) << EnumName(language);
+    }
+}
+
+// Right to left the Arabic comma stands before the last three digits; elsewhere it read as a decimal point.
+TEST_F(PluralFormsTest, GroupedPricesUseTheLanguagesOwnMark) {
+    for (const auto& [language, price] : {std::pair{English, "12,900"},
+                                          {Japanes, "12,900"},
+                                          {ChineseSimplified, "1,234,567"},
+                                          {German, "12.900"},
+                                          {Russian, "12\u00A0900"},
+                                          {Arabic, "\u0661\u0662\u060C\u0669\u0660\u0660"}}) {
+        texts.SetCurrentLanguage(language);
+        const double figure = language == ChineseSimplified ? 1'234'567 : 12'900;
+        EXPECT_EQ(look::Digits(GroupedPrice(figure)).Display(), price) << EnumName(language);
+    }
+    texts.SetCurrentLanguage(English);
+    EXPECT_EQ(GroupedPrice(900), "900");
+}
+
+}  // namespace
+}  // namespace yumbo

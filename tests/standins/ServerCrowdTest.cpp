@@ -1,0 +1,194 @@
+// One unfriendly client against everyone else: password guesses and slow work, crowds of connections and channels.
+// Whatever it does, an ordinary request is answered within a second.
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "online/api/AccountRecords.h"
+#include "standins/ServerTest.h"
+#include "standins/server/net/Seats.h"
+#include "standins/server/rules/Guesses.h"
+#include "standins/server/rules/Presence.h"
+
+namespace yumbo::server {
+namespace {
+
+using namespace testing;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Sends what it is given, and no more: a request may be left half sent.
+class RawClient {
+public:
+    RawClient(std::uint16_t port, const std::string& bytes) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        }
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient() { close(_socket); }
+
+    // Whether the server still holds the connection, having read what it has said.
+    bool IsHeld() const {
+        std::array<char, 4096> unread{};
+        while (true) {
+            const ssize_t got = recv(_socket, unread.data(), unread.size(), MSG_DONTWAIT);
+            if (got <= 0) return got < 0 && errno == EAGAIN;
+        }
+    }
+
+private:
+    int _socket;
+};
+
+// A crowd needs more files than a process may open by default.
+void AllowFiles(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(count, limit.rlim_max));
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+class ServerCrowdTest : public ServerTest {
+protected:
+    static std::string EmailOf(int number) { return fmt::format("player{}@example.org", number); }
+
+    static int Register(const Peer& peer, const std::string& email) {
+        return peer
+            .Post("Authenticate/Signin/1.0/device/" + peer.token,
+                  ToJsonText(PlayerSigninData{peer.id, kPassword, "", email}))
+            .status;
+    }
+
+    // As the game does at start, with no session.
+    int LogIn(const std::string& email, const std::string& password) const {
+        return asker.Get("Authenticate/LoginAuthentication/1.0/" + email, {{"Pass", password}}).status;
+    }
+
+    // How long the server takes to answer an ordinary request.
+    Clock::duration TimeToProbe() const {
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(asker.Get("probe").status, 200);
+        return Clock::now() - start;
+    }
+
+    // The same player on several devices, as far as the server can tell, each with its channel open.
+    void AddDevices(std::deque<Peer>& devices, const Peer& player, int count) const {
+        for (int device = 0; device < count; ++device) {
+            Peer& peer = devices.emplace_back(*server, fmt::format("{}Device{}", player.Id(), devices.size()));
+            std::tie(peer.id, peer.token) = std::tie(player.id, player.token);
+            peer.Open();
+        }
+    }
+
+    static constexpr const char* kPassword = "hunter22";
+    const Peer asker{*server, "Asker"};
+};
+
+TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
+    constexpr int kAccounts = 4;
+    for (int account = 0; account < kAccounts; ++account) {
+        ASSERT_EQ(Register(Peer(*server, fmt::format("Old{}", account)), EmailOf(account)), 200);
+    }
+    std::deque<Peer> newcomers;
+    for (int newcomer = 0; newcomer < 20; ++newcomer) newcomers.emplace_back(*server, fmt::format("New{}", newcomer));
+
+    // Each is a password to hash or to check, some 60 ms of work.
+    std::vector<int> statuses(newcomers.size() + Guesses::kFreeForAddress);
+    std::vector<std::jthread> clients;
+    for (std::size_t client = 0; client < statuses.size(); ++client) {
+        clients.emplace_back([&, client] {
+            statuses[client] = client < newcomers.size()
+                                   ? Register(newcomers[client], EmailOf(100 + static_cast<int>(client)))
+                                   : LogIn(EmailOf(static_cast<int>(client % kAccounts)), "wrong1");
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LT(TimeToProbe(), std::chrono::seconds(1));
+    clients.clear();
+    EXPECT_THAT(std::span(statuses).first(newcomers.size()), Each(200));
+    EXPECT_THAT(std::span(statuses).last(Guesses::kFreeForAddress), Each(401));
+    Skip(1);
+    EXPECT_EQ(LogIn(EmailOf(100), kPassword), 200);
+}
+
+TEST_F(ServerCrowdTest, RepeatedWrongPasswordsAreSlowedForTheAccountAndForTheAddress) {
+    for (int account = 0; account < 6; ++account) {
+        ASSERT_EQ(Register(Peer(*server, fmt::format("Player{}", account)), EmailOf(account)), 200);
+    }
+    for (int guess = 0; guess < Guesses::kFreeForAccount; ++guess) EXPECT_EQ(LogIn(EmailOf(0), "wrong1"), 401);
+    EXPECT_EQ(LogIn(EmailOf(0), "wrong1"), 429);
+    EXPECT_EQ(LogIn(EmailOf(0), kPassword), 429);
+    EXPECT_EQ(LogIn(EmailOf(1), kPassword), 200);
+    Skip(1);
+    EXPECT_EQ(LogIn(EmailOf(0), "wrong1"), 401);
+    EXPECT_EQ(LogIn(EmailOf(0), kPassword), 429);
+    Skip(1);
+    EXPECT_EQ(LogIn(EmailOf(0), kPassword), 429);  // Each wait is twice the last.
+    Skip(1);
+    EXPECT_EQ(LogIn(EmailOf(0), kPassword), 200);
+    EXPECT_EQ(LogIn(EmailOf(0), "wrong1"), 401);  // A right one starts the account's count again.
+
+    // Spread over accounts, the guesses from one address are counted together.
+    Skip(3600);
+    for (int guess = 0; guess < Guesses::kFreeForAddress; ++guess) {
+        EXPECT_EQ(LogIn(EmailOf(1 + guess % 4), "wrong1"), 401) << guess;
+    }
+    EXPECT_EQ(LogIn(EmailOf(5), "wrong1"), 429);
+    EXPECT_EQ(LogIn(EmailOf(5), kPassword), 429);
+    Skip(1);
+    EXPECT_EQ(LogIn(EmailOf(5), kPassword), 200);
+}
+
+TEST_F(ServerCrowdTest, HalfSentRequestsAndRefusedChannelsLeaveRoomForOthers) {
+    AllowFiles(4096);
+    const std::string crowd[] = {
+        "GET /probe HTTP/1.1\r\nHost: x\r\n",
+        "POST /probe HTTP/1.1\r\nContent-Length: 1000\r\n\r\nThe rest will come",
+        "GET /ws?SessionToken=guess&PlayerId=1 HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+    };
+    std::deque<RawClient> clients;
+    for (int client = 0; client < 600; ++client) clients.emplace_back(server->Port(), crowd[client % 3]);
+
+    EXPECT_LT(TimeToProbe(), 1s);
+    EXPECT_LE(std::ranges::count_if(clients, &RawClient::IsHeld), Seats::kSeatsPerAddress);
+}
+
+TEST_F(ServerCrowdTest, APlayerHoldsOnlyAFewChannels) {
+    const Peer ann(*server, "Ann");
+    ASSERT_EQ(ann.Join(kOpenSampleTeam), 200);
+    std::deque<Peer> devices;
+    AddDevices(devices, ann, Presence::kChannelsPerPlayer + 2);
+    EXPECT_EQ(devices[0].Hear(), "closed 409");
+    EXPECT_EQ(devices[1].Hear(), "closed 409");
+    devices.back().SendRaw(ToJsonText(RealTimeMessage{TEXT_MESSAGE_METHOD, "Still here"}));
+    for (std::size_t device = 2; device < devices.size(); ++device) {
+        EXPECT_THAT(devices[device].Hear(), HasSubstr("Still here")) << device;
+    }
+}
+
+TEST_F(ServerCrowdTest, ChannelsLeaveRoomForRequests) {
+    std::deque<Peer> members;
+    std::deque<Peer> devices;
+    while (devices.size() < Seats::kChannelsPerAddress) {
+        const Peer& member = members.emplace_back(*server, fmt::format("Member{}", members.size()));
+        member.CreateTeam(kOpenTeamType);
+        AddDevices(devices, member, Presence::kChannelsPerPlayer);
+    }
+    Peer late(*server, "Late");
+    late.CreateTeam(kOpenTeamType);
+    late.Connect();
+    EXPECT_THAT(late.Hear(), StartsWith("closed"));
+    EXPECT_LT(TimeToProbe(), 1s);
+}
+
+}  // namespace
+}  // namespace yumbo::server
