@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "look/Arrival.h"
 #include "look/PressFeedback.h"
 #include "look/Text.h"
 
@@ -63,6 +64,8 @@ Element Element::OnTap(Callback<> action) const {
 Element Element::Silent() const {
     return Do([](Node& node) { node.Require<PressFeedback>().SetSilent(true); });
 }
+
+Element Element::Spends() const { return With<HeldUntilArrived>(); }
 
 Element Element::Sized(std::function<void(Sizing&)> change) const {
     return SetUp([change = std::move(change)](Node& node) { change(RectOf(node).EditSizing()); });

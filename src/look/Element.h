@@ -54,6 +54,8 @@ public:
     Element OnTap(Callback<> action) const;
     // For a button whose action plays a sound of its own.
     Element Silent() const;
+    // For a button that spends the player's coins: it takes no tap until its screen has come in.
+    Element Spends() const;
     // These two run once the children exist.
     Element Do(Step step) const;
     template <class C, class... Args>

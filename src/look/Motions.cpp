@@ -19,8 +19,10 @@ void Appear::OnEnable() {
     Show(0);
 }
 
+bool Appear::IsOver() const { return _elapsed >= kAppearSeconds; }
+
 void Appear::Update() {
-    if (_elapsed >= kAppearSeconds) return;
+    if (IsOver()) return;
     _elapsed += Time::UnscaledDelta();
     Show(Clamp01(_elapsed / kAppearSeconds));
 }

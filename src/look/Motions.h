@@ -11,6 +11,8 @@ class Appear final : public Component {
 public:
     explicit Appear(float delay = 0, float fromScale = 0.6f) : _delay(delay), _fromScale(fromScale) {}
 
+    bool IsOver() const;
+
 private:
     void OnEnable() override;
     void Update() override;

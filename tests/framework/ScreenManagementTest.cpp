@@ -51,6 +51,29 @@ struct Offer : FUIElement {
     int taken = 0;
 };
 
+// A popup that closes itself by its button. It plays a way out before it leaves the stack, and reports the screen on
+// top once it has gone.
+struct Leaver : FUIElement {
+    void Leave() {
+        ++taps;
+        Close();
+    }
+    Task<> OnClosing() override {
+        ++closings;
+        co_await Seconds(0.1);
+    }
+    Callback<> TakeCallOnceClosed() override {
+        return Unowned([] { Local<Journal>().entries += "then" + Screens().OpenScreens().back(); });
+    }
+    Task<> OnExit() override {
+        co_await Seconds(0.3);
+        co_await FUIElement::OnExit();
+    }
+
+    int taps = 0;
+    int closings = 0;
+};
+
 // Counts the taps that reach it anywhere.
 struct Counter : FUIElement {
     void Count() { ++taps; }
@@ -214,6 +237,41 @@ TEST_F(ScreenManagementTest, AScreenOnItsWayOutKeepsTapsFromItselfAndFromThoseBe
     RunFor(0.5);
     TapAt(yes);
     EXPECT_EQ(offer->taken, 2);
+}
+
+TEST_F(ScreenManagementTest, AScreenClosesItselfOnceAndTakesNoTapsUntilItIsShownAgain) {
+    RegisterScreen<Leaver>("Leaver", [](Leaver& screen) {
+        look::Popup(screen, {}, look::Paragraph("Sure"),
+                    look::Button(look::Primary, "Yes", Bind(screen, &Leaver::Leave)));
+    });
+    int exits = 0;
+    Show("A");
+    Happened();
+    const auto leaver = Await(Screens().ShowAsync<Leaver>("Leaver", {.onClose = Bind(this, [&] { ++exits; })}));
+    RunFor(0.5);
+    const Vec2 yes = ui::FindReachable("Leaver/Yes").value().point;
+
+    const Task<bool> first = leaver->Close();
+    const Task<bool> second = leaver->Close();
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_FALSE(second.Result());
+    TapAt(yes);
+    EXPECT_THAT(Screens().OpenScreens(), ElementsAre("A", "Leaver"));
+    EXPECT_TRUE(Await(first));
+    EXPECT_EQ(Happened(), "+AthenA");
+    EXPECT_EQ(leaver->taps, 0);
+    EXPECT_EQ(leaver->closings, 1);
+    EXPECT_EQ(exits, 1);
+
+    Show("Leaver");
+    RunFor(0.5);
+    TapAt(yes);
+    TapAt(yes);
+    RunFor(0.5);
+    EXPECT_EQ(leaver->taps, 1);
+    EXPECT_EQ(leaver->closings, 2);
+    EXPECT_THAT(Screens().OpenScreens(), ElementsAre("A"));
+    EXPECT_FALSE(Logged("element can't be find."));
 }
 
 TEST_F(ScreenManagementTest, BadNamesChangeNothing) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
@@ -99,6 +100,45 @@ TEST_F(KitTest, APopupKeepsTapsFromTheOneBelowAndDimsIt) {
 
     upper.GetNode().SetActive(false);
     EXPECT_THAT(Reachable(), ElementsAre("Lower/Buy", "Lower/Close"));
+}
+
+// A button that spends waits while anything brings its popup in: the kit's own growth, or a clip that the screen plays
+// each time it is switched on. Meanwhile it keeps its look, and the close button works.
+TEST_F(KitTest, AButtonThatSpendsTakesNoTapUntilItsPopupHasComeIn) {
+    struct Case {
+        float slideSeconds;  // zero: no clip
+        double stillComing;
+        double arrived;
+    };
+    for (const auto [slideSeconds, stillComing, arrived] : {Case{0, 0.2, 0.4}, {0.8f, 0.6, 1}}) {
+        notes.clear();
+        Component& screen = NewScreen("S");
+        Ref<Node> frame;
+        Ref<ui::Image> face;
+        Popup(screen, {.onClose = Note("close"), .frame = &frame}, Space(100),
+              Button(Primary, "Buy", Note("buy")).Spends().Into(face));
+        if (slideSeconds > 0)
+            screen.GetNode().Add<Animation>().Autoplay(Clip("In").SlideIn(frame, {0, -300}, 0, slideSeconds));
+        // Each showing comes in again.
+        for (int showing = 0; showing < 2; ++showing) {
+            screen.GetNode().SetActive(false);
+            screen.GetNode().SetActive(true);
+            RunFor(stillComing);
+            EXPECT_THAT(Reachable(), ElementsAre("S/Close")) << slideSeconds;
+            const Vec2 point = PointOf(face->GetNode());
+            TapAt(point);
+            EXPECT_EQ(face->GetSprite().Name(), "ui/button_green") << slideSeconds;
+            // Nor does a press that began too early count once the popup is in.
+            Point(RawInput::Type::PointerDown, point);
+            RunFor(arrived - stillComing);
+            Point(RawInput::Type::PointerUp, point);
+            Tap("S/Buy");
+        }
+        Tap("S/Close");
+        EXPECT_THAT(notes, ElementsAre("buy", "buy", "close")) << slideSeconds;
+        Destroy(screen.GetNode());
+        RunFrames();
+    }
 }
 
 TEST_F(KitTest, TabsTogglesAndFieldsReportWhatThePlayerChose) {

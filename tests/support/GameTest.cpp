@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
+#include "engine/core/Device.h"
+#include "engine/gfx/Camera.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace yumbo {
 
@@ -28,6 +31,23 @@ std::string GameTest::TopScreen() const {
 bool GameTest::Shows(const std::string& fragment) {
     return std::ranges::any_of(ui::VisibleTexts(),
                                [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+int GameTest::TapWhileComingIn(const std::string& widget) {
+    constexpr int kMostTaps = 120;
+    const auto slash = widget.find('/');
+    Node* screen = Node::FindWithTag("ScreenCanvas")->Find(widget.substr(0, slash));
+    Node* button = screen ? screen->FindDeep(widget.substr(slash + 1)) : nullptr;
+    if (!button) throw DriveError("No " + widget + " is on the screen canvas");
+    int taps = 0;
+    for (; taps < kMostTaps && !game->CanTap(widget); ++taps) {
+        const Vec2 point = Camera::MainWorldToScreen().Apply(ui::RectOf(*button).WorldCenter());
+        game->TapAt({point.x, Device::ScreenSize().y - point.y});
+    }
+    const Rect live = ui::RectOf(*button).WorldRect();
+    game->Frame();
+    if (ui::RectOf(*button).WorldRect() != live) ADD_FAILURE() << widget << " takes taps before it stands still";
+    return taps;
 }
 
 }  // namespace yumbo

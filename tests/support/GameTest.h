@@ -23,6 +23,9 @@ protected:
     std::string TopScreen() const;
     // Whether a label on the screen holds this text.
     static bool Shows(const std::string& fragment);
+    // Taps the widget, "<Screen>/<Name>" on the screen canvas, wherever it is, for as long as it takes no taps, and
+    // gives the number of taps. It fails the test if the widget takes taps before it has come to rest.
+    int TapWhileComingIn(const std::string& widget);
 
     std::optional<Driver> game;
 };

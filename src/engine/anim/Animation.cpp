@@ -79,6 +79,10 @@ bool Animation::IsPlaying(std::string_view name) const {
                                [name](const auto& each) { return name.empty() || each->clip->Name() == name; });
 }
 
+bool Animation::IsEntering() const {
+    return _autoplay && !_clips.empty() && !_clips.front()->IsLooping() && IsPlaying(_clips.front()->Name());
+}
+
 void Animation::Sample(std::string_view name, float time) {
     if (const auto clip = Require(name)) clip->Apply(GetNode(), time, 1, true);
 }

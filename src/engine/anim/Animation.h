@@ -36,6 +36,8 @@ public:
     // With an empty name these two mean any clip.
     void Stop(std::string_view name = {});
     bool IsPlaying(std::string_view name = {}) const;
+    // Whether the clip that it plays each time its node is switched on is still under way; never for a looping one.
+    bool IsEntering() const;
     // Poses the nodes as the clip has them at `time`, without playing it or calling its events.
     void Sample(std::string_view name, float time);
     // For checks: poses the clip through, and puts it all back. See Clip::Review.

@@ -10,8 +10,13 @@ void Control::SetPressed(bool pressed) {
     if (std::exchange(_pressed, pressed) != pressed) _stateChanged();
 }
 
+void Control::OnPointerDown(const PointerEvent& event) {
+    _pressedWhileHeld = _heldBack;
+    SetPressed(TakesTaps());
+}
+
 void Control::OnPointerClick(const PointerEvent& event) {
-    if (!_interactable) return;
+    if (!TakesTaps() || _pressedWhileHeld) return;
     _tapped();
     Activate(event);
 }

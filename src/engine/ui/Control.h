@@ -12,6 +12,11 @@ class Control : public Component, public PointerHandler {
 public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
+    // A control that is held back takes no tap, nor one that began while it was, but keeps its look: as one does that
+    // waits for a motion to end.
+    void SetHeldBack(bool held) { _heldBack = held; }
+    bool IsHeldBack() const { return _heldBack; }
+    bool TakesTaps() const { return _interactable && !_heldBack; }
     bool IsPressed() const { return _pressed; }
 
     // Raised when it is pressed or let go, and when it becomes or ceases to be interactable.
@@ -19,7 +24,7 @@ public:
     // Raised by a tap, just before the control acts on it.
     Signal<>& OnTapped() { return _tapped; }
 
-    void OnPointerDown(const PointerEvent& event) override { SetPressed(_interactable); }
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override { SetPressed(false); }
     void OnPointerClick(const PointerEvent& event) final;
 
@@ -34,6 +39,8 @@ private:
     Signal<> _stateChanged;
     Signal<> _tapped;
     bool _interactable = true;
+    bool _heldBack = false;
+    bool _pressedWhileHeld = false;
     bool _pressed = false;
 };
 

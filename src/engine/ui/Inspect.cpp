@@ -62,7 +62,7 @@ std::string FullName(const Node& node) {
 
 bool TakesTaps(const Node& node) {
     const auto* control = node.Get<Control>();
-    return !HandlersOn<PointerHandler>(&node).empty() && (!control || control->Interactable());
+    return !HandlersOn<PointerHandler>(&node).empty() && (!control || control->TakesTaps());
 }
 
 std::optional<Vec2> ReachablePoint(const Sighting& sighting, const HitMap& hits) {
@@ -118,6 +118,13 @@ std::optional<ReachableWidget> FindReachable(std::string_view name) {
         if (widget.name == name) return widget;
     }
     return std::nullopt;
+}
+
+bool IsAnyHeldBack() {
+    return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
+        const auto* control = sighting.node->Get<Control>();
+        return control && control->IsHeldBack();
+    });
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -23,6 +23,9 @@ struct ReachableWidget {
 std::vector<ReachableWidget> ReachableWidgets();
 std::optional<ReachableWidget> FindReachable(std::string_view name);
 
+// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in.
+bool IsAnyHeldBack();
+
 // The texts of the labels on the screen, covered or not, without their markup.
 std::vector<std::string> VisibleTexts();
 

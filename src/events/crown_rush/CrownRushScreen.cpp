@@ -91,10 +91,10 @@ void CrownRushScreen::OnArrived() {
 void CrownRushScreen::OnContinue() {
     const int level = CrownRushLevel();
     Service<IFAnalytics>().CR_ContinueButton(level < 0 ? "none" : fmt::format("Lvl {}", level + 1));
-    Screens().CloseAsync(NAME_SCREEN);
+    Close();
 }
 
-void CrownRushScreen::OnCancelButtonClick() { Screens().CloseAsync(NAME_SCREEN); }
+void CrownRushScreen::OnCancelButtonClick() { Close(); }
 
 Task<> CrownRushScreen::OnExit() {
     // Merely covered: the home page must not go on yet.

@@ -36,7 +36,7 @@ void TreasureHuntOpenChestScreen::OnClaim() {
 }
 
 Task<> TreasureHuntOpenChestScreen::Leave() {
-    co_await Screens().CloseAsync(SCREEN_NAME);
+    co_await Close();
     Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
     std::exchange(_doneCallBack, {})();
 }

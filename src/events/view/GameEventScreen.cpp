@@ -10,12 +10,6 @@ namespace {
 
 constexpr float kExitSeconds = 0.15f;
 
-// In this order, so that the next popup finds the stack at rest. Not the screen's own task: closing may destroy it.
-Task<> CloseThenCall(std::string name, Callback<> done) {
-    co_await Screens().CloseAsync(name);
-    done();
-}
-
 }  // namespace
 
 void GameEventScreen::CallWhenClosed(Callback<> doneCallBack) {
@@ -31,16 +25,10 @@ void GameEventScreen::LeaveByClip(std::string name) {
     GetNode().Require<Animator>().SetPlaysAutomatically(false);
 }
 
-Task<> GameEventScreen::Close() {
-    if (_isLeaving || !IsOnStack()) co_return;
-    if (!_exitClip.empty() && GetNode().ActiveInHierarchy()) {
-        _isLeaving = true;
-        GetNode().Require<Animator>().Play(_exitClip);
-        co_await Seconds(kExitSeconds);
-        _isLeaving = false;
-        if (!IsOnStack()) co_return;
-    }
-    co_await CloseThenCall(GetNode().Name(), std::exchange(_doneCallBack, {}));
+Task<> GameEventScreen::OnClosing() {
+    if (_exitClip.empty() || !GetNode().ActiveInHierarchy()) co_return;
+    GetNode().Require<Animator>().Play(_exitClip);
+    co_await Seconds(kExitSeconds);
 }
 
 Task<> GameEventScreen::ReplaceWith(std::string name) {

@@ -12,8 +12,6 @@ class GameEventScreen : public FUIElement {
 public:
     // Unlike ShowOptions::onClose, it is not called when the screen is merely covered, nor again by later shows.
     void CallWhenClosed(Callback<> doneCallBack);
-    // Does nothing unless the screen is on the stack.
-    Task<> Close();
     bool IsOnStack() const;
 
     Task<> OnExit() override;
@@ -23,6 +21,9 @@ public:
 protected:
     // Gives the node "Popup" a clip of this name that shrinks it away, and has Close play it first.
     void LeaveByClip(std::string name);
+    Task<> OnClosing() override;
+    // The callback, in this order, so that the next popup finds the stack at rest.
+    Callback<> TakeCallOnceClosed() override { return TakeDoneCallBack(); }
     // For a screen that hands its place in the chain to another.
     Callback<> TakeDoneCallBack() { return std::exchange(_doneCallBack, {}); }
     // Closes, then shows that event screen, which takes the callback over.
@@ -30,7 +31,6 @@ protected:
 
 private:
     std::string _exitClip;
-    bool _isLeaving = false;
     Callback<> _doneCallBack;
 };
 

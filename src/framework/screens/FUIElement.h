@@ -28,6 +28,14 @@ public:
     // Switches the screen off without OnExit.
     virtual void ForceExit();
 
+    // Closes this screen: the one way a screen closes itself. From the first call until the screen enters again it
+    // takes no taps, and further calls do nothing; nor does a call once someone else has closed it. True when this call
+    // closed it.
+    Task<bool> Close();
+    bool IsClosing() const { return _isClosing; }
+    // For the screen manager, as the screen enters.
+    void ClearClosing() { _isClosing = false; }
+
     // An empty callback leaves the earlier one in place.
     void RegisterOnClose(Callback<> onClose);
 
@@ -41,11 +49,19 @@ public:
     bool IsDestroy() const { return _isDestroy; }
     void SetIsDestroy(bool isDestroy) { _isDestroy = isDestroy; }
 
+protected:
+    // Runs as Close begins, before the screen leaves the stack: where a screen deadens controls of its own, or plays
+    // its way out.
+    virtual Task<> OnClosing() { co_return; }
+    // What Close calls once the screen has gone and the screen below has entered, even if closing destroyed this one.
+    virtual Callback<> TakeCallOnceClosed() { return {}; }
+
 private:
     float _scaleFactor = kDefaultScaleFactor;
     Callback<> _onClose;
     bool _isOpen = false;
     bool _isDestroy = false;
+    bool _isClosing = false;
 };
 
 }  // namespace yumbo

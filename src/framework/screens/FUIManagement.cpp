@@ -48,6 +48,7 @@ Task<> Leave(Ref<FUIElement> screen) {
 
 Task<> Enter(Ref<FUIElement> screen) {
     ui::RectOf(screen->GetNode()).SetSealsPointer(false);
+    screen->ClearClosing();
     co_await screen->OnEnter();
 }
 
@@ -104,6 +105,7 @@ Task<Ref<FUIElement>> FUIManagement::ShowAsync(std::string name, ShowOptions opt
     screen->RegisterOnClose(options.onClose);
 
     co_await Enter(screen);
+    Log::Info("Screen {} opened", name);
     Events().BroadcastEvent(ETypeEvent::OnScreenOpend, name);
     co_return screen;
 }
@@ -117,6 +119,7 @@ Task<Ref<FUIElement>> FUIManagement::CloseAsync(std::string name) {
     }
     const Ref<FUIElement> screen = entry->screen;
     _elements.erase(std::next(entry).base());
+    Log::Info("Screen {} closed", name);
     co_await Leave(screen);
 
     FitCanvasAfterClosing(screen.Get());

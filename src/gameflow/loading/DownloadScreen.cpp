@@ -21,7 +21,7 @@ Task<> DownloadScreen::OnExit() {
     co_await Seconds(0.3);
 }
 
-void DownloadScreen::OnCancelButtonClick() { Screens().CloseAsync(ScreenName); }
+void DownloadScreen::OnCancelButtonClick() { Close(); }
 
 void DownloadScreen::SetDescription(const std::string& text) { _descriptionText->SetText(text); }
 

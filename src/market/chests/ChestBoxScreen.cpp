@@ -37,10 +37,10 @@ void ChestBoxScreen::Onlocalize() {
 
 void ChestBoxScreen::OnContinueButton() {
     std::exchange(_callOnContinue, {})();
-    Screens().CloseAsync(NAMESCREEN);
+    Close();
 }
 
-void ChestBoxScreen::OnCancelButtonClick() { Screens().CloseAsync(NAMESCREEN); }
+void ChestBoxScreen::OnCancelButtonClick() { Close(); }
 
 Task<> ChestBoxScreen::OnExit() {
     _animationScreen->Play(NAME_ANIMATION);

@@ -42,7 +42,7 @@ size_t ChestRewardScreen::SlotOf(size_t rewardIndex) const {
 
 void ChestRewardScreen::OnClaimChestDone() {
     if (_haveCoinReward) Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 }  // namespace yumbo

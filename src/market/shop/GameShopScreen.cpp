@@ -43,12 +43,9 @@ void GameShopScreen::OnCloseScreen() {
     Close();
 }
 
-Task<> GameShopScreen::Close() {
-    if (!Screens().IsScreenInList(ScreenName)) co_return;
+Task<> GameShopScreen::OnClosing() {
     _mainShop->SetEnabled(false);
-    const Callback<> callBackClose = std::exchange(_callBackClose, {});
-    co_await Screens().CloseAsync(ScreenName);
-    callBackClose();
+    co_return;
 }
 
 }  // namespace yumbo

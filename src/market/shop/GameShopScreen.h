@@ -30,7 +30,9 @@ private:
     static constexpr float kExitSeconds = 0.25f;
 
     void OnDisable() override { _isShowing = false; }
-    Task<> Close();
+    Task<> OnClosing() override;
+    // The close action runs once the shop has gone, whether by its button or the back key.
+    Callback<> TakeCallOnceClosed() override { return std::exchange(_callBackClose, {}); }
     void ShowCoins();
 
     Ref<ShopMainMenu> _mainShop;

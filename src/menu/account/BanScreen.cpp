@@ -36,7 +36,7 @@ Task<> BanScreen::OnExit() {
 void BanScreen::OnClickContinue() {
     _continueButton->SetInteractable(false);
     std::exchange(_callContinue, {})();
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 }  // namespace yumbo

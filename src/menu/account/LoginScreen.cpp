@@ -85,7 +85,7 @@ void LoginScreen::OnSigninClick() {
 }
 
 void LoginScreen::OnClose() {
-    if (!_isTryToLogin) Screens().CloseAsync(SCREEN_NAME);
+    if (!_isTryToLogin) Close();
 }
 
 }  // namespace yumbo

@@ -15,6 +15,8 @@ public:
 
     Task<> OnEnter() override;
     Task<> OnExit() override;
+    // As the close button.
+    void OnCancelButtonClick() override { OnClose(); }
 
 private:
     friend void LayOut(LoginScreen& screen);

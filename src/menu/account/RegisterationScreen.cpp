@@ -54,7 +54,7 @@ Task<> RegisterationScreen::OnSignSuccess(std::string, std::string) {
     _isTryToSignin = false;
     Service<IFAnalytics>().RegisterCompleteEvent("Brindlewick");
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
-    co_await Screens().CloseAsync(SCREEN_NAME);
+    co_await Close();
 
     const auto dialog = co_await Screens().ShowAsync<IDialogScreen>(IDialogScreen::ScreenName);
     const auto& texts = Service<ILocalizeDetect>();
@@ -81,7 +81,7 @@ Task<> RegisterationScreen::OnSignFailed(HttpStatusCode statusCode) {
 }
 
 void RegisterationScreen::CloseThisScreen() {
-    if (!_isTryToSignin) Screens().CloseAsync(SCREEN_NAME);
+    if (!_isTryToSignin) Close();
 }
 
 }  // namespace yumbo

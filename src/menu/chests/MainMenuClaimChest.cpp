@@ -45,7 +45,7 @@ void MainMenuClaimChest::OnClaim() {
 }
 
 void MainMenuClaimChest::OnClaimChestDone() {
-    Screens().CloseAsync(ScreenName);
+    Close();
     Events().BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
     if (Service<ITutorialManager>().IsTutorialRuning()) std::exchange(Local<TutorialSignals>().OnTutorialDone, {})();
 }

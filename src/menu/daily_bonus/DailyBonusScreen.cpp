@@ -127,6 +127,6 @@ void DailyBonusScreen::PlayParticleItem(Vec2 position) {
     _particleSystemItem->GetNode().SetActive(true);
 }
 
-void DailyBonusScreen::CloseScreen() { Screens().CloseAsync(SCREEN_NAME); }
+void DailyBonusScreen::CloseScreen() { Close(); }
 
 }  // namespace yumbo

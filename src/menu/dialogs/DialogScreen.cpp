@@ -21,7 +21,7 @@ Task<> DialogScreen::OnEnter() {
 void DialogScreen::OnCancelButtonClick() {
     _continueButton->SetInteractable(false);
     std::exchange(_callContinue, {})();
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 }  // namespace yumbo

@@ -29,7 +29,7 @@ void InputPopupScreen::OnSubmit() {
         _submitButton->SetInteractable(false);
         _isValidateInput = {};
         std::exchange(_callContinue, {})(text);
-        Screens().CloseAsync(ScreenName);
+        Close();
     }
     std::exchange(_closeCallBack, {})();
 }
@@ -38,7 +38,7 @@ void InputPopupScreen::OnCancelButtonClick() {
     _submitButton->SetInteractable(false);
     _callContinue = {};
     std::exchange(_closeCallBack, {})();
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 }  // namespace yumbo

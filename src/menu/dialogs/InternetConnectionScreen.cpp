@@ -40,7 +40,7 @@ void InternetConnectionScreen::Leave(Callback<> action) {
     for (const auto& button : _buttons) button->SetInteractable(false);
     _callContinue = _callBackClose = {};
     action();
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 }  // namespace yumbo

@@ -34,7 +34,7 @@ void MessageYesNoScreen::Answer(Callback<> action) {
     for (const auto& button : _buttons) button->SetInteractable(false);
     _callContinue = _callBackClose = {};
     action();
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 }  // namespace yumbo

@@ -10,7 +10,7 @@ Task<> WaitScreen::OnExit() {
 }
 
 void WaitScreen::OnCancelButtonClick() {
-    if (_couldClose) Screens().CloseAsync(ScreenName);
+    if (_couldClose) Close();
 }
 
 }  // namespace yumbo

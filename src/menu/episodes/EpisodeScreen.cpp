@@ -35,7 +35,7 @@ Task<> EpisodeScreen::OnClose() {
     if (!_closeButton->Interactable()) co_return;
     PlaySound(EClipName::ButtonClick);
     _closeButton->SetInteractable(false);
-    co_await Screens().CloseAsync(GetNode().Name());
+    co_await Close();
     Screens().ShowMainMenu();
 }
 

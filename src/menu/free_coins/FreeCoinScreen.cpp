@@ -170,7 +170,7 @@ void FreeCoinScreen::OnClose() {
 
 void FreeCoinScreen::Leave() {
     SetInteractableButtons(false);
-    Screens().CloseAsync(SCREEN_NAME);
+    Close();
 }
 
 void FreeCoinScreen::HidePaidBadges() {

@@ -14,6 +14,6 @@ void RateUsScreen::RateUs() {
     OnClose();
 }
 
-void RateUsScreen::OnClose() { Screens().CloseAsync(SCREEN_NAME); }
+void RateUsScreen::OnClose() { Close(); }
 
 }  // namespace yumbo

@@ -12,18 +12,18 @@ Task<> QuitMainMenuScreen::OnExit() {
     _closeScreen = false;
 }
 
-void QuitMainMenuScreen::OnCancelButtonClick() { Screens().CloseAsync(NAME_SCREEN); }
+void QuitMainMenuScreen::OnCancelButtonClick() { Close(); }
 
 void QuitMainMenuScreen::OnCloseScreen() {
     if (_closeScreen) return;
     PlaySound(EClipName::CloseClick);
-    Screens().CloseAsync(NAME_SCREEN);
+    Close();
 }
 
 Task<> QuitMainMenuScreen::OnQuit() {
     if (_closeScreen) co_return;
     PlaySound(EClipName::CloseClick);
-    co_await Screens().CloseAsync(NAME_SCREEN);
+    co_await Close();
     Device::Quit();
 }
 

@@ -31,7 +31,7 @@ void SelectLanguageScreen::MarkCurrentLanguage() {
 void SelectLanguageScreen::OnClose() {
     _closeButton->SetInteractable(false);
     PlaySound(EClipName::CloseClick);
-    Screens().CloseAsync(NAME_SCREEN);
+    Close();
 }
 
 }  // namespace yumbo

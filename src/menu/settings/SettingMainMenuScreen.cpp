@@ -63,7 +63,7 @@ void SettingMainMenuScreen::OnPrivacySettingsClick() {
 
 Task<> SettingMainMenuScreen::OnSupport() {
     SetInteractable(false);
-    co_await Screens().CloseAsync(SCREEN_NAME);
+    co_await Close();
     co_await Seconds(SupportScreen::kHandOverSeconds);
     co_await Screens().ShowAsync(SupportScreen::NAME_SCREEN, {.closePreviouseScreen = true});
 }
@@ -72,11 +72,11 @@ void SettingMainMenuScreen::OnClose() {
     if (_isTryToLogout) return;
     PlaySound(EClipName::CloseClick);
     SetInteractable(false);
-    Screens().CloseAsync(SCREEN_NAME);
+    Close();
 }
 
 void SettingMainMenuScreen::OnCancelButtonClick() {
-    if (!_isTryToLogout) Screens().CloseAsync(SCREEN_NAME);
+    if (!_isTryToLogout) Close();
 }
 
 }  // namespace yumbo

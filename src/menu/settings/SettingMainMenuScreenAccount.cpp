@@ -75,7 +75,7 @@ void SettingMainMenuScreen::OnNameSubmit(const std::string& name, int flagId, co
     if (!RequireNetworkAndServer()) return;
     if (profile.CoinCount() < IOnlineService::kChangeNameCost) {
         Notify("NotEnoughCoin");
-        Screens().CloseAsync(SCREEN_NAME);
+        Close();
         return;
     }
     Screens().ShowAsync(IWaitScreen::ScreenName);

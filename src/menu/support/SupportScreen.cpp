@@ -48,7 +48,7 @@ Task<> SupportScreen::OnFeedbackSuccess() {
     Log::Info("The message to support was sent.");
     Notify("MessageReceive");
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
-    co_await Screens().CloseAsync(NAME_SCREEN);
+    co_await Close();
 }
 
 Task<> SupportScreen::OnFeedbackFaild(HttpStatusCode statusCode) {
@@ -60,7 +60,7 @@ Task<> SupportScreen::OnFeedbackFaild(HttpStatusCode statusCode) {
     }
     _keepsText = canRetry;
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
-    if (!canRetry) co_await Screens().CloseAsync(NAME_SCREEN);
+    if (!canRetry) co_await Close();
 }
 
 void SupportScreen::OnClose() {
@@ -71,7 +71,7 @@ void SupportScreen::OnClose() {
 
 Task<> SupportScreen::ReturnToSettings() {
     // Empty when it was already closing.
-    if (!co_await Screens().CloseAsync(NAME_SCREEN)) co_return;
+    if (!co_await Close()) co_return;
     co_await Seconds(kHandOverSeconds);
     co_await Screens().ShowAsync(SettingMainMenuScreen::SCREEN_NAME);
 }

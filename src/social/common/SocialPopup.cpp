@@ -24,9 +24,9 @@ void SocialPopup::OnClose() {
     Close();
 }
 
-Task<> SocialPopup::Close() {
+Task<> SocialPopup::OnClosing() {
     SetInteractable(false);
-    co_await Screens().CloseAsync(_screenName);
+    co_return;
 }
 
 void SocialPopup::SetInteractable(bool interactable) {

@@ -18,20 +18,17 @@ public:
 protected:
     static constexpr float kSlowExitSeconds = 0.276f;
 
-    explicit SocialPopup(const char* screenName, float exitSeconds = 0.2f)
-        : MenuPopup(exitSeconds), _screenName(screenName) {}
+    explicit SocialPopup(float exitSeconds = 0.2f) : MenuPopup(exitSeconds) {}
 
     // For layouts: the kit's popup, with a close button that calls OnClose.
     void BuildPopup(look::PopupOptions options, const look::Element& body, const look::Element& footer = {});
 
     virtual void OnClose();
-    Task<> Close();
+    // Closing deadens the buttons.
+    Task<> OnClosing() override;
     void SetInteractable(bool interactable);
 
     std::vector<Ref<ui::Button>> _buttons;
-
-private:
-    const char* _screenName;
 };
 
 }  // namespace yumbo

@@ -34,7 +34,7 @@ void LayOut(CreateTeamElement& element) {
         Button(Primary, Row(Label("CreateTeamAction"), price), Bind(element, &CreateTeamElement::OnCreateTeam));
     const Element picture = Stack(Picture("social/friends").Cover().With<VanishWhenSqueezed>()).FillWidth().Grow();
     BuildOn(element.GetNode(), Column(picture, Card(form).Pad({kMargin, kMargin, kMargin, 44}),
-                                      create.Named("Create").Into(element._createTeamButton))
+                                      create.Named("Create").Spends().Into(element._createTeamButton))
                                    .Gap(kSmallGap));
 }
 

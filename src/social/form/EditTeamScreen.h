@@ -13,7 +13,7 @@ public:
     // Called once the screen has closed.
     using GetEditTeam = Callback<TeamSettings>;
 
-    EditTeamScreen() : SocialPopup(NAME_SCREEN) {}
+    EditTeamScreen() : SocialPopup() {}
 
     void Initialization() override;
     void Init(const TeamSettings& settings, const Sprite& badge, GetEditTeam getInformationTeam,

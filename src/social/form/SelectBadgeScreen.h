@@ -9,7 +9,7 @@ class SelectBadgeScreen final : public SocialPopup {
 public:
     static constexpr const char* ScreenName = "SelectBadgeScreen";
 
-    SelectBadgeScreen() : SocialPopup(ScreenName) {}
+    SelectBadgeScreen() : SocialPopup() {}
 
     void Initialization() override;
     void Init(Callback<int> callSelectBadge) { _callSelectBadge = std::move(callSelectBadge); }

@@ -10,7 +10,7 @@ class MyTeamInfoScreen final : public SocialPopup {
 public:
     static constexpr const char* NAMESCREEN = "MyTeamInfoScreen";
 
-    MyTeamInfoScreen() : SocialPopup(NAMESCREEN) {}
+    MyTeamInfoScreen() : SocialPopup() {}
 
     void Init(const PlayerTeamData& teamInfo, int memberCount, bool isLeader, Callback<> callEditTeam,
               Callback<> callLeaveTeam, Callback<> callBackClose = {});

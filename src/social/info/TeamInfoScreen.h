@@ -14,7 +14,7 @@ class TeamInfoScreen final : public SocialPopup {
 public:
     static constexpr const char* SCREEN_NAME = "TeamInfoScreen";
 
-    TeamInfoScreen() : SocialPopup(SCREEN_NAME) {}
+    TeamInfoScreen() : SocialPopup() {}
 
     // Shows that it is waiting for a team.
     void ClearData(Callback<int64_t> onJoinTeam);

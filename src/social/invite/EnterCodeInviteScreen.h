@@ -12,7 +12,7 @@ namespace yumbo {
 
 class EnterCodeInviteScreen final : public SocialPopup, public IEnterCodeInviteScreen {
 public:
-    EnterCodeInviteScreen() : SocialPopup(ScreenName, kSlowExitSeconds) {}
+    EnterCodeInviteScreen() : SocialPopup(kSlowExitSeconds) {}
 
     void init(Callback<> callCloseScreen) override { _callCloseScreen = std::move(callCloseScreen); }
     void EnterCode() { GetNode().SetActive(true); }

@@ -10,7 +10,7 @@ namespace yumbo {
 
 class SendInviteScreen final : public SocialPopup, public ISendInviteScreen {
 public:
-    SendInviteScreen() : SocialPopup(ScreenName, kSlowExitSeconds) {}
+    SendInviteScreen() : SocialPopup(kSlowExitSeconds) {}
 
     void Init(const std::string& myID) override;
     void ChangeCode(const std::string& code) { _textCode->Set(look::Plain(code)); }

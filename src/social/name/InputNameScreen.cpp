@@ -16,6 +16,7 @@ void LayOut(InputNameScreen& screen) {
                   .Into(screen._buttons),
               Button(Primary, Row(Label("ChangeNickname"), price), Bind(screen, &InputNameScreen::OnChangeClick))
                   .Named("Change")
+                  .Spends()
                   .Into(screen._changeButton)
                   .Into(screen._buttons));
     // The enter key presses whichever of the two buttons the mode shows.

@@ -10,7 +10,7 @@ namespace yumbo {
 
 class InputNameScreen final : public SocialPopup, public IInputNameScreen {
 public:
-    InputNameScreen() : SocialPopup(ScreenName) {}
+    InputNameScreen() : SocialPopup() {}
 
     void Initialization() override;
     void Init(Submit callContinue, const std::string& name, int flagId) override;

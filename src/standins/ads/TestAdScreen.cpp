@@ -66,7 +66,7 @@ void TestAdScreen::ShowFrame() {
 void TestAdScreen::End(bool isWatched) {
     const auto outcome = _outcome;
     outcome.SetResult(isWatched);
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 void TestAdScreen::OnDisable() { _outcome.SetResult(false); }

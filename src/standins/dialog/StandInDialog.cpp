@@ -35,7 +35,7 @@ Task<std::optional<int>> StandInDialog::Ask(const StandInQuestion& question) {
 void StandInDialog::Answer(std::optional<int> answer) {
     const auto pending = _answer;
     pending.SetResult(answer);
-    Screens().CloseAsync(ScreenName);
+    Close();
 }
 
 // Whoever asked must hear back, however the dialog went away.

@@ -1,6 +1,7 @@
 #include "LevelFlowTest.h"
 #include "board/api/IInputManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
 
@@ -10,14 +11,18 @@ namespace {
 class LossTest : public LevelFlowTest {
 protected:
     void UseUpMoves() {
-        while (Level().RemainMove() > 0) {
+        UseMovesUntil(0);
+        WaitForScreen("OutOfMoveScreen");
+        game->Settle();
+    }
+
+    void UseMovesUntil(int left) {
+        while (Level().RemainMove() > left) {
             const int moves = Level().RemainMove();
             const BoardView board = BoardView::Capture().value();
             for (const CellView& cell : board.cells) Try(cell.at, moves);
             ASSERT_LT(Level().RemainMove(), moves);
         }
-        WaitForScreen("OutOfMoveScreen");
-        game->Settle();
     }
 
     void Try(GridIndex cell, int moves) {
@@ -58,6 +63,33 @@ TEST_F(LossTest, EachOfferOfFiveMovesCostsMore) {
         EXPECT_EQ(coins - Profile().CoinCount(), price);
         EXPECT_EQ(Level().RemainMove(), 5);
     }
+}
+
+// A quick player taps on as the moves run out, and "Play on" comes up over the board's lower rows. While its popup
+// comes in, taps on the button buy nothing; once it has come in, a tap buys as before.
+TEST_F(LossTest, TapsMeantForTheBoardBuyNothingWhilePlayOnComesIn) {
+    LaunchAt(kLevel, Board(1));
+    SetCoins(1000);
+    PlayFromMenu();
+    Move();
+    TapAndSettle("OutOfMoveScreen/PlayOn");
+    WaitForBoard();
+    ASSERT_EQ(Profile().CoinCount(), 900);
+
+    UseMovesUntil(1);
+    const BoardView board = BoardView::Capture().value();
+    for (const CellView& cell : board.cells) {
+        if (Level().RemainMove() > 0) game->TapCell(cell.at);
+    }
+    WaitForScreen("OutOfMoveScreen");
+    EXPECT_GT(TapWhileComingIn("OutOfMoveScreen/PlayOn"), 3);
+    EXPECT_EQ(Profile().CoinCount(), 900);
+    EXPECT_EQ(TopScreen(), "OutOfMoveScreen");
+
+    TapAndSettle("OutOfMoveScreen/PlayOn");
+    WaitForBoard();
+    EXPECT_EQ(Profile().CoinCount(), 700);
+    EXPECT_EQ(Level().RemainMove(), 5);
 }
 
 TEST_F(LossTest, TheOfferAfterAMovementBombIsThePlainOneAtItsOwnPrice) {

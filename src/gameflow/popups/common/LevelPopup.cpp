@@ -62,10 +62,9 @@ void LevelPopup::SetButtonInteraction(bool live) {
     for (const auto& button : _buttons) button->Require<ui::Button>().SetInteractable(live);
 }
 
-// The screen manager names a screen's node after the screen.
-Task<> LevelPopup::Close() {
+Task<> LevelPopup::OnClosing() {
     SetButtonInteraction(false);
-    co_await Screens().CloseAsync(GetNode().Name());
+    co_return;
 }
 
 void LevelPopup::ReshapeToNormal() { SetTones(look::Secondary, look::Danger); }

@@ -35,8 +35,8 @@ protected:
 
     void SetButtonInteraction(bool live);
     bool AreButtonsLive() const { return _buttonsLive; }
-    // Deadens the buttons, closes this popup, and ends when it has gone.
-    Task<> Close();
+    // Closing deadens the buttons.
+    Task<> OnClosing() override;
 
     Ref<look::Text> _title;
     Ref<Animation> _animationScreen;

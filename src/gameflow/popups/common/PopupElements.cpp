@@ -29,9 +29,11 @@ Element BoostPicture(EBoostType boost) {
 }
 
 Element PurchaseButton(const char* key, const Element& price, Callback<> action) {
-    return Column(
-               Button(Primary, Row(Label(key), price).Hug().FontSize(66), std::move(action)).Named(key).MinSize(560, 0),
-               Row(Caption("YourCoins"), Price().FontSize(kCaptionSize).With<Purse>()).Gap(kSmallGap))
+    return Column(Button(Primary, Row(Label(key), price).Hug().FontSize(66), std::move(action))
+                      .Named(key)
+                      .MinSize(560, 0)
+                      .Spends(),
+                  Row(Caption("YourCoins"), Price().FontSize(kCaptionSize).With<Purse>()).Gap(kSmallGap))
         .Gap(kSmallGap);
 }
 

@@ -54,7 +54,7 @@ Task<> PlayScreenBoostSelection::OnSelect() {
         SetSelected(true);
         co_return;
     }
-    const auto closing = Screens().CloseAsync(GetNode().GetInParent<FUIElement>()->GetNode().Name());
+    const auto closing = GetNode().GetInParent<FUIElement>()->Close();
     const auto screensBelow = Screens().OpenScreens();
     if (!co_await closing) co_return;
     co_await Seconds(0.1);

@@ -1,0 +1,88 @@
+// Every button that spends coins waits until its popup has come in: taps on it while the popup moves buy nothing, and
+// once it stands still a tap buys as before.
+#include <functional>
+
+#include "board/api/ILevelManager.h"
+#include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
+#include "gameflow/api/GameflowScreens.h"
+#include "gameflow/api/PopupNames.h"
+#include "online/api/IOnlineService.h"
+#include "player/api/IPlayerProfile.h"
+#include "presentation/api/EPowerUpType.h"
+#include "support/GameTest.h"
+
+namespace yumbo {
+namespace {
+
+constexpr uint32_t kCoins = 1000;
+
+// A tap in the red corner is the only move, and the level is lost.
+constexpr const char* kLastMove =
+    "moves 1\ngoal red 2\ngoal yellow 50\ngroup ? blue green\nboard at 1 1\n? ? ? ?\nb b g g\nr r g g\n";
+
+class SpendingButtonsTest : public GameTest {
+protected:
+    static IPlayerProfile& Profile() { return Service<IPlayerProfile>(); }
+
+    void OutOfMoves() {
+        game->StartText(kLastMove);
+        game->TapCell({1, 1});
+        WaitForScreen("OutOfMoveScreen");
+    }
+    void OfferHammers() {
+        game->StartText(kLastMove);
+        Screens().ShowAsync<IBuyPowerUpScreen>(IBuyPowerUpScreen::ScreenName).Result()->Init(EPowerUpType::Hammer);
+    }
+    void OutOfLives(const char* screen) {
+        while (Profile().HeartCount() > 0) Profile().RemoveHeart(1);
+        Screens().ShowAsync(screen);
+    }
+    void ChangeName() {
+        TapAndSettle("MainMenu/Settings");
+        game->Wait(1);
+        game->Tap("SettingMainMenuScreen/ChangeName");
+        WaitForScreen("InputNameScreen");
+    }
+    void Rename() {
+        game->Tap("InputNameScreen/NicknameField");
+        game->Press(Key::SelectAll);
+        game->Type("Grace");
+        TapAndSettle("InputNameScreen/Change");
+        game->Wait(1);
+    }
+};
+
+TEST_F(SpendingButtonsTest, EachWaitsForItsPopupToComeIn) {
+    struct Spender {
+        std::string button;
+        std::function<void()> open;
+        uint32_t price;
+        std::function<void()> buy = {};  // none: a tap on the button
+    };
+    const Spender spenders[] = {
+        {"OutOfMoveScreen/PlayOn", [this] { OutOfMoves(); }, 100},
+        {"BuyPowerUpScreen/Buy", [this] { OfferHammers(); }, 100},
+        {"OutOfLivesMainMenuScreen/RefillLives", [this] { OutOfLives(SCREEN_OUT_OF_LIVE_MAINMENU); }, 100},
+        {"OutOfLivesGamePlayScreen/RefillLives", [this] { OutOfLives(SCREEN_OUT_OF_LIVE_GAMEPLAY); }, 100},
+        {"InputNameScreen/Change", [this] { ChangeName(); }, IOnlineService::kChangeNameCost, [this] { Rename(); }},
+    };
+    for (const Spender& spender : spenders) {
+        Launch({.level = 40});
+        Service<IOnlineService>().ApplyNikeName("Ada", 1, {}, {});
+        Profile().RemoveCoin(Profile().CoinCount());
+        Profile().AddCoin(kCoins);
+        spender.open();
+        const std::string screen = spender.button.substr(0, spender.button.find('/'));
+
+        EXPECT_GT(TapWhileComingIn(spender.button), 3) << spender.button;
+        EXPECT_EQ(Profile().CoinCount(), kCoins) << spender.button;
+        EXPECT_EQ(TopScreen(), screen) << spender.button;
+
+        spender.buy ? spender.buy() : TapAndSettle(spender.button);
+        EXPECT_EQ(Profile().CoinCount(), kCoins - spender.price) << spender.button;
+    }
+}
+
+}  // namespace
+}  // namespace yumbo
