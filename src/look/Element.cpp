@@ -117,7 +117,7 @@ Element Element::At(Vec2 anchor, Vec2 shift) const {
         sizing.fillHeight &= anchor.y == Middle.y;
         rect.SetAnchor(anchor);
         rect.SetAttachment(anchor);
-        rect.SetAnchoredPosition(shift);
+        rect.SetShift(shift);
     });
 }
 
@@ -159,7 +159,7 @@ Element Element::VAlign(ui::Align vertical) const {
 }
 
 Element Element::Unmirrored() const {
-    return SetUp([](Node& node) { node.Require<ui::Layout>().SetMirrors(false); });
+    return SetUp([](Node& node) { RectOf(node).SetKeepsDirection(true); });
 }
 
 Element Element::Clipped() const {

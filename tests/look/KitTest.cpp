@@ -101,6 +101,24 @@ TEST_F(KitTest, APopupKeepsTapsFromTheOneBelowAndDimsIt) {
     EXPECT_THAT(Reachable(), ElementsAre("Lower/Buy", "Lower/Close"));
 }
 
+TEST_F(KitTest, CloseButtonsStandAtTheTopCornerWhereReadingEnds) {
+    TwoLanguages languages;
+    SetLocalizer(languages);
+    Ref<Node> frame, popupClose, pageClose;
+    Popup(NewScreen("P"), {.onClose = Note("close"), .frame = &frame, .closeButton = &popupClose}, Space(400));
+    Page(NewScreen("Q"), {.onClose = Note("back"), .closeButton = &pageClose}, Space(400));
+    for (const bool rightToLeft : {false, true}) {
+        languages.rightToLeft = rightToLeft;
+        NotifyLanguageChanged();
+        RunFor(0.5);
+        EXPECT_EQ(PointOf(*popupClose).x > PointOf(*frame).x + 300, !rightToLeft);
+        EXPECT_EQ(PointOf(*popupClose).x < PointOf(*frame).x - 300, rightToLeft);
+        EXPECT_LT(PointOf(*popupClose).y, PointOf(*frame).y - 200);
+        EXPECT_EQ(PointOf(*pageClose).x > 900, !rightToLeft);
+        EXPECT_EQ(PointOf(*pageClose).x < 180, rightToLeft);
+    }
+}
+
 TEST_F(KitTest, TabsTogglesAndFieldsReportWhatThePlayerChose) {
     Page(NewScreen("S"), {},
          Column(Tabs({"A", "B"}, Unowned([this](int tab) { notes.push_back(std::to_string(tab)); })),

@@ -10,7 +10,7 @@ namespace yumbo::ui {
 class Image : public Graphic {
 public:
     enum class Fit { Contain, Cover, Stretch };
-    // From the left, from the bottom, or clockwise from the top.
+    // From the side where reading begins, from the bottom, or clockwise from the top.
     enum class Fill { Horizontal, Vertical, Radial };
 
     // Draws nothing until it has a sprite.
