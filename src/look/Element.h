@@ -103,6 +103,7 @@ public:
     // Colours its picture, background or letters.
     Element Tint(Color color) const;
     Element Opacity(float opacity) const;
+    // Turned the other way where the layout mirrors.
     Element Rotated(float degrees) const;
     Element Scaled(float scale) const;
     // Of every label in it.

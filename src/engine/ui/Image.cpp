@@ -52,6 +52,8 @@ void Image::Draw(DrawList& list, const RectTransform& rect) {
         DrawSector(list, drawn);
     } else if (_sprite.HasBorders()) {
         list.AddSliced(_sprite, drawn, GetColor(), _scalesToHeight ? drawn.Height() / _sprite.Size().y : 1);
+    } else if (_mirrorsWithLayout && IsMirrored(GetNode())) {
+        list.AddSprite(_sprite, {{drawn.max.x, drawn.min.y}, {drawn.min.x, drawn.max.y}}, GetColor());
     } else {
         list.AddSprite(_sprite, drawn, GetColor());
     }

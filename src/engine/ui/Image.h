@@ -24,6 +24,8 @@ public:
 
     void SetFit(Fit fit) { _fit = fit; }
     void SetBlend(Blend blend) { _blend = blend; }
+    // Drawn the other way round where the layout mirrors, for a picture that points the way of reading.
+    void SetMirrorsWithLayout(bool mirrors) { _mirrorsWithLayout = mirrors; }
     // Scales a sliced sprite as a whole to the rectangle's height, so that only its width is stretched.
     void SetScalesToHeight(bool scales) { _scalesToHeight = scales; }
 
@@ -46,6 +48,7 @@ private:
     float _fillAmount = 1;
     bool _plain = false;
     bool _scalesToHeight = false;
+    bool _mirrorsWithLayout = false;
 };
 
 }  // namespace yumbo::ui
