@@ -12,6 +12,27 @@ namespace yumbo::look {
 using ui::RectOf;
 using ui::Sizing;
 
+namespace {
+
+// Turns its node the other way where the parent's layout mirrors, so that a tilted picture leans as its place does.
+// Only a change of direction turns it, which leaves clips free to turn it in between.
+class MirroredTurn final : public Component {
+public:
+    explicit MirroredTurn(float degrees) : _degrees(degrees) {}
+
+private:
+    void LateUpdate() override {
+        const Node* parent = GetNode().Parent();
+        const bool mirrored = parent && ui::IsMirrored(*parent);
+        if (std::exchange(_mirrored, mirrored) != mirrored) GetNode().SetLocalRotation(mirrored ? -_degrees : _degrees);
+    }
+
+    float _degrees;
+    bool _mirrored = false;
+};
+
+}  // namespace
+
 Element::Element(std::string name, Step setUp) : _name(std::move(name)) {
     if (setUp) _setUp.push_back(std::move(setUp));
 }
@@ -120,7 +141,7 @@ Element Element::At(Vec2 anchor, Vec2 shift) const {
         sizing.fillHeight &= anchor.y == Middle.y;
         rect.SetAnchor(anchor);
         rect.SetAttachment(anchor);
-        rect.SetAnchoredPosition(shift);
+        rect.SetShift(shift);
     });
 }
 
@@ -162,7 +183,7 @@ Element Element::VAlign(ui::Align vertical) const {
 }
 
 Element Element::Unmirrored() const {
-    return SetUp([](Node& node) { node.Require<ui::Layout>().SetMirrors(false); });
+    return SetUp([](Node& node) { RectOf(node).SetKeepsDirection(true); });
 }
 
 Element Element::Clipped() const {
@@ -186,7 +207,10 @@ Element Element::Opacity(float opacity) const {
 }
 
 Element Element::Rotated(float degrees) const {
-    return SetUp([=](Node& node) { node.SetLocalRotation(degrees); });
+    return SetUp([=](Node& node) {
+        node.SetLocalRotation(degrees);
+        node.Add<MirroredTurn>(degrees);
+    });
 }
 
 Element Element::Scaled(float scale) const {

@@ -81,7 +81,8 @@ public:
     Element Hug() const;
 
     // Placing outside the parent's layout. At puts it inside the parent against that side or corner, On centres it
-    // on that point, and Cover spreads it over the parent. Shifts are y up.
+    // on that point, and Cover spreads it over the parent. Shifts are y up. In right-to-left languages sides, shifts
+    // and margins change over from left to right, so TopRight there means the top left.
     Element At(Vec2 anchor, Vec2 shift = {0, 0}) const;
     Element On(Vec2 anchor, Vec2 shift = {0, 0}) const;
     Element Cover(Insets margins = {}) const;
@@ -94,7 +95,8 @@ public:
     // Where the children of a container, or the lines of a label, sit. Both are Center to begin with.
     Element Align(ui::Align horizontal) const;
     Element VAlign(ui::Align vertical) const;
-    // Keeps the order of its children in right-to-left languages.
+    // Keeps its inside as it is in left-to-right languages, where the rest of the layout mirrors: for clocks, figures
+    // and whatever else must not change sides. It still takes its own place as the parent says.
     Element Unmirrored() const;
     Element Clipped() const;
 
@@ -103,6 +105,7 @@ public:
     // Colours its picture, background or letters.
     Element Tint(Color color) const;
     Element Opacity(float opacity) const;
+    // Turned the other way where the layout mirrors.
     Element Rotated(float degrees) const;
     Element Scaled(float scale) const;
     // Of every label in it.

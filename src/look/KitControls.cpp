@@ -54,7 +54,7 @@ std::string NameOfSprite(std::string_view sprite) {
     return name;
 }
 
-// Slides a toggle's knob to the side that shows its state.
+// Slides a toggle's knob to the side that shows its state, which changes over where the layout mirrors.
 class KnobSlide final : public Component {
     static constexpr float kTravel = 40;
     static constexpr float kSpeed = 700;
@@ -64,10 +64,12 @@ class KnobSlide final : public Component {
 
     void Slide(float step) {
         Node& knob = GetNode().Child(0);
-        const float target = GetNode().Require<ui::Toggle>().IsOn() ? kTravel : -kTravel;
+        // On lies where reading ends.
+        const float onward = ui::IsMirrored(GetNode()) ? -kTravel : kTravel;
+        const float target = GetNode().Require<ui::Toggle>().IsOn() ? onward : -onward;
         if (knob.Offset().x == target) return;
         knob.SetOffset({MoveTowards(knob.Offset().x, target, step), 0});
-        GetNode().Require<ui::Image>().SetSprite(knob.Offset().x > 0 ? "ui/toggle_on" : "ui/toggle_off");
+        GetNode().Require<ui::Image>().SetSprite(knob.Offset().x * onward > 0 ? "ui/toggle_on" : "ui/toggle_off");
     }
 };
 

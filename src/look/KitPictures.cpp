@@ -10,11 +10,17 @@ constexpr float kIconToLettering = 1.25f;
 // In degrees a second.
 constexpr float kRaysSpeed = 14;
 constexpr float kSpinnerSpeed = 300;
+// Pictures that point the way of reading, and so turn round where it runs from the right.
+constexpr std::string_view kPointingForwards[] = {"ui/send"};
 
 }  // namespace
 
 Element Picture(std::string sprite) {
-    return Element("Picture", [=](Node& node) { node.Add<ui::Image>(Sprite(sprite)).SetBlocksPointer(false); });
+    return Element("Picture", [=](Node& node) {
+        auto& image = node.Add<ui::Image>(Sprite(sprite));
+        image.SetBlocksPointer(false);
+        image.SetMirrorsWithLayout(std::ranges::find(kPointingForwards, sprite) != std::end(kPointingForwards));
+    });
 }
 
 Element Icon(std::string sprite) {

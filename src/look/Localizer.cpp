@@ -1,6 +1,7 @@
 #include "look/Localizer.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/text/Markup.h"
 #include "look/Text.h"
 
 namespace yumbo::look {
@@ -27,9 +28,15 @@ void SetLocalizer(Localizer& localizer) {
 }
 
 void NotifyLanguageChanged() {
-    ui::SetRightToLeft(CurrentLocalizer().IsRightToLeft());
+    const Localizer& localizer = CurrentLocalizer();
+    ui::SetRightToLeft(localizer.IsRightToLeft());
+    const bool digitsChange = DrawsPersianDigits() != localizer.UsesPersianDigits();
+    DrawPersianDigits(localizer.UsesPersianDigits());
     for (const Node* root : Local<Scene>().Roots()) {
-        for (Text* text : root->GetAllInChildren<Text>()) text->FollowLanguage();
+        for (Text* text : root->GetAllInChildren<Text>()) {
+            text->FollowLanguage();
+            if (digitsChange) ui::RectOf(text->GetNode()).MarkDirty();
+        }
     }
 }
 

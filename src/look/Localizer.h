@@ -33,12 +33,16 @@ public:
     virtual std::string_view ThousandsMark() const { return ","; }
 
     virtual bool IsRightToLeft() const = 0;
+
+    // Draws the Arabic-Indic digits of every text in their Persian forms, which only the glyphs show.
+    virtual bool UsesPersianDigits() const { return false; }
 };
 
 // The localizer must also be an Object: the kit keeps a weak reference to it.
 void SetLocalizer(Localizer& localizer);
 
-// Has every kit label fetch its text again and every row take the new reading direction.
+// Has every kit label fetch its text again, every row take the new reading direction, and every text the language's
+// shapes of digits.
 void NotifyLanguageChanged();
 
 // The localizer that was set, or one that changes nothing.

@@ -93,6 +93,22 @@ TEST_F(TextTest, TagsNestAndOtherBracketsAreText) {
     EXPECT_EQ(ParseMarkup("<b>", style).size(), 3u);
 }
 
+TEST_F(TextTest, PersianDigitFormsChangeTheGlyphsAndNotTheText) {
+    const auto drawn = [this] {
+        std::string text;
+        for (const PlacedGlyph& glyph : layout.Glyphs()) utf8::Append(text, glyph.codePoint);
+        return text;
+    };
+    layout.SetText("٤٥٦/۷ 7");
+    EXPECT_EQ(drawn(), "٤٥٦/۷7");
+    DrawPersianDigits(true);
+    EXPECT_EQ(drawn(), "۴۵۶/۷7");
+    EXPECT_EQ(layout.Text(), "٤٥٦/۷ 7");
+    EXPECT_EQ(layout.MissingGlyphs(), U"");
+    DrawPersianDigits(false);
+    EXPECT_EQ(drawn(), "٤٥٦/۷7");
+}
+
 TEST_F(TextTest, TheFontsCoverTheGamesScriptsAndNameWhatTheyLack) {
     layout.SetText("Şğıñßãơ Жё 关卡 賽季 レベル 톡톡 ﻣﺮﺣﺒﺎ ﭘﭼﮊﮔﯽ ۱۲٣ ×…★\u200c\n\xFF");
     EXPECT_EQ(layout.MissingGlyphs(), U"");

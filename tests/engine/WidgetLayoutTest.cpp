@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "support/WidgetTest.h"
 
 namespace yumbo::ui {
@@ -61,6 +62,52 @@ TEST_F(WidgetLayoutTest, RowSharesOutSpareRoomClosesGapsAndMirrors) {
     EXPECT_AT(second, 100, 960);
     SetRightToLeft(true);
     EXPECT_AT(second, 980, 960);
+}
+
+TEST_F(WidgetLayoutTest, RightToLeftAnchorsShiftsFillsAndListsChangeSidesButWhatKeepsItsDirectionDoesNot) {
+    Node& corner = Box(canvas->GetNode(), {100, 100});
+    RectOf(corner).SetAnchor({0, 1});
+    RectOf(corner).SetAttachment({0, 1});
+    RectOf(corner).SetShift({30, -30});
+    Node& margined = canvas->GetNode().AddChild("Margined");
+    RectOf(margined).Stretch({.left = 200});
+    auto& fill = Box(canvas->GetNode(), {200, 100}).Add<Image>(Color::White());
+    fill.SetFillAmount(0.25f);
+    Node& kept = Group<RowLayout>();
+    RectOf(kept).SetKeepsDirection(true);
+    Node& keptFirst = Box(kept, {100, 100});
+    Node& inner = kept.AddChild("Inner");
+    inner.Add<RowLayout>();
+    Node& innerFirst = Box(inner, {100, 100});
+    Box(inner, {100, 100});
+    auto& list = canvas->GetNode().AddChild("List").Add<ScrollView>(Axis::Horizontal);
+    RectOf(list.GetNode()).SetSize({500, 100});
+    Node& content = list.GetNode().AddChild("Content");
+    content.Add<RowLayout>();
+    Node& firstItem = Box(content, {300, 100});
+    Box(content, {300, 100});
+
+    const auto drawnLeft = [] {
+        FrameBuilder frame;
+        const DrawList& list = frame.Build();
+        float left = kUnlimited;
+        for (const auto& vertex : list.Vertices()) left = std::min(left, vertex.position.x);
+        return left;
+    };
+    for (const bool rightToLeft : {false, true}) {
+        SetRightToLeft(rightToLeft);
+        const auto across = [rightToLeft](float x) { return rightToLeft ? 1080 - x : x; };
+        EXPECT_AT(corner, across(80), 80);
+        EXPECT_AT(margined, across(640), 960);
+        EXPECT_AT(keptFirst, 430, 960);
+        EXPECT_AT(innerFirst, 550, 960);
+        EXPECT_AT(firstItem, across(440), 960);
+
+        for (Node* other : std::vector<Node*>{&corner, &margined, &kept, &list.GetNode()}) other->SetActive(false);
+        // The filled quarter of the image, which spans 440 to 640, lies at the side where reading begins.
+        EXPECT_NEAR(drawnLeft(), rightToLeft ? 590 : 440, 0.5f);
+        for (Node* other : std::vector<Node*>{&corner, &margined, &kept, &list.GetNode()}) other->SetActive(true);
+    }
 }
 
 TEST_F(WidgetLayoutTest, InATightRowTheLongestTextGivesWayAndWrapsIntoAHigherRow) {

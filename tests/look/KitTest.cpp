@@ -141,6 +141,27 @@ TEST_F(KitTest, AButtonThatSpendsTakesNoTapUntilItsPopupHasComeIn) {
     }
 }
 
+TEST_F(KitTest, CloseButtonsStandAtTheTopCornerWhereReadingEndsAndTiltedPicturesLeanAsTheirPlaces) {
+    TwoLanguages languages;
+    SetLocalizer(languages);
+    Ref<Node> frame, popupClose, pageClose, tilted;
+    Popup(NewScreen("P"), {.onClose = Note("close"), .frame = &frame, .closeButton = &popupClose}, Space(400));
+    Page(NewScreen("Q"), {.onClose = Note("back"), .closeButton = &pageClose}, Space(400));
+    Screen(NewScreen("S"), Picture().Size(50).On(Left).Rotated(20).Into(tilted));
+    for (const bool rightToLeft : {false, true}) {
+        languages.rightToLeft = rightToLeft;
+        NotifyLanguageChanged();
+        RunFor(0.5);
+        EXPECT_EQ(PointOf(*popupClose).x > PointOf(*frame).x + 300, !rightToLeft);
+        EXPECT_EQ(PointOf(*popupClose).x < PointOf(*frame).x - 300, rightToLeft);
+        EXPECT_LT(PointOf(*popupClose).y, PointOf(*frame).y - 200);
+        EXPECT_EQ(PointOf(*pageClose).x > 900, !rightToLeft);
+        EXPECT_EQ(PointOf(*pageClose).x < 180, rightToLeft);
+        EXPECT_NEAR(PointOf(*tilted).x, rightToLeft ? 1080 : 0, 0.01f);
+        EXPECT_EQ(tilted->LocalRotation(), rightToLeft ? -20 : 20);
+    }
+}
+
 TEST_F(KitTest, TabsTogglesAndFieldsReportWhatThePlayerChose) {
     Page(NewScreen("S"), {},
          Column(Tabs({"A", "B"}, Unowned([this](int tab) { notes.push_back(std::to_string(tab)); })),

@@ -4,12 +4,19 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/Local.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/Utf8.h"
 
 namespace yumbo {
 namespace {
 
 constexpr std::size_t kLongestTag = 24;
+
+struct DigitForms {
+    bool persian = false;
+    uint32_t revision = 0;
+};
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
     {"white", "#ffffff"}, {"black", "#000000"},  {"grey", "#808080"},   {"red", "#f2403f"},    {"green", "#55c232"},
@@ -90,6 +97,7 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
     std::vector<StyledCharacter> characters;
     characters.reserve(text.size());
     OpenTags tags(style);
+    const bool persian = DrawsPersianDigits();
     for (std::size_t offset = 0; offset < text.size();) {
         if (style.markup && text[offset] == '<') {
             const std::size_t end = text.substr(offset, kLongestTag).find('>');
@@ -98,9 +106,19 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
                 continue;
             }
         }
-        characters.push_back(tags.Style(utf8::Next(text, offset)));
+        const char32_t codePoint = utf8::Next(text, offset);
+        characters.push_back(tags.Style(persian ? scripts::PersianFormOf(codePoint) : codePoint));
     }
     return characters;
 }
+
+void DrawPersianDigits(bool persian) {
+    DigitForms& forms = Local<DigitForms>();
+    if (std::exchange(forms.persian, persian) != persian) ++forms.revision;
+}
+
+bool DrawsPersianDigits() { return Local<DigitForms>().persian; }
+
+uint32_t DigitFormsRevision() { return Local<DigitForms>().revision; }
 
 }  // namespace yumbo

@@ -2,6 +2,7 @@
 // angle brackets is ordinary text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ struct StyledCharacter {
     std::optional<Color> color;
 };
 
+// Arabic-Indic digits come out in their Persian forms while DrawPersianDigits is on.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle& style);
+
+// How every text draws its Arabic-Indic digits from now on. Only the glyphs change: the texts keep the digits they
+// hold.
+void DrawPersianDigits(bool persian);
+bool DrawsPersianDigits();
+// Changes whenever the digits are drawn differently, so that texts set before can be set again.
+uint32_t DigitFormsRevision();
 
 }  // namespace yumbo

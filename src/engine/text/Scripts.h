@@ -10,6 +10,10 @@ constexpr bool IsArabic(char32_t c) {
            (c >= 0xFE70 && c <= 0xFEFC);
 }
 
+// An Arabic-Indic digit (U+0660 to U+0669) as the Extended Arabic-Indic digit of the same value (U+06F0 to U+06F9),
+// whose four, five and six have the shapes that Persian readers know. Anything else comes back as it is.
+constexpr char32_t PersianFormOf(char32_t c) { return c >= 0x0660 && c <= 0x0669 ? c - 0x0660 + 0x06F0 : c; }
+
 // Chinese and Japanese characters with their punctuation. Lines may break between them.
 constexpr bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60); }
 

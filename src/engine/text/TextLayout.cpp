@@ -6,6 +6,7 @@
 #include "engine/core/Local.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/LineBreaker.h"
+#include "engine/text/Markup.h"
 
 namespace yumbo {
 namespace {
@@ -78,7 +79,15 @@ void TextLayout::SetBox(const Rect& box) {
     _placement.reset();
 }
 
+void TextLayout::FollowDigitForms() const {
+    const uint32_t revision = DigitFormsRevision();
+    if (std::exchange(_digitForms, revision) == revision) return;
+    _placement.reset();
+    _measurements.clear();
+}
+
 Vec2 TextLayout::PreferredSize(float width) const {
+    FollowDigitForms();
     if (!_style.wrap || width <= 0) width = kUnlimited;
     const auto known = std::ranges::find(_measurements, width, &Measurement::width);
     if (known != _measurements.end()) return known->size;
@@ -121,6 +130,7 @@ std::size_t TextLayout::CaretIndexAt(Vec2 point) const {
 }
 
 TextLayout::Placement& TextLayout::Placed() const {
+    FollowDigitForms();
     if (!_placement) _placement = Place();
     return *_placement;
 }

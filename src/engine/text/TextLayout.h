@@ -75,6 +75,8 @@ private:
         Vec2 size;
     };
 
+    // Forgets what was worked out for digits that are now drawn otherwise.
+    void FollowDigitForms() const;
     Placement& Placed() const;
     Placement Place() const;
     float ChooseRasterScale(float pixelsPerUnit);
@@ -84,6 +86,7 @@ private:
     Rect _box{};
     mutable std::optional<Placement> _placement;
     mutable std::vector<Measurement> _measurements;
+    mutable uint32_t _digitForms = 0;
     float _lastPixelsPerUnit = 0;
     float _rasterScale = 0;
 };

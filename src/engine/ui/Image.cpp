@@ -38,7 +38,13 @@ void Image::Draw(DrawList& list, const RectTransform& rect) {
     const Rect drawn = Fitted(area);
 
     Rect shown = drawn.Intersection(area);
-    if (_fill == Fill::Horizontal) shown.max.x = Mix(shown.min.x, shown.max.x, _fillAmount);
+    if (_fill == Fill::Horizontal && _fillAmount < 1) {
+        if (IsMirrored(GetNode())) {
+            shown.min.x = Mix(shown.max.x, shown.min.x, _fillAmount);
+        } else {
+            shown.max.x = Mix(shown.min.x, shown.max.x, _fillAmount);
+        }
+    }
     if (_fill == Fill::Vertical) shown.max.y = Mix(shown.min.y, shown.max.y, _fillAmount);
     const bool cut = _fit == Fit::Cover || _fillAmount < 1;
 
@@ -48,6 +54,8 @@ void Image::Draw(DrawList& list, const RectTransform& rect) {
         DrawSector(list, drawn);
     } else if (_sprite.HasBorders()) {
         list.AddSliced(_sprite, drawn, GetColor(), _scalesToHeight ? drawn.Height() / _sprite.Size().y : 1);
+    } else if (_mirrorsWithLayout && IsMirrored(GetNode())) {
+        list.AddSprite(_sprite, {{drawn.max.x, drawn.min.y}, {drawn.min.x, drawn.max.y}}, GetColor());
     } else {
         list.AddSprite(_sprite, drawn, GetColor());
     }

@@ -10,7 +10,7 @@ namespace yumbo::ui {
 class Image : public Graphic {
 public:
     enum class Fit { Contain, Cover, Stretch };
-    // From the left, from the bottom, or clockwise from the top.
+    // From the side where reading begins, from the bottom, or clockwise from the top.
     enum class Fill { Horizontal, Vertical, Radial };
 
     // Draws nothing until it has a sprite.
@@ -27,6 +27,8 @@ public:
     // foot when a cover cuts its height.
     void SetFocus(Vec2 focus) { _focus = focus; }
     void SetBlend(Blend blend) { _blend = blend; }
+    // Drawn the other way round where the layout mirrors, for a picture that points the way of reading.
+    void SetMirrorsWithLayout(bool mirrors) { _mirrorsWithLayout = mirrors; }
     // Scales a sliced sprite as a whole to the rectangle's height, so that only its width is stretched.
     void SetScalesToHeight(bool scales) { _scalesToHeight = scales; }
 
@@ -50,6 +52,7 @@ private:
     float _fillAmount = 1;
     bool _plain = false;
     bool _scalesToHeight = false;
+    bool _mirrorsWithLayout = false;
 };
 
 }  // namespace yumbo::ui

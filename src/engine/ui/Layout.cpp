@@ -54,11 +54,6 @@ void Layout::SetVerticalAlign(Align align) {
     MarkDirty();
 }
 
-void Layout::SetMirrors(bool mirrors) {
-    _mirrors = mirrors;
-    MarkDirty();
-}
-
 std::vector<RectTransform*> Layout::Items() const {
     std::vector<RectTransform*> items;
     for (Node* child : GetNode().Children()) {

@@ -21,15 +21,13 @@ public:
     // Where children sit when there is room to spare.
     void SetHorizontalAlign(Align align);
     void SetVerticalAlign(Align align);
-    // Off, it runs left to right in every language.
-    void SetMirrors(bool mirrors);
 
 protected:
     void Awake() override { MarkDirty(); }
     void MarkDirty() { RectOf(GetNode()).MarkDirty(); }
 
     std::vector<RectTransform*> Items() const;
-    bool IsMirrored() const { return _mirrors && IsRightToLeft(); }
+    bool IsMirrored() const { return ui::IsMirrored(GetNode()); }
     // Fills the cell with the item or aligns it there, as the item asks.
     void PlaceInCell(RectTransform& item, const Rect& cell) const;
     // The part of the spare room that goes before the content.
@@ -38,9 +36,6 @@ protected:
     float _gap = 0;
     Align _horizontal = Align::Center;
     Align _vertical = Align::Center;
-
-private:
-    bool _mirrors = true;
 };
 
 // Side by side. When they do not fit, the widest give way first, and those of a fixed width last.

@@ -70,6 +70,16 @@ void RectTransform::Stretch(const Insets& margins) {
     SetMargins(margins);
 }
 
+void RectTransform::SetShift(Vec2 shift) {
+    _shift = shift;
+    MarkDirty();
+}
+
+void RectTransform::SetKeepsDirection(bool keeps) {
+    _keepsDirection = keeps;
+    MarkDirty();
+}
+
 void RectTransform::SetPivot(Vec2 pivot) {
     _pivot = pivot;
     MarkDirty();
@@ -139,15 +149,27 @@ void RectTransform::Place(const Rect& rect) {
 }
 
 void RectTransform::Hang(const Rect& parentRect) {
-    const Vec2 low = parentRect.min + parentRect.Size() * _anchorMin;
-    const Vec2 high = parentRect.min + parentRect.Size() * _anchorMax;
-    const Rect span = _margins.Shrink({low, high});
-    const glm::bvec2 apart = glm::notEqual(_anchorMin, _anchorMax);
+    Vec2 anchorMin = _anchorMin;
+    Vec2 anchorMax = _anchorMax;
+    Insets margins = _margins;
+    Vec2 attachment = _attachment.value_or(_pivot);
+    Vec2 shift = _shift;
+    if (const Node* parent = GetNode().Parent(); parent && IsMirrored(*parent)) {
+        anchorMin.x = 1 - _anchorMax.x;
+        anchorMax.x = 1 - _anchorMin.x;
+        std::swap(margins.left, margins.right);
+        attachment.x = 1 - attachment.x;
+        shift.x = -shift.x;
+    }
+    const Vec2 low = parentRect.min + parentRect.Size() * anchorMin;
+    const Vec2 high = parentRect.min + parentRect.Size() * anchorMax;
+    const Rect span = margins.Shrink({low, high});
+    const glm::bvec2 apart = glm::notEqual(anchorMin, anchorMax);
 
     Vec2 size = span.Size();
     if (!apart.x) size.x = _sizing.fillWidth && !_sizing.width ? parentRect.Width() : Measure(kUnlimited).x;
     if (!apart.y) size.y = _sizing.fillHeight && !_sizing.height ? parentRect.Height() : Measure(size.x).y;
-    const Vec2 home = glm::mix(low + (_pivot - _attachment.value_or(_pivot)) * size, span.min + _pivot * size, apart);
+    const Vec2 home = glm::mix(low + (_pivot - attachment) * size, span.min + _pivot * size, apart) + shift;
 
     // A node that came from another parent and kept its place in the world stays where it is.
     Node& node = GetNode();
@@ -162,13 +184,13 @@ void RectTransform::Hang(const Rect& parentRect) {
 
 void RectTransform::Resize(Vec2 size) {
     Node& node = GetNode();
-    const bool rightToLeft = IsRightToLeft();
+    const bool mirrored = IsMirrored(node);
     const uint32_t revision = node.SubtreeRevision();
-    if (!_dirty && size == _size && revision == _arrangedRevision && rightToLeft == _arrangedRightToLeft) return;
+    if (!_dirty && size == _size && revision == _arrangedRevision && mirrored == _arrangedMirrored) return;
     _dirty = false;
     _size = size;
     _arrangedRevision = revision;
-    _arrangedRightToLeft = rightToLeft;
+    _arrangedMirrored = mirrored;
 
     auto* layout = node.Get<Layout>();
     if (layout) layout->Arrange(ContentRect());
@@ -198,5 +220,13 @@ void UpdateLayout(Node& node) {
 
 bool IsRightToLeft() { return Local<ReadingDirection>().rightToLeft; }
 void SetRightToLeft(bool rightToLeft) { Local<ReadingDirection>().rightToLeft = rightToLeft; }
+
+bool IsMirrored(const Node& node) {
+    if (!IsRightToLeft()) return false;
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (const auto* rect = above->Get<RectTransform>(); rect && rect->KeepsDirection()) return false;
+    }
+    return true;
+}
 
 }  // namespace yumbo::ui

@@ -74,9 +74,16 @@ public:
     void SetPivot(Vec2 pivot);
     // The point of this rectangle that sits on the anchor, where that is not to be the pivot.
     void SetAttachment(Vec2 point);
+    // Moves it from the point that its anchors give, y up. In a mirrored parent it moves the other way across.
+    void SetShift(Vec2 shift);
     // How far the node is from where its anchors or its parent's layout put it.
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
+
+    // Lays out what is inside it from the left in every language, for what reads the same either way: a clock, a
+    // figure, the arrows of a stepper. It still takes its own place from a parent that mirrors.
+    bool KeepsDirection() const { return _keepsDirection; }
+    void SetKeepsDirection(bool keeps);
 
     // Nothing below is drawn or hit outside this rectangle.
     bool Clips() const { return _clips; }
@@ -121,6 +128,7 @@ private:
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Insets _margins;
+    Vec2 _shift{0, 0};
     Vec2 _pivot{0.5f, 0.5f};
     std::optional<Vec2> _attachment;
     Vec2 _squash{1, 1};
@@ -128,13 +136,14 @@ private:
     bool _blocksPointer = false;
     bool _ignoresPointer = false;
     bool _sealsPointer = false;
+    bool _keepsDirection = false;
 
     Vec2 _size{0, 0};
     Vec2 _home{0, 0};          // where layout wants the node
     Vec2 _lastPosition{0, 0};  // where this component last left it
     ObjectId _placedUnder;
     bool _dirty = true;
-    bool _arrangedRightToLeft = false;
+    bool _arrangedMirrored = false;
     uint32_t _arrangedRevision = 0;
     uint32_t _measuredRevision = 0;
     std::vector<Measurement> _measurements;
@@ -146,8 +155,12 @@ RectTransform& RectOf(Node& node);
 // Lays out now, and not at the end of the frame, the whole tree of widgets that the node is in.
 void UpdateLayout(Node& node);
 
-// The reading direction that rows, grids and sliders follow.
+// The direction of reading. In a right-to-left language the whole layout mirrors: rows and grids run from the right,
+// anchors and shifts change sides, and fills and sliders grow from the right.
 bool IsRightToLeft();
 void SetRightToLeft(bool rightToLeft);
+// Whether the inside of this node is laid out from the right: in a right-to-left language, unless it or a node above it
+// keeps its direction.
+bool IsMirrored(const Node& node);
 
 }  // namespace yumbo::ui

@@ -89,10 +89,11 @@ void ScrollView::PlaceContent() {
     const auto items = Items();
     if (items.empty()) return;
     RectTransform& content = *items.front();
-    const Vec2 min{_area.min.x, _area.max.y - _contentSize.y};
+    const bool mirrored = IsMirrored();
+    const Vec2 min{mirrored ? _area.max.x - _contentSize.x : _area.min.x, _area.max.y - _contentSize.y};
     // Scrolling shifts the node and leaves the rectangle alone, whose size rounding would otherwise keep changing.
     content.Place({min, min + _contentSize});
-    content.SetAnchoredPosition(_axis == Axis::Horizontal ? Vec2{-_offset, 0} : Vec2{0, _offset});
+    content.SetAnchoredPosition(_axis == Axis::Horizontal ? Vec2{mirrored ? _offset : -_offset, 0} : Vec2{0, _offset});
 }
 
 void ScrollView::ScrollTo(float offset) {
@@ -104,7 +105,8 @@ void ScrollView::ScrollTo(float offset) {
 float ScrollView::PointerTravel(const PointerEvent& event) const {
     const Affine toLocal = (Camera::MainWorldToScreen() * GetNode().WorldTransform()).Inverse();
     const Vec2 travel = toLocal.ApplyToVector(event.position - _pointerAtDrag);
-    return _axis == Axis::Horizontal ? -travel.x : travel.y;
+    if (_axis == Axis::Vertical) return travel.y;
+    return IsMirrored() ? travel.x : -travel.x;
 }
 
 Node* ScrollView::OuterHandler() const {
@@ -142,7 +144,8 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 
 void ScrollView::OnScroll(const PointerEvent& event) {
     const bool vertical = _axis == Axis::Vertical;
-    const float notches = vertical ? -event.wheel.y : event.wheel.x - (_pageCount > 0 ? 0 : event.wheel.y);
+    const float across = IsMirrored() ? -event.wheel.x : event.wheel.x;
+    const float notches = vertical ? -event.wheel.y : across - (_pageCount > 0 ? 0 : event.wheel.y);
     if (notches == 0) return Send(OuterHandler(), &DragHandler::OnScroll, event);
     if (_dragging) return;
     StopMovement();

@@ -31,7 +31,7 @@ public:
     // Makes the content exactly this many windows long, and the wheel's main axis leave it alone.
     void SetPageCount(int pages);
 
-    // (0, 0) shows the content's bottom left and (1, 1) its top right.
+    // (0, 0) shows the content's bottom and the side where reading begins, and (1, 1) its top and the other side.
     Vec2 NormalizedPosition();
     void SetNormalizedPosition(Vec2 position);
     float HorizontalNormalizedPosition() { return NormalizedPosition().x; }
@@ -75,7 +75,7 @@ private:
 
     Rect _area;
     Vec2 _contentSize{0, 0};
-    float _offset = 0;  // how far the window is from the content's top or left
+    float _offset = 0;  // how far the window is from the content's top or the side where reading begins
     float _velocity = 0;
     float _offsetLastFrame = 0;
     float _offsetAtDrag = 0;

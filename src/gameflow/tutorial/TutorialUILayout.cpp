@@ -34,6 +34,7 @@ Element Arrow() {
         .Named("Arrow")
         .Size(1)
         .On(Middle)
+        .Unmirrored()
         .IgnoresTaps();
 }
 

@@ -101,7 +101,9 @@ bool MainMenuContent::IsFlick(const ui::PointerEvent& event) const {
 }
 
 void MainMenuContent::OnEndDrag(const ui::PointerEvent& event) {
-    SettleNear(IsFlick(event) ? _normalStartPos - std::copysign(SCROLL_NORMAL_MULTI, event.delta.x) : NormalPosition());
+    // The pages run in the direction of reading, so a flick towards where reading begins goes to the next one.
+    const float forwards = ui::IsMirrored(GetNode()) ? event.delta.x : -event.delta.x;
+    SettleNear(IsFlick(event) ? _normalStartPos + std::copysign(SCROLL_NORMAL_MULTI, forwards) : NormalPosition());
 }
 
 void MainMenuContent::OnScroll(const ui::PointerEvent& event) {

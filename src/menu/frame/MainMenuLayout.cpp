@@ -110,7 +110,7 @@ Element MenuFooter() {
                            Build(node, Spanning(0, share, Element("Highlight").Background("ui/tile_blue"), tall));
                        node.Add<Animation>().AddClip(Clip("Heart").Pulse("LivesTab"));
                    })
-        .Add(Row(tabs).Unmirrored().Gap(0).Cover())
+        .Add(Row(tabs).Gap(0).Cover())
         .Height(kMenuFooterHeight)
         .FillWidth()
         .At(Bottom);

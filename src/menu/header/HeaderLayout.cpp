@@ -21,7 +21,6 @@ Element Counter(const Element& icon, const Element& label, Callback<> action) {
     const Element plus = Picture("ui/tile_green").Size(84, 94).Add(Picture("ui/plus").Size(58).On(Middle, {0, 7}));
     return Row(Picture("ui/pill").Tint(Color::White().WithAlpha(0.62f)).Cover({40, 18, 14, 18}), icon.Size(kIconSize),
                label.Grow(), plus.Do([](Node& node) { node.Require<ui::Image>().SetScalesToHeight(true); }))
-        .Unmirrored()
         .Gap(6)
         .OnTap(std::move(action));
 }
@@ -82,7 +81,6 @@ Element MenuHeader() {
     return Row(shared(HeaderPanel<MainMenuLivesPanel>("Lives")), shared(HeaderPanel<MainMenuCoinPanel>("Coins")),
                Space(0), HeaderPanel<MainMenuSetting>("Settings"))
         .Named("Header")
-        .Unmirrored()
         .Height(kMenuHeaderHeight)
         .Pad({28, 20, 38, 20});
 }

@@ -48,15 +48,16 @@ void RailLayout::Arrange(const Rect& area) {
 
     // The node scales about its origin, so the content is laid out at 1/scale of where it is to be seen: at the top of
     // the area, against its edge.
+    const float edge = IsMirrored() ? 1 - _edge : _edge;
     const Vec2 seen = fit.extent * fit.scale;
-    const Vec2 seenMin{area.min.x + (area.Width() - seen.x) * _edge, area.max.y - seen.y};
+    const Vec2 seenMin{area.min.x + (area.Width() - seen.x) * edge, area.max.y - seen.y};
     const Rect content{seenMin / fit.scale, seenMin / fit.scale + fit.extent};
 
     const int rows = RowsOf(count, fit.columns);
     for (int i = 0; i < count; ++i) {
         const auto column = static_cast<float>(i / rows);
         const auto row = static_cast<float>(i % rows);
-        const float left = _edge == 0 ? content.min.x + column * cell.x : content.max.x - (column + 1) * cell.x;
+        const float left = edge == 0 ? content.min.x + column * cell.x : content.max.x - (column + 1) * cell.x;
         const float top = content.max.y - row * (cell.y + _gap);
         PlaceInCell(*items[static_cast<size_t>(i)], {{left, top - cell.y}, {left + cell.x, top}});
     }

@@ -8,8 +8,8 @@ namespace yumbo {
 
 class RailLayout final : public ui::Layout {
 public:
-    // `edge` is 0 for the left edge and 1 for the right. The gap, between one button and the next below it, is the
-    // layout's own.
+    // `edge` is 0 for the left edge and 1 for the right, which change over where the layout mirrors. The gap, between
+    // one button and the next below it, is the layout's own.
     RailLayout(float edge, float columnWidth) : _edge(edge), _columnWidth(columnWidth) {}
 
     // A second column only once one column would shrink its buttons below this share of their size.

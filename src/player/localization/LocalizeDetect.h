@@ -39,6 +39,7 @@ public:
     std::string LocalDigits(std::string_view text) const override;
     std::string_view ThousandsMark() const override;
     bool IsRightToLeft() const override { return IsRTL(); }
+    bool UsesPersianDigits() const override { return _currentLanguage == LanguageType::Frsi; }
 
 private:
     void RefreshViews();

@@ -51,6 +51,45 @@ TEST_F(MenuFrameTest, FlicksAndTabsTurnThePages) {
     EXPECT_NEAR(TabWidth("HomeTab"), 360, 5);
 }
 
+TEST_F(MenuFrameTest, InARightToLeftLanguageTheWholeFrameRunsFromTheRight) {
+    Launch({.language = LanguageType::Frsi});
+    const auto x = [](std::string_view name) { return Part(name).Position().x; };
+    EXPECT_GT(x("Lives"), x("Coins"));
+    EXPECT_GT(x("Coins"), x("Settings"));
+    for (const auto& [first, next] : {std::pair{"ShopTab", "LivesTab"},
+                                      {"LivesTab", "HomeTab"},
+                                      {"HomeTab", "TeamTab"},
+                                      {"TeamTab", "LeaderBoardTab"}}) {
+        EXPECT_GT(x(first), x(next)) << first;
+    }
+
+    // The next page lies to the left, so it is reached by a flick to the right.
+    for (const auto& [pixels, page] : {std::pair{240, 3}, {-240, 2}, {-240, 1}}) {
+        Flick(static_cast<float>(pixels));
+        EXPECT_FLOAT_EQ(SettledPage(), page) << pixels;
+    }
+    for (const auto& [tab, page] : {std::pair{"ShopTab", 0}, {"HomeTab", 2}, {"LeaderBoardTab", 4}}) {
+        game->Tap(std::string("MainMenu/") + tab);
+        EXPECT_FLOAT_EQ(SettledPage(), page) << tab;
+        EXPECT_NEAR(x("Highlight"), x(tab), 0.01) << tab;
+    }
+    const auto middle = [](std::string_view name) { return ui::RectOf(Part(name)).WorldCenter().x; };
+    EXPECT_NEAR(middle("LeaderBoardPage"), middle("Pager"), 0.01);
+}
+
+TEST_F(MenuFrameTest, FarsiDrawsPersianDigitsWhereTheTextsKeepArabicIndicOnes) {
+    Launch({.language = LanguageType::Frsi});
+    const auto lives = [] {
+        for (ui::Label* label : Part("Lives").GetAllInChildren<ui::Label>()) {
+            if (label->Text() == "\u0665") return label;
+        }
+        throw std::runtime_error("No label in the lives panel holds the count");
+    };
+    EXPECT_EQ(lives()->Typeset().Glyphs().front().codePoint, U'\u06F5');
+    Service<ILocalizeDetect>().SetCurrentLanguage(LanguageType::Arabic);
+    EXPECT_EQ(lives()->Typeset().Glyphs().front().codePoint, U'\u0665');
+}
+
 TEST_F(MenuFrameTest, AListScrollsUpAndDownAndLeavesSwipesToThePager) {
     Launch();
     Ref<ui::ScrollView> list;
