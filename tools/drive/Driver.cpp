@@ -91,7 +91,13 @@ void Driver::Click(Vec2 pointInPlayArea) {
 }
 
 void Driver::Tap(const std::string& widget) {
-    const auto found = ui::FindReachable(widget);
+    auto found = ui::FindReachable(widget);
+    // A button that waits for its screen to come in is tapped once it has, as a player would: for a second at most.
+    constexpr int kFramesToArrive = 60;
+    for (int frame = 0; !found && frame < kFramesToArrive && ui::IsAnyHeldBack(); ++frame) {
+        Frame();
+        found = ui::FindReachable(widget);
+    }
     if (!found) throw DriveError(fmt::format("Cannot tap {}; within reach: {}", widget, fmt::join(Buttons(), ", ")));
     Click(found->point);
 }

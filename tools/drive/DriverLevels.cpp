@@ -41,7 +41,7 @@ bool Driver::WaitsForTap(const std::vector<std::string>& buttons) const {
     if (IsInLevel() && !Screens().IsAnyScreenOpen() && !IsTutorialRunning()) {
         return std::ranges::find(buttons, kCancelColorChoice) != buttons.end();
     }
-    return !buttons.empty() && !ui::IsAnyHeldBack();
+    return !buttons.empty();
 }
 
 void Driver::Settle() {
