@@ -15,8 +15,6 @@ public:
 
     Task<> OnEnter() override;
     Task<> OnExit() override;
-    // As the close button.
-    void OnCancelButtonClick() override { OnClose(); }
 
 private:
     friend void LayOut(LoginScreen& screen);

@@ -12,7 +12,7 @@ using testing::ContainerEq;
 
 // So that a level's start and its win are not passed over by accident, nor the privacy choices, the registration or
 // the league's news left unread, these take the back key for nothing.
-const std::set<std::string> kSilent = {"LeagueScreen",          "LevelCompletedScreen", "PlayScreen",
+const std::set<std::string> kSilent = {"LeagueScreen",          "LevelCompletedScreen", "LoginScreen",    "PlayScreen",
                                        "PrivacySettingsScreen", "RegisterationScreen",  "StartPlayScreen"};
 
 // With something at stake, the first press warns of it, as the close button does.
@@ -54,7 +54,7 @@ TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnes) {
         if (left) closing.insert(top);
     }
     EXPECT_THAT(silent, ContainerEq(kSilent));
-    EXPECT_TRUE(closing.contains("LoginScreen"));
+    EXPECT_TRUE(closing.contains("SettingMainMenuScreen"));
     EXPECT_GT(closing.size(), 30);
 }
 
