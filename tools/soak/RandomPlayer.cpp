@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/MovePlanner.h"
+#include "engine/core/Device.h"
 #include "engine/host/Letterbox.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/TextField.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr const char* kTexts[] = {
     "Ann Lee", "ann@example.org",   "BOT00001",       "Sample",   "سلام دنیا 12", "你好",
-    " ",       "{0} %s \\ / & ? #", "<b><size=900%>", "\xFF\xC3", "999999999999", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    " ",       "{0} %s \\ / & ? #", "<b><size=900%>", "\xFF\xC3", "999999999999", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    "  Ann  ", "\u202eAnn",         "Ann\u200b",      "Ann\tLee", "😀👍🏽",       "Ann\nLee"};
 constexpr double kWaits[] = {0.02, 0.05, 0.1, 0.2, 0.2, 0.4, 0.4, 0.7, 1, 2};
 constexpr double kMinutesAway[] = {0, 0, 1, 35, 5 * 60, 25 * 60, 8 * 24 * 60, -90};
 constexpr HttpStatusCode kFailures[] = {HttpStatusCode::InternalServerError, HttpStatusCode::ServiceUnavailable,
@@ -40,12 +42,7 @@ RandomPlayer::Action RandomPlayer::Choose() {
                                  {&RandomPlayer::Wait, 450, 400},      {&RandomPlayer::Settle, 130, 150},
                                  {&RandomPlayer::Pause, 18, 9},        {&RandomPlayer::Restart, 2, 1}};
     const bool isOnBoard = _game.IsInLevel() && _game.OpenScreens().empty();
-    const auto weight = isOnBoard ? &Habit::weightOnBoard : &Habit::weightInMenus;
-    int total = 0;
-    for (const Habit& habit : kHabits) total += habit.*weight;
-    const Habit* habit = kHabits;
-    for (int lot = _chance.Range(0, total); lot >= habit->*weight; ++habit) lot -= habit->*weight;
-    return (this->*habit->choose)();
+    return (this->*_chance.PickByWeight(kHabits, isOnBoard ? &Habit::weightOnBoard : &Habit::weightInMenus).choose)();
 }
 
 RandomPlayer::Action RandomPlayer::TapWidget() {
@@ -66,10 +63,23 @@ RandomPlayer::Action RandomPlayer::TapWidget() {
 RandomPlayer::Action RandomPlayer::FillField(const std::string& name, Vec2 point, bool isPassword) {
     const bool wantsAddress = name.find("mail") != std::string::npos && !_chance.OneIn(4);
     const std::string text = isPassword ? kPassword : wantsAddress ? kTexts[1] : _chance.Pick(kTexts);
-    return {fmt::format("tap {}, type {}", name, text), [=, this] {
+    const bool isPasted = !isPassword && _chance.OneIn(3);
+    // Then on to the next field, or off with the form.
+    constexpr Key kLeavings[] = {Key::None, Key::None, Key::None, Key::None, Key::None, Key::Tab, Key::Enter};
+    const Key leaving = _chance.Pick(kLeavings);
+    return {fmt::format("tap {}, {} {}{}", name, isPasted ? "paste" : "type", text,
+                        leaving == Key::Tab     ? ", tab"
+                        : leaving == Key::Enter ? ", enter"
+                                                : ""),
+            [=, this] {
                 _game.TapAt(point);
                 _game.Press(Key::SelectAll);
-                _game.Type(text);
+                if (isPasted) {
+                    Paste(text);
+                } else {
+                    _game.Type(text);
+                }
+                if (leaving != Key::None) _game.Press(leaving);
             }};
 }
 
@@ -108,8 +118,29 @@ RandomPlayer::Action RandomPlayer::Drag() {
 }
 
 RandomPlayer::Action RandomPlayer::PressKey() {
-    const bool isBack = !_chance.OneIn(4);
-    return {isBack ? "back" : "enter", [=, this] { _game.Press(isBack ? Key::Back : Key::Enter); }};
+    struct Press {
+        const char* name;
+        Key key;
+        int weight;
+    };
+    constexpr Press kPresses[] = {
+        {"back", Key::Back, 12},      {"enter", Key::Enter, 4},         {"tab", Key::Tab, 2},
+        {"backtab", Key::BackTab, 1}, {"backspace", Key::Backspace, 1}, {"paste", Key::Paste, 2}};
+    const Press& press = _chance.PickByWeight(kPresses, &Press::weight);
+    if (press.key != Key::Paste) return {press.name, [key = press.key, this] { _game.Press(key); }};
+
+    // Now and then more than any field takes.
+    constexpr int kLongPaste = 40;
+    std::string text = _chance.Pick(kTexts);
+    if (_chance.OneIn(3)) {
+        for (int copy = 0; copy < kLongPaste; ++copy) text += " " + std::string(_chance.Pick(kTexts));
+    }
+    return {fmt::format("paste {} bytes", text.size()), [=, this] { Paste(text); }};
+}
+
+void RandomPlayer::Paste(const std::string& text) {
+    Device::SetClipboard(text);
+    _game.Press(Key::Paste);
 }
 
 RandomPlayer::Action RandomPlayer::Wait() {

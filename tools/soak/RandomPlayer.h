@@ -1,5 +1,5 @@
-// Someone who does whatever a player can, in any order and without waiting for anything: taps, drags, types, goes back,
-// pauses, leaves for days, and pulls the plug. It makes enough good moves to win a level now and then.
+// Someone who does whatever a player can, in any order and without waiting for anything: taps, drags, types, pastes,
+// goes back, pauses, leaves for days, and pulls the plug. It makes enough good moves to win a level now and then.
 #pragma once
 
 #include <functional>
@@ -41,6 +41,7 @@ private:
     Action DisturbServer();
 
     Vec2 AnyPoint();
+    void Paste(const std::string& text);
 
     Driver& _game;
     Network _network;
