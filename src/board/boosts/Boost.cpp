@@ -21,9 +21,7 @@ constexpr float kBuiltUpLanding = 0.3333f;
 
 }  // namespace
 
-const BoostConfigurationData& Boost::ConfigData() {
-    return SharedSettings<BoostConfigurationData>();
-}
+const BoostConfigurationData& Boost::ConfigData() { return SharedSettings<BoostConfigurationData>(); }
 
 void Boost::SetUpItem() {
     if (!_highlightParticle) Log::Error("Highlight boost particle is not assign");

@@ -18,8 +18,7 @@ constexpr float kMaxTakeOffDelay = 0.1f;
 }  // namespace
 
 void GoalMover::SetUpItem() {
-    _itemAnimationConfig =
-        &SharedSettings<MoveItemsConfigurationData>().GetItemCurve(Type());
+    _itemAnimationConfig = &SharedSettings<MoveItemsConfigurationData>().GetItemCurve(Type());
 }
 
 void GoalMover::CollectAndFly() {
