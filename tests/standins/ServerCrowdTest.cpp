@@ -2,6 +2,7 @@
 // Whatever it does, an ordinary request is answered within a second.
 #include <chrono>
 #include <deque>
+#include <map>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -22,18 +23,37 @@ using namespace testing;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Sends what it is given, and no more: a request may be left half sent.
+// Sends what it is given, and no more: a request may be left half sent. It may come from another loopback address, as
+// another machine's would.
 class RawClient {
 public:
-    RawClient(std::uint16_t port, const std::string& bytes) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    RawClient(std::uint16_t port, const std::string& bytes, const char* from = "127.0.0.1")
+        : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        if (bind(_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+            connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         }
     }
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
     ~RawClient() { close(_socket); }
+
+    // The first line of the answer, waiting a few seconds for it.
+    std::string StatusLine() const {
+        const timeval patience{5, 0};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string answer;
+        std::array<char, 512> got{};
+        while (answer.find('\r') == std::string::npos) {
+            const ssize_t count = recv(_socket, got.data(), got.size(), 0);
+            if (count <= 0) break;
+            answer.append(got.data(), static_cast<std::size_t>(count));
+        }
+        return answer.substr(0, answer.find('\r'));
+    }
 
     // Whether the server still holds the connection, having read what it has said.
     bool IsHeld() const {
@@ -86,6 +106,14 @@ protected:
             std::tie(peer.id, peer.token) = std::tie(player.id, player.token);
             peer.Open();
         }
+    }
+
+    // Asks for the team channel of a player who is in a team.
+    static std::string UpgradeFor(const Peer& player) {
+        return fmt::format(
+            "GET /ws?SessionToken={}&PlayerId={} HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+            player.token, player.id);
     }
 
     static constexpr const char* kPassword = "hunter22";
@@ -187,6 +215,32 @@ TEST_F(ServerCrowdTest, ChannelsLeaveRoomForRequests) {
     late.CreateTeam(kOpenTeamType);
     late.Connect();
     EXPECT_THAT(late.Hear(), StartsWith("closed"));
+    EXPECT_LT(TimeToProbe(), 1s);
+}
+
+// As from ten machines on the same network, each holding as many channels as it may.
+TEST_F(ServerCrowdTest, TenAddressesAtTheirLimitLeaveChannelsForEveryoneElse) {
+    AllowFiles(4096);
+    std::deque<Peer> players;
+    std::deque<RawClient> channels;
+    std::map<std::string, int> answers;
+    for (int machine = 2; machine < 12; ++machine) {
+        const std::string from = fmt::format("127.0.0.{}", machine);
+        for (std::size_t channel = 0; channel <= Seats::kChannelsPerAddress; ++channel) {
+            if (channel % Presence::kChannelsPerPlayer == 0) {
+                players.emplace_back(*server, fmt::format("Crowd{}", players.size())).CreateTeam(kOpenTeamType);
+            }
+            const RawClient& client = channels.emplace_back(server->Port(), UpgradeFor(players.back()), from.c_str());
+            ++answers[client.StatusLine().substr(0, 12) + (channel < Seats::kChannelsPerAddress ? "" : " over")];
+        }
+    }
+    EXPECT_THAT(answers,
+                ElementsAre(Pair("HTTP/1.1 101", 10 * Seats::kChannelsPerAddress), Pair("HTTP/1.1 503 over", 10)));
+
+    Peer late(*server, "Late");
+    const std::int64_t teamId = late.CreateTeam(kOpenTeamType);
+    EXPECT_EQ(late.Open().teamInfo.teamId, teamId);
+    EXPECT_THAT(RawClient(server->Port(), UpgradeFor(late)).StatusLine(), StartsWith("HTTP/1.1 101"));
     EXPECT_LT(TimeToProbe(), 1s);
 }
 

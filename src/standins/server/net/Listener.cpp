@@ -301,7 +301,7 @@ private:
 
     IHandler& _handler;
     std::optional<asio::ssl::context> _tls;
-    Seats _seats;  // Outlives the connections, which the context ends.
+    Seats _seats = Seats::ForThisProcess();  // Outlives the connections, which the context ends.
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     std::uint16_t _port = 0;

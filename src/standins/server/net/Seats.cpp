@@ -2,7 +2,26 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 namespace yumbo::server {
+
+Seats Seats::ForThisProcess() {
+    constexpr rlim_t kWanted = kMostSeats + kReservedFiles;
+    rlimit files{.rlim_cur = 1024, .rlim_max = 1024};  // The usual, should the system not say.
+    getrlimit(RLIMIT_NOFILE, &files);
+    // The hard limit may be "unlimited", which the system refuses as a soft one.
+    for (const rlim_t raised : {files.rlim_max, std::min(files.rlim_max, kWanted)}) {
+        if (files.rlim_cur >= raised) break;
+        const rlimit wanted{.rlim_cur = raised, .rlim_max = files.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &wanted) == 0) {
+            files = wanted;
+            break;
+        }
+    }
+    const rlim_t open = std::min(files.rlim_cur, kWanted);
+    return Seats(open > 2 * kReservedFiles ? static_cast<std::size_t>(open - kReservedFiles) : kReservedFiles);
+}
 
 Seats::Seat::~Seat() {
     if (_seats) _seats->Leave(_number);
@@ -26,7 +45,8 @@ void Seats::Seat::Set(Use use) const {
 bool Seats::Seat::TakeChannel() const {
     const auto found = _seats->_holders.find(_number);
     if (found == _seats->_holders.end()) return false;
-    if (_seats->_channels >= kChannels || _seats->_byAddress[found->second.address].channels >= kChannelsPerAddress) {
+    if (_seats->_channels >= _seats->_mostChannels ||
+        _seats->_byAddress[found->second.address].channels >= kChannelsPerAddress) {
         return false;
     }
     Set(Use::Channel);
@@ -43,7 +63,7 @@ std::optional<Seats::Seat> Seats::Take(const std::string& address, std::function
 
 bool Seats::MakeRoom(const std::string& address) {
     const bool isAddressFull = _byAddress[address].seats >= kSeatsPerAddress;
-    if (!isAddressFull && _holders.size() < kSeats) return true;
+    if (!isAddressFull && _holders.size() < _most) return true;
 
     std::string from = address;
     if (!isAddressFull) {
