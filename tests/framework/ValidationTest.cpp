@@ -5,6 +5,7 @@
 #include "framework/validation/ValidatingManager.h"
 #include "player/localization/LocalizeDetect.h"
 #include "support/FrameworkTest.h"
+#include "support/HiddenNames.h"
 
 namespace yumbo {
 namespace {
@@ -57,6 +58,15 @@ TEST_F(ValidationTest, Names) {
            {"abcdefghi    jklmnopqrs", kAccepted},
            {std::string(21, 'a'), "TheNameMustBeMore20"},
            {"\xFF\xFE", "TheNameMustBeMore3", Up}});
+}
+
+// As the server judges them, so that the game never sends a name that the server would refuse.
+TEST_F(ValidationTest, NamesThatWouldShowOtherwiseThanTypedAreRefused) {
+    std::vector<Case> names;
+    for (const char* name : kHidingNames) names.push_back({name, "InvalidUserName"});
+    for (const char* name : kShowingNames) names.push_back({name, kAccepted});
+    Check([&](const std::string& name) { return validator.IsNameInputValid(name, LanguageType::English); }, names);
+    Check([&](const std::string& name) { return validator.IsTeamNameInputValid(name, LanguageType::Frsi); }, names);
 }
 
 TEST_F(ValidationTest, TeamNames) {

@@ -10,6 +10,7 @@
 #include "standins/server/api/Router.h"
 #include "standins/server/store/Database.h"
 #include "support/Certificate.h"
+#include "support/HiddenNames.h"
 
 namespace yumbo::server {
 namespace {
@@ -90,13 +91,16 @@ TEST_F(ServerSafetyTest, NamesAreStoredTrimmedAndHideNothing) {
         EXPECT_EQ(shown(), std::pair(stored, stored));
     }
 
-    for (const char* hiding :
-         {"\u200B\u200B\u200B\u200B", "\u200C\u200C\u200C", "Ann\u200C", "\u200DAnn", "Ann\u202Eeve", "Ann\u2066Lee",
-          "An\u00ADn", "An\u0085n", "An\u2028n", "Ann\uFEFF", "\u3164\u3164\u3164", "Ann\x7F"}) {
+    for (const char* hiding : kHidingNames) {
         EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", hiding).status, 406) << hiding;
         EXPECT_EQ(renameTeam(hiding), 406) << hiding;
     }
     EXPECT_EQ(shown().first, "Ann \u2764\uFE0F");
+    for (const char* showing : kShowingNames) {
+        EXPECT_EQ(ann.Post("GameData/ChangeName?{q}&flagId=1", showing).status, 200) << showing;
+        EXPECT_EQ(renameTeam(showing), 200) << showing;
+        EXPECT_EQ(shown(), std::pair(std::string(showing), std::string(showing)));
+    }
 
     // The game allows a team name half as long again as a player's.
     const std::string thirty(30, 'T');

@@ -4,6 +4,7 @@
 #include "framework/utility/Regex.h"
 #include "framework/utility/StringExtensions.h"
 #include "framework/validation/BadWordFilter.h"
+#include "framework/validation/NameCharacters.h"
 #include "framework/validation/RegexLib.h"
 #include "player/api/CRorevuzConverter.h"
 #include "player/api/Localized.h"
@@ -99,7 +100,10 @@ bool ValidatingManager::IsValidateWithSupportedChars(std::string_view input) {
 }
 
 bool ValidatingManager::IsCleanedNameAllowed(std::string_view name, LanguageType type) {
-    if (ContainsAny(name, INVALID_USERNAME_CHAR) || !IsPolite(name, type)) return Refuse("InvalidUserName", Mid);
+    // Other players would see what the server refuses to store for them.
+    if (ContainsAny(name, INVALID_USERNAME_CHAR) || !NameCharacters::VisibleLength(name) || !IsPolite(name, type)) {
+        return Refuse("InvalidUserName", Mid);
+    }
     return true;
 }
 

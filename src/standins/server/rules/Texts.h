@@ -23,7 +23,7 @@ inline constexpr TextLimits kDescriptionLimits{.shortest = 0, .longest = 300, .h
 inline constexpr TextLimits kChatLimits{.shortest = 1, .longest = 300, .hasLines = true};
 
 // The text, trimmed. Refuses with 406 one that is too short, too long, not UTF-8, or holds control characters; a name
-// also one with format characters, or with a joiner that does not stand between two visible characters.
+// also one that NameCharacters refuses, as the game does before sending it.
 std::string Accepted(std::string_view text, TextLimits limits);
 
 }  // namespace yumbo::server
