@@ -1,9 +1,13 @@
 // Teams among real players: rights, applications, the chat and lives.
+#include <map>
+
 #include <fmt/format.h>
 
 #include "online/api/ChatRecords.h"
 #include "online/api/LivesRecords.h"
 #include "standins/ServerTest.h"
+#include "standins/server/rules/Chat.h"
+#include "standins/server/rules/ChatPace.h"
 
 namespace yumbo::server {
 namespace {
@@ -136,7 +140,10 @@ TEST_F(ServerTeamsTest, FiveGiveOneLifeEachAndTheAskerWaitsFourHours) {
 
 TEST_F(ServerTeamsTest, TheChatKeepsItsLastLinesAndDropsReportedOnes) {
     std::string echo;
-    for (int i = 0; i < 60; ++i) echo = BothHear(bob, "TextMessage", fmt::format("Line \"{}\" ✓", i));
+    for (int i = 0; i < 60; ++i) {
+        if (i % ChatPace::kLinesPerMinute == 0) Skip(60);
+        echo = BothHear(bob, "TextMessage", fmt::format("Line \"{}\" ✓", i));
+    }
     const auto last = FromJsonText<ChatMessageData>(echo.substr(echo.find(' ')));
     EXPECT_EQ(last.context, "Line \"59\" ✓");
     const std::string line = fmt::format("{}&{}", bob.id, last.createTime);
@@ -151,6 +158,71 @@ TEST_F(ServerTeamsTest, TheChatKeepsItsLastLinesAndDropsReportedOnes) {
         EXPECT_THAT(reporter.Ask("TextMessage", std::string(301, 'x')), HasSubstr("406"));
     }
     EXPECT_EQ(ann.Open().MessageCount(), 54);
+}
+
+// Neither a member talking fast nor a crowd of newcomers can push the open requests out of what the members see.
+TEST_F(ServerTeamsTest, BurstsOfLinesAndApplicationsLeaveOpenRequestsInPlace) {
+    Peer chatter(*server, "Chatter");
+    EXPECT_EQ(chatter.Join(teamId), 200);
+    for (Peer* peer : {&ann, &bob}) EXPECT_THAT(peer->Hear(), StartsWith("AddNewMember"));
+    chatter.Open();
+    EXPECT_THAT(BothHear(ann, "UpdateTeamInfo", ToJsonText(NewTeamInfo{"Our team", "", kClosedTeamType, 0})),
+                StartsWith("UpdateTeamInfo"));
+    EXPECT_THAT(chatter.Hear(), StartsWith("UpdateTeamInfo"));
+    const auto allHear = [&](const std::string& start, int times) {
+        for (Peer* peer : {&ann, &bob, &chatter}) {
+            for (int time = 0; time < times; ++time) EXPECT_THAT(peer->Hear(), StartsWith(start)) << time;
+        }
+    };
+    const Peer applicant(*server, "Applicant");
+    EXPECT_EQ(applicant.Join(teamId), 202);
+    allHear("JoinRequset", 1);
+    EXPECT_EQ(BothHear(bob, "AskDonation"), "AskDonation " + bob.Id());
+    EXPECT_THAT(chatter.Hear(), StartsWith("AskDonation"));
+
+    std::map<std::string, int> heard;
+    for (int line = 0; line < 60; ++line) ++heard[chatter.Ask("TextMessage", "Spam").substr(0, 11)];
+    EXPECT_THAT(heard, ElementsAre(Pair("Error The c", 60 - ChatPace::kLinesPerMinute),
+                                   Pair("TextMessage", ChatPace::kLinesPerMinute)));
+    for (Peer* peer : {&ann, &bob}) {
+        for (int line = 0; line < ChatPace::kLinesPerMinute; ++line)
+            EXPECT_THAT(peer->Hear(), StartsWith("TextMessage"));
+    }
+
+    std::map<int, int> answers;
+    for (int newcomer = 0; newcomer < 60; ++newcomer) {
+        ++answers[Peer(*server, fmt::format("Newcomer{}", newcomer)).Join(teamId)];
+    }
+    EXPECT_THAT(answers,
+                ElementsAre(Pair(202, chat::kMostOpenApplications - 1), Pair(250, 61 - chat::kMostOpenApplications)));
+
+    // The leader comes back to both requests, as the game shows them.
+    const std::vector<std::string> shown = ann.Open().teamMessages;
+    const auto isShown = [&](EMessageType type, std::int64_t senderId) {
+        return std::ranges::any_of(shown, [&](const std::string& entry) {
+            const auto content = FromJsonText<MessageContent>(entry);
+            return content.type == type && content.senderId == senderId;
+        });
+    };
+    EXPECT_TRUE(isShown(EMessageType::DonateRequest, bob.id));
+    EXPECT_TRUE(isShown(EMessageType::JoinReqeust, applicant.id));
+    EXPECT_EQ(ann.Ask("DonateMember", bob.Id()), "DonateMember " + bob.Id() + "&" + ann.Id());
+    EXPECT_THAT(ann.Ask("AddNewMember", applicant.Id()), StartsWith("AddNewMember"));
+    chatter.Open();
+    Skip(60);
+    EXPECT_THAT(chatter.Ask("TextMessage", "Sorry"), StartsWith("TextMessage"));
+}
+
+// The history holds only so much; a request for lives that leaves it can no longer be answered, and may be made again.
+TEST_F(ServerTeamsTest, ARequestForLivesPushedOutOfTheHistoryMayBeMadeAgain) {
+    EXPECT_EQ(BothHear(bob, "AskDonation"), "AskDonation " + bob.Id());
+    for (int line = 0; line < 55; ++line) {
+        if (line % ChatPace::kLinesPerMinute == 0) Skip(60);
+        BothHear(ann, "TextMessage", fmt::format("Line {}", line));
+    }
+    EXPECT_EQ(ann.Ask("DonateMember", bob.Id()), "DonateError NoRequest");
+    EXPECT_EQ(BothHear(bob, "AskDonation"), "AskDonation " + bob.Id());
+    EXPECT_EQ(bob.Ask("AskDonation"), "DonateError TooSoon");
 }
 
 TEST_F(ServerTeamsTest, NonsenseIsAnsweredAndAFloodEndsOnlyThatChannel) {

@@ -59,6 +59,7 @@ void Edit(const Command& command) {
 void Leave(const Command& command) { teams::Leave(command.realm, command.sender); }
 
 void Say(const Command& command) {
+    Require(command.realm.chatPace.Take(command.sender.id, command.realm.now), Status::TooManyRequests);
     chat::Say(command.realm, command.sender, command.data);
     samples::OnSaid(command.realm, command.sender);
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "online/api/RealTimeMessage.h"
+#include "standins/server/rules/Teams.h"
 #include "standins/server/rules/Texts.h"
 
 namespace yumbo::server::chat {
@@ -20,6 +21,11 @@ std::int64_t Store(Realm& realm, Id teamId, EMessageType type, Id senderId, cons
     const std::int64_t createTime = std::max(realm.now.ToBinary(), newest + 1);
     realm.db.Run("INSERT INTO messages (teamId, type, senderId, createTime, meta) VALUES (?, ?, ?, ?, ?)", teamId, type,
                  senderId, createTime, meta);
+    // A request for lives that leaves the history can no longer be answered, so it no longer holds its asker back.
+    realm.db.Run(
+        "UPDATE players SET askedForLives = ? WHERE id IN (SELECT senderId FROM messages WHERE type = ? AND id IN "
+        "(SELECT id FROM messages WHERE teamId = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
+        DateTime{}, EMessageType::DonateRequest, teamId, kHistoryLength);
     realm.db.Run(
         "DELETE FROM messages WHERE id IN "
         "(SELECT id FROM messages WHERE teamId = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -85,6 +91,9 @@ void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t crea
 
 void Apply(Realm& realm, const Player& applicant, Id teamId) {
     Require(!FindRequest(realm, teamId, EMessageType::JoinReqeust, applicant.id), Status::AlreadyReported);
+    Require(realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ? AND type = ?", teamId,
+                            EMessageType::JoinReqeust) < kMostOpenApplications,
+            kTeamFull);
     Store(realm, teamId, EMessageType::JoinReqeust, applicant.id, applicant.name);
     realm.presence.TellTeam(teamId, JOIN_REQUEST_METHOD, ToJsonText(JoinRequestData{applicant.id, applicant.name}));
 }

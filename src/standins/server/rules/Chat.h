@@ -22,7 +22,9 @@ void Say(Realm& realm, const Player& player, const std::string& text);
 // Counts once for each reporter. Enough reports remove the line.
 void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t createTime);
 
-// Refuses with 208 while an earlier application waits.
+// More would only push other requests out of the history, since the leader answers a few at a time.
+inline constexpr int kMostOpenApplications = 10;
+// Refuses with 208 while an earlier application waits, and as a full team (250) while kMostOpenApplications do.
 void Apply(Realm& realm, const Player& applicant, Id teamId);
 // Takes an application or a request out of the history, and tells whether there was one.
 bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId);

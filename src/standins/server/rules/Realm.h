@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/DateTime.h"
+#include "standins/server/rules/ChatPace.h"
 #include "standins/server/rules/Guesses.h"
 #include "standins/server/rules/Presence.h"
 #include "standins/server/rules/ServerSettings.h"
@@ -16,6 +17,7 @@ struct Realm {
     const ServerSettings settings;
     Database db;
     Presence presence = {};
+    ChatPace chatPace = {};
     DateTime now = {};  // Fixed for the whole of a request.
     SlowWork slow = {};
     Guesses guesses = {};
