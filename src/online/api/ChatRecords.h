@@ -13,6 +13,9 @@ namespace yumbo {
 
 enum class EMessageType { Chat, JoinReqeust, DonateRequest };
 
+// The server takes no more chat lines than this from one player in any minute, and the game sends no more.
+inline constexpr int kChatLinesPerMinute = 12;
+
 struct ChatMessage {
     std::string text;
     std::vector<std::int64_t> abuse;  // The players who reported it.

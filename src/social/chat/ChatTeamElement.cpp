@@ -4,6 +4,7 @@
 #include "framework/events/IEventManager.h"
 #include "framework/utility/StringExtensions.h"
 #include "framework/validation/IValidatingManager.h"
+#include "online/api/ChatRecords.h"
 #include "player/api/Localized.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialKit.h"
@@ -116,10 +117,22 @@ void ChatTeamElement::SendingMessage(const std::string& text) {
     const std::string message = StringExtensions::Trim(text);
     // Kept, to be shortened: a long paste is not lost without a word.
     if (!Player().IsBan() && StringExtensions::Utf16Length(message) > kLongestMessage) return Notify("ChatTooLong");
+    if (Player().IsBan()) return _inputChat->SetText("");
+    if (!Service<IValidatingManager>().IsTextInputValid(message, Texts().CurrentLanguage())) {
+        return _inputChat->SetText("");
+    }
+    // Kept, to be sent again: the server would refuse it, and the player would never learn of it.
+    if (!TakeLine()) return Notify("ChatTooFast");
     _inputChat->SetText("");
-    if (Player().IsBan()) return;
-    if (Service<IValidatingManager>().IsTextInputValid(message, Texts().CurrentLanguage()))
-        Online().SendingMessage(message);
+    Online().SendingMessage(message);
+}
+
+bool ChatTeamElement::TakeLine() {
+    const DateTime now = DateTime::UtcNow();
+    while (!_sentLines.empty() && now - _sentLines.front() >= TimeSpan::FromMinutes(1)) _sentLines.pop_front();
+    if (std::ssize(_sentLines) >= kChatLinesPerMinute) return false;
+    _sentLines.push_back(now);
+    return true;
 }
 
 Task<> ChatTeamElement::DonateTeamMate(Ref<ItemChatMessage> row) {

@@ -2,6 +2,7 @@
 // and go when the section hands over the server's echo.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/ui/Image.h"
@@ -50,6 +51,8 @@ private:
     void LateUpdate() override;
 
     void SendingMessage(const std::string& text);
+    // Counts the line if it may go now.
+    bool TakeLine();
     Task<> DonateTeamMate(Ref<ItemChatMessage> row);
     Task<> AcceptJoinRequest(Ref<ItemChatMessage> row);
     Task<> RejectJoinRequest(Ref<ItemChatMessage> row);
@@ -69,6 +72,7 @@ private:
     Ref<Node> _emptyHint;
     Ref<Node> _refreshCircle;
 
+    std::deque<DateTime> _sentLines;  // Those of the last minute, oldest first.
     int _onlineMemeberCount = 0;
     int _maxMemberCount = 0;
     int _reportLimit = 0;

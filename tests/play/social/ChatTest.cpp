@@ -5,6 +5,7 @@
 #include "engine/ui/Inspect.h"
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
+#include "online/api/ChatRecords.h"
 #include "online/api/IRealTimeService.h"
 #include "social/chat/AskLivesControl.h"
 #include "social/chat/ChatList.h"
@@ -76,6 +77,22 @@ TEST_F(ChatTest, ALongPasteIsRefusedWithANoticeAndLeftToBeShortened) {
     game->Press(Key::Enter);
     game->Wait(0.5);
     EXPECT_EQ(MessageCount(), 1u);
+}
+
+// The server would refuse more lines than a person types, and the player would never know.
+TEST_F(ChatTest, LinesSentFasterThanTheServerTakesThemWaitInTheField) {
+    for (int line = 0; line < kChatLinesPerMinute; ++line) Say(fmt::format("Line {}", line));
+    WaitForText(fmt::format("Line {}", kChatLinesPerMinute - 1));
+    Say("One more");
+    EXPECT_TRUE(Shows(Localized("ChatTooFast")));
+    EXPECT_TRUE(Shows("One more"));
+    EXPECT_EQ(MessageCount(), static_cast<size_t>(kChatLinesPerMinute));
+
+    game->Wait(60);
+    Tap({"TeamPage/ChatField"});
+    game->Press(Key::Enter);
+    WaitForText("One more");
+    EXPECT_EQ(MessageCount(), static_cast<size_t>(kChatLinesPerMinute) + 1);
 }
 
 TEST_F(ChatTest, AgesLeaveOutTheUnitsThatAreZero) {

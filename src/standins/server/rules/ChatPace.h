@@ -8,12 +8,13 @@
 #include <map>
 
 #include "engine/core/DateTime.h"
+#include "online/api/ChatRecords.h"
 
 namespace yumbo::server {
 
 class ChatPace {
 public:
-    static constexpr int kLinesPerMinute = 12;
+    static constexpr int kLinesPerMinute = kChatLinesPerMinute;
 
     // Whether the player may say another line now. If so, the line is counted.
     bool Take(std::int64_t playerId, DateTime now);
