@@ -3,6 +3,8 @@
 // its place.
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "framework/utility/StringExtensions.h"
 #include "online/api/AccountRecords.h"
 #include "online/rest/Endpoints.h"
@@ -42,7 +44,7 @@ Player GetAccount(Realm& realm, const std::string& email) {
 std::string CheckPass(const Call& call, const Player& account) {
     Realm& realm = call.realm;
     const std::string pass = call.request.Header("pass");
-    if (players::OwnerOf(realm, SecretKind::Credential, pass) == account.id) return pass;
+    if (players::InUse(realm, SecretKind::Credential, pass) == account.id) return pass;
 
     const std::string& address = call.request.peer;
     const std::string check = "check " + account.passwordHash + ' ' + pass;
@@ -87,17 +89,30 @@ Reply AuthenticateByEmail(Call& call) {
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
+// Whatever would be refused is refused before the password is hashed: a second sign-up for the player or the address
+// while one is under way, and one more from an address that has made many lately.
 Reply Register(Call& call) {
+    Realm& realm = call.realm;
     // Unlike all other addresses, this one has the token in third place.
-    call.player = players::BySession(call.realm, call.Text(2));
+    call.player = players::BySession(realm, call.Text(2));
     const auto body = call.Body<PlayerSigninData>();
+    const std::string hashing = "hash " + body.password;
+    const std::string email = Email(body.email);
+    const std::vector<std::string> claims = {fmt::format("sign-up by {}", call.player.id), "sign-up of " + email};
+    const bool isHashed = realm.slow.IsDone(hashing);
+    if (isHashed) realm.claims.Release(claims);
+
     Require(body.password.size() >= kShortestPassword, Status::NotAcceptable);
-    Require(call.player.email.empty() && !FindAccount(call.realm, body.email), Status::AlreadyReported);
-    call.realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", Email(body.email),
-                      call.realm.slow.Result("hash " + body.password,
-                                             [password = body.password] { return secrets::HashPassword(password); }),
-                      call.player.id);
-    return TextReply(players::Issue(call.realm, SecretKind::Credential, call.player.id));
+    Require(call.player.email.empty() && !FindAccount(realm, email), Status::AlreadyReported);
+    if (!isHashed) {
+        Require(realm.signUps.MayTry(call.request.peer, realm.now), Status::TooManyRequests);
+        Require(realm.claims.Take(claims, realm.now), Status::TooManyRequests);
+        realm.signUps.CountTry(call.request.peer, realm.now);
+    }
+    realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", email,
+                 realm.slow.Result(hashing, [password = body.password] { return secrets::HashPassword(password); }),
+                 call.player.id);
+    return TextReply(players::Issue(realm, SecretKind::Credential, call.player.id));
 }
 
 Reply LogIn(Call& call) {
@@ -105,12 +120,15 @@ Reply LogIn(Call& call) {
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
-// From here on only the password leads to the account, and the device starts a new player.
+// From here on only the password leads to the account, on every device that had it, and the device starts a new
+// player.
 Reply LogOut(Call& call) {
     Require(call.player.email == Email(call.Text(3)), Status::Unauthorized);
-    players::Revoke(call.realm, SecretKind::Credential, CheckPass(call, call.player));
+    CheckPass(call, call.player);
+    for (const SecretKind kind : {SecretKind::Credential, SecretKind::Device}) {
+        players::Forget(call.realm, kind, call.player.id);
+    }
     players::EndSessions(call.realm, call.player.id);
-    call.realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Device, call.player.id);
     return {};
 }
 
