@@ -50,15 +50,22 @@ private:
 
 }  // namespace
 
-RawAnswer RawHttp::Get(const std::string& path, const std::vector<std::pair<std::string, std::string>>& headers) const {
-    std::string head = fmt::format("GET /{} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n", path, _to);
+namespace {
+
+std::string Head(const std::string& request, const std::string& host, const RawHttp::Headers& headers) {
+    std::string head = fmt::format("{} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n", request, host);
     for (const auto& [name, value] : headers) head += fmt::format("{}: {}\r\n", name, value);
-    return Send(head + "\r\n");
+    return head;
 }
 
-RawAnswer RawHttp::Post(const std::string& path, const std::string& body) const {
-    return Send(fmt::format("POST /{} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", path,
-                            _to, body.size(), body));
+}  // namespace
+
+RawAnswer RawHttp::Get(const std::string& path, const Headers& headers) const {
+    return Send(Head("GET /" + path, _to, headers) + "\r\n");
+}
+
+RawAnswer RawHttp::Post(const std::string& path, const std::string& body, const Headers& headers) const {
+    return Send(Head("POST /" + path, _to, headers) + fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body));
 }
 
 RawAnswer RawHttp::Send(const std::string& bytes) const {

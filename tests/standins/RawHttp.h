@@ -21,8 +21,10 @@ public:
         : _from(std::move(from)), _to(std::move(to)), _port(port) {}
     RawHttp(std::string from, std::uint16_t port) : RawHttp(std::move(from), "127.0.0.1", port) {}
 
-    RawAnswer Get(const std::string& path, const std::vector<std::pair<std::string, std::string>>& headers = {}) const;
-    RawAnswer Post(const std::string& path, const std::string& body) const;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    RawAnswer Get(const std::string& path, const Headers& headers = {}) const;
+    RawAnswer Post(const std::string& path, const std::string& body, const Headers& headers = {}) const;
     // One exchange on a connection of its own.
     RawAnswer Send(const std::string& bytes) const;
 

@@ -248,6 +248,12 @@ TEST_F(ServerSafetyTest, LoggingOutEndsThePasswordLogInEverywhereAndACredentialE
         EXPECT_EQ(logIn(tablet, kept).status, 401);
     }
 
+    // The game's form logs in again by password, with the session that the log-out ended.
+    EXPECT_EQ(tablet
+                  .Post("Authenticate/Login/1.0/" + tablets.sessionToken,
+                        ToJsonText(PlayerLoginData{ann.id, "ann@example.org"}), {{"Pass", password}})
+                  .status,
+              200);
     const RawAnswer again = logIn(phone, password);
     ASSERT_EQ(again.status, 200);
     const std::string kept = cookieOf(again).playerPassword;

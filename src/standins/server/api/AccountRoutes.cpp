@@ -115,8 +115,10 @@ Reply Register(Call& call) {
     return TextReply(players::Issue(realm, SecretKind::Credential, call.player.id));
 }
 
+// Neither the token in the address nor the player in the body is needed: a device whose credential has been refused
+// has no session left either, and the password alone opens one, as it does for the authentication by e-mail.
 Reply LogIn(Call& call) {
-    const Player account = GetAccount(call.realm, call.Body<PlayerLoginData>().email);
+    const Player account = GetAccount(call.realm, FromJsonText<PlayerLoginData>(call.request.body).email);
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
@@ -145,7 +147,7 @@ std::vector<Route> AccountRoutes() {
     return {{Method::Get, DEVICE_AUTHENTICATION_URL, Access::Anyone, AuthenticateByDevice},
             {Method::Get, USER_AUTHENTICATION_URL, Access::Anyone, AuthenticateByEmail},
             {Method::Post, SIGNIN_URL, Access::Anyone, Register},
-            {Method::Post, LOGIN_URL, Access::Session, LogIn},
+            {Method::Post, LOGIN_URL, Access::Anyone, LogIn},
             {Method::Get, LOGOUT_URL, Access::Session, LogOut},
             {Method::Get, FORGOT_PASS_URL, Access::Session, ForgotPassword}};
 }
