@@ -53,7 +53,9 @@ private:
 namespace {
 
 std::string Head(const std::string& request, const std::string& host, const RawHttp::Headers& headers) {
-    std::string head = fmt::format("{} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n", request, host);
+    const bool isIpv6 = host.find(':') != std::string::npos;
+    std::string head =
+        fmt::format("{} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n", request, isIpv6 ? '[' + host + ']' : host);
     for (const auto& [name, value] : headers) head += fmt::format("{}: {}\r\n", name, value);
     return head;
 }

@@ -226,6 +226,26 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
     EXPECT_EQ(Register(newcomers.end()[-2], EmailOf(300), "127.0.0.4"), 200);
 }
 
+TEST_F(ServerCrowdTest, AnIpv6ClientIsServedAndSlowedAsAnyOther) {
+    options.listen.host = "::1";
+    RestartServer();
+    const RawHttp client("::1", "::1", server->Port());
+    const auto cookie =
+        FromJsonText<AuthenticationResult>(client.Get("Authenticate/AutheticateDevice/1.0/Ann/None").body).playerCookie;
+    ASSERT_EQ(client
+                  .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
+                        ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", EmailOf(0)}))
+                  .status,
+              200);
+    const auto logIn = [&](const std::string& password) {
+        return client.Get("Authenticate/LoginAuthentication/1.0/" + EmailOf(0), {{"Pass", password}}).status;
+    };
+    for (int guess = 0; guess < Guesses::kFreeForAccount; ++guess) EXPECT_EQ(logIn("wrong1"), 401);
+    EXPECT_EQ(logIn(kPassword), 429);
+    Skip(1);
+    EXPECT_EQ(logIn(kPassword), 200);
+}
+
 TEST_F(ServerCrowdTest, HalfSentRequestsAndRefusedChannelsLeaveRoomForOthers) {
     AllowFiles(4096);
     const std::string crowd[] = {
