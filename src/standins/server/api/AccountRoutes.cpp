@@ -89,8 +89,8 @@ Reply AuthenticateByEmail(Call& call) {
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
-// Whatever would be refused is refused before the password is hashed: a second sign-up for the player or the address
-// while one is under way, and one more from an address that has made many lately.
+// Whatever would be refused is refused before the password is hashed: a second sign-up for the player or the e-mail
+// address while one is under way, and one more from a client address that has made many lately.
 Reply Register(Call& call) {
     Realm& realm = call.realm;
     // Unlike all other addresses, this one has the token in third place.
