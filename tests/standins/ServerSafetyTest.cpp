@@ -243,9 +243,12 @@ TEST_F(ServerSafetyTest, LoggingOutEndsThePasswordLogInEverywhereAndACredentialE
                        {{"Pass", first}})
                   .status,
               200);
-    for (const std::string& kept : {first, phones.playerPassword}) {
-        EXPECT_EQ(logIn(phone, kept).status, 401);
-        EXPECT_EQ(logIn(tablet, kept).status, 401);
+    // Sent again and again, an ended credential is no guess that could slow the owner.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        for (const std::string& kept : {first, phones.playerPassword}) {
+            EXPECT_EQ(logIn(phone, kept).status, 401);
+            EXPECT_EQ(logIn(tablet, kept).status, 401);
+        }
     }
 
     // The game's form logs in again by password, with the session that the log-out ended.

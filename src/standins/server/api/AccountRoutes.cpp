@@ -45,6 +45,8 @@ std::string CheckPass(const Call& call, const Player& account) {
     Realm& realm = call.realm;
     const std::string pass = call.request.Header("pass");
     if (players::InUse(realm, SecretKind::Credential, pass) == account.id) return pass;
+    // One that has ended is refused as it is: a device that still sends it costs no hash, and slows nobody.
+    Require(players::OwnerOf(realm, SecretKind::Credential, pass) == 0, Status::Unauthorized);
 
     const std::string& address = call.request.peer;
     const std::string check = "check " + account.passwordHash + ' ' + pass;
@@ -127,9 +129,8 @@ Reply LogIn(Call& call) {
 Reply LogOut(Call& call) {
     Require(call.player.email == Email(call.Text(3)), Status::Unauthorized);
     CheckPass(call, call.player);
-    for (const SecretKind kind : {SecretKind::Credential, SecretKind::Device}) {
-        players::Forget(call.realm, kind, call.player.id);
-    }
+    players::EndCredentials(call.realm, call.player.id);
+    players::Forget(call.realm, SecretKind::Device, call.player.id);
     players::EndSessions(call.realm, call.player.id);
     return {};
 }

@@ -106,6 +106,10 @@ void EndSessions(Realm& realm, Id playerId) {
     realm.presence.Dismiss(playerId, Status::Unauthorized);
 }
 
+void EndCredentials(Realm& realm, Id playerId) {
+    realm.db.Run("UPDATE secrets SET lastUsed = 0 WHERE kind = ? AND playerId = ?", SecretKind::Credential, playerId);
+}
+
 PlayerServerData CopyOf(const Realm& realm, const Player& player) {
     PlayerServerData copy{
         .playerId = player.id,

@@ -76,6 +76,8 @@ void Forget(Realm& realm, SecretKind kind, Id playerId);
 Player BySession(Realm& realm, const std::string& token);
 // Everywhere: the player's team channels are closed too, with 401.
 void EndSessions(Realm& realm, Id playerId);
+// On every device. Each is still known as one that has ended, until newer ones take its place.
+void EndCredentials(Realm& realm, Id playerId);
 
 PlayerServerData CopyOf(const Realm& realm, const Player& player);
 // Takes only what the device knows best: levels, coins, stars and stock. Refuses nonsense with 400.
