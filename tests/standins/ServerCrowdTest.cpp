@@ -224,6 +224,22 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
     EXPECT_EQ(Register(newcomers.back(), EmailOf(301), "127.0.0.5"), 200);
     Skip(1);
     EXPECT_EQ(Register(newcomers.end()[-2], EmailOf(300), "127.0.0.4"), 200);
+
+    // Many accounts at once from one address: one is hashed at a time, the others are asked to come back.
+    std::deque<Peer> crowd;
+    for (int member = 0; member < 16; ++member) crowd.emplace_back(*server, fmt::format("Crowd{}", member));
+    std::vector<int> crowdStatuses(crowd.size());
+    {
+        std::vector<std::jthread> clients;
+        for (std::size_t member = 0; member < crowd.size(); ++member) {
+            clients.emplace_back([&, member] {
+                crowdStatuses[member] = Register(crowd[member], EmailOf(400 + static_cast<int>(member)), "127.0.0.6");
+            });
+        }
+    }
+    EXPECT_GE(std::ranges::count(crowdStatuses, 200), 1);
+    EXPECT_LT(std::ranges::count(crowdStatuses, 200), Guesses::kFreeSignUpsForAddress);
+    EXPECT_EQ(std::ranges::count(crowdStatuses, 200) + std::ranges::count(crowdStatuses, 429), crowd.size());
 }
 
 TEST_F(ServerCrowdTest, AnIpv6ClientIsServedAndSlowedAsAnyOther) {

@@ -91,8 +91,9 @@ Reply AuthenticateByEmail(Call& call) {
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
-// Whatever would be refused is refused before the password is hashed: a second sign-up for the player or the e-mail
-// address while one is under way, and one more from a client address that has made many lately.
+// Whatever would be refused is refused before the password is hashed: a second sign-up for the player, the e-mail
+// address or the client's address while one is under way, and one more from a client address that has made many
+// lately. So a crowd of sign-ups from a few addresses keeps only a few hashes waiting.
 Reply Register(Call& call) {
     Realm& realm = call.realm;
     // Unlike all other addresses, this one has the token in third place.
@@ -100,7 +101,8 @@ Reply Register(Call& call) {
     const auto body = call.Body<PlayerSigninData>();
     const std::string hashing = "hash " + body.password;
     const std::string email = Email(body.email);
-    const std::vector<std::string> claims = {fmt::format("sign-up by {}", call.player.id), "sign-up of " + email};
+    const std::vector<std::string> claims = {fmt::format("sign-up by {}", call.player.id), "sign-up of " + email,
+                                             "sign-up from " + call.request.peer};
     const bool isHashed = realm.slow.IsDone(hashing);
     if (isHashed) realm.claims.Release(claims);
 
