@@ -123,7 +123,7 @@ std::optional<ReachableWidget> FindReachable(std::string_view name) {
 bool IsAnyHeldBack() {
     return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
         const auto* control = sighting.node->Get<Control>();
-        return control && control->IsHeldBack();
+        return control && (control->IsHeldBack() || control->WaitsForAPause());
     });
 }
 

@@ -23,7 +23,8 @@ struct ReachableWidget {
 std::vector<ReachableWidget> ReachableWidgets();
 std::optional<ReachableWidget> FindReachable(std::string_view name);
 
-// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in.
+// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in, or one that
+// waits for the player to pause a run of quick taps that began before then.
 bool IsAnyHeldBack();
 
 // The texts of the labels on the screen, covered or not, without their markup.
