@@ -59,8 +59,8 @@ void SetBackButtonLock(bool isLocked) {
     if (const auto menu = CServiceLocator::Resolve<IMainMenuManagement>()) menu->SetBackButtonLock(isLocked);
 }
 
-// The buttons of the screen that a stage explains, but for the one that closes it.
-// A popup's buttons, and the headings and pictures around them; what a button holds is the button's.
+// The buttons of the screen that a stage explains, but for the one that closes it, and the headings and pictures
+// around them; what a button holds is the button's.
 void AddWhatScreensShow(std::vector<Rect>& rects) {
     Node& screens = Screens().ScreenCanvasRect();
     for (ui::Control* control : screens.GetAllInChildren<ui::Control>(false)) {
