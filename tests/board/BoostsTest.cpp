@@ -151,7 +151,7 @@ TEST_F(BoostsTest, ACubePassesOverCellsThatAnotherBlastEmptiedAndCountsOnce) {
 TEST_F(BoostsTest, ACombinationOnTheLastMoveBlastsBeforeTheLevelIsDecided) {
     Start("moves 2\ngoal green 1", "r r B B g");
     Tap(1, 1);
-    RunFrames(15);
+    RunFrames(5);
     ASSERT_TRUE(At(1, 1)->IsMoving());
     Tap(3, 1);
     RunFor(3);

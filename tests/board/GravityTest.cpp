@@ -136,6 +136,27 @@ TEST_F(GravityTest, WhatFallsInShowsOnlyOverTheBoard) {
     EXPECT_EQ(Picture(), ". p p . / p p p . / p . p p / p p p p");
 }
 
+TEST_F(GravityTest, NewItemsComeIntoSightAtOnceOnABoardOfAnyHeight) {
+    for (const int rows : {2, 5, 9}) {
+        std::string board;
+        for (int y = 0; y < rows; ++y) board += y % 2 ? "g g b\n" : "r r y\n";
+        Start(board);
+        for (int x = 1; x <= 3; ++x) Cell(x, rows).ClearInsideItem(false, false);
+        Grid().SetRefreshFlag(true);
+        RunFrames();
+
+        const float edge = Cell(1, rows).Position().y + (Cell(1, 2).Position().y - Cell(1, 1).Position().y) / 2;
+        int frames = 1;
+        for (; At(1, rows)->Position().y > edge; ++frames) {
+            ASSERT_LT(frames, 120) << rows;
+            RunFrames();
+        }
+        // As long as a whole board's refill takes to come into sight.
+        EXPECT_LE(frames, 10) << rows << " rows";
+        Settle();
+    }
+}
+
 TEST(GridBorderTest, PiecesFollowTheUsableCellsAroundAPoint) {
     using enum GridBorder::ENodeSpriteType;
     // Lower left, lower right, upper left, upper right.

@@ -46,6 +46,35 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
                 ElementsAre("同じ色の", "キューブを", "消そう！"));
 }
 
+TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
+    constexpr std::string_view kText = "連續過關，開局就有更多助力道具。一旦失敗，皇冠就沒了！";
+    struct Case {
+        float lines;  // that the box is high enough for
+        std::vector<std::string> expected;
+        bool shrinks;
+    };
+    for (const auto& [lines, expected, shrinks] : {
+             Case{2, {"連續過關，開局就有更多助力道具。", "一旦失敗，皇冠就沒了！"}, true},
+             Case{3.2f, {"連續過關，", "開局就有更多助力道具。", "一旦失敗，皇冠就沒了！"}, false},
+         }) {
+        layout.SetStyle({.size = 60, .minSize = 27, .align = TextAlign::Center});
+        layout.SetText("連續過關，開局就有更多助力道");
+        layout.SetBox({{0, 0}, {layout.PreferredSize().x, 60 * 1.2f * lines}});
+        layout.SetText(kText);
+        std::map<float, std::string, std::greater<>> byHeight;
+        for (const PlacedGlyph& glyph : layout.Glyphs()) utf8::Append(byHeight[glyph.origin.y], glyph.codePoint);
+        std::vector<std::string> placed;
+        for (const auto& [height, line] : byHeight) placed.push_back(line);
+        EXPECT_EQ(placed, expected) << lines;
+        EXPECT_EQ(layout.FittedSize() < 60, shrinks) << lines;
+        EXPECT_GE(layout.FittedSize(), 60 * 0.85f) << lines;
+        EXPECT_FALSE(layout.Overflows()) << lines;
+    }
+    // A clause far wider than the line still breaks where it must.
+    layout.SetStyle({.size = 60, .minSize = 27, .align = TextAlign::Left});
+    EXPECT_THAT(Wrap("只有助力道具才能打破鐵箱！", "只有助力道具"), ElementsAre("只有助力道具", "才能打破鐵", "箱！"));
+}
+
 TEST_F(TextTest, OnlyCentredLinesAreEvenedOut) {
     layout.SetStyle({.align = TextAlign::Center});
     EXPECT_THAT(Wrap("aa aa aa aa", "aa aa aa"), ElementsAre("aaaa", "aaaa"));

@@ -40,5 +40,26 @@ TEST(MessagePlacementTest, ItShrinksIntoAGapTooLowForItAndCoversLeastWhereNothin
     EXPECT_TRUE(Covers(covering).Overlaps(kRoom));
 }
 
+TEST(MessagePlacementTest, OnAWideScreenItShrinksIntoTheStripLeftBetweenTheHeaderAndTheBoard) {
+    // A screen of 3:4, with a board that leaves a low strip above it and less below.
+    constexpr Rect kWideRoom{{-3.6f, -4.8f}, {3.6f, 4.8f}};
+    constexpr Rect kWideHeader{{-3.6f, 3.6f}, {3.6f, 4.8f}};
+    constexpr Rect kFooter{{-3.6f, -4.8f}, {3.6f, -3.6f}};
+    for (const Rect& board : {Rect{{-2.7f, -3.1f}, {2.7f, 2.85f}}, Rect{{-1.5f, -3.1f}, {1.5f, 2.85f}}}) {
+        const auto keepClear = std::array{kWideHeader, kFooter, board};
+        const MessagePlace place = PlaceMessage(kMessage, {0, 0}, kWideRoom, keepClear);
+        for (const Rect& rect : keepClear) EXPECT_FALSE(Covers(place).Overlaps(rect)) << board.Width();
+        EXPECT_GT(place.scale, 0.4f) << board.Width();
+    }
+}
+
+TEST(MessagePlacementTest, WhereNothingIsFreeItCoversWhatItMayRatherThanWhatItMustKeepClear) {
+    constexpr Rect kTallBoard{{-2.7f, -4.5f}, {2.7f, 3.5f}};
+    const MessagePlace place = PlaceMessage(kMessage, {0, 0}, kRoom, std::array{kTallBoard}, std::array{kHeader});
+    EXPECT_FALSE(Covers(place).Overlaps(kTallBoard));
+    EXPECT_TRUE(Covers(place).Overlaps(kHeader));
+    EXPECT_TRUE(Covers(place).Intersection(kHeader).Height() < kHeader.Height());
+}
+
 }  // namespace
 }  // namespace yumbo

@@ -10,7 +10,8 @@
 namespace yumbo {
 namespace {
 
-// The first new item of a column starts this many cells above the world's origin, and each further one a cell higher.
+// The first new item of a whole column starts this many cells above the world's origin, and each further one a cell
+// higher. A column that ends lower starts its line as much lower, so that it crosses no more hidden sky.
 constexpr int ITEM_GENERATION_STEP_HEIGHT = 5;
 constexpr float kMinSpacing = 1.1f;
 constexpr float kMaxSpacing = 1.15f;
@@ -70,15 +71,19 @@ void Shifter::FillColumn(int column, int startY, int counter, bool isInstant) {
         if (!cell.IsUseable() || !cell.IsEmpty() || y <= _portalOutputY[column]) continue;
         Item& item = _generator.GenerateRandomItem(column, y);
         cell.AttachInsideItem(&item, isInstant);
-        if (!isInstant) item.StartMoveing(cell, {cell.Position().x, SpawnHeight(counter)}, nullptr);
+        if (!isInstant) item.StartMoveing(cell, {cell.Position().x, SpawnHeight(column, counter)}, nullptr);
         ++counter;
     }
     _spawnedPerColumn[column] = counter;
 }
 
-float Shifter::SpawnHeight(int counter) const {
+float Shifter::SpawnHeight(int column, int counter) const {
+    int top = LAST_PLAY;
+    while (top > 1 && !_grid(column, top).IsUseable()) --top;
+    const float below = _grid(column, LAST_PLAY).Position().y - _grid(column, top).Position().y;
     return Random::Range(kMinSpacing, kMaxSpacing) * _cellSizeY *
-           static_cast<float>(counter + ITEM_GENERATION_STEP_HEIGHT);
+               static_cast<float>(counter + ITEM_GENERATION_STEP_HEIGHT) -
+           below;
 }
 
 void Shifter::SetPortal(int id, GridIndex at, EPortalState portalState) {
@@ -168,7 +173,7 @@ int Shifter::GenerateItemForPortal(Portal& portal, Portal& targetPortal, int ite
     const GridIndex input = portal.InputIndex();
     for (; targetPortal.HasEmptyPlace(); ++itemCounter) {
         Item& item = _generator.GenerateRandomItem(input.x, itemCounter);
-        item.SetPosition({_grid[input].Position().x, SpawnHeight(itemCounter)});
+        item.SetPosition({_grid[input].Position().x, SpawnHeight(input.x, itemCounter)});
         item.SetSortLayer(input.y);
         portal.PushItem(item, targetPortal);
     }

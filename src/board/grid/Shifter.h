@@ -36,7 +36,8 @@ private:
     int SortColumn(int column, int portalY, int topY, int startY);
     void SwapCells(int minY, int maxY, int column);
     void FillColumn(int column, int startY, int counter, bool isInstant);
-    float SpawnHeight(int counter) const;
+    // World units; `counter` items of the column came before in this refresh.
+    float SpawnHeight(int column, int counter) const;
 
     void FillPortalInput(Portal& lastLink);
     void ServeFromInput(Portal& portal);

@@ -17,10 +17,13 @@ bool StartsJapanesePhrase(char32_t before, char32_t after) {
     return scripts::IsHiragana(before) && !isPrefix(before) && !scripts::IsHiragana(after);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after, bool isJapanese) {
+bool MayBreakBetween(char32_t before, char32_t after, bool isJapanese, bool keepsClauses) {
     if (before == U' ' || after == U' ') return true;
     if (before == U'-') return after >= U'A';
     if (isJapanese && !StartsJapanesePhrase(before, after)) return false;
+    if (!isJapanese && keepsClauses && scripts::IsIdeographic(before) && scripts::IsIdeographic(after) &&
+        !scripts::EndsClause(before))
+        return false;
     return (scripts::IsIdeographic(before) || scripts::IsIdeographic(after)) && scripts::MayEndLine(before) &&
            scripts::MayStartLine(after);
 }
@@ -31,23 +34,27 @@ LineBreaker::LineBreaker(std::string_view text, const TextStyle& style)
     : _characters(ParseMarkup(text, style)), _lineHeight(style.lineHeight) {
     Fonts& fonts = Local<Fonts>();
     _advances.reserve(_characters.size());
+    bool holdsKana = false;
     for (const StyledCharacter& character : _characters) {
         _advances.push_back(fonts.Metrics(character.codePoint, character.weight).advance * character.scale);
+        _holdsChinese |= scripts::IsIdeographic(character.codePoint);
+        holdsKana |= scripts::IsKana(character.codePoint);
     }
+    _holdsChinese &= !holdsKana;
 }
 
-BrokenText LineBreaker::Break(float width) const {
+BrokenText LineBreaker::Break(float width, bool keepsClauses) const {
     BrokenText text;
     const int count = static_cast<int>(_characters.size());
     for (int begin = 0, end = 0; end <= count; ++end) {
         if (end < count && _characters[end].codePoint != U'\n') continue;
-        BreakParagraph(begin, end, width, text);
+        BreakParagraph(begin, end, width, keepsClauses, text);
         begin = end + 1;
     }
     return text;
 }
 
-void LineBreaker::BreakParagraph(int begin, int end, float width, BrokenText& text) const {
+void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClauses, BrokenText& text) const {
     const auto holds = [&](bool (*isOfScript)(char32_t)) {
         return std::ranges::any_of(_characters.begin() + begin, _characters.begin() + end, isOfScript,
                                    &StyledCharacter::codePoint);
@@ -67,7 +74,7 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, BrokenText& te
         int next = first;
         int lastChance = first;
         for (float used = 0; next < count; ++next) {
-            if (next > first && MayBreakBetween(at(next - 1), at(next), isJapanese)) lastChance = next;
+            if (next > first && MayBreakBetween(at(next - 1), at(next), isJapanese, keepsClauses)) lastChance = next;
             used += _advances[indexOf(next)];
             if (used > width && next > first) break;
         }

@@ -29,15 +29,20 @@ public:
     const std::vector<StyledCharacter>& Characters() const { return _characters; }
     float Advance(int index) const { return _advances[index]; }
 
-    BrokenText Break(float width) const;
+    // Between Chinese characters a line may break anywhere, but one that `keepsClauses` breaks only after a comma or
+    // a full stop, and reports `splitsWord` where a clause is wider than the line.
+    BrokenText Break(float width, bool keepsClauses = false) const;
+    // Whether there is Chinese writing that `keepsClauses` would break otherwise.
+    bool HoldsChinese() const { return _holdsChinese; }
 
 private:
-    void BreakParagraph(int begin, int end, float width, BrokenText& text) const;
+    void BreakParagraph(int begin, int end, float width, bool keepsClauses, BrokenText& text) const;
     void AddLine(int begin, int end, BrokenText& text) const;
 
     std::vector<StyledCharacter> _characters;
     std::vector<float> _advances;
     float _lineHeight;
+    bool _holdsChinese = false;
 };
 
 }  // namespace yumbo

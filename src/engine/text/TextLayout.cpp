@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Local.h"
 #include "engine/text/Fonts.h"
@@ -24,19 +25,19 @@ struct Fit {
     bool overflows;
 };
 
-Fit TrySize(const LineBreaker& breaker, const TextStyle& style, Vec2 box, float size) {
+Fit TrySize(const LineBreaker& breaker, const TextStyle& style, Vec2 box, float size, bool keepsClauses = false) {
     const auto room = [size](float side) { return side > 0 ? side / size + kTolerance : TextLayout::kUnlimited; };
-    BrokenText text = breaker.Break(style.wrap ? room(box.x) : TextLayout::kUnlimited);
+    BrokenText text = breaker.Break(style.wrap ? room(box.x) : TextLayout::kUnlimited, keepsClauses);
     // The gap above the first line and below the last may hang out of the box.
     const bool overflows = text.extent.x > room(box.x) || text.extent.y - (style.lineHeight - 1) > room(box.y);
     return {std::move(text), size, overflows};
 }
 
 // Narrows the text for as long as that costs no further line, so that no word is left alone on the last.
-BrokenText EvenedOut(const LineBreaker& breaker, BrokenText text) {
+BrokenText EvenedOut(const LineBreaker& breaker, BrokenText text, bool keepsClauses) {
     constexpr float kNarrowing = 0.97f;
     while (text.lines.size() > 1) {
-        BrokenText narrower = breaker.Break(text.extent.x * kNarrowing);
+        BrokenText narrower = breaker.Break(text.extent.x * kNarrowing, keepsClauses);
         if (narrower.splitsWord || narrower.lines.size() > text.lines.size() || narrower.extent.x >= text.extent.x)
             break;
         text = std::move(narrower);
@@ -44,12 +45,33 @@ BrokenText EvenedOut(const LineBreaker& breaker, BrokenText text) {
     return text;
 }
 
+// Chinese reads best with its lines broken where a clause ends. Where the text may shrink, it gives up a little size
+// for that, and a clause that is still too long breaks wherever it must, as before.
+std::optional<Fit> KeepingClauses(const LineBreaker& breaker, const TextStyle& style, Vec2 box, float size) {
+    constexpr float kLeastForClauses = 0.85f;
+    if (!style.wrap || !breaker.HoldsChinese()) return std::nullopt;
+    const float least = std::max(style.minSize, size * kLeastForClauses);
+    for (float tried = size;; tried = std::max(least, tried * kShrinkStep)) {
+        Fit fit = TrySize(breaker, style, box, tried, true);
+        if (!fit.overflows && !fit.text.splitsWord) return fit;
+        if (tried <= least || style.minSize <= 0) return std::nullopt;
+    }
+}
+
 Fit ShrinkToFit(const LineBreaker& breaker, const TextStyle& style, Vec2 box) {
     Fit fit = TrySize(breaker, style, box, style.size);
     while (style.minSize > 0 && fit.size > style.minSize && (fit.overflows || fit.text.splitsWord)) {
         fit = TrySize(breaker, style, box, std::max(style.minSize, fit.size * kShrinkStep));
     }
-    if (style.wrap && style.align == TextAlign::Center) fit.text = EvenedOut(breaker, std::move(fit.text));
+    bool keepsClauses = false;
+    if (fit.text.lines.size() > 1) {
+        if (std::optional<Fit> clauses = KeepingClauses(breaker, style, box, fit.size)) {
+            fit = std::move(*clauses);
+            keepsClauses = true;
+        }
+    }
+    if (style.wrap && style.align == TextAlign::Center)
+        fit.text = EvenedOut(breaker, std::move(fit.text), keepsClauses);
     return fit;
 }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace yumbo {
 namespace {
 
-constexpr std::array kScales{1.0f, 0.85f, 0.72f, 0.6f};
+constexpr std::array kScales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f, kSmallestMessageScale};
 // Between the message and what it leaves in sight.
 constexpr float kGap = 0.04f;
 // Of the places tried between the edges of the room.
@@ -36,40 +37,60 @@ std::vector<float> Centres(float wanted, float half, float low, float high, std:
     return centres;
 }
 
+std::vector<Rect> Grown(std::span<const Rect> rects) {
+    std::vector<Rect> grown;
+    for (const Rect& rect : rects) grown.push_back({rect.min - Vec2{kGap}, rect.max + Vec2{kGap}});
+    return grown;
+}
+
 }  // namespace
 
-MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear) {
-    std::vector<Rect> grown;
+MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear,
+                          std::span<const Rect> ratherCover) {
+    const std::vector<Rect> clear = Grown(keepClear);
+    const std::vector<Rect> rather = Grown(ratherCover);
     std::vector<float> xEdges;
     std::vector<float> yEdges;
-    for (const Rect& rect : keepClear) {
-        grown.push_back({rect.min - Vec2{kGap}, rect.max + Vec2{kGap}});
-        xEdges.insert(xEdges.end(), {grown.back().min.x, grown.back().max.x});
-        yEdges.insert(yEdges.end(), {grown.back().min.y, grown.back().max.y});
+    for (const std::vector<Rect>* rects : {&clear, &rather}) {
+        for (const Rect& rect : *rects) {
+            xEdges.insert(xEdges.end(), {rect.min.x, rect.max.x});
+            yEdges.insert(yEdges.end(), {rect.min.y, rect.max.y});
+        }
     }
 
-    MessagePlace best;
-    float bestCovered = std::numeric_limits<float>::max();
-    float bestDistance = std::numeric_limits<float>::max();
+    // The best place at each scale: what it covers of `keepClear`, then of `ratherCover`, then how far it moved.
+    struct Best {
+        MessagePlace place;
+        float covered = std::numeric_limits<float>::max();
+        float ratherCovered = std::numeric_limits<float>::max();
+        float distance = std::numeric_limits<float>::max();
+    };
+    std::vector<Best> bests;
     for (const float scale : kScales) {
+        Best& best = bests.emplace_back();
         const Vec2 half = size * scale * 0.5f;
         for (const float y : Centres(wanted.y, half.y, room.min.y, room.max.y, yEdges)) {
             for (const float x : Centres(wanted.x, half.x, room.min.x, room.max.x, xEdges)) {
                 const Vec2 centre{x, y};
-                const float covered = Covered(Rect::Around(centre, size * scale), grown);
+                const Rect message = Rect::Around(centre, size * scale);
+                const float covered = Covered(message, clear);
+                const float ratherCovered = Covered(message, rather);
                 const float distance = glm::distance(centre, wanted);
-                if (covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
-                    best = {centre, scale};
-                    bestCovered = covered;
-                    bestDistance = distance;
-                }
+                if (std::tie(covered, ratherCovered, distance) <
+                    std::tie(best.covered, best.ratherCovered, best.distance))
+                    best = {{centre, scale}, covered, ratherCovered, distance};
             }
         }
-        if (bestCovered == 0) return best;
-        // A smaller message that still covers something is no better than a whole one.
-        bestCovered = std::numeric_limits<float>::max();
+        if (best.covered == 0 && best.ratherCovered == 0) return best.place;
     }
-    return best;
+    // Covering a little of `ratherCover` is better than covering any of `keepClear`.
+    const Best* least = nullptr;
+    for (const Best& best : bests) {
+        if (best.covered == 0 && (!least || best.ratherCovered < least->ratherCovered)) least = &best;
+    }
+    if (least) return least->place;
+    // A smaller message that still covers something is no better than a whole one.
+    return bests.back().place;
 }
 
 }  // namespace yumbo

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "board/api/ICellController.h"
+#include "board/api/IGridManager.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Collider.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/pools/IObjectsPool.h"
 #include "framework/screens/IUIManagement.h"
@@ -56,12 +59,40 @@ void SetBackButtonLock(bool isLocked) {
     if (const auto menu = CServiceLocator::Resolve<IMainMenuManagement>()) menu->SetBackButtonLock(isLocked);
 }
 
-// The buttons of the screen that a stage explains, but for the one that closes it.
-void AddButtonsOfScreens(std::vector<Rect>& rects) {
-    for (ui::Control* control : Screens().ScreenCanvasRect().GetAllInChildren<ui::Control>(false)) {
+// The buttons of the screen that a stage explains, but for the one that closes it, and the headings and pictures
+// around them; what a button holds is the button's.
+void AddWhatScreensShow(std::vector<Rect>& rects) {
+    Node& screens = Screens().ScreenCanvasRect();
+    for (ui::Control* control : screens.GetAllInChildren<ui::Control>(false)) {
         Node& node = control->GetNode();
         if (node.Name() != "Close" && control->Interactable() && !node.GetInParent<TutorialUI>())
             rects.push_back(ui::RectOf(node).WorldRect());
+    }
+    const auto isLoose = [](Node& node) { return !node.GetInParent<ui::Control>() && !node.GetInParent<TutorialUI>(); };
+    for (ui::Label* label : screens.GetAllInChildren<ui::Label>(false)) {
+        if (!label->Text().empty() && isLoose(label->GetNode()))
+            rects.push_back(ui::RectOf(label->GetNode()).WorldRect());
+    }
+    // A backdrop holds what stands on it; a picture stands alone.
+    for (ui::Image* image : screens.GetAllInChildren<ui::Image>(false)) {
+        Node& node = image->GetNode();
+        if (node.ChildCount() == 0 && node.Name() == "Picture" && isLoose(node))
+            rects.push_back(ui::RectOf(node).WorldRect());
+    }
+}
+
+// The board's usable cells, a rectangle for each run of them along a row.
+void AddBoard(std::vector<Rect>& rects) {
+    const auto grid = CServiceLocator::Resolve<IGridManager>();
+    if (!grid) return;
+    for (int y = 1; y <= LAST_PLAY; ++y) {
+        for (int x = 1; x <= LAST_PLAY; ++x) {
+            if (!grid->GetCell(x, y).IsUseable()) continue;
+            const Vec2 first = grid->GetCell(x, y).Position();
+            while (x < LAST_PLAY && grid->GetCell(x + 1, y).IsUseable()) ++x;
+            const Vec2 last = grid->GetCell(x, y).Position();
+            rects.push_back({first - CellMask::kSize / 2.f, last + CellMask::kSize / 2.f});
+        }
     }
 }
 
@@ -76,9 +107,18 @@ TutorialUI::TutorialUI() { CServiceLocator::Register<ITutorialUI>(this); }
 
 void TutorialUI::Initialization() { DisableAllAssets(); }
 
-std::vector<Rect> TutorialUI::InSight() const {
-    std::vector<Rect> rects;
-    if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) rects = Service<IGameHUD>().BarRects();
+// The bars around the board may give way to the board's cells, which a stage is about, where a wide screen leaves no
+// room between them.
+MessageSight TutorialUI::InSight() const {
+    MessageSight sight;
+    std::vector<Rect>& rects = sight.keepClear;
+    const EGameState state = Service<IVantoGameManager>().GameState();
+    if (state == EGameState::GamePlay) {
+        sight.ratherCover = Service<IGameHUD>().BarRects();
+        AddBoard(rects);
+    } else if (state == EGameState::Home && !Screens().IsAnyScreenOpen()) {
+        AddHomeChests(rects);
+    }
     for (const Ref<Node>& mask : _maskList) rects.push_back(Rect::Around(mask->Position(), CellMask::kSize));
     if (const Node* hand = Node::FindWithTag(kHandTag); hand && hand->ActiveInHierarchy())
         rects.push_back({hand->Position() + kHandReach.min, hand->Position() + kHandReach.max});
@@ -89,26 +129,27 @@ std::vector<Rect> TutorialUI::InSight() const {
         if (widget && widget->ActiveInHierarchy()) rects.push_back(ui::RectOf(*widget).WorldRect());
     }
     if (_isDailyRaised) rects.push_back(Rect::Around(Service<IMainMenuHome>().DailyPosition(), kDailySize));
-    if (_isOverScreens) AddButtonsOfScreens(rects);
-    return rects;
+    if (_isOverScreens) AddWhatScreensShow(rects);
+    return sight;
 }
 
 // A stage may raise or point at things after its message, what the message keeps clear of may still be moving in, as
 // a popup does, and a new language changes the message's size.
 void TutorialUI::LateUpdate() {
     if (!_tutorialMessage->GetNode().ActiveSelf()) return;
-    std::vector<Rect> inSight = InSight();
+    MessageSight inSight = InSight();
     if (inSight != _inSight || _tutorialMessage->Size() != _placedSize) PlaceMessage(std::move(inSight));
 }
 
-void TutorialUI::PlaceMessage(std::vector<Rect> inSight) {
+void TutorialUI::PlaceMessage(MessageSight inSight) {
     _inSight = std::move(inSight);
     Rect room = ui::RectOf(*_tutorialMessage->GetNode().Parent()).WorldRect();
     const float margin = room.Height() * kEdgeMargin;
     room = {room.min + Vec2{margin}, room.max - Vec2{margin}};
     room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
     _placedSize = _tutorialMessage->Size();
-    const MessagePlace place = yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight);
+    const MessagePlace place =
+        yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight.keepClear, _inSight.ratherCover);
     _tutorialMessage->Place(place.centre, place.scale);
     if (_isMarkingPopup) MarkPopup();
 }

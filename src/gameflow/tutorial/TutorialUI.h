@@ -11,6 +11,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/screens/FUIElement.h"
 #include "gameflow/tutorial/ITutorialUI.h"
+#include "gameflow/tutorial/MessagePlacement.h"
 
 namespace yumbo {
 
@@ -80,11 +81,13 @@ public:
 
 private:
     // What the message must leave in sight now, in world units.
-    std::vector<Rect> InSight() const;
+    MessageSight InSight() const;
     void LateUpdate() override;
-    void PlaceMessage(std::vector<Rect> inSight);
+    void PlaceMessage(MessageSight inSight);
     // The raised widgets of the home page, which the message leaves in sight.
     void KeepInSight(Node* widget, bool isInSight);
+    // The home page's chests, which the message leaves in sight whatever the stage is about.
+    void AddHomeChests(std::vector<Rect>& rects) const;
     void SetDimmed(bool isDimmed);
     // Moves the whole overlay in front of the open screens, or back behind them.
     void ChangeBlackPanelSordingOrder(bool isOverScreens);
@@ -95,7 +98,7 @@ private:
     std::vector<Ref<Node>> _maskList;
     std::vector<Ref<Node>> _raised;
     // As the message was last placed.
-    std::vector<Rect> _inSight;
+    MessageSight _inSight;
     Vec2 _placedSize{0, 0};
     // Where the stage would have the message, before it makes way.
     Vec2 _wantedPlace{0, 0};

@@ -91,6 +91,13 @@ void TutorialUI::MarkEvent(ETutorialEvent event) {
         PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
 }
 
+void TutorialUI::AddHomeChests(std::vector<Rect>& rects) const {
+    for (const ETutorialChest chest : {ETutorialChest::Level, ETutorialChest::Star}) {
+        if (Node* widget = ChestWidget(GetNode(), chest); widget && widget->ActiveInHierarchy())
+            rects.push_back(ui::RectOf(*widget).WorldRect());
+    }
+}
+
 void TutorialUI::KeepInSight(Node* widget, bool isInSight) {
     std::erase_if(_raised, [widget](const Ref<Node>& raised) { return !raised || raised.Get() == widget; });
     if (widget && isInSight) _raised.emplace_back(*widget);

@@ -11,17 +11,18 @@ using namespace look;
 
 constexpr float kButtonWidth = 340;
 constexpr float kGoodsHeight = 270;
-constexpr float kStripHeight = 150;
+constexpr float kStripHeight = 132;
 constexpr float kShowcaseWidth = 270;
 constexpr float kBoosterSize = 100;
 constexpr RewardType kBoosterKinds[] = {RewardType::Rocket, RewardType::Bomb,        RewardType::Cube,
                                         RewardType::Hammer, RewardType::PizzaCutter, RewardType::Oven,
                                         RewardType::Mixer,  RewardType::Sauce,       RewardType::Life};
 
-// The card of a package: `goods` on its colour, `strip` on the cream band below.
+// The card of a package: `goods` on its colour, `strip` on the cream band below. Low enough that the third card's
+// name clears the raised tab of the footer on a screen of 9:16.
 Element Banner(const Element& goods, const Element& strip) {
     return Backed("shop/banner_blue", Shade::Light, {28, 14, 28, 24})
-        .Gap(kGap)
+        .Gap(kSmallGap)
         .Add(goods.Height(kGoodsHeight), strip.Height(kStripHeight).Pad({kSmallGap, 0, 0, 0}));
 }
 

@@ -16,14 +16,18 @@ constexpr Vec2 kWidgetSize{230, 220};
 constexpr float kChestSize = 220;
 constexpr Vec2 kChestShift{0, 36};
 constexpr float kBarHeight = 56;
+// Of the caption's side of the bar, past its own margin, that the progress's round end takes.
+constexpr float kProgressEnd = 32;
 constexpr ChestFigure::Pauses kIdlePauses{0.1f, 0.2f, 0.3f};
 
 Element Face(std::string name, Callback<> onTap) {
     return Stack().Named(std::move(name)).Size(kWidgetSize.x, kWidgetSize.y).OnTap(std::move(onTap));
 }
 
+// The caption starts after the round end that any progress at all shows, which it would otherwise stand on.
 Element Plate(const Tone& tone, const Element& caption) {
-    return ProgressBar(tone, caption.FontSize(36)).Size(kWidgetSize.x, kBarHeight).At(Bottom);
+    const Element clearOfTheEnd = Row(Space(kProgressEnd), caption.FontSize(36).Grow()).Gap(0);
+    return ProgressBar(tone, clearOfTheEnd).Size(kWidgetSize.x, kBarHeight).At(Bottom);
 }
 
 }  // namespace

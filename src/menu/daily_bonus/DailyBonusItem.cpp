@@ -11,7 +11,6 @@ namespace {
 constexpr Vec2 kEdgeOn{0, -90};
 constexpr float kPeakScale = 1.7f;
 constexpr float kSelectedScale = 1.2f;
-constexpr float kPassedOverScale = 0.86f;
 constexpr float kPassedOverGlow = 0.15f;
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kLongestSwayDelay = 0.5f;
@@ -51,8 +50,8 @@ void DailyBonusItem::PlayTurnAnimation(float delayTime, float rotateTime, bool c
         _turn.Insert(0, Tween::Scale(part, kPeakScale, kScaleSeconds).SetEase(Ease::OutExpo))
             .Insert(kScaleSeconds, Tween::Scale(part, kSelectedScale, kScaleSeconds).SetEase(Ease::InExpo));
     } else {
+        // A card left over keeps its size and only glows less, so that its face takes the place its back had.
         _glowCard->SetOpacity(kPassedOverGlow);
-        _turn.Insert(delayTime, Tween::Scale(part, kPassedOverScale, 2 * rotateTime));
     }
 }
 

@@ -70,7 +70,10 @@ b b y y g g r r b)");
         const auto change = FirstChange(still, capture.Take(), sky);
         ASSERT_FALSE(change) << "frame " << frames << " at " << change->x << ", " << change->y;
     }
-    EXPECT_GT(frames, 30);
+    // Cubes were falling in the frames watched; they enter at the top cell, so a low board fills within a quarter of
+    // a second.
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, 20);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/locator/CServiceLocator.h"
 #include "menu/daily_bonus/DailyBonusItem.h"
 #include "menu/daily_bonus/DailyRewards.h"
@@ -31,6 +33,15 @@ protected:
         std::erase_if(widgets, [](const auto& widget) { return !widget.name.starts_with("DailyBonusScreen/Card"); });
         return widgets;
     }
+    // The card's back, or its face once it is turned, as large as it is drawn.
+    static Vec2 CardSize(Node& card) {
+        for (ui::Image* image : card.GetAllInChildren<ui::Image>(false)) {
+            const std::string& sprite = image->GetSprite().Name();
+            if (sprite == "rewards/card_back" || sprite == "rewards/card_front")
+                return ui::RectOf(image->GetNode()).WorldRect().Size();
+        }
+        return {0, 0};
+    }
     void Pick(EDailyRewardType kind) {
         for (const auto& card : Cards()) {
             if (card.node->Require<DailyBonusItem>().RewardType() == kind) game->Tap(card.name);
@@ -59,6 +70,26 @@ TEST_F(DailyBonusTest, TheLifeCardPutsFiveLivesOnTheLivesPage) {
     game->Wait(1);
     EXPECT_EQ(Profile().HeartCount(), 5u);
     EXPECT_EQ(std::ranges::count(ui::VisibleTexts(), Localized("DailyReward")), 4);
+}
+
+TEST_F(DailyBonusTest, TheCardsLeftOverTurnAndStayTheSizeTheirBacksWere) {
+    Open();
+    std::vector<std::pair<Ref<Node>, Vec2>> backs;
+    for (const auto& card : Cards()) backs.emplace_back(card.node, CardSize(*card.node));
+    ASSERT_EQ(backs.size(), 9u);
+    const Ref<Node> chosen = backs.front().first;
+    game->Tap(Cards().front().name);
+    game->Wait(3);
+    for (const auto& [card, back] : backs) {
+        const Vec2 face = CardSize(*card);
+        if (card == chosen) {
+            EXPECT_GT(face.x, back.x * 1.1f) << card->Name();
+        } else {
+            // World units; the cards sway by a degree or two, which widens their bounds a little.
+            EXPECT_NEAR(face.x, back.x, back.x * 0.04f) << card->Name();
+            EXPECT_NEAR(face.y, back.y, back.y * 0.04f) << card->Name();
+        }
+    }
 }
 
 TEST_F(DailyBonusTest, LeavingKeepsTheBonusButChoosingUsesItUp) {

@@ -1,10 +1,14 @@
 // Every tutorial that shows a message, followed as a player would, on screens of three shapes. At each message the
-// language changes through all fifteen, and the mascot and its bubble must leave in sight the cells and the hand that
-// the stage shows, the bars around the board, the chests and the daily bonus that it points at, and the buttons of the
-// popup that it explains. Nothing is drawn.
+// language changes through all fifteen, and the mascot and its bubble must leave in sight the board's cells, the hand
+// that the stage shows, the bars around the board, the chests of the home page and the daily bonus that it points at,
+// and the buttons, texts and pictures of the popup that it explains. Nothing is drawn.
+#include "board/api/IGridManager.h"
 #include "board/data/LevelText.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -16,6 +20,7 @@
 #include "gameflow/hud/header/GameplayHeaderBar.h"
 #include "gameflow/tutorial/CellMask.h"
 #include "gameflow/tutorial/MessagePanel.h"
+#include "gameflow/tutorial/MessagePlacement.h"
 #include "gameflow/tutorial/TutorialManager.h"
 #include "gameflow/tutorial/TutorialUI.h"
 #include "menu/api/MenuSlots.h"
@@ -46,7 +51,13 @@ bool FollowsAWin(ETypeEvent trigger) {
 struct InSight {
     std::string what;
     Rect rect;
+    // How deep the message may reach into it, in world units.
+    float sliver = 0;
 };
+
+// Over a whole board on a wide screen there may be no strip high enough even for the smallest message. Then it may
+// reach into the bars around the board, but leaves most of each in sight.
+constexpr float kBarShare = 1 / 3.f;
 
 class MessagePlaceTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -68,8 +79,33 @@ protected:
 
     template <class Bar>
     static void AddBar(std::vector<InSight>& rects, const Node& mainCanvas, const char* what) {
-        if (const Bar* bar = mainCanvas.GetInChildren<Bar>(false))
-            rects.push_back({what, ui::RectOf(bar->GetNode()).WorldRect()});
+        const bool isSmallest = Overlay()._tutorialMessage->GetNode().LocalScale().x <= kSmallestMessageScale + 1e-4f;
+        if (const Bar* bar = mainCanvas.GetInChildren<Bar>(false)) {
+            const Rect rect = ui::RectOf(bar->GetNode()).WorldRect();
+            rects.push_back({what, rect, isSmallest ? rect.Height() * kBarShare : 0});
+        }
+    }
+
+    // The popup's headings and its mascot; what is on its buttons is theirs.
+    static void AddTextsAndPictures(std::vector<InSight>& rects, Node& screens) {
+        for (ui::Label* label : screens.GetAllInChildren<ui::Label>(false)) {
+            if (!label->Text().empty() && !label->GetNode().GetInParent<ui::Control>())
+                rects.push_back({"the text \"" + label->Text() + "\"", ui::RectOf(label->GetNode()).WorldRect()});
+        }
+        for (ui::Image* image : screens.GetAllInChildren<ui::Image>(false)) {
+            Node& node = image->GetNode();
+            if (node.Name() == "Picture" && node.ChildCount() == 0 && !node.GetInParent<ui::Control>())
+                rects.push_back({"a picture", ui::RectOf(node).WorldRect()});
+        }
+    }
+
+    static void AddCells(std::vector<InSight>& rects) {
+        const IGridManager& grid = Service<IGridManager>();
+        for (GridIndex cell : PLAY_CELLS) {
+            if (grid.GetCell(cell).IsUseable())
+                rects.push_back(
+                    {"the cell " + cell.ToString(), Rect::Around(grid.GetCell(cell).Position(), {0.5f, 0.5f})});
+        }
     }
 
     static std::vector<InSight> MustStayInSight(const TutorialSpotData& tutorial) {
@@ -78,21 +114,18 @@ protected:
         if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) {
             AddBar<GameplayHeaderBar>(rects, mainCanvas, "the header");
             AddBar<GameplayFooterBar>(rects, mainCanvas, "the footer");
+            AddCells(rects);
         } else if (!Screens().IsAnyScreenOpen()) {
+            AddNamed(rects, mainCanvas, MenuSlots::kStarChest);
+            AddNamed(rects, mainCanvas, MenuSlots::kLevelChest);
             for (const StageData& stage : tutorial._stages) {
-                const bool isStar = static_cast<ETutorialChest>(stage._data1) == ETutorialChest::Star;
-                switch (stage.StageAction()) {
-                    case ETutorialStageAction::ShowChest:
-                    case ETutorialStageAction::ShowOpenChest:
-                        AddNamed(rects, mainCanvas, isStar ? MenuSlots::kStarChest : MenuSlots::kLevelChest);
-                        break;
-                    case ETutorialStageAction::ShowDaily: AddNamed(rects, Overlay().GetNode(), "DailyBonus"); break;
-                    default: break;
-                }
+                if (stage.StageAction() == ETutorialStageAction::ShowDaily)
+                    AddNamed(rects, Overlay().GetNode(), "DailyBonus");
             }
         } else {
             for (const char* button : {"Play", "Rocket", "Bomb", "Cube"})
                 AddNamed(rects, Screens().ScreenCanvasRect(), button);
+            AddTextsAndPictures(rects, Screens().ScreenCanvasRect());
         }
         for (Node* root : Local<Scene>().Roots()) {
             for (const CellMask* mask : root->GetAllInChildren<CellMask>(false)) {
@@ -112,8 +145,12 @@ protected:
             localize.SetCurrentLanguage(language);
             game->Frame();
             const Rect message = ui::RectOf(Overlay()._tutorialMessage->GetNode()).WorldRect();
-            for (const auto& [what, rect] : MustStayInSight(tutorial))
-                EXPECT_FALSE(message.Overlaps(rect)) << where << " in " << EnumName(language) << " covers " << what;
+            for (const auto& [what, rect, sliver] : MustStayInSight(tutorial)) {
+                const Rect covered = message.Intersection(rect);
+                EXPECT_TRUE(covered.IsEmpty() || std::min(covered.Width(), covered.Height()) <= sliver)
+                    << where << " in " << EnumName(language) << " covers " << what << " by "
+                    << std::min(covered.Width(), covered.Height());
+            }
             ++checked;
         }
         localize.SetCurrentLanguage(shown);
