@@ -18,8 +18,8 @@ namespace {
 using enum LanguageType;
 using enum PluralCategory;
 
-// The units that follow a count on timers, badges and chat ages.
-constexpr std::array kCountedKeys{"Day", "HourAgo", "MinutesAgo", "Seconds"};
+// The units that follow a count on timers, badges and chat ages; "DayAgo" is the chat's own.
+constexpr std::array kCountedKeys{"Day", "DayAgo", "HourAgo", "MinutesAgo", "Seconds"};
 
 constexpr std::array<int64_t, 8> kCounts{0, 1, 2, 3, 11, 21, 100, 1'000'000};
 
@@ -127,6 +127,24 @@ TEST_F(PluralFormsTest, ChineseAndJapaneseWriteCountsAndUnitsTogether) {
         EXPECT_EQ(TextUtillity::RemainTime(TimeSpan::FromDays(6)), days) << EnumName(language);
         EXPECT_EQ(GetTimeSend(age), ago) << EnumName(language);
     }
+}
+
+// After "vor" German takes the dative, while a timer's count stays in the nominative.
+TEST_F(PluralFormsTest, GermanChatAgesTakeTheDativeAndTimersTheNominative) {
+    texts.SetCurrentLanguage(German);
+    for (const auto& [count, daysAgo, hoursAgo, minutesAgo, daysLeft] :
+         {std::tuple{1, "vor 1 Tag", "vor 1 h", "vor 1 min", "1 Tag"},
+          {2, "vor 2 Tagen", "vor 2 h", "vor 2 min", "2 Tage"},
+          {5, "vor 5 Tagen", "vor 5 h", "vor 5 min", "5 Tage"}}) {
+        EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(count)), daysAgo);
+        EXPECT_EQ(GetTimeSend(TimeSpan::FromHours(count)), hoursAgo);
+        EXPECT_EQ(GetTimeSend(TimeSpan::FromMinutes(count)), minutesAgo);
+        EXPECT_EQ(TextUtillity::RemainTime(TimeSpan::FromDays(count)), daysLeft);
+    }
+    const TimeSpan age = TimeSpan::FromDays(2) + TimeSpan::FromHours(3) + TimeSpan::FromMinutes(4);
+    EXPECT_EQ(GetTimeSend(age), "vor 2 Tagen 3 h 4 min");
+    texts.SetCurrentLanguage(Russian);
+    EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(5)), "5 дней назад");
 }
 
 // Right to left the Arabic comma stands before the last three digits; elsewhere it read as a decimal point.
