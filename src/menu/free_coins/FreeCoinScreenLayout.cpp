@@ -7,7 +7,9 @@ namespace {
 
 using namespace look;
 
+// A button is as wide as its words need, between these: "Подписаться" takes more than "Follow".
 constexpr float kButtonWidth = 250;
+constexpr float kWidestButton = 330;
 constexpr int kFriendsCodeCoins = 50;
 
 Element Coins(int amount) { return Price(Digits(fmt::format("+{}", amount))).FontSize(kLabelSize); }
@@ -23,7 +25,7 @@ Element Offer(const char* icon, Words title, const Element& detail, const Elemen
 void LayOut(FreeCoinScreen& screen) {
     using Self = FreeCoinScreen;
     const auto button = [&screen](const Tone& tone, const char* key, auto method) {
-        return SmallButton(tone, key, Bind(screen, method)).Width(kButtonWidth);
+        return SmallButton(tone, key, Bind(screen, method)).MinSize(kButtonWidth, 0).MaxWidth(kWidestButton);
     };
     auto& buttons = screen._buttons;
 
