@@ -1,5 +1,7 @@
 #include "look/Words.h"
 
+#include <algorithm>
+
 #include "look/Localizer.h"
 
 namespace yumbo::look {
@@ -44,6 +46,32 @@ Words Grouped(int64_t number) {
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
     return Digits(text);
+}
+
+// The pieces are put together in reading order and, right to left, drawn in the reverse order.
+Words PriceWithUnit(std::string_view unitKey, std::string_view gap, std::string_view figure) {
+    const Localizer& localizer = CurrentLocalizer();
+    std::string pattern = localizer.TextOf("PriceWithUnit");
+    if (pattern.find("{1}") == std::string::npos) pattern = "{0} {1}";
+    std::vector<std::string> pieces;
+    for (size_t at = 0; at < pattern.size();) {
+        const std::string_view rest = std::string_view(pattern).substr(at);
+        if (rest.starts_with("{0}") || rest.starts_with("{1}")) {
+            pieces.push_back(rest[1] == '0' ? localizer.Shape(localizer.TextOf(unitKey)) : Digits(figure).Display());
+            at += 3;
+        } else if (rest.starts_with(' ')) {
+            pieces.emplace_back(gap);
+            ++at;
+        } else {
+            const size_t end = std::min({rest.find(' '), rest.find("{0}"), rest.find("{1}"), rest.size()});
+            pieces.push_back(localizer.Shape(rest.substr(0, end)));
+            at += end;
+        }
+    }
+    if (localizer.IsRightToLeft()) std::ranges::reverse(pieces);
+    std::string text;
+    for (const std::string& piece : pieces) text += piece;
+    return Shown(std::move(text));
 }
 
 }  // namespace yumbo::look

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -47,6 +48,10 @@ Words Digits(const Number& number) {
 
 // A number with its thousands set apart: 24,680.
 Words Grouped(int64_t number);
+
+// A price and the text of `unitKey` in the order that the language's "PriceWithUnit" gives, {0} the unit and {1} the
+// figure: "Cr 12,900", "12,900点". Each blank of that text is written as `gap`.
+Words PriceWithUnit(std::string_view unitKey, std::string_view gap, std::string_view figure);
 
 // What a player or the server wrote. It is shaped if need be, and never read as markup.
 inline Words Plain(std::string text) { return {Words::Kind::Plain, std::move(text)}; }

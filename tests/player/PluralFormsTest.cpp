@@ -18,8 +18,8 @@ namespace {
 using enum LanguageType;
 using enum PluralCategory;
 
-// The units that follow a count on timers, badges and chat ages.
-constexpr std::array kCountedKeys{"Day", "HourAgo", "MinutesAgo", "Seconds"};
+// The units that follow a count on timers, badges and chat ages; "DayAgo" is the chat's own.
+constexpr std::array kCountedKeys{"Day", "DayAgo", "HourAgo", "MinutesAgo", "Seconds"};
 
 constexpr std::array<int64_t, 8> kCounts{0, 1, 2, 3, 11, 21, 100, 1'000'000};
 
@@ -129,20 +129,61 @@ TEST_F(PluralFormsTest, ChineseAndJapaneseWriteCountsAndUnitsTogether) {
     }
 }
 
-// Right to left the Arabic comma stands before the last three digits; elsewhere it read as a decimal point.
+// After "vor" German takes the dative, while a timer's count stays in the nominative.
+TEST_F(PluralFormsTest, GermanChatAgesTakeTheDativeAndTimersTheNominative) {
+    texts.SetCurrentLanguage(German);
+    for (const auto& [count, daysAgo, hoursAgo, minutesAgo, daysLeft] :
+         {std::tuple{1, "vor 1 Tag", "vor 1 h", "vor 1 min", "1 Tag"},
+          {2, "vor 2 Tagen", "vor 2 h", "vor 2 min", "2 Tage"},
+          {5, "vor 5 Tagen", "vor 5 h", "vor 5 min", "5 Tage"}}) {
+        EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(count)), daysAgo);
+        EXPECT_EQ(GetTimeSend(TimeSpan::FromHours(count)), hoursAgo);
+        EXPECT_EQ(GetTimeSend(TimeSpan::FromMinutes(count)), minutesAgo);
+        EXPECT_EQ(TextUtillity::RemainTime(TimeSpan::FromDays(count)), daysLeft);
+    }
+    const TimeSpan age = TimeSpan::FromDays(2) + TimeSpan::FromHours(3) + TimeSpan::FromMinutes(4);
+    EXPECT_EQ(GetTimeSend(age), "vor 2 Tagen 3 h 4 min");
+    texts.SetCurrentLanguage(Russian);
+    EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(5)), "5 дней назад");
+}
+
+// Every three digits take the language's own mark; in Arabic and Farsi that is the digit-group mark, not a comma.
 TEST_F(PluralFormsTest, GroupedPricesUseTheLanguagesOwnMark) {
-    for (const auto& [language, price] : {std::pair{English, "12,900"},
-                                          {Japanes, "12,900"},
-                                          {ChineseSimplified, "1,234,567"},
-                                          {German, "12.900"},
-                                          {Russian, "12\u00A0900"},
-                                          {Arabic, "\u0661\u0662\u060C\u0669\u0660\u0660"}}) {
+    for (const auto& [language, figure, price] :
+         {std::tuple{English, 12'900, "12,900"},
+          {Japanes, 12'900, "12,900"},
+          {ChineseSimplified, 1'234'567, "1,234,567"},
+          {German, 12'900, "12.900"},
+          {Russian, 12'900, "12\u00A0900"},
+          {Arabic, 12'900, "\u0661\u0662\u066C\u0669\u0660\u0660"},
+          {Arabic, 1'290'000, "\u0661\u066C\u0662\u0669\u0660\u066C\u0660\u0660\u0660"},
+          {Frsi, 15'280, "\u0661\u0665\u066C\u0662\u0668\u0660"}}) {
         texts.SetCurrentLanguage(language);
-        const double figure = language == ChineseSimplified ? 1'234'567 : 12'900;
-        EXPECT_EQ(look::Digits(GroupedPrice(figure)).Display(), price) << EnumName(language);
+        EXPECT_EQ(look::Digits(GroupedPrice(figure)).Display(), price) << EnumName(language) << " " << figure;
+        EXPECT_EQ(look::Grouped(figure).Display(), price) << EnumName(language) << " " << figure;
     }
     texts.SetCurrentLanguage(English);
     EXPECT_EQ(GroupedPrice(900), "900");
+}
+
+// A counted unit follows the figure where the language writes it so; a sign-like "Cr" stands before it.
+TEST_F(PluralFormsTest, EachLanguagePlacesTheCurrencyUnitOfAPrice) {
+    for (const auto& [language, gap, price] : {std::tuple{English, " ", "Cr 12,900"},
+                                               {English, "  ", "Cr  12,900"},
+                                               {German, " ", "Cr 12.900"},
+                                               {ChineseSimplified, " ", "12,900点"},
+                                               {ChineseTraditional, "  ", "12,900點"},
+                                               {Japanes, " ", "12,900クレジット"},
+                                               {Korean, " ", "12,900 크레딧"},
+                                               {Turkish, " ", "12.900 Kredi"}}) {
+        texts.SetCurrentLanguage(language);
+        EXPECT_EQ(look::PriceWithUnit("CurrencyUnit", gap, "12,900").Display(), price) << EnumName(language);
+    }
+    // Right to left the figure is read first, so it is drawn at the right of the unit.
+    texts.SetCurrentLanguage(Arabic);
+    const std::string shown = look::PriceWithUnit("CurrencyUnit", " ", "12,900").Display();
+    EXPECT_TRUE(shown.ends_with(" \u0661\u0662\u066C\u0669\u0660\u0660")) << shown;
+    EXPECT_EQ(shown.substr(0, shown.size() - 13), texts.Shape(texts.TextOf("CurrencyUnit")));
 }
 
 }  // namespace

@@ -65,7 +65,16 @@ std::vector<Exhibit> ChosenExhibits(GalleryShare share) {
         exhibits.push_back({screen.name, [name = screen.name](Driver&) { Screens().ShowAsync(name); }});
     }
     if (const char* wanted = std::getenv("YUMBO_GALLERY")) {
-        std::erase_if(exhibits, [wanted](const Exhibit& each) { return each.name.find(wanted) == std::string::npos; });
+        std::vector<std::string> words;
+        for (std::string_view rest = wanted; !rest.empty();) {
+            const size_t comma = std::min(rest.find(','), rest.size());
+            if (comma > 0) words.emplace_back(rest.substr(0, comma));
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+        std::erase_if(exhibits, [&words](const Exhibit& each) {
+            return std::ranges::none_of(
+                words, [&each](const std::string& word) { return each.name.find(word) != std::string::npos; });
+        });
     }
     std::vector<Exhibit> chosen;
     for (int i = share.index; i < std::ssize(exhibits); i += share.count) chosen.push_back(exhibits[i]);

@@ -35,7 +35,8 @@ struct GalleryShare {
     int count = 1;
 };
 
-// All exhibits, and each screen that has none as it opens. YUMBO_GALLERY, if set, picks the ones whose names hold it.
+// All exhibits, and each screen that has none as it opens. YUMBO_GALLERY, if set, picks the ones whose names hold
+// one of its words, which commas part.
 // Needs a running game.
 std::vector<Exhibit> ChosenExhibits(GalleryShare share = {});
 

@@ -33,22 +33,18 @@ Task<> CloseWaitScreen() {
     if (Screens().IsScreenInList(IWaitScreen::ScreenName)) co_await Screens().CloseAsync(IWaitScreen::ScreenName);
 }
 
-// Right to left, an Arabic comma always stands before the last three digits. Other languages group every three digits
-// with commas, which the label then writes in the language's own mark: 12,900, 12.900 or 12 900.
+// Commas set every three digits apart; the label writes them in the language's own mark: 12,900, 12.900, 12 900 or
+// the Arabic digit-group mark.
 std::string GroupedPrice(double price) {
     constexpr size_t kGroup = 3;
     std::string digits = std::to_string(std::llround(price));
-    if (look::CurrentLocalizer().IsRightToLeft())
-        return digits.insert(digits.size() - std::min(digits.size(), kGroup), "،");
     const size_t firstDigit = digits.starts_with('-') ? 1 : 0;
     for (size_t at = digits.size(); at > firstDigit + kGroup;) digits.insert(at -= kGroup, ",");
     return digits;
 }
 
 look::Words PriceWords(std::string_view gap, std::string_view figure) {
-    const look::Localizer& texts = look::CurrentLocalizer();
-    const std::string unit = texts.Shape(texts.TextOf(Service<IMainMenuManagement>().MarketUnit()));
-    return look::Digits(fmt::format("{}{}{}", unit, gap, figure));
+    return look::PriceWithUnit(Service<IMainMenuManagement>().MarketUnit(), gap, figure);
 }
 
 }  // namespace yumbo

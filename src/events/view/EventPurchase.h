@@ -14,9 +14,9 @@ bool RequireStore();
 Task<> PurchaseBehindWaitScreen(std::string productId, std::string shopName);
 Task<> CloseWaitScreen();
 
-// The whole number with an Arabic comma before its last three digits, in every language: 15،900.
+// The whole number with a comma between every three digits, for a label to write in the language's mark: 15,900.
 std::string GroupedPrice(double price);
-// The store's currency, `gap`, and the figure.
+// The store's currency and the figure, in the language's order, `gap` between them.
 look::Words PriceWords(std::string_view gap, std::string_view figure);
 
 }  // namespace yumbo

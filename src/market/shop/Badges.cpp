@@ -8,8 +8,13 @@ namespace yumbo {
 
 using namespace look;
 
+// A count sits at the picture's corner. Hours of endless lives are words in some languages ("۲ ساعت"), so they stand
+// under the middle of the heart and shrink to its width rather than run into the next picture's count.
 Element BoosterSection::MakeElement(float size) {
-    const Element amount = Outlined().FontSize(46).At(BottomRight, {4, -14}).Into(_boosterText);
+    const Element text = Outlined().FontSize(46);
+    const Element amount = (_rewardType == RewardType::Life ? text.MaxWidth(size + kSmallGap).At(Bottom, {0, -14})
+                                                            : text.At(BottomRight, {4, -14}))
+                               .Into(_boosterText);
     return Picture(RewardSprite(_rewardType)).Size(size).Add(amount).Into(_boosterGO);
 }
 

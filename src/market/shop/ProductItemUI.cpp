@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/locator/CServiceLocator.h"
-#include "look/Localizer.h"
 #include "look/Text.h"
 #include "menu/api/IMainMenuManagement.h"
 #include "player/api/ILocalizeDetect.h"
@@ -30,9 +29,7 @@ void ProductItemUI::SetupUI() {
 }
 
 look::Words ProductItemUI::PriceLabel(std::string_view gap) const {
-    const look::Localizer& texts = look::CurrentLocalizer();
-    const std::string unit = texts.Shape(texts.TextOf(Service<IMainMenuManagement>().MarketUnit()));
-    return look::Digits(fmt::format("{}{}{}", unit, gap, _data.Price));
+    return look::PriceWithUnit(Service<IMainMenuManagement>().MarketUnit(), gap, fmt::to_string(_data.Price));
 }
 
 }  // namespace yumbo

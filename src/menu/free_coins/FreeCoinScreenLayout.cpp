@@ -7,7 +7,12 @@ namespace {
 
 using namespace look;
 
+// A button is as wide as its words need, between these: "Подписаться" takes more than "Follow".
 constexpr float kButtonWidth = 250;
+constexpr float kWidestButton = 330;
+// The invite row shares its width with a second button, where a title that needs room would squeeze the code's.
+constexpr float kCodeButtonWidth = 260;
+constexpr float kShareSide = 110;
 constexpr int kFriendsCodeCoins = 50;
 
 Element Coins(int amount) { return Price(Digits(fmt::format("+{}", amount))).FontSize(kLabelSize); }
@@ -23,14 +28,15 @@ Element Offer(const char* icon, Words title, const Element& detail, const Elemen
 void LayOut(FreeCoinScreen& screen) {
     using Self = FreeCoinScreen;
     const auto button = [&screen](const Tone& tone, const char* key, auto method) {
-        return SmallButton(tone, key, Bind(screen, method)).Width(kButtonWidth);
+        return SmallButton(tone, key, Bind(screen, method)).MinSize(kButtonWidth, 0).MaxWidth(kWidestButton);
     };
     auto& buttons = screen._buttons;
 
     const Element invite =
-        Row(IconButton(Secondary, "ui/share", Bind(screen, &Self::ShareGlobal)).Size(110, 122).Into(buttons),
-            button(Secondary, "FreeCoinsMyCode", &Self::OnInvite).Named("Invite").Into(buttons))
+        Row(IconButton(Secondary, "ui/share", Bind(screen, &Self::ShareGlobal)).Size(kShareSide, 122).Into(buttons),
+            button(Secondary, "FreeCoinsMyCode", &Self::OnInvite).Width(kCodeButtonWidth).Named("Invite").Into(buttons))
             .Gap(kSmallGap)
+            .Width(kShareSide + kSmallGap + kCodeButtonWidth)
             .Hug();
     const Element offers = Column(
         Offer("ui/video", "FreeCoinsVideo", Coins(Self::kAdvertCoins),

@@ -100,6 +100,8 @@ std::string_view LocalizeDetect::ThousandsMark() const {
         case Turkish: return ".";
         case French:
         case Russian: return "\u00A0";
+        case Arabic:
+        case Frsi: return "\u066C";
         default: return ",";
     }
 }

@@ -16,11 +16,13 @@ constexpr std::array kFillByLives{0.0f, 0.23f, 0.42f, 0.61f, 0.81f, 1.0f};
 
 }  // namespace
 
+// Days ago have a text of their own: after its word for "ago" a language may want another case than a timer's count,
+// as German "vor 2 Tagen" beside "noch 2 Tage".
 std::string GetTimeSend(TimeSpan age) {
     const std::string_view gap = WritesWithoutBlanks(Service<ILocalizeDetect>().CurrentLanguage()) ? "" : " ";
     std::string parts;
     for (const auto& [count, key] :
-         {std::pair{age.Days(), "Day"}, {age.Hours(), "HourAgo"}, {age.Minutes(), "MinutesAgo"}}) {
+         {std::pair{age.Days(), "DayAgo"}, {age.Hours(), "HourAgo"}, {age.Minutes(), "MinutesAgo"}}) {
         if (count <= 0) continue;
         parts += (parts.empty() ? "" : std::string(gap)) + look::CountInWords(key, count);
     }

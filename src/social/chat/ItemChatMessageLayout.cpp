@@ -50,8 +50,10 @@ void LayOut(ItemChatMessage& row) {
                      .Background("ui/row_white");
     } else {
         const Callback<> no = Bind(row, &ItemChatMessage::OnClickNoButton);
-        layout = Card(Row(request("MembershipRequest"), SmallButton(Danger, "No", no).Into(row._noButton),
-                          SmallButton(Primary, "Yes", yes).Into(row._yesButton))
+        // Answering a request takes other words than a question does in some languages: 同意 and 拒绝, not 是 and 否.
+        layout = Card(Row(request("MembershipRequest"),
+                          SmallButton(Danger, "DeclineJoin", no).Named("No").Into(row._noButton),
+                          SmallButton(Primary, "AcceptJoin", yes).Named("Yes").Into(row._yesButton))
                           .Gap(kSmallGap))
                      .Background("ui/row_blue");
     }

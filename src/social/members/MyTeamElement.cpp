@@ -26,7 +26,8 @@ void LayOut(MyTeamElement& element) {
     const Element kick = SmallButton(Danger, "Kick", Bind(element, &MyTeamElement::OnShowMessageKick));
     BuildOn(element.GetNode(),
             Column(TeamBanner(element._badgeMyTeam, element._nameTeam, "ui/person", element._textMember, info),
-                   ScrollList().Into(element._scroll), kick.Width(230).With<Appear>().Into(element._popupKick).Hidden(),
+                   ScrollList().Into(element._scroll),
+                   kick.MinSize(230, 0).MaxWidth(320).With<Appear>().Into(element._popupKick).Hidden(),
                    BusyCircle().Into(element._refreshCircle))
                 .Gap(kSmallGap));
 }
