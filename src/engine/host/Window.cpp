@@ -75,9 +75,10 @@ bool IsOnADisplay(const SDL_Rect& place) {
     return false;
 }
 
-std::string ReadClipboard() {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
+// SDL hands over a copy that is ours to free, and an empty one when there is nothing or it fails.
+std::string Taken(char* text) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+    return owned ? owned.get() : "";
 }
 
 }  // namespace
@@ -111,8 +112,10 @@ Window::Window(Options options) : _options(std::move(options)) {
 
 void Window::Describe(Environment& environment) const {
     environment.screenSize = PlayArea(PixelSize()).Size();
-    environment.getClipboard = ReadClipboard;
+    environment.getClipboard = [] { return Taken(SDL_GetClipboardText()); };
     environment.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    environment.getSelection = [] { return Taken(SDL_GetPrimarySelectionText()); };
+    environment.setSelection = [](const std::string& text) { SDL_SetPrimarySelectionText(text.c_str()); };
     environment.openUrl = [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open an address: {}", SDL_GetError());
     };

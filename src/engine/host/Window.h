@@ -35,7 +35,8 @@ public:
     // Throws, with one line for the player, when there is no display or a font is missing.
     explicit Window(Options options);
 
-    // Fills in the screen size, the clipboard and the way to open addresses.
+    // Fills in the screen size, the clipboard, the selection that the middle button pastes, and the way to open
+    // addresses.
     void Describe(Environment& environment) const;
 
     // Steps and shows the world until it asks to quit, the window is closed, or SIGINT or SIGTERM arrives; then sends

@@ -74,5 +74,18 @@ TEST_F(InviteTest, TheOwnCodeIsSharedWithTheGamesIcon) {
     EXPECT_TRUE(SendInviteScreen::GetPltformIcon().png.starts_with("\x89PNG"));
 }
 
+TEST_F(InviteTest, TheCodeFieldHasTheKeyboardAsItOpensAndTakesEightCharacters) {
+    Begin();
+    const uint32_t coins = Player().CoinCount();
+    Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
+    game->Type("BOT00001XYZ");
+    EXPECT_TRUE(Shows("BOT00001"));
+    EXPECT_FALSE(Shows("BOT00001X"));
+    game->Press(Key::Enter);
+    WaitForScreen("DialogScreen");
+    Back();
+    EXPECT_EQ(Player().CoinCount(), coins + 50);
+}
+
 }  // namespace
 }  // namespace yumbo
