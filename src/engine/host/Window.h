@@ -64,6 +64,9 @@ private:
     void Handle(const SDL_Event& event, World& world);
     void ShowIcon();
     void ToggleFullScreen();
+    // Full screen without a window manager: the window itself, without its border, over the whole display.
+    void CoverDisplay();
+    void LeaveCoveredDisplay();
     void NotePlace();
     void RestorePlace();
     void SavePlace() const;
@@ -76,6 +79,9 @@ private:
     struct Place {
         int x = 0, y = 0, w = 0, h = 0;
     } _place;
+    bool _coversDisplay = false;
+    // Maximised only once shown: a window manager takes the size at which a window is first shown as its normal one.
+    bool _maximiseWhenShown = false;
 };
 
 }  // namespace yumbo

@@ -19,7 +19,7 @@ TEST_F(InviteTest, AFriendsCodePaysFiftyCoinsOnce) {
     const uint32_t coins = Player().CoinCount();
     Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
     for (const auto& [code, notice] :
-         {std::pair{"BOT00001 ", "EnterTheCorrectCode"}, {"ZZZZZZZZ", "ThisCodeDoesNotExist"}}) {
+         {std::pair{"BOT0001", "EnterTheCorrectCode"}, {"ZZZZZZZZ", "ThisCodeDoesNotExist"}}) {
         Redeem(code);
         WaitForText(Localized(notice));
     }
