@@ -41,7 +41,8 @@ public:
 
     // Steps and shows the world until it asks to quit, the window is closed, or SIGINT or SIGTERM arrives; then sends
     // the quit notice. While the window is minimised or hidden the world is paused and the process sleeps. F11 and
-    // Alt+Enter switch full screen on and off. The window opens where it was when the game last quit. Throws when the
+    // Alt+Enter switch full screen on and off, also where no window manager runs. The window opens where it was when
+    // the game last quit, maximised if it was, and un-maximising it brings back the size it had before. Throws when the
     // baked art is missing. `onFrameShown` is called after each frame has reached the display.
     void Run(World& world, const std::function<void()>& onFrameShown = {});
 

@@ -29,6 +29,9 @@ void WidgetSystem::GiveKeyboardToFieldsComingInReach() {
     std::erase_if(_awaited,
                   [](const Awaited& awaited) { return !awaited.field || !awaited.field->IsActiveAndEnabled(); });
     if (_awaited.empty()) return;
+    // While a field holds the keyboard no other can take it, so going out of reach and back matters only once it is
+    // free again; until then the look, which walks every widget, is spared.
+    if (_focus && std::ranges::all_of(_awaited, &Awaited::inReach)) return;
     const std::vector<TextField*> inReach = FieldsInReach();
     bool given = false;
     for (TextField* field : inReach) {
