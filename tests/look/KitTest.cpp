@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/PressRuns.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "look/ClickSound.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Right to left, it stands in for shaping with brackets and for local digits with letters.
 struct TwoLanguages final : Object, Localizer {
@@ -128,14 +130,45 @@ TEST_F(KitTest, AButtonThatSpendsTakesNoTapUntilItsPopupHasComeIn) {
             const Vec2 point = PointOf(face->GetNode());
             TapAt(point);
             EXPECT_EQ(face->GetSprite().Name(), "ui/button_green") << slideSeconds;
-            // Nor does a press that began too early count once the popup is in.
+            // Nor does a press that began too early count once the popup is in, nor a tap before the player pauses.
             Point(RawInput::Type::PointerDown, point);
             RunFor(arrived - stillComing);
             Point(RawInput::Type::PointerUp, point);
+            EXPECT_THAT(Reachable(), ElementsAre("S/Close")) << slideSeconds;
+            RunFor(ui::PressRuns::kPause);
             Tap("S/Buy");
         }
         Tap("S/Close");
         EXPECT_THAT(notes, ElementsAre("buy", "buy", "close")) << slideSeconds;
+        Destroy(screen.GetNode());
+        RunFrames();
+    }
+}
+
+// Quick taps that began while a button that spends came in make one run with those that follow, however long it goes
+// on, and buy nothing. Once the pointer has stayed up for a pause, a tap buys at once.
+TEST_F(KitTest, QuickTapsFromBeforeAButtonThatSpendsCameInBuyOnlyAfterAPause) {
+    struct Case {
+        double up;  // seconds between a tap and the next
+        bool buys;
+    };
+    for (const auto [up, buys] : {Case{0.1, false}, {0.45, false}, {ui::PressRuns::kPause, true}}) {
+        notes.clear();
+        Component& screen = NewScreen("S");
+        Ref<ui::Image> face;
+        Popup(screen, {}, Space(100), Button(Primary, "Buy", Note("buy")).Spends().Into(face));
+        for (double tapped = 0; tapped < 3; tapped += up) {
+            TapAt(PointOf(face->GetNode()));
+            RunFor(up);
+        }
+        EXPECT_EQ(notes.size() > 3, buys) << up;
+        if (!buys) {
+            EXPECT_THAT(notes, IsEmpty()) << up;
+            EXPECT_THAT(Reachable(), IsEmpty()) << up;
+            RunFor(ui::PressRuns::kPause - up);
+            Tap("S/Buy");
+            EXPECT_THAT(notes, ElementsAre("buy")) << up;
+        }
         Destroy(screen.GetNode());
         RunFrames();
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "online/api/AccountRecords.h"
+#include "standins/RawHttp.h"
 #include "standins/ServerTest.h"
 #include "standins/server/net/Seats.h"
 #include "standins/server/rules/Guesses.h"
@@ -60,8 +61,8 @@ class ServerCrowdTest : public ServerTest {
 protected:
     static std::string EmailOf(int number) { return fmt::format("player{}@example.org", number); }
 
-    static int Register(const Peer& peer, const std::string& email) {
-        return peer
+    int Register(const Peer& peer, const std::string& email, const std::string& from = "127.0.0.1") const {
+        return RawHttp(from, server->Port())
             .Post("Authenticate/Signin/1.0/device/" + peer.token,
                   ToJsonText(PlayerSigninData{peer.id, kPassword, "", email}))
             .status;
@@ -70,6 +71,12 @@ protected:
     // As the game does at start, with no session.
     int LogIn(const std::string& email, const std::string& password) const {
         return asker.Get("Authenticate/LoginAuthentication/1.0/" + email, {{"Pass", password}}).status;
+    }
+    // The same from another machine.
+    int LogInFrom(const std::string& address, const std::string& email, const std::string& password) const {
+        return RawHttp(address, server->Port())
+            .Get("Authenticate/LoginAuthentication/1.0/" + email, {{"Pass", password}})
+            .status;
     }
 
     // How long the server takes to answer an ordinary request.
@@ -100,13 +107,14 @@ TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
     std::deque<Peer> newcomers;
     for (int newcomer = 0; newcomer < 20; ++newcomer) newcomers.emplace_back(*server, fmt::format("New{}", newcomer));
 
-    // Each is a password to hash or to check, some 60 ms of work.
+    // Each is a password to hash or to check, some 60 ms of work. The newcomers are each on a machine of their own.
     std::vector<int> statuses(newcomers.size() + Guesses::kFreeForAddress);
     std::vector<std::jthread> clients;
     for (std::size_t client = 0; client < statuses.size(); ++client) {
         clients.emplace_back([&, client] {
             statuses[client] = client < newcomers.size()
-                                   ? Register(newcomers[client], EmailOf(100 + static_cast<int>(client)))
+                                   ? Register(newcomers[client], EmailOf(100 + static_cast<int>(client)),
+                                              fmt::format("127.0.0.{}", 10 + client))
                                    : LogIn(EmailOf(static_cast<int>(client % kAccounts)), "wrong1");
         });
     }
@@ -145,6 +153,113 @@ TEST_F(ServerCrowdTest, RepeatedWrongPasswordsAreSlowedForTheAccountAndForTheAdd
     EXPECT_EQ(LogIn(EmailOf(5), kPassword), 429);
     Skip(1);
     EXPECT_EQ(LogIn(EmailOf(5), kPassword), 200);
+}
+
+TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
+    for (int account = 0; account < 5; ++account) {
+        ASSERT_EQ(Register(Peer(*server, fmt::format("Player{}", account)), EmailOf(account)), 200);
+    }
+    const std::string guesser = "127.0.0.2";
+    const std::string owner = "127.0.0.3";
+    for (int guess = 0; guess < Guesses::kFreeForAccount; ++guess) {
+        EXPECT_EQ(LogInFrom(guesser, EmailOf(0), "wrong1"), 401);
+    }
+    EXPECT_EQ(LogInFrom(guesser, EmailOf(0), kPassword), 429);
+    EXPECT_EQ(LogInFrom(owner, EmailOf(0), kPassword), 200);
+    EXPECT_EQ(LogIn(EmailOf(0), kPassword), 200);
+
+    // A guess every quarter of a second for two minutes, most of them answered 429, and the owner logs in throughout.
+    int ownersTries = 0;
+    int ownersWays = 0;
+    for (int step = 0; step < 480; ++step) {
+        EXPECT_THAT(LogInFrom(guesser, EmailOf(0), "wrong1"), AnyOf(401, 429)) << step;
+        if (step % 40 == 0) {
+            ++ownersTries;
+            ownersWays += LogInFrom(owner, EmailOf(0), kPassword) == 200 ? 1 : 0;
+        }
+        Skip(0.25);
+    }
+    EXPECT_EQ(ownersWays, ownersTries);
+    EXPECT_EQ(LogInFrom(guesser, EmailOf(0), kPassword), 429);
+
+    // An address that guesses at many accounts is slowed for all of them, and only it.
+    Skip(3600);
+    for (int guess = 0; guess < Guesses::kFreeForAddress; ++guess) {
+        EXPECT_EQ(LogInFrom(guesser, EmailOf(1 + guess % 4), "wrong1"), 401) << guess;
+    }
+    EXPECT_EQ(LogInFrom(guesser, EmailOf(0), kPassword), 429);
+    EXPECT_EQ(LogInFrom(owner, EmailOf(1), kPassword), 200);
+}
+
+TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {
+    ASSERT_EQ(Register(Peer(*server, "Bob"), EmailOf(0)), 200);
+    const Peer ann(*server, "Ann");
+    std::vector<int> statuses(64);
+    Clock::duration logInTime{};
+    {
+        std::vector<std::jthread> clients;
+        for (std::size_t client = 0; client < statuses.size(); ++client) {
+            clients.emplace_back([&, client] {
+                statuses[client] = Register(ann, EmailOf(100 + static_cast<int>(client)), "127.0.0.2");
+            });
+        }
+        std::this_thread::sleep_for(50ms);
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
+        logInTime = Clock::now() - start;
+    }
+    EXPECT_EQ(std::ranges::count(statuses, 200), 1);
+    EXPECT_EQ(std::ranges::count(statuses, 429), 63);
+    EXPECT_LT(logInTime, 1s);
+
+    // Sign-ups count against their address, whether they are right or not.
+    std::deque<Peer> newcomers;
+    for (int newcomer = 0; newcomer <= Guesses::kFreeSignUpsForAddress + 1; ++newcomer) {
+        newcomers.emplace_back(*server, fmt::format("New{}", newcomer));
+    }
+    for (int newcomer = 0; newcomer < Guesses::kFreeSignUpsForAddress; ++newcomer) {
+        EXPECT_EQ(Register(newcomers[newcomer], EmailOf(200 + newcomer), "127.0.0.4"), 200) << newcomer;
+    }
+    EXPECT_EQ(Register(newcomers.end()[-2], EmailOf(300), "127.0.0.4"), 429);
+    EXPECT_EQ(Register(newcomers.back(), EmailOf(301), "127.0.0.5"), 200);
+    Skip(1);
+    EXPECT_EQ(Register(newcomers.end()[-2], EmailOf(300), "127.0.0.4"), 200);
+
+    // Many accounts at once from one address: one is hashed at a time, the others are asked to come back.
+    std::deque<Peer> crowd;
+    for (int member = 0; member < 16; ++member) crowd.emplace_back(*server, fmt::format("Crowd{}", member));
+    std::vector<int> crowdStatuses(crowd.size());
+    {
+        std::vector<std::jthread> clients;
+        for (std::size_t member = 0; member < crowd.size(); ++member) {
+            clients.emplace_back([&, member] {
+                crowdStatuses[member] = Register(crowd[member], EmailOf(400 + static_cast<int>(member)), "127.0.0.6");
+            });
+        }
+    }
+    EXPECT_GE(std::ranges::count(crowdStatuses, 200), 1);
+    EXPECT_LT(std::ranges::count(crowdStatuses, 200), Guesses::kFreeSignUpsForAddress);
+    EXPECT_EQ(std::ranges::count(crowdStatuses, 200) + std::ranges::count(crowdStatuses, 429), crowd.size());
+}
+
+TEST_F(ServerCrowdTest, AnIpv6ClientIsServedAndSlowedAsAnyOther) {
+    options.listen.host = "::1";
+    RestartServer();
+    const RawHttp client("::1", "::1", server->Port());
+    const auto cookie =
+        FromJsonText<AuthenticationResult>(client.Get("Authenticate/AutheticateDevice/1.0/Ann/None").body).playerCookie;
+    ASSERT_EQ(client
+                  .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
+                        ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", EmailOf(0)}))
+                  .status,
+              200);
+    const auto logIn = [&](const std::string& password) {
+        return client.Get("Authenticate/LoginAuthentication/1.0/" + EmailOf(0), {{"Pass", password}}).status;
+    };
+    for (int guess = 0; guess < Guesses::kFreeForAccount; ++guess) EXPECT_EQ(logIn("wrong1"), 401);
+    EXPECT_EQ(logIn(kPassword), 429);
+    Skip(1);
+    EXPECT_EQ(logIn(kPassword), 200);
 }
 
 TEST_F(ServerCrowdTest, HalfSentRequestsAndRefusedChannelsLeaveRoomForOthers) {

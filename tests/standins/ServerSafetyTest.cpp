@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "online/api/AccountRecords.h"
 #include "online/api/ChatRecords.h"
+#include "standins/RawHttp.h"
 #include "standins/ServerTest.h"
 #include "standins/server/api/Router.h"
 #include "standins/server/store/Database.h"
@@ -186,7 +187,7 @@ TEST_F(ServerSafetyTest, AnAccountTravelsByCredentialAndNoSecretIsStored) {
 
     EXPECT_EQ(ann.Get("Authenticate/Logout/{me}/ann%40example.org", {{"Pass", credential}}).status, 200);
     EXPECT_EQ(storedLogin(credential), 401);
-    EXPECT_EQ(storedLogin(login.playerCookie.playerPassword), 200);
+    EXPECT_EQ(storedLogin(login.playerCookie.playerPassword), 401);
     EXPECT_EQ(ann.Join(kOpenSampleTeam), 401);
     EXPECT_NE(Peer(*server, "Ann").id, ann.id);
 
@@ -216,6 +217,56 @@ TEST_F(ServerSafetyTest, LoggingOutEndsEverySessionOfThePlayer) {
     EXPECT_EQ(elsewhere.Hear(), "closed 401");
     EXPECT_EQ(elsewhere.Get("Team/CheckTeamState/{me}").status, 401);
     EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 401);
+}
+
+// Each device that has logged in keeps a credential of its own in place of the password.
+TEST_F(ServerSafetyTest, LoggingOutEndsThePasswordLogInEverywhereAndACredentialEndsUnused) {
+    const std::string password = "hunter22";
+    const Peer ann(*server, "Ann");
+    const std::string first = ann.Post("Authenticate/Signin/1.0/device/" + ann.token,
+                                       ToJsonText(PlayerSigninData{ann.id, password, "", "ann@example.org"}))
+                                  .body;
+    const RawHttp phone("127.0.0.2", server->Port());
+    const RawHttp tablet("127.0.0.3", server->Port());
+    const auto logIn = [](const RawHttp& device, const std::string& pass) {
+        return device.Get("Authenticate/LoginAuthentication/1.0/ann%40example.org", {{"Pass", pass}});
+    };
+    const auto cookieOf = [](const RawAnswer& answer) {
+        return FromJsonText<AuthenticationResult>(answer.body).playerCookie;
+    };
+
+    const PlayerCookie phones = cookieOf(logIn(phone, password));
+    EXPECT_EQ(logIn(phone, phones.playerPassword).status, 200);
+    const PlayerCookie tablets = cookieOf(logIn(tablet, first));
+    EXPECT_EQ(tablet
+                  .Get(fmt::format("Authenticate/Logout/1.0/{}/{}/ann%40example.org", tablets.sessionToken, ann.id),
+                       {{"Pass", first}})
+                  .status,
+              200);
+    // Sent again and again, an ended credential is no guess that could slow the owner.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        for (const std::string& kept : {first, phones.playerPassword}) {
+            EXPECT_EQ(logIn(phone, kept).status, 401);
+            EXPECT_EQ(logIn(tablet, kept).status, 401);
+        }
+    }
+
+    // The game's form logs in again by password, with the session that the log-out ended.
+    EXPECT_EQ(tablet
+                  .Post("Authenticate/Login/1.0/" + tablets.sessionToken,
+                        ToJsonText(PlayerLoginData{ann.id, "ann@example.org"}), {{"Pass", password}})
+                  .status,
+              200);
+    const RawAnswer again = logIn(phone, password);
+    ASSERT_EQ(again.status, 200);
+    const std::string kept = cookieOf(again).playerPassword;
+    for (const double days : {29, 29}) {
+        Skip(days * 86'400.0);
+        EXPECT_EQ(logIn(phone, kept).status, 200) << days;
+    }
+    Skip(31 * 86'400.0);
+    EXPECT_EQ(logIn(phone, kept).status, 401);
+    EXPECT_EQ(logIn(phone, password).status, 200);
 }
 
 TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {

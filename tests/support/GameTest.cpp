@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,21 +34,37 @@ bool GameTest::Shows(const std::string& fragment) {
                                [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
 }
 
-int GameTest::TapWhileComingIn(const std::string& widget) {
-    constexpr int kMostTaps = 120;
+Node& GameTest::OnScreenCanvas(const std::string& widget) {
     const auto slash = widget.find('/');
     Node* screen = Node::FindWithTag("ScreenCanvas")->Find(widget.substr(0, slash));
     Node* button = screen ? screen->FindDeep(widget.substr(slash + 1)) : nullptr;
     if (!button) throw DriveError("No " + widget + " is on the screen canvas");
+    return *button;
+}
+
+void GameTest::TapTheMiddleOf(Node& node) {
+    const Vec2 point = Camera::MainWorldToScreen().Apply(ui::RectOf(node).WorldCenter());
+    game->TapAt({point.x, Device::ScreenSize().y - point.y});
+}
+
+int GameTest::TapWhileComingIn(const std::string& widget) {
+    constexpr int kMostTaps = 120;
+    Node& button = OnScreenCanvas(widget);
+    const auto& control = button.Require<ui::Control>();
     int taps = 0;
-    for (; taps < kMostTaps && !game->CanTap(widget); ++taps) {
-        const Vec2 point = Camera::MainWorldToScreen().Apply(ui::RectOf(*button).WorldCenter());
-        game->TapAt({point.x, Device::ScreenSize().y - point.y});
-    }
-    const Rect live = ui::RectOf(*button).WorldRect();
+    for (; taps < kMostTaps && control.IsHeldBack(); ++taps) TapTheMiddleOf(button);
+    const Rect live = ui::RectOf(button).WorldRect();
     game->Frame();
-    if (ui::RectOf(*button).WorldRect() != live) ADD_FAILURE() << widget << " takes taps before it stands still";
+    if (ui::RectOf(button).WorldRect() != live) ADD_FAILURE() << widget << " takes taps before it stands still";
     return taps;
+}
+
+void GameTest::TapAtAQuickPace(const std::string& widget, double seconds) {
+    Node& button = OnScreenCanvas(widget);
+    for (double tapped = 0; tapped < seconds; tapped += kQuickTaps) {
+        TapTheMiddleOf(button);
+        game->Wait(kQuickTaps - 2 * VirtualClock::kFrame);
+    }
 }
 
 }  // namespace yumbo

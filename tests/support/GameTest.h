@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "drive/Driver.h"
+#include "engine/scene/Node.h"
 #include "support/LogCheckedTest.h"
 
 namespace yumbo {
@@ -23,11 +24,20 @@ protected:
     std::string TopScreen() const;
     // Whether a label on the screen holds this text.
     static bool Shows(const std::string& fragment);
-    // Taps the widget, "<Screen>/<Name>" on the screen canvas, wherever it is, for as long as it takes no taps, and
-    // gives the number of taps. It fails the test if the widget takes taps before it has come to rest.
+    // Taps the widget, "<Screen>/<Name>" on the screen canvas, wherever it is, for as long as it is held back while its
+    // screen comes in, and gives the number of taps. It fails the test if the widget takes taps before it has come to
+    // rest.
     int TapWhileComingIn(const std::string& widget);
+    // Taps it so, a tap every kQuickTaps seconds, as long as that.
+    void TapAtAQuickPace(const std::string& widget, double seconds);
+    // The time between the taps of a quick player, in seconds.
+    static constexpr double kQuickTaps = 0.18;
 
     std::optional<Driver> game;
+
+private:
+    static Node& OnScreenCanvas(const std::string& widget);
+    void TapTheMiddleOf(Node& node);
 };
 
 }  // namespace yumbo

@@ -67,8 +67,8 @@ public:
     void Frame();
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, const std::string& what, double timeoutSeconds = 120);
-    // In a level, runs until the board is at rest and takes input, or a screen or tutorial waits for a tap; elsewhere,
-    // until something can be tapped.
+    // In a level, runs until the board is at rest and a tap on any cell would reach it, or a screen, the options panel
+    // or a tutorial waits for a tap; elsewhere, until something can be tapped.
     void Settle();
     // Waits for the server's first answers, and backs out of whatever opens by itself, until the home page stays clear.
     void ReachHome();

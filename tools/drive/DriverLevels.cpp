@@ -7,13 +7,17 @@
 #include "board/grid/GridManager.h"
 #include "drive/Driver.h"
 #include "drive/MovePlanner.h"
+#include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Collider.h"
 #include "engine/scene/Assets.h"
+#include "engine/ui/HitMap.h"
 #include "engine/ui/Inspect.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IGameHUD.h"
 #include "gameflow/api/IVantoGameManager.h"
+#include "gameflow/hud/GameHUD.h"
 #include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
@@ -29,17 +33,35 @@ constexpr double kSecondsToSignIn = 4;
 
 std::string LevelName(int level) { return fmt::format("Level{}", level); }
 
+// Whether a tap on each cell of the board would reach the board, rather than a widget over it, such as the shade of a
+// panel or popup that is fading out.
+bool CellsAreUncovered() {
+    const ui::HitMap hits;
+    for (GridIndex at : PLAY_CELLS) {
+        const ICellController& cell = Service<IGridManager>().GetCell(at);
+        if (!cell.IsUseable()) continue;
+        const Vec2 point = Camera::WorldToPointer(cell.Position());
+        const Node* hit = hits.NodeAt({point.x, Device::ScreenSize().y - point.y});
+        if (!hit || !hit->Get<Collider>()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+// A tutorial covers the board and takes the taps on it itself.
 bool Driver::BoardTakesInput() const {
     return IsInLevel() && !Service<IGameHUD>().IsInputLock() && !Screens().IsAnyScreenOpen() &&
-           !Service<ILevelManager>().IsGameplayEnd() && dynamic_cast<GridManager&>(Service<IGridManager>()).IsAtRest();
+           !Service<ILevelManager>().IsGameplayEnd() &&
+           dynamic_cast<GridManager&>(Service<IGridManager>()).IsAtRest() &&
+           (IsTutorialRunning() || CellsAreUncovered());
 }
 
 bool Driver::WaitsForTap(const std::vector<std::string>& buttons) const {
     if (Service<IVantoGameManager>().GameState() == EGameState::Loading) return false;
     if (IsInLevel() && !Screens().IsAnyScreenOpen() && !IsTutorialRunning()) {
-        return std::ranges::find(buttons, kCancelColorChoice) != buttons.end();
+        return std::ranges::find(buttons, kCancelColorChoice) != buttons.end() ||
+               dynamic_cast<GameHUD&>(Service<IGameHUD>()).IsOptionPanelOpen();
     }
     return !buttons.empty();
 }

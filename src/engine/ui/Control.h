@@ -2,6 +2,8 @@
 // interactable; at a scale of zero it cannot be hit.
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Signal.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
@@ -12,11 +14,13 @@ class Control : public Component, public PointerHandler {
 public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    // A control that is held back takes no tap, nor one that began while it was, but keeps its look: as one does that
-    // waits for a motion to end.
-    void SetHeldBack(bool held) { _heldBack = held; }
+    // A control that is held back takes no tap, nor one that began while it was, nor any press of a run of quick
+    // presses that began while it was (PressRuns), but keeps its look: as one does that waits for a motion to end.
+    void SetHeldBack(bool held);
     bool IsHeldBack() const { return _heldBack; }
-    bool TakesTaps() const { return _interactable && !_heldBack; }
+    // Whether a press made now would carry on a run that began while it was held back.
+    bool WaitsForAPause() const;
+    bool TakesTaps() const { return _interactable && !_heldBack && !WaitsForAPause(); }
     bool IsPressed() const { return _pressed; }
 
     // Raised when it is pressed or let go, and when it becomes or ceases to be interactable.
@@ -40,6 +44,8 @@ private:
     Signal<> _tapped;
     bool _interactable = true;
     bool _heldBack = false;
+    // The world's unscaled time when it was last held back.
+    double _heldAt = -std::numeric_limits<double>::infinity();
     bool _pressedWhileHeld = false;
     bool _pressed = false;
 };

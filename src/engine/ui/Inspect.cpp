@@ -131,7 +131,7 @@ std::vector<TextField*> FieldsInReach() {
 bool IsAnyHeldBack() {
     return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
         const auto* control = sighting.node->Get<Control>();
-        return control && control->IsHeldBack();
+        return control && (control->IsHeldBack() || control->WaitsForAPause());
     });
 }
 

@@ -27,7 +27,8 @@ std::optional<ReachableWidget> FindReachable(std::string_view name);
 // The enabled text fields among them, in the order that Tab goes through them.
 std::vector<TextField*> FieldsInReach();
 
-// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in.
+// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in, or one that
+// waits for the player to pause a run of quick taps that began before then.
 bool IsAnyHeldBack();
 
 // The texts of the labels on the screen, covered or not, without their markup.

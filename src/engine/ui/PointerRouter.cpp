@@ -3,6 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Time.h"
 #include "engine/ui/HitMap.h"
+#include "engine/ui/PressRuns.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/WidgetSystem.h"
 
@@ -21,6 +22,7 @@ void PointerRouter::Handle(const RawInput& input) {
     switch (input.type) {
         case RawInput::Type::PointerDown:
             Cancel();
+            Local<PressRuns>().Down(Time::UnscaledNow());
             _event = {.position = position, .pressPosition = position};
             return Press();
         case RawInput::Type::PointerMove:
@@ -30,7 +32,9 @@ void PointerRouter::Handle(const RawInput& input) {
                 _event.position = position;
                 Move();
             }
-            if (input.type == RawInput::Type::PointerUp) Release();
+            if (input.type != RawInput::Type::PointerUp) return;
+            Release();
+            Local<PressRuns>().Up(Time::UnscaledNow());
             return;
         case RawInput::Type::PasteClick:
             if (Node* hit = NearestWith<PointerHandler>(HitMap().NodeAt(position))) {

@@ -71,6 +71,8 @@ void GameHUD::CollectObjctive(int index, int count) {
 
 bool GameHUD::IsInputLock() const { return _mainCanvasManagement->IsLockInputScreen(); }
 
+bool GameHUD::IsOptionPanelOpen() const { return _footerBar->IsOptionPanelOpen(); }
+
 void GameHUD::SetUnlockInput() {
     if (--_inputLockLayer <= 0) ResetInputLock();
 }

@@ -42,6 +42,9 @@ public:
     Vec2 GetPowerUpArrowPosition(EPowerUpType type) const override;
     void DisablePowerUpHilight() override;
 
+    // From the tap that opens the options panel until the one that folds it away.
+    bool IsOptionPanelOpen() const;
+
 private:
     friend void BuildGameHUD(Node& node);
 

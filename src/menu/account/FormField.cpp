@@ -37,8 +37,8 @@ void FormField::SetRefused(bool refused) {
     GetNode().Require<ui::Image>().SetColor(refused ? kRefusedPaper : Color{});
 }
 
-void FormField::Clear() {
-    Field().SetText("");
+void FormField::Fill(std::string_view text) {
+    Field().SetText(text);
     SetRefused(false);
 }
 

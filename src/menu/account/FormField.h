@@ -20,7 +20,9 @@ public:
     std::string Text() const { return Field().Text(); }
     void SetRefused(bool refused);
     // Empties it and takes the mark away.
-    void Clear();
+    void Clear() { Fill(""); }
+    // In place of what it holds, without the mark.
+    void Fill(std::string_view text);
 
 private:
     ui::TextField& Field() const;

@@ -10,6 +10,7 @@
 #include "menu/dialogs/ShowMessage.h"
 #include "menu/home/RequireServer.h"
 #include "online/api/IOnlineService.h"
+#include "player/api/IPlayerProfile.h"
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
@@ -17,8 +18,8 @@ namespace yumbo {
 Task<> LoginScreen::OnEnter() {
     AskForAuthentication();
     // Coming back from the busy overlay or a notice over it, the player mends what was refused: only the password
-    // goes.
-    if (!IsOpen()) _email->Clear();
+    // goes. An account whose credential the server has refused keeps its address in the form.
+    if (!IsOpen()) _email->Fill(Service<IPlayerProfile>().Email());
     _password->Clear();
     _isTryToLogin = false;
     return FUIElement::OnEnter();
@@ -41,7 +42,10 @@ bool LoginScreen::IsInputDataValid() {
 }
 
 void LoginScreen::OnLoginButtonClick() {
-    if (!IsInputDataValid() || !RequireServer() || std::exchange(_isTryToLogin, true)) return;
+    // A player whose credential was refused has no session left: the password is what authenticates them.
+    const IPlayerProfile& profile = Service<IPlayerProfile>();
+    const bool isPasswordAsked = !profile.Email().empty() && !profile.HasLoginInfo();
+    if (!IsInputDataValid() || (!isPasswordAsked && !RequireServer()) || std::exchange(_isTryToLogin, true)) return;
     Screens().ShowAsync(IWaitScreen::ScreenName);
     Service<IOnlineService>().TryToLoginPlayer(_email->Text(), _password->Text(),
                                                Bind(this, &LoginScreen::OnLogInSuccess),

@@ -36,6 +36,12 @@ void FOnlineService::Authenticate(Awaited<AuthenticationResult> onSuccess, Await
     if (!_playerProfile) return Log::Error(" Can not authenticate player because player profile is null");
     const bool isStoredLogin = _playerProfile->HasLoginInfo();
     if (!isStoredLogin && _isAuthenticated) return;
+    // An address without its credential is an account whose credential the server has ended: only the password leads
+    // back to it, and a device authentication would start a new player in its place.
+    if (!isStoredLogin && !_playerProfile->Email().empty()) {
+        onFaild(HttpStatusCode::Unauthorized);
+        return;
+    }
 
     Task<RequestResult> request =
         isStoredLogin

@@ -134,6 +134,8 @@ public:
     virtual void SetNikeName(const std::string& playerName, int flag) = 0;
     virtual void SetPlayerAuthentication(int64_t id, const std::string& sessionKey) = 0;
     virtual void CleanPlayerCookie() = 0;
+    // After the server has refused the credential: the address stays, so that only the password need be given again.
+    virtual void ForgetCredential() = 0;
 
     // The server's copy
     virtual void SetRemoteGameData(const PlayerServerData& remoteGameData) = 0;

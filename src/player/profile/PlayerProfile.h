@@ -112,6 +112,7 @@ public:
     void SetNikeName(const std::string& playerName, int flag) override;
     void SetPlayerAuthentication(int64_t id, const std::string& sessionKey) override;
     void CleanPlayerCookie() override;
+    void ForgetCredential() override { SetUserAuthentication(Email(), ""); }
 
     void SetRemoteGameData(const PlayerServerData& remoteGameData) override;
     PlayerGameDataV2& NormalizedGameData() override;

@@ -107,6 +107,8 @@ Task<> FRefreshProgress::OnSyncSuccess(PlayerServerData serverData) {
 }
 
 void FRefreshProgress::OnSynceFailed(HttpStatusCode status) {
+    // The session has ended, here or on another device: the next tick authenticates again.
+    if (status == HttpStatusCode::Unauthorized) _onlineService->ResetAuthentication();
     _syncFailure = status;
     _nextSyncTime = DateTime::UtcNow().AddSeconds(kSecondsAfterFailedUpload);
     _isSyncingGameData = false;

@@ -66,6 +66,7 @@ private:
     Task<> AuthenticationDone(PlayerServerData serverData, int groupId, std::string zoneId, std::string name);
     Task<> MergeWithServer(PlayerServerData serverData, std::string name);
     Task<> OnAuthenticationFailed(HttpStatusCode status);
+    void AskForPassword();
     void CheckReferral();
     void TryGetReferalCodeAgian(HttpStatusCode status);
 
@@ -84,7 +85,8 @@ private:
     bool _isApplyingServerCopy = false;
     float _elapsedTime = 0;  // seconds counted toward the next attempt
     float _interval = 2.5f;
-    bool _wasLastCopyInvalid = false;  // only the first of a run of unusable answers is asked again at once
+    bool _wasLastCopyInvalid = false;   // only the first of a run of unusable answers is asked again at once
+    bool _hasAskedForPassword = false;  // in this run, since the credential was refused
 
     bool _isSyncingGameData = false;
     bool _isGameDataSynced = false;

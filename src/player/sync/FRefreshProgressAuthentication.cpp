@@ -25,6 +25,7 @@ constexpr float kInvalidCopyRetryDelay = 0.2f;
 constexpr float kBadRequestPenalty = 4;
 constexpr double kReferralRetryDelay = 6;
 constexpr double kQuitDelay = 0.25;
+constexpr const char* kLoginScreen = "LoginScreen";
 
 // The server charges for a new name or flag. A device that shows the old ones has missed the change, and its price.
 bool HasMissedNameChange(const IPlayerProfile& profile, const std::string& name, int flagId) {
@@ -120,6 +121,7 @@ Task<> FRefreshProgress::OnAuthenticationFailed(HttpStatusCode status) {
     }
 
     Events().BroadcastEvent(ETypeEvent::OnPlayerAuthenticationFailed, status);
+    if (status == HttpStatusCode::Unauthorized) AskForPassword();
     switch (status) {
         case HttpStatusCode::ResetContent: ShowForceUpdateScreen(); break;
         case HttpStatusCode::BadRequest:
@@ -129,6 +131,18 @@ Task<> FRefreshProgress::OnAuthenticationFailed(HttpStatusCode status) {
         case HttpStatusCode::ServiceUnavailable: break;
         default: Log::Warning("Authentication Failed status : {}", StatusName(status));
     }
+}
+
+// The server has refused the credential that stood in place of the password: the player logged out on another device,
+// or left this one unused too long. The account and the progress stay on the device until the player logs in again,
+// and the game asks for the password once in each run, on the home screen.
+void FRefreshProgress::AskForPassword() {
+    if (_playerProfile->Email().empty()) return;
+    if (_playerProfile->HasLoginInfo()) _playerProfile->ForgetCredential();
+    if (_hasAskedForPassword || _gameManager->GameState() != EGameState::Home || Screens().IsScreenInList(kLoginScreen))
+        return;
+    _hasAskedForPassword = true;
+    Screens().ShowAsync(kLoginScreen);
 }
 
 Task<> FRefreshProgress::ShowForceUpdateScreen() {

@@ -14,6 +14,7 @@
 #include "player/api/IPlayerProfile.h"
 #include "player/api/PlayerGameDataV2.h"
 #include "player/sync/FRefreshProgress.h"
+#include "player/sync/MergeRule.h"
 #include "services/api/IReferralManager.h"
 
 namespace yumbo {
@@ -24,9 +25,28 @@ constexpr float kOverlaySeconds = 1;
 constexpr double kSecondsBeforeNextUpload = 7;
 constexpr int kNoTestGroup = -1;
 
+// The progress in the device's copy; the team, flag and ban stay the server's.
+void TakeProgress(const PlayerGameDataV2& device, PlayerServerData& copy) {
+    copy.levelIndex = device.LevelIndex;
+    copy.leagueLevel = device.LeagueLevel;
+    copy.coinCount = device.CoinCount;
+    copy.earnStarts = device.EarnedStars;
+    copy.isBoostLock = device.BoostLockState;
+    copy.boostCounts = device.BoostCounts;
+    copy.isPowerUpLock = device.IsPowerUpLock;
+    copy.powerUpCounts = device.PowerUpCounts;
+}
+
 }  // namespace
 
 Task<> FRefreshProgress::PlayerLogin(PlayerServerData serverData) {
+    _hasAskedForPassword = false;
+    // The same account again, after its credential was refused: the progress that the device made meanwhile is kept
+    // if it is further on, and uploaded with the new session.
+    const bool isDeviceAhead =
+        serverData.playerId == _playerProfile->PlayerGameData().PlayerId &&
+        FindoutWhichGameDataIsNewer(_playerProfile->NormalizedGameData(), serverData) == NewerCopy::Device;
+    if (isDeviceAhead) TakeProgress(_playerProfile->NormalizedGameData(), serverData);
     // Wins that the last account never uploaded must not be credited to this one.
     if (serverData.playerId != _playerProfile->PlayerGameData().PlayerId) {
         _playerProfile->ClearPlayerGameMeta(std::numeric_limits<int>::max());
@@ -35,6 +55,10 @@ Task<> FRefreshProgress::PlayerLogin(PlayerServerData serverData) {
     _playerProfile->SetReferralCode("");
     _playerProfile->SetABTestTag(kNoTestGroup);
     co_await Refresh();
+    if (isDeviceAhead) {
+        _isGameDataSynced = false;
+        _nextSyncTime = DateTime::UtcNow();
+    }
     Service<IGameEventManager>().ClearProgressData();
     co_await Service<IGameEventManager>().SyncProgressData();
 }

@@ -1,7 +1,13 @@
 #include "LevelFlowTest.h"
+#include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
+#include "engine/core/Device.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/HitMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/PressRuns.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
 
@@ -38,6 +44,22 @@ protected:
         LoseAndGiveUp();
         TapAndSettle("TryAgainScreen/TryAgain");
         WaitForScreen("OutOfLivesGamePlayScreen");
+    }
+
+    // Taps the cells of the lowest three rows in turn, from the bottom left, at a quick player's pace, for so many
+    // seconds. Gives how many of the taps fell on "Play on".
+    int TapTheLowerRowsFor(double seconds) {
+        int onPlayOn = 0;
+        for (int tap = 0; tap * kQuickTaps < seconds; ++tap) {
+            const GridIndex cell{1 + tap % 5, 1 + tap / 5 % 3};
+            const Vec2 point = Camera::WorldToPointer(Service<IGridManager>().GetCell(cell).Position());
+            const Node* hit =
+                ui::NearestWith<ui::PointerHandler>(ui::HitMap().NodeAt({point.x, Device::ScreenSize().y - point.y}));
+            onPlayOn += hit && hit->Name() == "PlayOn";
+            game->TapCell(cell);
+            game->Wait(kQuickTaps - 2 * VirtualClock::kFrame);
+        }
+        return onPlayOn;
     }
 
     static int CountShown(const char* sprite) {
@@ -89,6 +111,25 @@ TEST_F(LossTest, TapsMeantForTheBoardBuyNothingWhilePlayOnComesIn) {
     TapAndSettle("OutOfMoveScreen/PlayOn");
     WaitForBoard();
     EXPECT_EQ(Profile().CoinCount(), 700);
+    EXPECT_EQ(Level().RemainMove(), 5);
+}
+
+// The same player goes on tapping long after "Play on" has come in under the taps, and buys nothing; once the player
+// has paused, one tap buys at once.
+TEST_F(LossTest, AQuickPlayerTappingOnPastTheLastMoveBuysOnlyAfterAPause) {
+    LaunchAt(kLevel, Board(1));
+    SetCoins(1000);
+    PlayFromMenu();
+    EXPECT_GT(TapTheLowerRowsFor(8), 5);
+    EXPECT_EQ(Profile().CoinCount(), 1000);
+    EXPECT_EQ(Level().RemainMove(), 0);
+    ASSERT_EQ(TopScreen(), "OutOfMoveScreen");
+
+    game->Wait(ui::PressRuns::kPause);
+    ASSERT_TRUE(game->CanTap("OutOfMoveScreen/PlayOn"));
+    game->Tap("OutOfMoveScreen/PlayOn");
+    WaitForBoard();
+    EXPECT_EQ(Profile().CoinCount(), 900);
     EXPECT_EQ(Level().RemainMove(), 5);
 }
 

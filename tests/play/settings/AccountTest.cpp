@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "SettingsFixture.h"
 #include "board/data/LevelText.h"
 #include "engine/core/Device.h"
@@ -5,6 +7,8 @@
 #include "engine/scene/Assets.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
+#include "online/api/AccountRecords.h"
+#include "online/transport/HttpClient.h"
 
 namespace yumbo {
 namespace {
@@ -50,6 +54,29 @@ protected:
         game->Tap("MessageYesNoScreen/Yes");
         WaitOutRefresh();
     }
+    // Another device gives the password, then logs out, which ends this device's credential and session as well.
+    static void LogOutElsewhere() {
+        const std::string server = Device::ServerAddress();
+        const auto cookie =
+            FromJsonText<AuthenticationResult>(
+                Exchange({server + "Authenticate/LoginAuthentication/1.0/ada%40example.org", {{"Pass", kPassword}}})
+                    .body)
+                .playerCookie;
+        const std::string logout =
+            fmt::format("Authenticate/Logout/1.0/{}/{}/ada%40example.org", cookie.sessionToken, cookie.playerId);
+        ASSERT_EQ(Exchange({server + logout, {{"Pass", kPassword}}}).status, 200);
+    }
+    void WinLevel(int level) {
+        Assets::Add("leveldata", fmt::format("Level{}", level),
+                    ParseLevel(kOneTapLevel, fmt::format("Level{}", level)));
+        Press("Play");
+        Press("Play");
+        game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
+        game->Settle();
+        ASSERT_TRUE(game->Bot().won);
+        TapAndSettle("LevelCompletedScreen/Continue");
+        game->ReachHome();
+    }
 };
 
 TEST_F(AccountTest, ProgressLeavesWithALogoutAndReturnsWithALogin) {
@@ -79,6 +106,36 @@ TEST_F(AccountTest, ProgressLeavesWithALogoutAndReturnsWithALogin) {
     game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
     game->Settle();
     EXPECT_TRUE(game->Bot().won);
+}
+
+TEST_F(AccountTest, ACredentialEndedElsewhereAsksForThePasswordAndLosesNothing) {
+    Launch({.level = 40});
+    Register();
+    game->Wait(40);
+    const int64_t playerId = Profile().PlayerId();
+    LogOutElsewhere();
+
+    // Meanwhile, on this device: a level won while its session is refused, then a new start.
+    WinLevel(40);
+    EXPECT_EQ(Profile().GetCurrentLevel(), 41);
+    const uint32_t coins = Profile().CoinCount();
+    game->Restart();
+    WaitForScreen("LoginScreen");
+    game->Wait(1);
+    EXPECT_TRUE(Shows(kEmail));
+    EXPECT_EQ(Profile().GetCurrentLevel(), 41);
+    EXPECT_EQ(Profile().PlayerId(), playerId);
+
+    Fill("Password", kPassword);
+    game->Tap("LoginScreen/Login");
+    WaitOutRefresh();
+    EXPECT_TRUE(Profile().HasLoginInfo());
+    EXPECT_EQ(Profile().PlayerId(), playerId);
+    EXPECT_EQ(Profile().GetCurrentLevel(), 41);
+    EXPECT_EQ(Profile().CoinCount(), coins);
+    game->Wait(20);
+    EXPECT_EQ(ServerChoice::Controls().CopyOf(playerId).levelIndex, 41);
+    EXPECT_EQ(ServerChoice::Controls().CopyOf(playerId).coinCount, static_cast<int>(coins));
 }
 
 TEST_F(AccountTest, AWonLevelAppearsOnASecondDevice) {

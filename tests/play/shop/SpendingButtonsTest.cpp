@@ -1,8 +1,9 @@
-// Every button that spends coins waits until its popup has come in: taps on it while the popup moves buy nothing, and
-// once it stands still a tap buys as before.
+// Every button that spends coins waits until its popup has come in: taps on it while the popup moves buy nothing, nor
+// do the quick taps that go on from those, and once the player has paused a tap buys as before.
 #include <functional>
 
 #include "board/api/ILevelManager.h"
+#include "engine/ui/PressRuns.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/GameflowScreens.h"
@@ -76,8 +77,12 @@ TEST_F(SpendingButtonsTest, EachWaitsForItsPopupToComeIn) {
         const std::string screen = spender.button.substr(0, spender.button.find('/'));
 
         EXPECT_GT(TapWhileComingIn(spender.button), 3) << spender.button;
+        // However long the taps go on once it has come in, they are one run.
+        TapAtAQuickPace(spender.button, 4);
         EXPECT_EQ(Profile().CoinCount(), kCoins) << spender.button;
         EXPECT_EQ(TopScreen(), screen) << spender.button;
+        game->Wait(ui::PressRuns::kPause);
+        EXPECT_TRUE(game->CanTap(spender.button)) << spender.button;
 
         spender.buy ? spender.buy() : TapAndSettle(spender.button);
         EXPECT_EQ(Profile().CoinCount(), kCoins - spender.price) << spender.button;

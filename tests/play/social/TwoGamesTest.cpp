@@ -76,6 +76,7 @@ public:
     }
 
     int Coins() { return Ask("state")["coins"]; }
+    int Level() { return Ask("state")["level"]; }
 
     void ReachHome() {
         while (!Ask("state")["screens"].empty()) {
@@ -182,6 +183,45 @@ TEST_F(TwoGamesTest, OneFoundsATeamAndTheOtherFindsItJoinsChatsAndGivesALife) {
     for (RemoteGame* game : {&robin, &sam}) game->WaitFor("texts", "1/5");
     robin.Tap({"MainMenu/LivesTab"});
     robin.WaitFor("texts", "sent you a life");
+}
+
+TEST_F(TwoGamesTest, AnAccountLogsOutAndInAgainByPasswordAndKeepsItsProgressAndItsTeam) {
+    RobinFoundsTeam(/*isClosed=*/false);
+    SamAsksToJoin();
+    const auto openAccount = [this] {
+        robin.Tap({"MainMenu/HomeTab", "MainMenu/Settings", "SettingMainMenuScreen/Account"});
+    };
+    openAccount();
+    robin.Tap({"LoginScreen/Register"});
+    robin.Write("RegisterationScreen/Email", "robin@example.org");
+    robin.Write("RegisterationScreen/Password", "marmalade7");
+    robin.Write("RegisterationScreen/RepeatPassword", "marmalade7");
+    robin.Tap({"RegisterationScreen/Register", "DialogScreen/Continue"});
+    robin.ReachHome();
+    const int coins = robin.Coins();
+    const int level = robin.Level();
+
+    openAccount();
+    robin.Tap({"MessageYesNoScreen/Yes"});
+    robin.Ask("wait 5");
+    robin.ReachHome();
+    EXPECT_EQ(robin.Level(), 1);
+
+    openAccount();
+    robin.Write("LoginScreen/Email", "robin@example.org");
+    robin.Write("LoginScreen/Password", "marmalade7");
+    robin.Tap({"LoginScreen/Login"});
+    robin.Ask("wait 5");
+    robin.ReachHome();
+    EXPECT_EQ(robin.Level(), level);
+    EXPECT_EQ(robin.Coins(), coins);
+
+    robin.Tap({"MainMenu/TeamTab", "TeamPage/Chat"});
+    robin.WaitFor("texts", "Online: 2 / 2");
+    robin.Write("TeamPage/ChatField", "Back again!");
+    robin.Ask("enter");
+    sam.Tap({"TeamPage/Chat"});
+    for (RemoteGame* game : {&robin, &sam}) game->WaitFor("texts", "Back again!");
 }
 
 TEST_F(TwoGamesTest, AnApplicantIsAcceptedRenamedAndRemoved) {

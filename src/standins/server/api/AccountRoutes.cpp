@@ -3,6 +3,8 @@
 // its place.
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "framework/utility/StringExtensions.h"
 #include "online/api/AccountRecords.h"
 #include "online/rest/Endpoints.h"
@@ -42,7 +44,9 @@ Player GetAccount(Realm& realm, const std::string& email) {
 std::string CheckPass(const Call& call, const Player& account) {
     Realm& realm = call.realm;
     const std::string pass = call.request.Header("pass");
-    if (players::OwnerOf(realm, SecretKind::Credential, pass) == account.id) return pass;
+    if (players::InUse(realm, SecretKind::Credential, pass) == account.id) return pass;
+    // One that has ended is refused as it is: a device that still sends it costs no hash, and slows nobody.
+    Require(players::OwnerOf(realm, SecretKind::Credential, pass) == 0, Status::Unauthorized);
 
     const std::string& address = call.request.peer;
     const std::string check = "check " + account.passwordHash + ' ' + pass;
@@ -87,30 +91,49 @@ Reply AuthenticateByEmail(Call& call) {
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
+// Whatever would be refused is refused before the password is hashed: a second sign-up for the player, the e-mail
+// address or the client's address while one is under way, and one more from a client address that has made many
+// lately. So a crowd of sign-ups from a few addresses keeps only a few hashes waiting.
 Reply Register(Call& call) {
+    Realm& realm = call.realm;
     // Unlike all other addresses, this one has the token in third place.
-    call.player = players::BySession(call.realm, call.Text(2));
+    call.player = players::BySession(realm, call.Text(2));
     const auto body = call.Body<PlayerSigninData>();
+    const std::string hashing = "hash " + body.password;
+    const std::string email = Email(body.email);
+    const std::vector<std::string> claims = {fmt::format("sign-up by {}", call.player.id), "sign-up of " + email,
+                                             "sign-up from " + call.request.peer};
+    const bool isHashed = realm.slow.IsDone(hashing);
+    if (isHashed) realm.claims.Release(claims);
+
     Require(body.password.size() >= kShortestPassword, Status::NotAcceptable);
-    Require(call.player.email.empty() && !FindAccount(call.realm, body.email), Status::AlreadyReported);
-    call.realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", Email(body.email),
-                      call.realm.slow.Result("hash " + body.password,
-                                             [password = body.password] { return secrets::HashPassword(password); }),
-                      call.player.id);
-    return TextReply(players::Issue(call.realm, SecretKind::Credential, call.player.id));
+    Require(call.player.email.empty() && !FindAccount(realm, email), Status::AlreadyReported);
+    if (!isHashed) {
+        Require(realm.signUps.MayTry(call.request.peer, realm.now), Status::TooManyRequests);
+        Require(realm.claims.Take(claims, realm.now), Status::TooManyRequests);
+        realm.signUps.CountTry(call.request.peer, realm.now);
+    }
+    realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", email,
+                 realm.slow.Result(hashing, [password = body.password] { return secrets::HashPassword(password); }),
+                 call.player.id);
+    return TextReply(players::Issue(realm, SecretKind::Credential, call.player.id));
 }
 
+// Neither the token in the address nor the player in the body is needed: a device whose credential has been refused
+// has no session left either, and the password alone opens one, as it does for the authentication by e-mail.
 Reply LogIn(Call& call) {
-    const Player account = GetAccount(call.realm, call.Body<PlayerLoginData>().email);
+    const Player account = GetAccount(call.realm, FromJsonText<PlayerLoginData>(call.request.body).email);
     return OpenSession(call.realm, account, CheckPass(call, account));
 }
 
-// From here on only the password leads to the account, and the device starts a new player.
+// From here on only the password leads to the account, on every device that had it, and the device starts a new
+// player.
 Reply LogOut(Call& call) {
     Require(call.player.email == Email(call.Text(3)), Status::Unauthorized);
-    players::Revoke(call.realm, SecretKind::Credential, CheckPass(call, call.player));
+    CheckPass(call, call.player);
+    players::EndCredentials(call.realm, call.player.id);
+    players::Forget(call.realm, SecretKind::Device, call.player.id);
     players::EndSessions(call.realm, call.player.id);
-    call.realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Device, call.player.id);
     return {};
 }
 
@@ -127,7 +150,7 @@ std::vector<Route> AccountRoutes() {
     return {{Method::Get, DEVICE_AUTHENTICATION_URL, Access::Anyone, AuthenticateByDevice},
             {Method::Get, USER_AUTHENTICATION_URL, Access::Anyone, AuthenticateByEmail},
             {Method::Post, SIGNIN_URL, Access::Anyone, Register},
-            {Method::Post, LOGIN_URL, Access::Session, LogIn},
+            {Method::Post, LOGIN_URL, Access::Anyone, LogIn},
             {Method::Get, LOGOUT_URL, Access::Session, LogOut},
             {Method::Get, FORGOT_PASS_URL, Access::Session, ForgotPassword}};
 }

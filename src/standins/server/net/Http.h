@@ -19,7 +19,7 @@ struct Request {
     std::string target;                          // Path and query, still escaped.
     std::map<std::string, std::string> headers;  // By lower-case name.
     std::string body;
-    std::string peer;  // The client's address; empty if it did not come over the network.
+    std::string peer;  // The client's address, keyed as its limits count it; empty if it did not come over the network.
 
     // Empty when absent.
     std::string Header(const std::string& lowerCaseName) const {

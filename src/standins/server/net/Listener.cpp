@@ -20,6 +20,7 @@
 #include <sys/socket.h>
 
 #include "framework/utility/StringExtensions.h"
+#include "standins/server/net/AddressKey.h"
 #include "standins/server/net/Seats.h"
 
 namespace yumbo::server {
@@ -155,7 +156,7 @@ awaitable<void> Linger(beast::tcp_stream& stream) {
 std::string PeerOf(beast::tcp_stream& stream) {
     beast::error_code gone;
     const tcp::endpoint peer = stream.socket().remote_endpoint(gone);
-    return gone ? "" : peer.address().to_string();
+    return gone ? "" : AddressKey(peer.address().to_string());
 }
 
 // The handler's reply, which may come later.
@@ -284,7 +285,7 @@ private:
         beast::error_code gone;
         const tcp::endpoint peer = socket.remote_endpoint(gone);
         if (gone) return std::nullopt;
-        return _seats.Take(peer.address().to_string(),
+        return _seats.Take(AddressKey(peer.address().to_string()),
                            [handle = socket.native_handle()] { ::shutdown(handle, SHUT_RDWR); });
     }
 

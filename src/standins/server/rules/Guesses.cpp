@@ -37,16 +37,22 @@ void Guesses::Add(std::map<Key, Tally>& tallies, const Key& key, DateTime now) {
 }
 
 bool Guesses::MayGuess(std::int64_t accountId, const std::string& address, DateTime now) const {
-    return IsOpen(_byAccount, accountId, kFreeForAccount, now) && IsOpen(_byAddress, address, kFreeForAddress, now);
+    return IsOpen(_byAccountAt, AccountAt{accountId, address}, kFreeForAccount, now) && MayTry(address, now);
 }
 
 void Guesses::Count(std::int64_t accountId, const std::string& address, DateTime now) {
-    Add(_byAccount, accountId, now);
-    Add(_byAddress, address, now);
+    Add(_byAccountAt, AccountAt{accountId, address}, now);
+    CountTry(address, now);
 }
 
+bool Guesses::MayTry(const std::string& address, DateTime now) const {
+    return IsOpen(_byAddress, address, _freeForAddress, now);
+}
+
+void Guesses::CountTry(const std::string& address, DateTime now) { Add(_byAddress, address, now); }
+
 void Guesses::Forgive(std::int64_t accountId, const std::string& address) {
-    _byAccount.erase(accountId);
+    _byAccountAt.erase(AccountAt{accountId, address});
     if (const auto found = _byAddress.find(address); found != _byAddress.end() && found->second.count > 0) {
         --found->second.count;
     }

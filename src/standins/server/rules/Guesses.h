@@ -1,11 +1,14 @@
-// Slows down whoever guesses passwords. Every password tried counts, for its account and for the address it came from,
-// until it proves right. After a few, each further one must wait twice as long as the one before, up to a quarter of an
-// hour; an hour without guesses forgets them. The counts live in memory only, on the server's thread.
+// Slows down whoever guesses passwords, and never the account's owner. Every password tried counts, for the account
+// from that address and for the address alone, until it proves right; so a guesser elsewhere cannot keep the owner out.
+// After a few, each further one from there must wait twice as long as the one before, up to a quarter of an hour; an
+// hour without guesses forgets them. A sign-up counts against its address as a guess does, right or not. Addresses are
+// as the listener keys them (AddressKey.h). The counts live in memory only, on the server's thread.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/DateTime.h"
 
@@ -13,26 +16,35 @@ namespace yumbo::server {
 
 class Guesses {
 public:
-    static constexpr int kFreeForAccount = 5;
-    static constexpr int kFreeForAddress = 20;  // Several players may share one.
+    static constexpr int kFreeForAccount = 5;         // From one address.
+    static constexpr int kFreeForAddress = 20;        // Several players may share one.
+    static constexpr int kFreeSignUpsForAddress = 8;  // A player signs up once.
+
+    explicit Guesses(int freeForAddress = kFreeForAddress) : _freeForAddress(freeForAddress) {}
 
     bool MayGuess(std::int64_t accountId, const std::string& address, DateTime now) const;
     void Count(std::int64_t accountId, const std::string& address, DateTime now);
-    // The guess was right: the account's count is forgotten, and the address is not charged for it.
+    // The guess was right: the account's count from there is forgotten, and the address is not charged for it.
     void Forgive(std::int64_t accountId, const std::string& address);
+
+    // For work that costs as much as a guess, such as a sign-up, whose account is not at stake.
+    bool MayTry(const std::string& address, DateTime now) const;
+    void CountTry(const std::string& address, DateTime now);
 
 private:
     struct Tally {
         int count = 0;
         DateTime last;
     };
+    using AccountAt = std::pair<std::int64_t, std::string>;
 
     template <class Key>
     static bool IsOpen(const std::map<Key, Tally>& tallies, const Key& key, int free, DateTime now);
     template <class Key>
     static void Add(std::map<Key, Tally>& tallies, const Key& key, DateTime now);
 
-    std::map<std::int64_t, Tally> _byAccount;
+    int _freeForAddress;
+    std::map<AccountAt, Tally> _byAccountAt;
     std::map<std::string, Tally> _byAddress;
 };
 

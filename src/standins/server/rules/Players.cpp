@@ -12,9 +12,10 @@ constexpr std::size_t kSecretLength = 32;
 constexpr std::size_t kReferralCodeLength = 8;
 constexpr int kSecretsKept = 16;
 constexpr std::size_t kBoostKinds = 3;
-// A session that has gone unused for this long ends; the game then authenticates again.
-constexpr TimeSpan kSessionIdleLimit = TimeSpan::FromDays(30);
-// How far behind the last use of a session may be recorded, to spare a write for most requests.
+// A session or a credential that has gone unused for this long ends: the game then authenticates again, by device or
+// by password.
+constexpr TimeSpan kIdleLimit = TimeSpan::FromDays(30);
+// How far behind the last use of a secret may be recorded, to spare a write for most requests.
 constexpr TimeSpan kUseRecordingStep = TimeSpan::FromMinutes(1);
 
 std::optional<Player> ByReferralCode(Realm& realm, const std::string& code) {
@@ -79,20 +80,34 @@ void Revoke(Realm& realm, SecretKind kind, const std::string& secret) {
     realm.db.Run("DELETE FROM secrets WHERE kind = ? AND digest = ?", kind, secrets::Digest(secret));
 }
 
-Player BySession(Realm& realm, const std::string& token) {
-    const std::string digest = secrets::Digest(token);
+Id InUse(Realm& realm, SecretKind kind, const std::string& secret) {
+    const std::string digest = secrets::Digest(secret);
     const Id owner = realm.db.Number("SELECT playerId FROM secrets WHERE kind = ? AND digest = ? AND lastUsed > ?",
-                                     SecretKind::Session, digest, realm.now - kSessionIdleLimit);
-    const std::optional<Player> player = Find(realm, owner);
+                                     kind, digest, realm.now - kIdleLimit);
+    if (owner != 0) {
+        realm.db.Run("UPDATE secrets SET lastUsed = ? WHERE kind = ? AND digest = ? AND lastUsed < ?", realm.now, kind,
+                     digest, realm.now - kUseRecordingStep);
+    }
+    return owner;
+}
+
+void Forget(Realm& realm, SecretKind kind, Id playerId) {
+    realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", kind, playerId);
+}
+
+Player BySession(Realm& realm, const std::string& token) {
+    const std::optional<Player> player = Find(realm, InUse(realm, SecretKind::Session, token));
     Require(player.has_value(), Status::Unauthorized);
-    realm.db.Run("UPDATE secrets SET lastUsed = ? WHERE kind = ? AND digest = ? AND lastUsed < ?", realm.now,
-                 SecretKind::Session, digest, realm.now - kUseRecordingStep);
     return *player;
 }
 
 void EndSessions(Realm& realm, Id playerId) {
-    realm.db.Run("DELETE FROM secrets WHERE kind = ? AND playerId = ?", SecretKind::Session, playerId);
+    Forget(realm, SecretKind::Session, playerId);
     realm.presence.Dismiss(playerId, Status::Unauthorized);
+}
+
+void EndCredentials(Realm& realm, Id playerId) {
+    realm.db.Run("UPDATE secrets SET lastUsed = 0 WHERE kind = ? AND playerId = ?", SecretKind::Credential, playerId);
 }
 
 PlayerServerData CopyOf(const Realm& realm, const Player& player) {

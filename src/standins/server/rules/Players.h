@@ -67,11 +67,17 @@ void Remember(Realm& realm, SecretKind kind, const std::string& secret, Id playe
 std::string Issue(Realm& realm, SecretKind kind, Id playerId);
 // 0 for a secret that is not known.
 Id OwnerOf(Realm& realm, SecretKind kind, const std::string& secret);
+// For a session or a credential: its owner if it has been used lately, and the use is recorded; else 0.
+Id InUse(Realm& realm, SecretKind kind, const std::string& secret);
 void Revoke(Realm& realm, SecretKind kind, const std::string& secret);
+// All of the player's secrets of that kind.
+void Forget(Realm& realm, SecretKind kind, Id playerId);
 // Refuses with 401 unless the token is that of a session, and one in use lately.
 Player BySession(Realm& realm, const std::string& token);
 // Everywhere: the player's team channels are closed too, with 401.
 void EndSessions(Realm& realm, Id playerId);
+// On every device. Each is still known as one that has ended, until newer ones take its place.
+void EndCredentials(Realm& realm, Id playerId);
 
 PlayerServerData CopyOf(const Realm& realm, const Player& player);
 // Takes only what the device knows best: levels, coins, stars and stock. Refuses nonsense with 400.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/DateTime.h"
+#include "standins/server/rules/Claims.h"
 #include "standins/server/rules/Guesses.h"
 #include "standins/server/rules/Presence.h"
 #include "standins/server/rules/ServerSettings.h"
@@ -18,7 +19,9 @@ struct Realm {
     Presence presence = {};
     DateTime now = {};  // Fixed for the whole of a request.
     SlowWork slow = {};
-    Guesses guesses = {};
+    Guesses guesses{};
+    Guesses signUps{Guesses::kFreeSignUpsForAddress};  // By address only.
+    Claims claims = {};
 };
 
 // Whatever recurs is counted from this Monday, 1 January 2024.
