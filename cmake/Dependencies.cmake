@@ -4,7 +4,7 @@ find_package(Boost 1.81 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer libpng freetype2 fontconfig libcurl sqlite3 openssl libpcre2-8 fmt)
+    sdl2 SDL2_mixer x11 libpng freetype2 fontconfig libcurl sqlite3 openssl libpcre2-8 fmt)
 
 # Feature macros that SDL2_mixer's own dependencies leak would clash with the precompiled header.
 set_property(TARGET PkgConfig::LIBRARIES PROPERTY INTERFACE_COMPILE_OPTIONS "")

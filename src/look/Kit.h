@@ -110,6 +110,10 @@ struct FieldOptions {
     int limit = 0;  // in UTF-16 units; zero is none
     int lines = 1;  // more than one takes the enter key as a line break
     bool password = false;
+    // The first field of a form: it takes the keyboard as its screen opens or comes back to the top.
+    bool first = false;
+    // A line sent again and again, as in a chat: the enter key sends it and leaves the keyboard with it.
+    bool keepsKeyboard = false;
     Callback<std::string> onChange;
     Callback<std::string> onSubmit;
 };

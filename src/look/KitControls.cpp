@@ -189,6 +189,8 @@ Element TextField(const FieldOptions& options) {
             field.SetCharacterLimit(options.limit);
             field.SetMultiLine(wraps);
             if (options.password) field.SetContent(ui::TextField::Content::Password);
+            field.SetTakesKeyboardOnShow(options.first);
+            field.SetKeepsKeyboardOnSubmit(options.keepsKeyboard);
             field.OnValueChanged().Add(options.onChange);
             field.OnSubmit().Add(options.onSubmit);
         });

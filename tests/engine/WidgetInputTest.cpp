@@ -10,6 +10,7 @@
 #include "engine/ui/NameScope.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/WidgetSystem.h"
 #include "support/WidgetTest.h"
 
 namespace yumbo::ui {
@@ -337,6 +338,105 @@ TEST_F(WidgetInputTest, APastePastTheLimitIsCutCountingAsTheChecksDo) {
     Device::SetClipboard(std::string(3000, 'x'));
     Press(Key::Paste);
     EXPECT_EQ(field.Text(), "xxxxx");
+}
+
+TEST_F(WidgetInputTest, AFormsFirstFieldTakesTheKeyboardEachTimeItComesWithinReach) {
+    TextField& first = AddField();
+    first.GetNode().SetName("First");
+    first.SetTakesKeyboardOnShow(true);
+    TextField& second = AddField();
+    second.GetNode().SetName("Second");
+    second.SetTakesKeyboardOnShow(true);
+    RectOf(second.GetNode()).SetAnchoredPosition({0, -200});
+    screen.SetActive(false);
+    RunFrames();
+    screen.SetActive(true);
+    RunFrames();
+    Type("ada");
+    EXPECT_EQ(first.Text(), "ada");
+    EXPECT_EQ(second.Text(), "");
+
+    // Let go, it stays free while the form stays in reach.
+    TapAt({10, 10});
+    RunFrames();
+    EXPECT_EQ(Local<WidgetSystem>().Focus(), nullptr);
+
+    // Once a screen over the form closes, the form has it back; unless another field took it meanwhile.
+    Node& cover = canvas->GetNode().AddChild("Cover");
+    RectOf(cover).Stretch();
+    cover.Add<Image>(Color::White());
+    for (TextField* holder : {&first, &second}) {
+        cover.SetActive(true);
+        RunFrames();
+        if (holder == &second) second.Select();
+        cover.SetActive(false);
+        RunFrames();
+        EXPECT_TRUE(holder->IsFocused());
+        holder->Deselect();
+    }
+}
+
+TEST_F(WidgetInputTest, TabWithNoFieldHoldingTheKeyboardEntersTheFirstOrTheLast) {
+    for (const char* name : {"First", "Second"}) {
+        TextField& field = AddField();
+        field.GetNode().SetName(name);
+        RectOf(field.GetNode()).SetAnchoredPosition({0, std::string_view(name) == "First" ? 200.f : 0.f});
+    }
+    for (const auto& [key, text, expected] : {std::tuple{Key::Tab, "a", "First"}, {Key::BackTab, "b", "Second"}}) {
+        Local<WidgetSystem>().SetFocus(nullptr);
+        Press(key);
+        Type(text);
+        EXPECT_EQ(screen.Find(expected)->Require<TextField>().Text(), text) << expected;
+    }
+}
+
+TEST_F(WidgetInputTest, CutAndThePasteClickWorkAsInDesktopFields) {
+    TextField& field = AddField();
+    field.Select();
+    Type("hello");
+    Press(Key::Cut);
+    EXPECT_EQ(field.Text(), "hello") << "nothing was selected";
+    Press(Key::SelectAll);
+    EXPECT_EQ(Device::Selection(), "hello");
+    Press(Key::Cut);
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_EQ(Device::Clipboard(), "hello");
+
+    // The middle button gives the keyboard to the field it lands on and pastes the selection there.
+    field.SetText("ab");
+    field.Deselect();
+    Device::SetSelection("XY");
+    Point(PasteClick, PointOf(field.TextLabel().GetNode()));
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(field.Text(), "aXYb");
+    Point(PasteClick, {10, 10});
+    EXPECT_EQ(field.Text(), "aXYb");
+
+    // A password is neither cut nor put in the selection.
+    field.SetContent(TextField::Content::Password);
+    Device::SetSelection("");
+    Press(Key::SelectAll);
+    Press(Key::Cut);
+    EXPECT_EQ(field.Text(), "aXYb");
+    EXPECT_EQ(Device::Selection(), "");
+    EXPECT_EQ(Device::Clipboard(), "hello");
+}
+
+TEST_F(WidgetInputTest, AChatLineKeepsTheKeyboardAfterEnterSendsIt) {
+    TextField& field = AddField();
+    std::vector<std::string> sent;
+    field.OnSubmit().Add(Unowned([&](const std::string& text) {
+        sent.push_back(text);
+        field.SetText("");
+    }));
+    field.SetKeepsKeyboardOnSubmit(true);
+    field.Select();
+    for (const char* line : {"one", "two"}) {
+        Type(line);
+        Press(Key::Enter);
+    }
+    EXPECT_THAT(sent, ElementsAre("one", "two"));
+    EXPECT_TRUE(field.IsFocused());
 }
 
 }  // namespace

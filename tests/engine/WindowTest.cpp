@@ -5,6 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/host/Letterbox.h"
+#include "engine/host/SdlInput.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Node.h"
 #include "support/WorldTest.h"
@@ -42,6 +43,33 @@ TEST_F(WindowTest, AClickArrivesInPlayAreaPixelsAndASignalQuitsCleanly) {
     EXPECT_EQ(Device::ScreenSize(), Vec2(150, 200));
     EXPECT_EQ(witness.click, Vec2(10, 20));
     EXPECT_TRUE(witness.toldOfQuit);
+}
+
+TEST_F(WindowTest, TheDesktopsEditingKeysAndItsMiddleButtonReachTheFields) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Key key;
+    };
+    for (const auto& [sym, mod, key] : {Case{SDLK_x, KMOD_LCTRL, Key::Cut},
+                                        {SDLK_DELETE, KMOD_LSHIFT, Key::Cut},
+                                        {SDLK_INSERT, KMOD_RSHIFT, Key::Paste},
+                                        {SDLK_INSERT, KMOD_LCTRL, Key::Copy},
+                                        {SDLK_v, KMOD_RCTRL, Key::Paste},
+                                        {SDLK_DELETE, KMOD_NONE, Key::Delete}}) {
+        SDL_Event press{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = sym, .mod = mod}}};
+        const std::optional<RawInput> input = TranslateInput(press, Affine{}, {0, 0});
+        ASSERT_TRUE(input) << SDL_GetKeyName(sym) << " " << mod;
+        EXPECT_EQ(input->key, key) << SDL_GetKeyName(sym) << " " << mod;
+    }
+
+    SDL_Event middle{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_MIDDLE, .x = 30, .y = 40}};
+    const std::optional<RawInput> paste = TranslateInput(middle, Affine::From({-10, 0}, 0, {2, 2}), {0, 0});
+    ASSERT_TRUE(paste);
+    EXPECT_EQ(paste->type, RawInput::Type::PasteClick);
+    EXPECT_EQ(paste->position, Vec2(50, 80));
+    middle.button.type = SDL_MOUSEBUTTONUP;
+    EXPECT_FALSE(TranslateInput(middle, Affine{}, {0, 0}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Key KeyNamed(const std::string& name) {
     static const std::map<std::string, Key> keys{
         {"tab", Key::Tab},   {"backtab", Key::BackTab}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
         {"left", Key::Left}, {"right", Key::Right},     {"home", Key::Home},           {"end", Key::End},
-        {"copy", Key::Copy}, {"paste", Key::Paste},     {"selectall", Key::SelectAll}};
+        {"copy", Key::Copy}, {"cut", Key::Cut},         {"paste", Key::Paste},         {"selectall", Key::SelectAll}};
     const auto known = keys.find(name);
     if (known == keys.end()) throw DriveError("Unknown key: " + name);
     return known->second;

@@ -11,6 +11,7 @@ namespace {
 
 struct OwnClipboard {
     std::string text;
+    std::string selection;
 };
 
 Environment& Outside() { return World::Current().Outside(); }
@@ -58,6 +59,15 @@ std::string Device::Clipboard() {
 void Device::SetClipboard(const std::string& text) {
     Local<OwnClipboard>().text = text;
     if (Outside().setClipboard) Outside().setClipboard(text);
+}
+
+std::string Device::Selection() {
+    return Outside().getSelection ? Outside().getSelection() : Local<OwnClipboard>().selection;
+}
+
+void Device::SetSelection(const std::string& text) {
+    Local<OwnClipboard>().selection = text;
+    if (Outside().setSelection) Outside().setSelection(text);
 }
 
 }  // namespace yumbo

@@ -31,6 +31,9 @@ public:
     static void OpenUrl(const std::string& url);
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
+    // What was last selected, which a paste click pastes, as desktops keep it beside the clipboard.
+    static std::string Selection();
+    static void SetSelection(const std::string& text);
     static void Quit();
 };
 

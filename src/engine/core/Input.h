@@ -8,10 +8,27 @@
 
 namespace yumbo {
 
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, BackTab, Paste, Copy, SelectAll };
+enum class Key {
+    None,
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Tab,
+    BackTab,
+    Paste,
+    Copy,
+    Cut,
+    SelectAll
+};
 
 struct RawInput {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Text, KeyDown };
+    // A paste click is the desktop's middle button: it pastes what was last selected where it lands.
+    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Text, KeyDown, PasteClick };
 
     Type type = Type::PointerMove;
     // In pixels from the top left of the play area.

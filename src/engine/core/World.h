@@ -31,10 +31,12 @@ struct Environment {
     Vec2 screenSize{1080, 1920};
     bool hasAudio = false;
     bool isReachable = true;
-    // Empty: addresses are only logged, and the clipboard is the world's own.
+    // Empty: addresses are only logged, and the clipboard and the selection are the world's own.
     std::function<void(const std::string&)> openUrl;
     std::function<void(const std::string&)> setClipboard;
     std::function<std::string()> getClipboard;
+    std::function<void(const std::string&)> setSelection;
+    std::function<std::string()> getSelection;
 };
 
 class World {

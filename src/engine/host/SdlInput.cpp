@@ -15,7 +15,9 @@ Key TranslateKey(const SDL_KeyboardEvent& event) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return event.repeat ? Key::None : Key::Enter;
         case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
+        // Shift with Delete and Insert cuts and pastes, Control with Insert copies, as in other desktop fields.
+        case SDLK_DELETE: return shift ? Key::Cut : Key::Delete;
+        case SDLK_INSERT: return shift ? Key::Paste : control ? Key::Copy : Key::None;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
@@ -23,6 +25,7 @@ Key TranslateKey(const SDL_KeyboardEvent& event) {
         case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
         case SDLK_v: return control ? Key::Paste : Key::None;
         case SDLK_c: return control ? Key::Copy : Key::None;
+        case SDLK_x: return control ? Key::Cut : Key::None;
         case SDLK_a: return control ? Key::SelectAll : Key::None;
         default: return Key::None;
     }
@@ -35,6 +38,10 @@ std::optional<RawInput> TranslateInput(const SDL_Event& event, const Affine& win
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_MIDDLE && event.type == SDL_MOUSEBUTTONDOWN) {
+                return RawInput{.type = PasteClick,
+                                .position = windowToPlayArea.Apply({event.button.x, event.button.y})};
+            }
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             return RawInput{.type = event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp,
                             .position = windowToPlayArea.Apply({event.button.x, event.button.y})};

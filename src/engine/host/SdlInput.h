@@ -1,4 +1,5 @@
-// Turns SDL's events into the engine's: the left mouse button is the finger and Escape is the back key.
+// Turns SDL's events into the engine's: the left mouse button is the finger, the middle one pastes what was last
+// selected, and Escape is the back key.
 #pragma once
 
 #include <optional>

@@ -19,6 +19,7 @@
 #include "engine/host/Letterbox.h"
 #include "engine/host/SdlInput.h"
 #include "engine/host/SdlPainter.h"
+#include "engine/host/WindowManager.h"
 #include "engine/text/Fonts.h"
 
 namespace yumbo {
@@ -75,9 +76,10 @@ bool IsOnADisplay(const SDL_Rect& place) {
     return false;
 }
 
-std::string ReadClipboard() {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
+// SDL hands over a copy that is ours to free, and an empty one when there is nothing or it fails.
+std::string Taken(char* text) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+    return owned ? owned.get() : "";
 }
 
 }  // namespace
@@ -111,8 +113,10 @@ Window::Window(Options options) : _options(std::move(options)) {
 
 void Window::Describe(Environment& environment) const {
     environment.screenSize = PlayArea(PixelSize()).Size();
-    environment.getClipboard = ReadClipboard;
+    environment.getClipboard = [] { return Taken(SDL_GetClipboardText()); };
     environment.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    environment.getSelection = [] { return Taken(SDL_GetPrimarySelectionText()); };
+    environment.setSelection = [](const std::string& text) { SDL_SetPrimarySelectionText(text.c_str()); };
     environment.openUrl = [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open an address: {}", SDL_GetError());
     };
@@ -125,6 +129,7 @@ void Window::Run(World& world, const std::function<void()>& onFrameShown) {
     ShowIcon();
     RestorePlace();
     SDL_ShowWindow(_window.get());
+    if (_maximiseWhenShown) SDL_MaximizeWindow(_window.get());
     // Set before the window is shown, the X11 driver loses it. A smaller size asked for on the command line stands.
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
@@ -176,13 +181,36 @@ void Window::Handle(const SDL_Event& event, World& world) {
 }
 
 void Window::ToggleFullScreen() {
+    if (_coversDisplay) return LeaveCoveredDisplay();
     const bool isFull = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    // Full screen is a request to the window manager; with none, nobody would resize the window.
+    if (!isFull && !HasWindowManager(*_window)) return CoverDisplay();
     if (SDL_SetWindowFullscreen(_window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning("Cannot switch full screen: {}", SDL_GetError());
 }
 
+void Window::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window.get()), &display) != 0)
+        return Log::Warning("Cannot switch full screen: {}", SDL_GetError());
+    _coversDisplay = true;
+    SDL_SetWindowBordered(_window.get(), SDL_FALSE);
+    SDL_SetWindowPosition(_window.get(), display.x, display.y);
+    SDL_SetWindowSize(_window.get(), display.w, display.h);
+    SDL_RaiseWindow(_window.get());
+}
+
+void Window::LeaveCoveredDisplay() {
+    _coversDisplay = false;
+    SDL_SetWindowBordered(_window.get(), SDL_TRUE);
+    if (_place.w <= 0) return;
+    SDL_SetWindowSize(_window.get(), _place.w, _place.h);
+    SDL_SetWindowPosition(_window.get(), _place.x, _place.y);
+}
+
 // A maximised or full-screen window keeps the place it had before, to return to.
 void Window::NotePlace() {
+    if (_coversDisplay) return;
     constexpr Uint32 kNotItsOwn =
         SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
     if (SDL_GetWindowFlags(_window.get()) & kNotItsOwn) return;
@@ -204,7 +232,7 @@ void Window::RestorePlace() {
     // A size asked for on the command line wins over the one kept.
     if (_options.size.x <= 0) SDL_SetWindowSize(_window.get(), place.w, place.h);
     SDL_SetWindowPosition(_window.get(), place.x, place.y);
-    if (isMaximised) SDL_MaximizeWindow(_window.get());
+    _maximiseWhenShown = isMaximised;
 }
 
 void Window::SavePlace() const {

@@ -35,12 +35,14 @@ public:
     // Throws, with one line for the player, when there is no display or a font is missing.
     explicit Window(Options options);
 
-    // Fills in the screen size, the clipboard and the way to open addresses.
+    // Fills in the screen size, the clipboard, the selection that the middle button pastes, and the way to open
+    // addresses.
     void Describe(Environment& environment) const;
 
     // Steps and shows the world until it asks to quit, the window is closed, or SIGINT or SIGTERM arrives; then sends
     // the quit notice. While the window is minimised or hidden the world is paused and the process sleeps. F11 and
-    // Alt+Enter switch full screen on and off. The window opens where it was when the game last quit. Throws when the
+    // Alt+Enter switch full screen on and off, also where no window manager runs. The window opens where it was when
+    // the game last quit, maximised if it was, and un-maximising it brings back the size it had before. Throws when the
     // baked art is missing. `onFrameShown` is called after each frame has reached the display.
     void Run(World& world, const std::function<void()>& onFrameShown = {});
 
@@ -63,6 +65,9 @@ private:
     void Handle(const SDL_Event& event, World& world);
     void ShowIcon();
     void ToggleFullScreen();
+    // Full screen without a window manager: the window itself, without its border, over the whole display.
+    void CoverDisplay();
+    void LeaveCoveredDisplay();
     void NotePlace();
     void RestorePlace();
     void SavePlace() const;
@@ -75,6 +80,9 @@ private:
     struct Place {
         int x = 0, y = 0, w = 0, h = 0;
     } _place;
+    bool _coversDisplay = false;
+    // Maximised only once shown: a window manager takes the size at which a window is first shown as its normal one.
+    bool _maximiseWhenShown = false;
 };
 
 }  // namespace yumbo

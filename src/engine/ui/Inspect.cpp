@@ -120,6 +120,14 @@ std::optional<ReachableWidget> FindReachable(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<TextField*> FieldsInReach() {
+    std::vector<TextField*> fields;
+    for (const ReachableWidget& widget : ReachableWidgets()) {
+        if (auto* field = widget.node->Get<TextField>(); field && field->IsActiveAndEnabled()) fields.push_back(field);
+    }
+    return fields;
+}
+
 bool IsAnyHeldBack() {
     return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
         const auto* control = sighting.node->Get<Control>();

@@ -10,6 +10,8 @@
 
 namespace yumbo::ui {
 
+class TextField;
+
 struct ReachableWidget {
     // "<Scope>/<Name>"; the second of a name ends in "#2", and so on. Outside any NameScope, the scope is the
     // canvas's child.
@@ -22,6 +24,8 @@ struct ReachableWidget {
 // The interactable widgets that a tap would reach, found by hit-testing.
 std::vector<ReachableWidget> ReachableWidgets();
 std::optional<ReachableWidget> FindReachable(std::string_view name);
+// The enabled text fields among them, in the order that Tab goes through them.
+std::vector<TextField*> FieldsInReach();
 
 // Whether a control on the screen is held back for a moment, as one is whose screen is still coming in, or one that
 // waits for the player to pause a run of quick taps that began before then.

@@ -36,6 +36,11 @@ void PointerRouter::Handle(const RawInput& input) {
             Release();
             Local<PressRuns>().Up(Time::UnscaledNow());
             return;
+        case RawInput::Type::PasteClick:
+            if (Node* hit = NearestWith<PointerHandler>(HitMap().NodeAt(position))) {
+                if (auto* field = hit->Get<TextField>()) field->PasteSelectionAt({.position = position});
+            }
+            return;
         case RawInput::Type::Wheel:
             return Send(NearestWith<DragHandler>(HitMap().NodeAt(position)), &DragHandler::OnScroll,
                         {.position = position, .wheel = input.wheel});

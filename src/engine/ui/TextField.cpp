@@ -70,14 +70,36 @@ void TextField::Deselect() {
 
 void TextField::Activate(const PointerEvent& event) {
     Select();
+    PlaceCaretAt(event);
+}
+
+void TextField::PasteSelectionAt(const PointerEvent& event) {
+    if (!TakesTaps()) return;
+    Select();
+    PlaceCaretAt(event);
+    Type(Device::Selection());
+}
+
+void TextField::PlaceCaretAt(const PointerEvent& event) {
     if (!_label || _reordered) return;
     const Vec2 point = _label->GetNode().ToLocal(Camera::MainWorldToScreen().Inverse().Apply(event.position));
     MoveCaret(_label->Typeset().CaretIndexAt(point));
 }
 
+void TextField::OnEnable() {
+    Control::OnEnable();
+    if (_takesKeyboardOnShow) Local<WidgetSystem>().AwaitReach(*this);
+}
+
 void TextField::OnDisable() {
     Control::OnDisable();
     Deselect();
+}
+
+bool TextField::CopySelection() const {
+    if (!_allSelected || _content == Content::Password) return false;
+    Device::SetClipboard(Text());
+    return true;
 }
 
 void TextField::PressKey(Key key) {
@@ -89,15 +111,19 @@ void TextField::PressKey(Key key) {
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(_text.size());
         case Key::Paste: return Type(Device::Clipboard());
-        case Key::SelectAll: _allSelected = !_text.empty(); return;
-        case Key::Copy:
-            if (_allSelected && _content != Content::Password) Device::SetClipboard(Text());
+        case Key::SelectAll:
+            _allSelected = !_text.empty();
+            if (_allSelected && _content != Content::Password) Device::SetSelection(Text());
+            return;
+        case Key::Copy: CopySelection(); return;
+        case Key::Cut:
+            if (CopySelection()) Replace(0, _text.size(), {});
             return;
         case Key::Tab: return PassFocus(1);
         case Key::BackTab: return PassFocus(-1);
         case Key::Enter:
             if (_multiLine) return Type("\n");
-            Deselect();
+            if (!_keepsKeyboardOnSubmit) Deselect();
             return _submitted(Text());
         default: return;
     }
@@ -110,10 +136,7 @@ bool TextField::Accepts(char32_t character) const {
 }
 
 void TextField::PassFocus(int step) {
-    std::vector<TextField*> fields;
-    for (const ReachableWidget& widget : ReachableWidgets()) {
-        if (auto* field = widget.node->Get<TextField>(); field && field->IsActiveAndEnabled()) fields.push_back(field);
-    }
+    const std::vector<TextField*> fields = FieldsInReach();
     const auto self = std::ranges::find(fields, this);
     if (self == fields.end()) return;
     const auto count = static_cast<ptrdiff_t>(fields.size());

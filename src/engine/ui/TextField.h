@@ -1,5 +1,6 @@
 // A control that takes the keyboard when tapped. It shows its text through a label, which it slides to keep the caret
 // in view, so the label's parent should clip. Tab passes the keyboard on to the next field that a tap would reach.
+// A paste click (the middle button) gives it the keyboard and pastes the selection where it lands.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,12 @@ public:
     // Several lines take the enter key as a line break, and raise no OnSubmit.
     void SetMultiLine(bool multiLine) { _multiLine = multiLine; }
     void SetDisplay(Display display);
+    // The first field of a form takes the keyboard whenever it comes within reach while no field holds it: as its
+    // screen opens, and again when a screen above it closes.
+    void SetTakesKeyboardOnShow(bool takes) { _takesKeyboardOnShow = takes; }
+    bool TakesKeyboardOnShow() const { return _takesKeyboardOnShow; }
+    // A line that is sent again and again, as in a chat, keeps the keyboard after the enter key sends it.
+    void SetKeepsKeyboardOnSubmit(bool keeps) { _keepsKeyboardOnSubmit = keeps; }
 
     bool IsFocused() const;
     void Select();
@@ -49,9 +56,12 @@ public:
 
     void Type(std::string_view text);
     void PressKey(Key key);
+    // Takes the keyboard and pastes the selection at the point, in pixels from the bottom left.
+    void PasteSelectionAt(const PointerEvent& event);
 
 private:
     void Activate(const PointerEvent& event) override;
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -61,6 +71,9 @@ private:
     // Replaces a range of the text, or all of it while it is selected, and leaves the caret behind the new part.
     void Replace(size_t first, size_t count, std::string_view text, bool notify = true);
     void MoveCaret(size_t index);
+    void PlaceCaretAt(const PointerEvent& event);
+    // Copies the text while it is all selected, as long as it may be shown.
+    bool CopySelection() const;
     void Show();
     void ShowCaret();
 
@@ -71,6 +84,8 @@ private:
     Content _content = Content::Any;
     int _limit = 0;
     bool _multiLine = false;
+    bool _takesKeyboardOnShow = false;
+    bool _keepsKeyboardOnSubmit = false;
 
     std::u32string _text;
     size_t _caret = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/WidgetSystem.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/TextField.h"
 
 namespace yumbo::ui {
@@ -18,6 +19,38 @@ std::vector<int> PathOf(const Node& node) {
 void WidgetSystem::Add(CanvasLayer& layer) { _layers.emplace_back(layer); }
 void WidgetSystem::Remove(CanvasLayer& layer) { std::erase(_layers, &layer); }
 void WidgetSystem::SetFocus(TextField* field) { _focus = field; }
+
+void WidgetSystem::AwaitReach(TextField& field) {
+    if (std::ranges::none_of(_awaited, [&](const Awaited& awaited) { return awaited.field == &field; }))
+        _awaited.push_back({.field = field});
+}
+
+void WidgetSystem::GiveKeyboardToFieldsComingInReach() {
+    std::erase_if(_awaited,
+                  [](const Awaited& awaited) { return !awaited.field || !awaited.field->IsActiveAndEnabled(); });
+    if (_awaited.empty()) return;
+    // While a field holds the keyboard no other can take it, so going out of reach and back matters only once it is
+    // free again; until then the look, which walks every widget, is spared.
+    if (_focus && std::ranges::all_of(_awaited, &Awaited::inReach)) return;
+    const std::vector<TextField*> inReach = FieldsInReach();
+    bool given = false;
+    for (TextField* field : inReach) {
+        const auto awaited = std::ranges::find(_awaited, field, [](const Awaited& each) { return each.field.Get(); });
+        if (awaited == _awaited.end() || awaited->inReach) continue;
+        if (!_focus && !given) {
+            field->Select();
+            given = true;
+        }
+    }
+    for (Awaited& awaited : _awaited)
+        awaited.inReach = std::ranges::find(inReach, awaited.field.Get()) != inReach.end();
+}
+
+void WidgetSystem::EnterFields(Key key) {
+    const std::vector<TextField*> fields = FieldsInReach();
+    if (fields.empty()) return;
+    (key == Key::BackTab ? fields.back() : fields.front())->Select();
+}
 
 void WidgetSystem::RefreshLayers() {
     std::erase(_layers, nullptr);
@@ -38,10 +71,19 @@ std::vector<CanvasLayer*> WidgetSystem::Layers() {
 }
 
 void WidgetSystem::Run(Phase phase) {
-    if (phase == Phase::Layout) RefreshLayers();
+    if (phase == Phase::Layout) {
+        RefreshLayers();
+        GiveKeyboardToFieldsComingInReach();
+    }
     if (phase != Phase::Input) return;
     for (const RawInput& input : Input::Events()) {
         _router.Handle(input);
+        const bool isTab =
+            input.type == RawInput::Type::KeyDown && (input.key == Key::Tab || input.key == Key::BackTab);
+        if (!_focus && isTab) {
+            EnterFields(input.key);
+            continue;
+        }
         if (!_focus) continue;
         if (input.type == RawInput::Type::Text) _focus->Type(input.text);
         if (input.type == RawInput::Type::KeyDown) _focus->PressKey(input.key);

@@ -22,15 +22,27 @@ public:
     // The field that gets the keyboard, or null.
     TextField* Focus() const { return _focus.Get(); }
     void SetFocus(TextField* field);
+    // Watches a field that takes the keyboard on show, while it is enabled: each time it comes within reach of a tap
+    // with no field holding the keyboard, it takes it. Of several at once, the first in the order of Tab.
+    void AwaitReach(TextField& field);
 
     void Run(Phase phase) override;
     void OnPause(bool paused) override;
 
 private:
     void RefreshLayers();
+    void GiveKeyboardToFieldsComingInReach();
+    // Tab with no field holding the keyboard goes to the first field within reach, and back-tab to the last.
+    void EnterFields(Key key);
+
+    struct Awaited {
+        Ref<TextField> field;
+        bool inReach = false;  // at the last look
+    };
 
     std::vector<Ref<CanvasLayer>> _layers;
     Ref<TextField> _focus;
+    std::vector<Awaited> _awaited;
     PointerRouter _router;
 };
 

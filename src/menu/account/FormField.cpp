@@ -22,8 +22,9 @@ look::Element FormField::Make(std::string name, look::Words caption, const look:
 }
 
 look::Element FormField::Email(Callback<std::string> onSubmit) {
-    return Make("Email", "FormEmail",
-                {.placeholder = "FormEmailHint", .limit = kLongestEmail, .onSubmit = std::move(onSubmit)});
+    return Make(
+        "Email", "FormEmail",
+        {.placeholder = "FormEmailHint", .limit = kLongestEmail, .first = true, .onSubmit = std::move(onSubmit)});
 }
 
 look::Element FormField::Password(std::string name, look::Words caption, Callback<std::string> onSubmit) {

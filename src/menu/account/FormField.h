@@ -13,6 +13,7 @@ public:
     // The field under its caption. The driver knows it by `name`.
     static look::Element Make(std::string name, look::Words caption, const look::FieldOptions& options);
     // `onSubmit` is the form's: what its enter key does.
+    // The first field of its form.
     static look::Element Email(Callback<std::string> onSubmit = {});
     static look::Element Password(std::string name, look::Words caption, Callback<std::string> onSubmit);
 

@@ -77,9 +77,10 @@ Task<> LoginScreen::OnResetPassSuccess() {
 Task<> LoginScreen::OnRequestFailed(HttpStatusCode statusCode) {
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
     _isTryToLogin = false;
+    // Above the form, where the picture is: in the middle it would hide the fields that the player has to mend.
     switch (statusCode) {
-        case HttpStatusCode::NoContent: Notify("NotFountEmail"); break;
-        case HttpStatusCode::Unauthorized: Notify("InvalidEmailPassword"); break;
+        case HttpStatusCode::NoContent: Notify("NotFountEmail", MessagePopUpPlace::Up); break;
+        case HttpStatusCode::Unauthorized: Notify("InvalidEmailPassword", MessagePopUpPlace::Up); break;
         default: Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
     }
 }

@@ -53,6 +53,7 @@ void LayOut(InputPopupScreen& screen) {
           Column(Illustration("dialogs/writer"), Paragraph().Into(screen._message),
                  TextField({.placeholder = "TypeHere",
                             .limit = kLongestInput,
+                            .first = true,
                             .onSubmit = Bind(screen, [&screen](std::string) { screen.OnSubmit(); })})
                      .Named("Input")
                      .Into(screen._inputField)),

@@ -12,7 +12,9 @@ void LayOut(ChatTeamElement& chat) {
                                 EmptyState("social/muted", "ChatBanned", "ChatBannedHint").Into(chat._banScreen),
                                 BusyCircle().Into(chat._refreshCircle));
     const Element input =
-        Row(TextField({.placeholder = "ChatField", .onSubmit = Bind(chat, &ChatTeamElement::SendingMessage)})
+        Row(TextField({.placeholder = "ChatField",
+                       .keepsKeyboard = true,
+                       .onSubmit = Bind(chat, &ChatTeamElement::SendingMessage)})
                 .Grow()
                 .Into(chat._inputChat),
             IconButton(Secondary, "ui/send", Bind(chat, [&chat] { chat.SendingMessage(chat._inputChat->Text()); })));

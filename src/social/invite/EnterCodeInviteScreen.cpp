@@ -17,7 +17,7 @@ using namespace social;
 
 namespace {
 
-constexpr size_t kCodeLength = 8;
+constexpr int kCodeLength = 8;
 
 void GrantReward() {
     Player().AddCoin(kInviteReward);
@@ -45,7 +45,8 @@ void LayOut(EnterCodeInviteScreen& screen) {
     screen.BuildPopup(
         {.title = "InviteCodeTitle"},
         Column(InvitePicture(), Paragraph("InviteCodeHint"),
-               TextField({.placeholder = "InviteCodeField", .limit = 20, .onSubmit = submit}).Into(screen._inputField)),
+               TextField({.placeholder = "InviteCodeField", .limit = kCodeLength, .first = true, .onSubmit = submit})
+                   .Into(screen._inputField)),
         Column(Button(Primary, "InviteRedeem", Bind(screen, &Self::OnApplyReferralCode)).Into(screen._buttons),
                SmallButton(Warm, "InviteGoToGame", Bind(screen, &Self::OnGotoGame)).Silent().Into(screen._buttons)));
 }
@@ -68,7 +69,9 @@ void EnterCodeInviteScreen::ForceExit() {
 
 std::optional<std::string> EnterCodeInviteScreen::CheckInputCode() const {
     const std::string text = _inputField->Text();
-    if (StringExtensions::IsNullOrWhiteSpace(text) || StringExtensions::Utf16Length(text) != kCodeLength) return {};
+    if (StringExtensions::IsNullOrWhiteSpace(text) ||
+        StringExtensions::Utf16Length(text) != static_cast<size_t>(kCodeLength))
+        return {};
     return StringExtensions::Trim(text);
 }
 

@@ -24,7 +24,8 @@ void LayOut(InputNameScreen& screen) {
         screen._changeButton->ActiveSelf() ? screen.OnChangeClick() : screen.OnClickContinue();
     });
     screen.BuildPopup({.title = "NicknameTitle"},
-                      Column(Picture("social/name_tag"), Paragraph("NicknameHint"), screen._form.Lay(submit)), buttons);
+                      Column(Picture("social/name_tag"), Paragraph("NicknameHint"), screen._form.Lay(submit, true)),
+                      buttons);
 }
 
 void InputNameScreen::Initialization() {

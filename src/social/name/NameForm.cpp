@@ -6,13 +6,15 @@
 
 namespace yumbo {
 
-look::Element NameForm::Lay(Callback<std::string> onSubmit) {
+look::Element NameForm::Lay(Callback<std::string> onSubmit, bool ownForm) {
     using namespace look;
     constexpr int kLongestName = 30;  // more than is allowed, so that the player is told why rather than cut short
-    return Row(BadgePicker::Lay().Into(_flag),
-               TextField({.placeholder = "NicknameField", .limit = kLongestName, .onSubmit = std::move(onSubmit)})
-                   .Grow()
-                   .Into(_nameInputFeild));
+    return Row(
+        BadgePicker::Lay().Into(_flag),
+        TextField(
+            {.placeholder = "NicknameField", .limit = kLongestName, .first = ownForm, .onSubmit = std::move(onSubmit)})
+            .Grow()
+            .Into(_nameInputFeild));
 }
 
 bool NameForm::Validate() const {

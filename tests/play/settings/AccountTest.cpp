@@ -5,6 +5,8 @@
 #include "engine/core/Device.h"
 #include "engine/core/World.h"
 #include "engine/scene/Assets.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Label.h"
 #include "online/api/AccountRecords.h"
 #include "online/transport/HttpClient.h"
 
@@ -239,6 +241,41 @@ TEST_F(AccountTest, TheFormsGoByTabAndEnterAndARefusalKeepsTheAddress) {
     FillByKeys("Password", {kPassword});
     WaitOutRefresh();
     EXPECT_TRUE(Profile().HasLoginInfo());
+}
+
+// Where each label with the text shows, on either canvas.
+std::vector<Rect> PlacesOf(const std::string& text) {
+    std::vector<Rect> places;
+    for (const char* canvas : {"MainCanvas", "ScreenCanvas"}) {
+        for (ui::Label* label : Node::FindWithTag(canvas)->GetAllInChildren<ui::Label>(false)) {
+            if (label->Text() == text) places.push_back(ui::RectOf(label->GetNode()).WorldRect());
+        }
+    }
+    return places;
+}
+
+TEST_F(AccountTest, TheFormsHaveTheKeyboardAsTheyOpenAndARefusalLeavesTheFieldsInSight) {
+    Launch({.level = 13});
+    OpenAccount();
+    game->Type("bob@example.org");
+    game->Press(Key::Tab);
+    game->Type(kPassword);
+    game->Press(Key::Enter);
+    game->Wait(0.6);
+    const std::vector<Rect> notice = PlacesOf(Localized("NotFountEmail"));
+    ASSERT_EQ(notice.size(), 1u);
+    std::vector<Rect> fields = PlacesOf(Localized("FormEmail"));
+    for (const char* field : {"LoginScreen/Email", "LoginScreen/Password"}) {
+        fields.push_back(ui::RectOf(*ui::FindReachable(field)->node).WorldRect());
+    }
+    for (const Rect& password : PlacesOf(Localized("FormPassword"))) fields.push_back(password);
+    ASSERT_EQ(fields.size(), 4u);
+    for (const Rect& field : fields) EXPECT_FALSE(notice[0].Overlaps(field));
+
+    game->Wait(4);
+    Press("Register");
+    game->Type(kEmail);
+    EXPECT_TRUE(Shows(kEmail));
 }
 
 TEST_F(AccountTest, ABanShowsItsReasonAndLengthUntilItsButtonIsPressed) {

@@ -77,5 +77,16 @@ TEST_F(NamesTest, TheChatRefusesAListedWordInDisguiseButNotALongerOne) {
     EXPECT_FALSE(Shows("t0t"));
 }
 
+TEST_F(NamesTest, TheNameChangeHasTheKeyboardAsItOpens) {
+    Press("Settings");
+    Press("ChangeName");
+    game->Press(Key::SelectAll);
+    game->Type("Grace");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    Press("Continue");
+    EXPECT_EQ(Profile().PlayerNikeName(), "Grace");
+}
+
 }  // namespace
 }  // namespace yumbo

@@ -289,5 +289,18 @@ TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
     EXPECT_FALSE(channel.IsStarted());
 }
 
+TEST_F(ChatTest, TheLineKeepsTheKeyboardAfterEnterAndAfterTheTooLongNotice) {
+    Tap({"TeamPage/ChatField"});
+    for (const std::string& line : {std::string("hello"), std::string(301, 'a'), std::string("again")}) {
+        game->Press(Key::SelectAll);
+        game->Type(line);
+        game->Press(Key::Enter);
+        game->Wait(0.5);
+    }
+    EXPECT_TRUE(Shows(Localized("ChatTooLong")));
+    EXPECT_EQ(MessageCount(), 2u);
+    WaitForText("again");
+}
+
 }  // namespace
 }  // namespace yumbo

@@ -19,7 +19,7 @@ TEST_F(InviteTest, AFriendsCodePaysFiftyCoinsOnce) {
     const uint32_t coins = Player().CoinCount();
     Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
     for (const auto& [code, notice] :
-         {std::pair{"BOT00001 ", "EnterTheCorrectCode"}, {"ZZZZZZZZ", "ThisCodeDoesNotExist"}}) {
+         {std::pair{"BOT0001", "EnterTheCorrectCode"}, {"ZZZZZZZZ", "ThisCodeDoesNotExist"}}) {
         Redeem(code);
         WaitForText(Localized(notice));
     }
@@ -72,6 +72,19 @@ TEST_F(InviteTest, TheOwnCodeIsSharedWithTheGamesIcon) {
     Tap({"MainMenu/FreeCoins", "FreeCoinScreen/Invite", "SendInviteScreen/InviteByEmail"});
     EXPECT_TRUE(Shows("Enter my code " + Player().ReferralCode()));
     EXPECT_TRUE(SendInviteScreen::GetPltformIcon().png.starts_with("\x89PNG"));
+}
+
+TEST_F(InviteTest, TheCodeFieldHasTheKeyboardAsItOpensAndTakesEightCharacters) {
+    Begin();
+    const uint32_t coins = Player().CoinCount();
+    Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
+    game->Type("BOT00001XYZ");
+    EXPECT_TRUE(Shows("BOT00001"));
+    EXPECT_FALSE(Shows("BOT00001X"));
+    game->Press(Key::Enter);
+    WaitForScreen("DialogScreen");
+    Back();
+    EXPECT_EQ(Player().CoinCount(), coins + 50);
 }
 
 }  // namespace
