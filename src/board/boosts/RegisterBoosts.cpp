@@ -86,8 +86,8 @@ void RegisterBoosts() {
 }
 
 void DeclareBoosts(ItemKindList& kinds) {
-    // No card introduces them: the tutorials of the first levels do. Levels place rockets and bombs; a cube is only ever
-    // made in play.
+    // No card introduces them: the tutorials of the first levels do. Levels place rockets and bombs; a cube is only
+    // ever made in play.
     using enum EItemLayer;
     using enum ECard;
     // clang-format off
