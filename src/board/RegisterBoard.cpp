@@ -23,10 +23,10 @@ void DeclareBoardKinds(ItemKindList& kinds) {
     using enum ECard;
     // clang-format off
     kinds.insert(kinds.end(), {
-        {.type = EItemType::Null, .word = "Null", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
-        {.type = EItemType::FallArrow, .word = "FallArrow", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
-        {.type = EItemType::Gift, .word = "Gift", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
-        {.type = EItemType::Portal, .word = "Portal", .layer = None, .card = NoCard, .goal = kNoGoalPicture},
+        {.type = EItemType::Null, .word = "Null", .layer = None, .card = NotPlaced, .goal = kNoGoalPicture},
+        {.type = EItemType::FallArrow, .word = "FallArrow", .layer = None, .card = NotPlaced, .goal = kNoGoalPicture},
+        {.type = EItemType::Gift, .word = "Gift", .layer = None, .card = NotPlaced, .goal = kNoGoalPicture},
+        {.type = EItemType::Portal, .word = "Portal", .layer = None, .card = NotPlaced, .goal = kNoGoalPicture},
     });
     // clang-format on
 }

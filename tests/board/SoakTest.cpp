@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/screens/IUIManagement.h"
 #include "support/BoardTest.h"
+#include "support/PlacedItems.h"
 
 namespace yumbo {
 namespace {
@@ -138,17 +139,17 @@ TEST_F(SoakTest, BoardsOfCubesAlwaysComeToRest) {
     }
 }
 
+// The first level that places each kind, with or without a card. Those that no level places are made in play.
 TEST_F(SoakTest, SoDoesALevelOfEveryKindOfItem) {
-    // Cubes and boosts, which have no card, are made in play anyway.
+    std::map<EItemType, int> firstLevel;
+    for (int number = Level().MaxGameLevel(); number >= 1; --number) {
+        for (ItemData item : PlacedItems(ParseLevel(LevelSource(number)))) firstLevel[item.ItemType()] = number;
+    }
     std::set<int> levels;
     for (const ItemKind& kind : ItemKinds()) {
-        const EItemType type = kind.type;
-        if (!IsItemKindRegistered(type) || kind.card != ECard::Introduced) continue;
-        const std::string word(ItemTypeName(type));
-        int number = 1;
-        while (number <= Level().MaxGameLevel() && LevelSource(number).find(' ' + word) == std::string::npos) ++number;
-        ASSERT_LE(number, Level().MaxGameLevel()) << "No level has " << word;
-        levels.insert(number);
+        if (!IsItemKindRegistered(kind.type) || kind.card == ECard::NotPlaced) continue;
+        ASSERT_TRUE(firstLevel.contains(kind.type)) << "No level has " << ItemTypeName(kind.type);
+        levels.insert(firstLevel.at(kind.type));
     }
     for (int number : levels) PlayCampaignLevel(number, number, true);
 }

@@ -100,8 +100,9 @@ TEST_F(AddingStepsTest, NameWhatExists) {
 
 TEST_F(AddingStepsTest, TheStepsOfAnItemCoverWhatItsTestAsksFor) {
     const std::string section = Section("board.md", "Adding a kind of item");
-    for (const char* place : {"EItemType", "Register", "Declare", "ItemKinds.h", "Sprites.json", "assets/art/items/",
-                              "Introduced", "NoCard", "kNoGoalPicture", "EveryKindDeclaresWhatTheGameNeedsOfIt"})
+    for (const char* place :
+         {"EItemType", "Register", "Declare", "ItemKinds.h", "Sprites.json", "assets/art/items/", "Introduced",
+          "WithoutCard", "NotPlaced", "kNoGoalPicture", "EveryKindDeclaresWhatTheGameNeedsOfIt"})
         EXPECT_THAT(section, testing::HasSubstr(place));
 }
 

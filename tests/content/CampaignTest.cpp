@@ -8,6 +8,7 @@
 #include "gameflow/api/IConfigurationManager.h"
 #include "gameflow/tutorial/TutorialData.h"
 #include "levels/Measurement.h"
+#include "support/PlacedItems.h"
 #include "support/WorldTest.h"
 
 namespace yumbo::levels {
@@ -23,19 +24,6 @@ protected:
     static LevelData Read(int level) {
         const LevelFile file(AssetFolder() / "levels", level);
         return ParseLevel(file.Text(), file.Name());
-    }
-
-    // Items and overlays that the level starts with.
-    static std::vector<ItemData> Placed(const LevelData& level) {
-        std::vector<ItemData> items = level.items;
-        for (ItemData& item : items)
-            if (item.ItemType() == PepsiBox && item.ItemSubType() != 0) item = {ColorPepsiBox, item.ItemSubType()};
-        for (const ExteraItemData& overlay : level.transparentItems) items.push_back(overlay.item);
-        for (CellData cell : level.cellArray) {
-            if (cell.CellType() == ECellType::Dynamic)
-                items.push_back(level.randomGroups[cell.CellTypeData()].randomItems[0]);
-        }
-        return items;
     }
 
     static bool HasGoal(const LevelData& level, EItemType kind) {
@@ -61,7 +49,7 @@ TEST_F(CampaignTest, EveryLevelProvidesWhatItsItemsNeed) {
         };
         for (const ObjectiveData& goal : level.objectives)
             if (goal.ItemType() == Bead) expectCubes(goal.ItemSubType());
-        for (ItemData item : Placed(level)) {
+        for (ItemData item : PlacedItems(level)) {
             const EItemType kind = item.ItemType();
             if (colored.contains(kind)) expectCubes(item.ItemSubType());
             if (goalOfFixture.contains(kind)) EXPECT_TRUE(HasGoal(level, goalOfFixture.at(kind))) << WriteItem(item);
@@ -99,15 +87,26 @@ TEST_F(CampaignTest, EveryKindOfItemComesFirstWithItsCardAndThenReturns) {
 
     std::map<EItemType, std::set<int>> levelsWith;
     for (int number = 1; number <= kLastLevel; ++number)
-        for (ItemData item : Placed(Read(number))) levelsWith[item.ItemType()].insert(number);
+        for (ItemData item : PlacedItems(Read(number))) levelsWith[item.ItemType()].insert(number);
 
     for (const auto& [level, kind] : cards)
         EXPECT_TRUE(levelsWith[kind].contains(level)) << "the card of level " << level;
     for (const ItemKind& declared : ItemKinds()) {
         const EItemType kind = declared.type;
-        if (declared.card != ECard::Introduced) continue;
-        ASSERT_GE(levelsWith[kind].size(), 4) << ItemTypeName(kind);
-        EXPECT_TRUE(cards.contains({*levelsWith[kind].begin(), kind})) << ItemTypeName(kind);
+        const std::set<int>& levels = levelsWith[kind];
+        switch (declared.card) {
+            case ECard::Introduced:
+                ASSERT_GE(levels.size(), 4) << ItemTypeName(kind);
+                EXPECT_TRUE(cards.contains({*levels.begin(), kind})) << ItemTypeName(kind);
+                break;
+            case ECard::WithoutCard:
+                EXPECT_FALSE(levels.empty()) << ItemTypeName(kind) << ": no level places it, so it is NotPlaced";
+                break;
+            case ECard::NotPlaced:
+                EXPECT_THAT(levels, testing::IsEmpty()) << ItemTypeName(kind) << ": levels place it";
+                break;
+            case ECard::Undeclared: ADD_FAILURE() << ItemTypeName(kind) << " does not say how it comes to the board";
+        }
     }
 }
 

@@ -56,9 +56,9 @@ std::vector<std::string> Lacks(EItemType type, const std::set<EItemType>& cards)
     if (isPlaced != IsItemKindRegistered(type))
         lacks.push_back(isPlaced ? "a pool and a maker, for its layer" : "a layer, for its maker");
 
-    if (kind->card == ECard::Undeclared) lacks.push_back("a card, or ECard::NoCard");
+    if (kind->card == ECard::Undeclared) lacks.push_back("a card, or ECard::WithoutCard or ECard::NotPlaced");
     if (kind->card == ECard::Introduced && !cards.contains(type)) lacks.push_back("a card in the tutorials");
-    if (kind->card == ECard::NoCard && cards.contains(type)) lacks.push_back("ECard::Introduced, for its card");
+    if (kind->card != ECard::Introduced && cards.contains(type)) lacks.push_back("ECard::Introduced, for its card");
 
     if (isPlaced && !IsTheBoardsOwn(type) && std::ranges::count(kKinds, type, TypeOf) == 0)
         lacks.push_back("a row in tests/support/ItemKinds.h");

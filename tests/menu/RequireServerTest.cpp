@@ -12,6 +12,7 @@ public:
     CountingProgress() { CServiceLocator::Register<IRefreshProgress>(this); }
 
     bool IsAuthenticating() const override { return authenticating; }
+    bool HasAuthenticationFailed() const override { return false; }
     void ForceRefreshProgress() override { ++forced; }
     Task<bool> IsNotRefreshInProgress() override { co_return true; }
     Task<> WaitForLeagueUpdate() override { co_return; }

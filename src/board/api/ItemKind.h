@@ -42,8 +42,10 @@ constexpr GoalPicture GoalChosenBy(std::string_view collection, int (*choose)(in
 }
 inline constexpr GoalPicture kNoGoalPicture{.isDeclared = true};
 
-// Whether the campaign introduces a kind with a card when it first appears (the tutorial configuration names it).
-enum class ECard { Undeclared, Introduced, NoCard };
+// How the campaign brings a kind to the board. Levels place an `Introduced` kind, and a card introduces it where it
+// first appears (the tutorial configuration names it); they place a `WithoutCard` kind with no card, as cubes. No level
+// places a `NotPlaced` kind: the board makes it only during play, or it is no item at all.
+enum class ECard { Undeclared, Introduced, WithoutCard, NotPlaced };
 
 struct ItemKind {
     EItemType type;

@@ -86,14 +86,15 @@ void RegisterBoosts() {
 }
 
 void DeclareBoosts(ItemKindList& kinds) {
-    // Made in play, so no card introduces them: the tutorials of the first levels do.
+    // No card introduces them: the tutorials of the first levels do. Levels place rockets and bombs; a cube is only
+    // ever made in play.
     using enum EItemLayer;
     using enum ECard;
     // clang-format off
     kinds.insert(kinds.end(), {
-        {.type = EItemType::Bomb, .word = "Bomb", .layer = Inside, .card = NoCard, .goal = GoalEntry("BoostSprites", 1)},
-        {.type = EItemType::Rocket, .word = "Rocket", .layer = Inside, .card = NoCard, .goal = GoalEntry("BoostSprites", 0)},
-        {.type = EItemType::Cube, .word = "Cube", .layer = Inside, .card = NoCard, .goal = GoalEntry("BoostSprites", 2)},
+        {.type = EItemType::Bomb, .word = "Bomb", .layer = Inside, .card = WithoutCard, .goal = GoalEntry("BoostSprites", 1)},
+        {.type = EItemType::Rocket, .word = "Rocket", .layer = Inside, .card = WithoutCard, .goal = GoalEntry("BoostSprites", 0)},
+        {.type = EItemType::Cube, .word = "Cube", .layer = Inside, .card = NotPlaced, .goal = GoalEntry("BoostSprites", 2)},
     });
     // clang-format on
 }

@@ -35,8 +35,8 @@ void DeclareBeads(ItemKindList& kinds) {
     using enum ECard;
     // clang-format off
     kinds.insert(kinds.end(), {
-        {.type = EItemType::None, .word = "None", .layer = Inside, .card = NoCard, .goal = kNoGoalPicture},
-        {.type = EItemType::Bead, .word = "Bead", .layer = Inside, .card = NoCard, .goal = GoalBySubType("BeadSprites", -1)},
+        {.type = EItemType::None, .word = "None", .layer = Inside, .card = NotPlaced, .goal = kNoGoalPicture},
+        {.type = EItemType::Bead, .word = "Bead", .layer = Inside, .card = WithoutCard, .goal = GoalBySubType("BeadSprites", -1)},
     });
     // clang-format on
 }

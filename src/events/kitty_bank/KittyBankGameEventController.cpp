@@ -65,11 +65,19 @@ void KittyBankGameEventController::Report(void (IFAnalytics::*report)(bool, int,
     (Service<IFAnalytics>().*report)(IsStorageFulled(), Progress().CoinCollected, DaysToExpire());
 }
 
+// Written before the coins are granted, so that neither a kill nor a failed write leaves a bank that was paid for on
+// sale. A payment offered again after a kill finds it marked, and counts once.
+bool KittyBankGameEventController::MarkPurchase(const std::string& productId) {
+    if (productId != Definition().Product.Id || Progress().IsPurchased) return true;
+    KittyBankProgressData marked = Progress();
+    marked.IsPurchased = true;
+    return SaveProgressNow(std::move(marked));
+}
+
 void KittyBankGameEventController::OnPurchaseSuccess(const std::string& productId) {
-    if (productId != Definition().Product.Id) return;
+    // Marked first, so that those who hear of the emptied bank find the event over.
+    if (productId != Definition().Product.Id || !MarkPurchase(productId)) return;
     Service<IFAnalytics>().KB_PurchaseSuccess(DaysToExpire());
-    // First, so that those who hear of the emptied bank find the event over.
-    EditProgress().IsPurchased = true;
     SetStorage(0);
     _onPurchased();
 }

@@ -32,6 +32,7 @@ public:
     void ResetProgressData() override;
     void SaveProgressData(std::optional<bool> isLevelWin) override;
     void ShowEventPopup(Callback<> doneCallBack) override;
+    bool MarkPurchase(const std::string& productId) override;
 
     // The bank stays open past EndTime, up to its deadline, and so does its countdown.
     bool IsActiveTime(DateTime now) const override { return Data().StartTime <= now && now <= Deadline(); }

@@ -195,14 +195,21 @@ Task<> SeasonPassGameEventController::ActivateSeasonPass(Callback<> onActivateSu
     co_await CloseWaitScreen();
 }
 
+// The pass holds no goods of its own: its mark is what was bought. It is on the disk before the market records the
+// payment, or the payment stays in the store, which offers it again.
+bool SeasonPassGameEventController::MarkPurchase(const std::string& productId) {
+    if (productId != Definition().Product.Id || IsPurchased()) return true;
+    SeasonPassProgressData marked = Progress();
+    marked.IsPurchased = true;
+    marked.Progress = SaturatingAdd(marked.Progress, 1);
+    if (StageCount() > 0) marked.LocalRewardsState.SeasonPassRewardsState[kOpeningStage] = RewardState::Claimed;
+    marked.RewardsState = ToJsonText(marked.LocalRewardsState);
+    return SaveProgressNow(std::move(marked));
+}
+
 // Also hears of a payment that was interrupted and that the market completes later.
 void SeasonPassGameEventController::OnPurchaseSuccess(const std::string& productId) {
-    if (productId != Definition().Product.Id || IsPurchased()) return;
-    SeasonPassProgressData& progress = EditProgress();
-    progress.IsPurchased = true;
-    progress.Progress = SaturatingAdd(progress.Progress, 1);
-    if (StageCount() > 0) progress.LocalRewardsState.SeasonPassRewardsState[kOpeningStage] = RewardState::Claimed;
-    SaveProgress();
+    if (productId != Definition().Product.Id || !MarkPurchase(productId)) return;
     RaiseMaxHeart();
     Events().BroadcastEvent(ETypeEvent::OnSeasonPassRepaintAll);
     if (!_isPurchasing) Manager().SendSeasonPassActive();

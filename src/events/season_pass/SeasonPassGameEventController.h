@@ -49,6 +49,7 @@ public:
     void SaveProgressData(std::optional<bool> isLevelWin) override;
     void ShowEventEffect(Callback<> doneCallBack) override;
     void ShowEventPopup(Callback<> doneCallBack) override;
+    bool MarkPurchase(const std::string& productId) override;
 
 private:
     struct Gain {

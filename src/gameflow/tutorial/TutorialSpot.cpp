@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/core/Local.h"
+#include "engine/core/Wait.h"
 #include "engine/gfx/Drawable.h"
 #include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/TutorialSignals.h"
 #include "gameflow/tutorial/ITutorialUI.h"
@@ -49,7 +51,22 @@ void TutorialSpot::StartTutorial() {
     if (level != TutorialSpotData::kAnyLevel && level != Service<IPlayerProfile>().GetCurrentLevel()) return;
     StopWaitingForTrigger();
     _isTutorialRunning = true;
-    NextStage();
+    StartOnceNothingStandsOver(_stepCount);
+}
+
+// A popup may come in by itself as the trigger arrives, a live event's over a level that is loading among them. The
+// tutorial counts as running meanwhile, so that no other shows, and begins once the popup has gone, unless what it
+// explains is the popup itself. A level that ends or a reset in the meantime stops it, as they stop its stages.
+Task<> TutorialSpot::StartOnceNothingStandsOver(int step) {
+    if (!IsAboutAPopup()) co_await Until([] { return !Screens().IsAnyScreenOpen(); });
+    if (_isTutorialRunning && step == _stepCount) NextStage();
+}
+
+bool TutorialSpot::IsAboutAPopup() const {
+    if (_data._stages.empty()) return false;
+    const StageData& first = _data._stages.front();
+    return first.StageAction() == ETutorialStageAction::ShowBoosts ||
+           first.IndicatorType() == EIndicatorState::MarkPopup;
 }
 
 std::string TutorialSpot::StageText() const { return "stage" + std::to_string(_stageIndex + 1); }

@@ -35,6 +35,8 @@ private:
     static void RunTutorialDone();
 
     void StartTutorial();
+    Task<> StartOnceNothingStandsOver(int step);
+    bool IsAboutAPopup() const;
     void StopWaitingForTrigger();
     void NextStage();
     void OnStageDone();

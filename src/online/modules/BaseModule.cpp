@@ -96,6 +96,9 @@ Task<Response> BaseModule::SendRequest(APIType apiType, std::string url, ExtraHe
         const std::optional<std::string> canned = _config->GetFakeResponse(apiType);
         co_return canned ? Response(*canned) : Response(ErrorModel::NullError());
     }
+    // A game that plays without a server, as it does by choice or while it writes its first saves, has nothing to ask:
+    // that is no failed request.
+    if (url.empty()) co_return Response(ErrorModel::ApiNotConfigured());
     const HttpOptions options{std::chrono::seconds(_client->_timeoutSeconds), _trustedCertificate};
     co_return co_await QueryBuilder::SendRequest({url, FixHeader(extraHeader), postData, options});
 }

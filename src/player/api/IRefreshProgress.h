@@ -13,6 +13,9 @@ public:
     virtual ~IRefreshProgress() = default;
 
     virtual bool IsAuthenticating() const = 0;
+    // The last attempt to authenticate was refused or could not reach the server, and none has succeeded since. Before
+    // the first attempt has ended, the device is still connecting.
+    virtual bool HasAuthenticationFailed() const = 0;
     // Makes the next frame try to authenticate, unless the player is authenticated or an attempt is under way.
     virtual void ForceRefreshProgress() = 0;
     // Waits for a running authentication; false if the server's copy is then still being applied.

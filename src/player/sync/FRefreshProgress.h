@@ -30,6 +30,7 @@ public:
     void Initialization(IVantoGameManager& gameManager);
 
     bool IsAuthenticating() const override { return _isTryingToAuthenticate; }
+    bool HasAuthenticationFailed() const override { return _hasAuthenticationFailed; }
     void ForceRefreshProgress() override;
     Task<bool> IsNotRefreshInProgress() override;
     Task<> WaitForLeagueUpdate() override;
@@ -82,6 +83,7 @@ private:
     Ref<IPlayerProfile> _playerProfile;
 
     bool _isTryingToAuthenticate = false;  // until the answer has been dealt with
+    bool _hasAuthenticationFailed = false;
     bool _isApplyingServerCopy = false;
     float _elapsedTime = 0;  // seconds counted toward the next attempt
     float _interval = 2.5f;

@@ -46,6 +46,7 @@ void FRefreshProgress::TryToAuthenticatePlayer() {
 }
 
 Task<> FRefreshProgress::OnAuthenticationSuccess(AuthenticationResult result) {
+    _hasAuthenticationFailed = false;
     _playerProfile->SetPlayerAuthentication(result.playerCookie.playerId, result.playerCookie.sessionToken);
     _playerProfile->SetTeamId(result.playerServerData.teamId);
     co_await AuthenticationDone(result.playerServerData, result.groupId, result.zoneId, result.playerCookie.avatarName);
@@ -120,6 +121,7 @@ Task<> FRefreshProgress::OnAuthenticationFailed(HttpStatusCode status) {
         co_return;
     }
 
+    _hasAuthenticationFailed = true;
     Events().BroadcastEvent(ETypeEvent::OnPlayerAuthenticationFailed, status);
     if (status == HttpStatusCode::Unauthorized) AskForPassword();
     switch (status) {

@@ -8,6 +8,7 @@
 #include "gameflow/api/IVantoGameManager.h"
 #include "menu/api/Dialogs.h"
 #include "online/api/IRealTimeService.h"
+#include "player/api/IRefreshProgress.h"
 #include "player/api/Localized.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialServices.h"
@@ -51,6 +52,7 @@ void TeamMainMenuScreen::Initialization() {
     Events().ListenToEvent(ETypeEvent::OnRealTimeServiceStop, Bind(this, &Self::OnRealtimeStop));
     Events().ListenToEvent(ETypeEvent::OnRefreshProgress, Bind(this, &Self::RefreshProgress));
     Events().ListenToEvent(ETypeEvent::OnPlayerAuthenticate, Bind(this, &Self::OnPlayerAuthenticate));
+    Events().ListenToEvent(ETypeEvent::OnPlayerAuthenticationFailed, Bind(this, &Self::OnPlayerAuthenticationFailed));
     Events().ListenToEvent(ETypeEvent::OnUserLeave, Bind(this, &Self::LeaveTeamSuccess));
     Events().ListenToEvent(ETypeEvent::OnRemoveAllTask, Bind(this, &Self::OnRemoveAllTask));
     Inputs().ListenToInput(EInputEvent::OnTeamInfoClick, Bind(this, &Self::ShowTeamInfoScreen));
@@ -68,8 +70,7 @@ bool TeamMainMenuScreen::CanRefreshMenu() const { return IsAtHome() && IsCurrent
 void TeamMainMenuScreen::RefreshProgress() {
     CancelRetry();
     CancelStateCheck();
-    SetCircleEnableState(false);
-    SetNoConnection(true);
+    ShowUnreachable();
     CanUseTeam();
     _teamDetail->ClearChat();
     DisableAllTabs();
@@ -105,19 +106,31 @@ void TeamMainMenuScreen::OnPlayerAuthenticate(const PlayerServerData&, int) {
     if (CanRefreshMenu()) RefreshSocialState();
 }
 
+void TeamMainMenuScreen::OnPlayerAuthenticationFailed(HttpStatusCode) {
+    if (CanRefreshMenu()) RefreshSocialState();
+}
+
 void TeamMainMenuScreen::RefreshSocialState() {
     if (!CanUseTeam()) return;
     if (!Online().IsPlayerAuthenticted()) {
         DisableAllTabs();
-        SetNoConnection(true);
+        ShowUnreachable();
     } else if (Player().TeamId() > 0) {
         StartRealTime(false);
     } else {
         NoTeamState();
         _teamDetail->SetActivation(true);
         SetNoConnection(false);
+        SetCircleEnableState(false);
         CheckMemberShipState();
     }
+}
+
+// Until a try to reach the server has failed, the page shows that it is connecting.
+void TeamMainMenuScreen::ShowUnreachable() {
+    const bool hasFailed = Service<IRefreshProgress>().HasAuthenticationFailed();
+    SetNoConnection(hasFailed);
+    SetCircleEnableState(!hasFailed);
 }
 
 void TeamMainMenuScreen::StartRealTime(bool isDisablTaps) {

@@ -49,7 +49,9 @@ private:
     void NoTeamState();
     void OnMoveToTeamTab(int tabIndex);
     void OnPlayerAuthenticate(const PlayerServerData& data, int group);
+    void OnPlayerAuthenticationFailed(HttpStatusCode code);
     void RefreshSocialState();
+    void ShowUnreachable();
 
     // The team channel.
     void StartRealTime(bool isDisablTaps);

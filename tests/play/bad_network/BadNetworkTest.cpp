@@ -3,6 +3,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "events/api/IGameEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "online/api/IOnlineService.h"
 #include "play/shop/EasyLevel.h"
@@ -131,6 +132,22 @@ TEST_P(BadNetworkTest, TheGameStaysPlayableAndQuitsAtOnce) {
     EXPECT_LT(quitting, kLongestQuit);
     EXPECT_FALSE(Logged("hunter22"));
     EXPECT_FALSE(Logged(deviceId));
+}
+
+using FirstStartTest = GameTest;
+
+// A first start with the built-in server, or with none, asks nothing of a server that is not there, and so logs no
+// failed request; a server that refuses the connection is still reported.
+TEST_F(FirstStartTest, LogsAFailedRequestOnlyWhenAServerFailsToAnswer) {
+    const TroubledServer refusing(Trouble::Refused);
+    for (const auto& [server, isFailureLogged] :
+         {std::pair{std::string(), false}, {std::string("none"), false}, {refusing.Address(), true}}) {
+        const int before = TimesLogged("Request Failed");
+        Launch({.level = 20, .server = server});  // a new data folder: the start writes its first saves offline
+        EXPECT_EQ(TimesLogged("Request Failed") > before, isFailureLogged) << server;
+        if (server.empty()) EXPECT_THAT(Service<IGameEventManager>().Events(), testing::Not(testing::IsEmpty()));
+        game.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadNetworkTest,

@@ -5,6 +5,7 @@
 #include "engine/scene/Assets.h"
 #include "events/api/IGameEventManager.h"
 #include "events/api/ISeasonPassGameEventController.h"
+#include "events/kitty_bank/KittyBankGameEventController.h"
 #include "events/special_offer/SpecialOfferGameEventController.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
@@ -415,6 +416,93 @@ TEST_F(ShopTest, AnOfferWhoseMarkCannotBeSavedIsGrantedOnlyWithIt) {
         ASSERT_TRUE(offer);
         EXPECT_EQ(offer->IsPurchased(), isHealed);
         EXPECT_EQ(Coins(), kStartingCoins + (isHealed ? 1500 : 0)) << isHealed;
+    }
+}
+
+// The kitty bank and the season pass sell a product of their own, which is marked on the disk before any goods are
+// granted, as an offer's is.
+struct EventProduct {
+    const char* event;
+    const char* product;
+    uint32_t coins;
+    // Moments of the grant: once the event has heard of the purchase, and once the goods are held.
+    std::vector<ETypeEvent> moments;
+};
+const EventProduct kEventProducts[] = {
+    {"KittyBank", "kittybank_a", 2000, {ETypeEvent::OnKittyBankUpdate, ETypeEvent::BuyPakage}},
+    {"SeasonPass", "seasonpass_a", 0, {ETypeEvent::OnSeasonPassRepaintAll}},
+};
+
+class EventProductTest : public ShopTest {
+protected:
+    // A level where both events run, the bank full.
+    void LaunchWith(const EventProduct& sold) {
+        Launch({.level = 40});
+        ServerChoice::Controls().ChooseEvents({{sold.event}});
+        Restart(Driver::Exit::Quit);
+        if (const auto bank = KittyBankGameEventController::Find()) bank->SetStorage(2000);
+    }
+    void Pay(const EventProduct& sold) {
+        Service<IMarketManager>().Purchase(sold.product, sold.event);
+        TapAndSettle("StandInDialog/TestStoreBuy");
+        game->Wait(1.5);
+    }
+    static bool IsBought(const EventProduct& sold) {
+        if (std::string_view(sold.event) == "KittyBank") {
+            const auto bank = KittyBankGameEventController::Find();
+            return bank && bank->Progress().IsPurchased;
+        }
+        const auto pass = Service<IGameEventManager>().GetEvent<ISeasonPassGameEventController>();
+        return pass && pass->IsPurchased();
+    }
+};
+
+TEST_F(EventProductTest, AKillDuringTheGrantNeitherLosesItNorLeavesItOnSale) {
+    for (const EventProduct& sold : kEventProducts) {
+        for (const ETypeEvent moment : sold.moments) {
+            const TemporaryFolder leftBehind;
+            LaunchWith(sold);
+            // What is on the disk at that moment: writes that the workers have begun are let finish, later ones not.
+            bool isCopied = false;
+            Events().ListenToEvent(moment, Unowned([&] {
+                                       if (std::exchange(isCopied, true)) return;
+                                       Workers::WaitUntilIdle(std::chrono::seconds(10));
+                                       std::filesystem::copy(Device::DataFolder(), leftBehind.Path(),
+                                                             std::filesystem::copy_options::recursive);
+                                   }));
+            Pay(sold);
+            ASSERT_TRUE(isCopied && IsBought(sold)) << sold.event;
+
+            Launch({.data = leftBehind.Path()});
+            Sync();
+            const std::string what = fmt::format("{} at {}", sold.event, static_cast<int>(moment));
+            EXPECT_TRUE(IsBought(sold)) << what;
+            EXPECT_EQ(Coins(), kStartingCoins + sold.coins) << what;
+            game.reset();
+        }
+    }
+}
+
+// The event's own file cannot be written, while the profile can. The payment then waits in the store, and is granted
+// with the event's mark once the disk takes it.
+TEST_F(EventProductTest, AProductWhoseMarkCannotBeSavedIsGrantedOnlyWithIt) {
+    for (const EventProduct& sold : kEventProducts) {
+        LaunchWith(sold);
+        Workers::FinishTurns();
+        const std::string file = fmt::format("{}ProgressData", sold.event);
+        const auto obstacle = StoredText(SecuredFile(file), "").FilePath().string() + ".tmp";
+        std::filesystem::create_directory(obstacle);
+        ExpectError("Cannot write");
+        Pay(sold);
+
+        for (const bool isHealed : {false, true}) {
+            KillAndSync([&] {
+                if (isHealed) std::filesystem::remove(obstacle);
+            });
+            EXPECT_EQ(IsBought(sold), isHealed) << sold.event << isHealed;
+            EXPECT_EQ(Coins(), kStartingCoins + (isHealed ? sold.coins : 0)) << sold.event << isHealed;
+        }
+        game.reset();
     }
 }
 

@@ -1,10 +1,40 @@
 #include "SocialTest.h"
 #include "framework/events/IEventManager.h"
+#include "social/team/TeamMainMenuScreen.h"
 
 namespace yumbo {
 namespace {
 
-using TeamTest = SocialTest;
+using social::Online;
+
+class TeamTest : public SocialTest {
+protected:
+    static bool IsConnecting() {
+        const auto* page = Node::FindWithTag("MainCanvas")->GetInChildren<TeamMainMenuScreen>();
+        return std::ranges::any_of(page->GetNode().GetAllInChildren<ui::Image>(false),
+                                   [](const ui::Image* image) { return image->GetSprite() == Sprite("ui/spinner"); });
+    }
+};
+
+// While the device is still authenticating after a start, the page says so; "No connection" waits for a try that
+// failed, and a try that succeeds fills the page.
+TEST_F(TeamTest, ThePageIsConnectingUntilATryHasFailedOrSucceeded) {
+    for (const bool isServerThere : {true, false}) {
+        game.emplace(DriveOptions{.level = 20, .server = isServerThere ? "" : "none"});  // up to the main menu only
+        ASSERT_FALSE(Online().IsPlayerAuthenticted()) << "the try should still be under way";
+        Tap({"MainMenu/TeamTab"});
+        EXPECT_TRUE(IsConnecting()) << isServerThere;
+        EXPECT_FALSE(Shows(Localized("SocialOffline"))) << isServerThere;
+
+        game->WaitUntil([&] { return Online().IsPlayerAuthenticted() || Shows(Localized("SocialOffline")); },
+                        "the first try", 30);
+        game->Wait(1);
+        EXPECT_FALSE(IsConnecting()) << isServerThere;
+        EXPECT_EQ(Shows(Localized("SocialOffline")), !isServerThere);
+        EXPECT_EQ(game->CanTap("TeamPage/Create"), isServerThere);
+        game.reset();
+    }
+}
 
 TEST_F(TeamTest, LevelNineteenSeesOnlyTheGate) {
     Begin(19);

@@ -4,6 +4,7 @@
 #include "engine/core/Local.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IConfigurationManager.h"
 #include "gameflow/api/TutorialSignals.h"
 #include "gameflow/tutorial/TutorialManager.h"
@@ -283,6 +284,50 @@ TEST_F(TutorialTest, AStageCanAskForACodeLoadALevelOrRunTogetherWithTheNext) {
     TapAndSettle("Tutorial/Continue");
     EXPECT_TRUE(HasFinished("Custom stage4"));
     EXPECT_TRUE(game->CanTap("GameHUD/Options"));
+}
+
+// On the way into level 25 the Treasure Hunt's popup comes in by itself while the level loads, as the events arrive.
+// The mixer's tutorial waits until it has gone, rather than explain the power-up under it.
+TEST_F(TutorialTest, ALevelsTutorialWaitsForThePopupOverTheLevel) {
+    game.emplace(DriveOptions{.level = 25});  // the home page, still signing in
+    TapAndSettle("MainMenu/Play");
+    TapAndSettle("PlayScreen/Play");
+    game->WaitUntil([&] { return game->IsInLevel() && TopScreen() == "TreasureHuntScreen"; }, "the hunt's popup", 10);
+    game->Wait(3);
+    EXPECT_FALSE(Shows(Localized("TutorialMixer")));
+    EXPECT_FALSE(game->CanTap("Tutorial/Continue"));
+
+    TapAndSettle("TreasureHuntScreen/Continue");
+    game->WaitUntil([] { return Shows(Localized("TutorialMixer")); }, "the mixer's tutorial", 5);
+    EXPECT_EQ(TopScreen(), "");
+    TapAndSettle("GameHUD/Mixer");
+    EXPECT_TRUE(Service<IPowerUpManager>().IsPowerUpActive());
+}
+
+// A popup that stands over the home page as its show-up ends: the daily bonus's tutorial raises the daily bonus only
+// once it has gone, so that no tap meant for the popup lands on the daily bonus and ends the tutorial unseen.
+TEST_F(TutorialTest, TheDailyBonusTutorialWaitsForThePopupOverTheHomePage) {
+    LaunchWith(33);
+    Events().ListenToEvent(ETypeEvent::OnAllShowGroupsDone,
+                           Unowned([] { Screens().ShowAsync("SettingMainMenuScreen"); }));
+    Play();
+    WinAndContinue();
+    // The popups of the live events come first, and are closed one by one.
+    for (int round = 0; round < 20 && TopScreen() != "SettingMainMenuScreen"; ++round) {
+        if (!TopScreen().empty()) game->Press(Key::Back);
+        game->Wait(1);
+    }
+    ASSERT_EQ(TopScreen(), "SettingMainMenuScreen");
+    game->Wait(2);
+    EXPECT_FALSE(Shows(Localized("TutorialDaily")));
+    EXPECT_FALSE(game->CanTap("Tutorial/DailyBonus"));
+
+    TapAndSettle("SettingMainMenuScreen/Close");
+    game->WaitUntil([] { return Shows(Localized("TutorialDaily")); }, "the daily bonus's tutorial", 5);
+    EXPECT_FALSE(HasFinished("DailyTutorial stage1"));
+    TapAndSettle("Tutorial/DailyBonus");
+    EXPECT_EQ(TopScreen(), "DailyBonusScreen");
+    EXPECT_TRUE(HasFinished("DailyTutorial stage1"));
 }
 
 }  // namespace
