@@ -18,7 +18,7 @@ Task<> LoginScreen::OnEnter() {
     AskForAuthentication();
     // Coming back from the busy overlay or a notice over it, the player mends what was refused: only the password
     // goes.
-    if (!IsOpen()) _email->Clear();
+    if (!IsComingBack()) _email->Clear();
     _password->Clear();
     _isTryToLogin = false;
     return FUIElement::OnEnter();
