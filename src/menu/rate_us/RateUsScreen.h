@@ -11,7 +11,6 @@ public:
 
     RateUsScreen() : MenuPopup(0.267f) {}
 
-
 private:
     friend void LayOut(RateUsScreen& screen);
 
