@@ -147,6 +147,9 @@ struct PopupOptions {
     Words title;               // none: no ribbon
     Callback<> onClose;        // none: no close button
     bool silentClose = false;  // onClose plays a sound of its own, or none
+    // The back key does what the close button does, unless this is set or the screen gives the key a meaning of its
+    // own.
+    bool silentBackKey = false;
     Tone tone = Secondary;
     Tone ribbon = Danger;
     bool card = true;  // the body lies on a cream card
@@ -162,6 +165,7 @@ void Popup(Component& screen, const PopupOptions& options, const Element& body, 
 struct PageOptions {
     Words title;
     Callback<> onClose;
+    bool silentBackKey = false;  // as for a popup
     Tone tone = Secondary;
     std::string scenery = "ui/page";  // the picture behind the body
     Ref<Text>* titleLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/NameScope.h"
+#include "look/BackKey.h"
 #include "look/Kit.h"
 #include "look/Motions.h"
 #include "look/Surface.h"
@@ -46,9 +47,14 @@ Element StoredIn(Ref<T>* target, const Element& element) {
     return target ? element.Into(*target) : element;
 }
 
-Element CloseOf(const auto& options) {
+// The close button, kept in `kept` too, so that the back key can press it.
+Element CloseOf(const auto& options, Ref<Node>& kept) {
     if (!options.onClose && !options.closeButton) return {};
-    return StoredIn(options.closeButton, CloseButton(options.onClose));
+    return StoredIn(options.closeButton, CloseButton(options.onClose)).Into(kept);
+}
+
+void GiveBackKeyTo(Component& screen, const Ref<Node>& closeButton, bool silent) {
+    if (closeButton && !silent && !screen.GetNode().Get<BackKey>()) screen.GetNode().Add<BackKey>(closeButton);
 }
 
 }  // namespace
@@ -59,6 +65,7 @@ void BuildScreen(Component& screen, const Element& content) {
 }
 
 void Popup(Component& screen, const PopupOptions& options, const Element& body, const Element& footer) {
+    Ref<Node> closeButton;
     const bool titled = !options.title.IsEmpty() || options.titleLabel;
     const Element ribbon = Ribbon(options.title, options.ribbon).Width(options.width - 2 * kRibbonInset);
     const Element frame =
@@ -70,18 +77,21 @@ void Popup(Component& screen, const PopupOptions& options, const Element& body, 
             .With<Appear>()
             .Add(options.card ? Backed("ui/card", Shade::Light, Insets::All(kMargin)).Add(body) : body, footer,
                  titled ? StoredIn(options.titleLabel, ribbon).On(Top, {0, -13}) : Element(),
-                 (options.silentClose ? CloseOf(options).Silent() : CloseOf(options)).On(TopRight, {-40, -36}));
+                 (options.silentClose ? CloseOf(options, closeButton).Silent() : CloseOf(options, closeButton))
+                     .On(TopRight, {-40, -36}));
     const Element fit = Element("Fit", [](Node& node) {
                             node.Add<ui::FitLayout>();
                         }).Add(Stack(StoredIn(options.frame, frame)).Pad(kPopupMargins));
     BuildScreen(screen,
                 Stack(Veil(kLowerScreenShade).IgnoresTaps().With<ShadeOverLowerScreens>(), fit.Cover()).BlocksTaps());
+    GiveBackKeyTo(screen, closeButton, options.silentBackKey);
 }
 
 void Page(Component& screen, const PageOptions& options, const Element& body, const Element& footer) {
+    Ref<Node> closeButton;
     const Element titleBar =
         Bar(options.tone, StoredIn(options.titleLabel, Title(options.title).Named("Title")),
-            CloseOf(options).At(Right, {-kMargin, 10}))
+            CloseOf(options, closeButton).At(Right, {-kMargin, 10}))
             .Named("TitleBar")
             .Height(kTitleBarHeight)
             .Pad({kRoomForClose, 20, kRoomForClose, 44})
@@ -89,6 +99,7 @@ void Page(Component& screen, const PageOptions& options, const Element& body, co
     const Element content = Column(body.Grow(), footer).Named("Body").Grow().Pad(kMargin, kGap);
     BuildScreen(screen, Stack(Veil(kPageColor), Scenery(options.scenery),
                               Column(titleBar, content).Named("Page").Gap(0).Cover().With<Appear>(0.0f, 1.0f)));
+    GiveBackKeyTo(screen, closeButton, options.silentBackKey);
 }
 
 }  // namespace yumbo::look

@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Wait.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Inspect.h"
 #include "framework/FakeGameHUD.h"
 #include "framework/FakeMainMenu.h"
@@ -72,6 +73,29 @@ struct Leaver : FUIElement {
 
     int taps = 0;
     int closings = 0;
+};
+
+// Overrides both hooks without calling the base, and takes a third of a second to leave.
+struct Quiet : FUIElement {
+    Task<> OnEnter() override {
+        Local<Journal>().entries += "+Quiet";
+        co_return;
+    }
+    Task<> OnExit() override { co_await Seconds(0.3); }
+};
+
+// Has more to show once what covers it has gone.
+struct Lingering : Quiet {
+    bool StaysOpenWhileStacked() const override { return true; }
+};
+
+// A popup with a close button and nothing of its own for the back key.
+struct Closable : FUIElement {
+    void Leave() {
+        ++closes;
+        Close();
+    }
+    int closes = 0;
 };
 
 // Counts the taps that reach it anywhere.
@@ -177,6 +201,89 @@ TEST_F(ScreenManagementTest, CoveredAndHiddenScreensStayStackedAndTheCloseCallba
     EXPECT_FALSE(backdrop.ActiveSelf());
     Close("A");
     EXPECT_EQ(exits, 3);
+}
+
+TEST_F(ScreenManagementTest, TheBooksAreKeptWhateverTheHooksOfAScreenDo) {
+    RegisterScreen<Quiet>("Quiet", [](Quiet&) {});
+    RegisterScreen<Lingering>("Lingering", [](Lingering&) {});
+    for (const std::string name : {"Quiet", "Lingering"}) {
+        const bool lingers = name == "Lingering";
+        int exits = 0;
+        const auto screen = Show(name, {.onClose = Bind(this, [&] { ++exits; })});
+        EXPECT_TRUE(screen->IsOpen()) << name;
+
+        Show("B", {.closePreviouseScreen = true});
+        RunFor(0.5);
+        EXPECT_EQ(screen->IsOpen(), lingers) << name;
+        EXPECT_EQ(exits, lingers ? 0 : 1) << name;
+        Close("B");
+        RunFor(0.5);
+        EXPECT_TRUE(screen->IsOpen()) << name;
+
+        Close(name);
+        RunFor(0.5);
+        EXPECT_FALSE(screen->IsOpen()) << name;
+        EXPECT_EQ(exits, lingers ? 1 : 2) << name;
+
+        Show(name);
+        Screens().CloseAllElement();
+        EXPECT_FALSE(screen->IsOpen()) << name;
+        EXPECT_EQ(exits, lingers ? 1 : 2) << name;
+    }
+}
+
+TEST_F(ScreenManagementTest, TheBackKeyReachesNobodyWhileAScreenIsOnItsWayOut) {
+    RegisterScreen<Quiet>("Quiet", [](Quiet&) {});
+    Screens().InstantiateMainScreens();
+    Show("Quiet");
+    Screens().CloseAsync("Quiet");
+    PressBack();
+    RunFor(0.5);
+    EXPECT_EQ(menu.backPresses, 0);
+    PressBack();
+    EXPECT_EQ(menu.backPresses, 1);
+
+    Show("A");
+    Show("Quiet");
+    Happened();
+    Screens().CloseAsync("Quiet");
+    PressBack();
+    RunFor(0.5);
+    EXPECT_THAT(Screens().OpenScreens(), ElementsAre("A"));
+    PressBack();
+    RunFrames(2);
+    EXPECT_THAT(Screens().OpenScreens(), ElementsAre());
+    EXPECT_EQ(menu.backPresses, 1);
+}
+
+TEST_F(ScreenManagementTest, APopupsCloseButtonTakesTheBackKeyUnlessItIsDeadOrTheKeyIsKeptSilent) {
+    RegisterScreen<Closable>("Closable", [](Closable& screen) {
+        look::Popup(screen, {.onClose = Bind(screen, &Closable::Leave)}, look::Paragraph("Sure"));
+    });
+    RegisterScreen<Closable>("Silent", [](Closable& screen) {
+        look::Popup(screen, {.onClose = Bind(screen, &Closable::Leave), .silentBackKey = true},
+                    look::Paragraph("Sure"));
+    });
+    Screens().InstantiateMainScreens();
+    for (const std::string name : {"Closable", "Silent"}) {
+        const bool silent = name == "Silent";
+        const auto popup = Await(Screens().ShowAsync<Closable>(name));
+        RunFor(0.5);
+        ASSERT_TRUE(ui::FindReachable(name + "/Close"));
+        auto& closeButton = popup->GetNode().FindDeep("Close")->Require<ui::Button>();
+        closeButton.SetInteractable(false);
+        PressBack();
+        RunFor(0.5);
+        EXPECT_EQ(popup->closes, 0) << name;
+
+        closeButton.SetInteractable(true);
+        PressBack();
+        RunFor(0.5);
+        EXPECT_EQ(popup->closes, silent ? 0 : 1) << name;
+        EXPECT_EQ(Screens().IsScreenInList(name), silent) << name;
+        Screens().CloseAllElement();
+    }
+    EXPECT_EQ(menu.backPresses, 0);
 }
 
 TEST_F(ScreenManagementTest, ANameShownTwiceGetsACopyThatClosingDestroys) {

@@ -30,7 +30,6 @@ int CrownRushLevel() { return Service<IPlayerProfile>().CrownRushLevel(); }
 Task<> CrownRushScreen::OnEnter() {
     // Entered again when a screen above it closes.
     if (std::exchange(_hasEntered, true)) co_return;
-    co_await FUIElement::OnEnter();
     _continueButton->SetInteractable(true);
     OpenAutomaticly(std::min(CrownRushLevel(), kLastStage));
 }
@@ -106,7 +105,6 @@ Task<> CrownRushScreen::OnExit() {
     for (const auto& glow : _crownsGlow) glow->SetActive(false);
     _animationScreen->Play(NAME_ANIMATION);
     co_await Seconds(kExitSeconds);
-    co_await FUIElement::OnExit();
 }
 
 // The next opening must start afresh, although OnExit does not run.

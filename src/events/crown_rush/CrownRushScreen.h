@@ -29,6 +29,8 @@ public:
     Task<> OnExit() override;
     void OnCancelButtonClick() override;
     void ForceExit() override;
+    // Merely covered, the home page must not go on yet.
+    bool StaysOpenWhileStacked() const override { return true; }
 
     // A stage is 0 to 2, or -1 for no streak. The first runs up to it; the second shows it at once.
     void OpenAutomaticly(int indexCrownRush);

@@ -46,7 +46,7 @@ void TreasureHuntScreen::AddChestRows() {
 }
 
 Task<> TreasureHuntScreen::OnEnter() {
-    if (!IsOpen() && GetNode().ActiveInHierarchy()) _animator->SetTrigger("show");
+    if (!IsComingBack() && GetNode().ActiveInHierarchy()) _animator->SetTrigger("show");
     SetDescription();
     return GameEventScreen::OnEnter();
 }

@@ -38,8 +38,8 @@ Task<> GameEventScreen::ReplaceWith(std::string name) {
 }
 
 Task<> GameEventScreen::OnExit() {
-    co_await FUIElement::OnExit();
     if (!IsOnStack()) std::exchange(_doneCallBack, {})();
+    co_return;
 }
 
 // Whoever clears the whole stack starts the menu afresh.

@@ -29,7 +29,7 @@ void DailyScreen::Initialization() {
 }
 
 Task<> DailyScreen::OnEnter() {
-    if (!IsOpen() && GetNode().ActiveInHierarchy()) _animator->SetTrigger("show");
+    if (!IsComingBack() && GetNode().ActiveInHierarchy()) _animator->SetTrigger("show");
     SetChangableLocalizations();
     return GameEventScreen::OnEnter();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/IUIManagement.h"
+#include "look/BackKey.h"
 
 namespace yumbo {
 namespace {
@@ -20,18 +21,38 @@ IUIManagement& FUIElement::UIManagement() { return Screens(); }
 
 void FUIElement::SetActivation(bool state) { GetNode().SetActive(state); }
 
-Task<> FUIElement::OnEnter() {
-    _isOpen = true;
-    co_return;
-}
-
-Task<> FUIElement::OnExit() {
-    _isOpen = false;
-    _onClose();
-    co_return;
+void FUIElement::OnCancelButtonClick() {
+    if (auto* backKey = GetNode().Get<look::BackKey>()) backKey->Press();
 }
 
 void FUIElement::ForceExit() { GetNode().SetActive(false); }
+
+Task<> FUIElement::Enter() {
+    ui::RectOf(GetNode()).SetSealsPointer(false);
+    _isClosing = false;
+    _isComingBack = _isOpen;
+    _isOpen = true;
+    ++_entries;
+    co_await OnEnter();
+}
+
+// A screen on its way out still shows its buttons while its motion plays; it keeps every tap from them, and from the
+// screens below it, so that nothing is done twice.
+Task<> FUIElement::Exit(bool leavesStack) {
+    ui::RectOf(GetNode()).SetSealsPointer(true);
+    const uint32_t entries = _entries;
+    const bool staysOpen = !leavesStack && StaysOpenWhileStacked();
+    co_await OnExit();
+    if (staysOpen) co_return;
+    if (entries == _entries) _isOpen = false;
+    _onClose();
+}
+
+void FUIElement::Dismiss() {
+    _isOpen = false;
+    _isClosing = false;
+    ForceExit();
+}
 
 Task<bool> FUIElement::Close() {
     const std::string name = GetNode().Name();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
@@ -9,7 +11,12 @@ namespace yumbo {
 class IUIManagement;
 
 // The base of every screen. The screen manager builds one node for each screen name at its first show and keeps it,
-// switched off, between shows. Overrides of OnEnter, OnExit and Initialization call the base.
+// switched off, between shows.
+//
+// The manager enters and leaves a screen through Enter, Exit and Dismiss, which keep the books that every screen shares
+// (IsOpen, the close callback, the closing state, the taps of a screen on its way out) and call the screen's own
+// hooks, OnEnter, OnExit and ForceExit. So a screen overrides a hook for what is its own and never has to call this
+// base for the bookkeeping.
 class FUIElement : public Component {
 public:
     static constexpr float kDefaultScaleFactor = 0.4f;
@@ -19,22 +26,24 @@ public:
     // Runs once, after the layout has been built.
     virtual void Initialization() {}
     virtual void SetActivation(bool state);
-    // Also runs again whenever the screen above this one closes.
-    virtual Task<> OnEnter();
-    // Runs on close, hide and cover, and calls the close callback each time.
-    virtual Task<> OnExit();
-    // The back key.
-    virtual void OnCancelButtonClick() {}
+    // The back key. A screen whose popup has a close button closes as that button closes it, unless its layout keeps
+    // the key silent; otherwise nothing happens.
+    virtual void OnCancelButtonClick();
     // Switches the screen off without OnExit.
     virtual void ForceExit();
+
+    // For the screen manager. Enter counts the screen open and runs OnEnter; it also runs whenever the screen above
+    // this one closes. Exit runs OnExit, on close, hide and cover, then counts the screen closed and calls the close
+    // callback. Dismiss counts it closed without the callback, and runs ForceExit.
+    Task<> Enter();
+    Task<> Exit(bool leavesStack = true);
+    void Dismiss();
 
     // Closes this screen: the one way a screen closes itself. From the first call until the screen enters again it
     // takes no taps, and further calls do nothing; nor does a call once someone else has closed it. True when this call
     // closed it.
     Task<bool> Close();
     bool IsClosing() const { return _isClosing; }
-    // For the screen manager, as the screen enters.
-    void ClearClosing() { _isClosing = false; }
 
     // An empty callback leaves the earlier one in place.
     void RegisterOnClose(Callback<> onClose);
@@ -43,6 +52,7 @@ public:
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float scaleFactor) { _scaleFactor = scaleFactor; }
 
+    // From entry to exit.
     bool IsOpen() const { return _isOpen; }
 
     // Set on the copy that is made when a name is shown twice; closing it destroys it.
@@ -50,16 +60,29 @@ public:
     void SetIsDestroy(bool isDestroy) { _isDestroy = isDestroy; }
 
 protected:
+    // What the screen does as it enters; it may take frames, and the manager waits for it.
+    virtual Task<> OnEnter() { co_return; }
+    // While OnEnter runs: true when the screen was open already and is entered again because the screen above it has
+    // closed, false at a new showing.
+    bool IsComingBack() const { return _isComingBack; }
+    // What the screen does as it leaves, such as its way out; it may take frames, and the manager waits for it.
+    virtual Task<> OnExit() { co_return; }
     // Runs as Close begins, before the screen leaves the stack: where a screen deadens controls of its own, or plays
     // its way out.
     virtual Task<> OnClosing() { co_return; }
     // What Close calls once the screen has gone and the screen below has entered, even if closing destroyed this one.
     virtual Callback<> TakeCallOnceClosed() { return {}; }
 
+    // True for a screen that has more to show once what covers it has gone, and so is not done when merely covered or
+    // hidden: it then stays open, and its close callback waits, until it leaves the stack. Asked as the exit begins.
+    virtual bool StaysOpenWhileStacked() const { return false; }
+
 private:
     float _scaleFactor = kDefaultScaleFactor;
     Callback<> _onClose;
+    uint32_t _entries = 0;  // so that an exit that ends after the next entry has begun does not close the screen
     bool _isOpen = false;
+    bool _isComingBack = false;
     bool _isDestroy = false;
     bool _isClosing = false;
 };

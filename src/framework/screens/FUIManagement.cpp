@@ -1,6 +1,7 @@
 #include "framework/screens/FUIManagement.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/Device.h"
@@ -36,20 +37,6 @@ void SetWeight(Node& canvas, float weight) { canvas.Require<ui::Canvas>().SetMat
 
 void SetActive(const Ref<FUIElement>& screen, bool isActive) {
     if (screen) screen->GetNode().SetActive(isActive);
-}
-
-// A screen on its way out still shows its buttons while its motion plays; it keeps every tap from them, and from the
-// screens below it, so that nothing is done twice.
-Task<> Leave(Ref<FUIElement> screen) {
-    if (!screen) co_return;
-    ui::RectOf(screen->GetNode()).SetSealsPointer(true);
-    co_await screen->OnExit();
-}
-
-Task<> Enter(Ref<FUIElement> screen) {
-    ui::RectOf(screen->GetNode()).SetSealsPointer(false);
-    screen->ClearClosing();
-    co_await screen->OnEnter();
 }
 
 FUIElement& Instantiate(const std::string& name, const FSUIManagementConfig::Template& build, Node& parent) {
@@ -88,7 +75,7 @@ Task<Ref<FUIElement>> FUIManagement::ShowAsync(std::string name, ShowOptions opt
     if (_elements.empty()) {
         if (options.showBlackScreen) _screenBlackPanel->SetActive(true);
     } else if (const Ref<FUIElement> covered = Top(); covered && options.closePreviouseScreen) {
-        co_await Leave(covered);
+        co_await HandOver(covered, false);
         SetActive(covered, false);
     }
     if (isAlreadyOpen) {
@@ -104,7 +91,7 @@ Task<Ref<FUIElement>> FUIManagement::ShowAsync(std::string name, ShowOptions opt
     _elements.push_back({name, screen});
     screen->RegisterOnClose(options.onClose);
 
-    co_await Enter(screen);
+    co_await screen->Enter();
     Log::Info("Screen {} opened", name);
     Events().BroadcastEvent(ETypeEvent::OnScreenOpend, name);
     co_return screen;
@@ -120,7 +107,7 @@ Task<Ref<FUIElement>> FUIManagement::CloseAsync(std::string name) {
     const Ref<FUIElement> screen = entry->screen;
     _elements.erase(std::next(entry).base());
     Log::Info("Screen {} closed", name);
-    co_await Leave(screen);
+    co_await HandOver(screen, true);
 
     FitCanvasAfterClosing(screen.Get());
     if (_elements.empty()) _screenBlackPanel->SetActive(false);
@@ -132,7 +119,7 @@ Task<Ref<FUIElement>> FUIManagement::CloseAsync(std::string name) {
 
     if (const Ref<FUIElement> top = Top()) {
         SetActive(top, true);
-        co_await Enter(top);
+        co_await top->Enter();
     }
     co_return screen;
 }
@@ -145,7 +132,7 @@ Task<Ref<FUIElement>> FUIManagement::HideAsync(std::string name) {
         co_return nullptr;
     }
     const Ref<FUIElement> screen = entry->screen;
-    co_await Leave(screen);
+    co_await HandOver(screen, false);
     SetActive(screen, false);
     co_return screen;
 }
@@ -153,7 +140,7 @@ Task<Ref<FUIElement>> FUIManagement::HideAsync(std::string name) {
 void FUIManagement::CloseAllElement() {
     // A copy, since a screen may close itself on its way out.
     for (const OpenScreen& entry : std::vector(_elements)) {
-        if (entry.screen) entry.screen->ForceExit();
+        if (entry.screen) entry.screen->Dismiss();
     }
     _elements.clear();
     _screenBlackPanel->SetActive(false);
@@ -239,7 +226,23 @@ FUIElement& FUIManagement::BuildScreen(const std::string& name) {
     return screen;
 }
 
+Task<> FUIManagement::HandOver(Ref<FUIElement> leaving, bool leavesStack) {
+    if (!leaving) co_return;
+    // Counted down even when the exit is dropped halfway, as when its screen is destroyed.
+    struct Counted {
+        explicit Counted(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+        ~Counted() { --*count; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        std::shared_ptr<int> count;
+    } counted(_handOvers);
+    co_await leaving->Exit(leavesStack);
+}
+
+// While a screen is on its way out, what the key would reach is still changing: the screen that takes its place may
+// not have come in yet, and with an empty stack the frame below would take the key meant for the screens.
 FUIElement* FUIManagement::BackKeyTarget() const {
+    if (*_handOvers > 0) return nullptr;
     if (!_elements.empty()) return Top().Get();
     for (FUIElement* frame : {_mainMenu.Get(), _hud.Get()}) {
         if (frame && frame->GetNode().ActiveInHierarchy()) return frame;

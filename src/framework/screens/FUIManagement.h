@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "framework/screens/FSUIManagementConfig.h"
 #include "framework/screens/IUIManagement.h"
@@ -65,6 +66,8 @@ private:
     FUIElement& ScreenNamed(const std::string& name);
     FUIElement& BuildScreen(const std::string& name);
     Ref<FUIElement> Top() const { return _elements.empty() ? nullptr : _elements.back().screen; }
+    // Exits a screen, and keeps the back key from everyone meanwhile.
+    Task<> HandOver(Ref<FUIElement> leaving, bool leavesStack);
     FUIElement* BackKeyTarget() const;
     void ShowFrame(FUIElement& frame);
     bool IsOnMainCanvas(const FUIElement& screen) const;
@@ -81,6 +84,7 @@ private:
     Ref<FUIElement> _hud;
     Ref<FUIElement> _tutorialScreen;
     int _screenCounter = 0;
+    std::shared_ptr<int> _handOvers = std::make_shared<int>(0);  // screens on their way out
 };
 
 }  // namespace yumbo

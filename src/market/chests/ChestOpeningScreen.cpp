@@ -37,7 +37,6 @@ void ChestOpeningScreen::ResetScreen() {
 }
 
 Task<> ChestOpeningScreen::OnEnter() {
-    co_await FUIElement::OnEnter();
     // Uncovered by a dialog that has closed: the chest goes on where it was.
     if (std::exchange(_hasEntered, true)) co_return;
 
@@ -57,7 +56,7 @@ Task<> ChestOpeningScreen::OnExit() {
     // Merely covered: the contents must not be lost.
     if (Screens().IsScreenInList(_screenName) && !_rewards.empty()) co_return;
     ResetScreen();
-    co_await FUIElement::OnExit();
+    co_return;
 }
 
 void ChestOpeningScreen::ForceExit() {

@@ -23,6 +23,8 @@ public:
     Task<> OnEnter() override;
     Task<> OnExit() override;
     void ForceExit() override;
+    // Merely covered, the contents must not be lost.
+    bool StaysOpenWhileStacked() const override { return !_rewards.empty(); }
 
     // One of the colours in RewardArt.h.
     void SetChestColor(const std::string& color);

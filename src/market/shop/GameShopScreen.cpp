@@ -33,7 +33,6 @@ Task<> GameShopScreen::OnExit() {
     _isShowing = false;
     _animation->Play(kExitClip);
     co_await Seconds(kExitSeconds);
-    co_await FUIElement::OnExit();
 }
 
 void GameShopScreen::ShowCoins() { _coins->Set(look::Grouped(Service<IPlayerProfile>().CoinCount())); }

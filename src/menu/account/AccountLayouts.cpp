@@ -18,17 +18,19 @@ void LayOut(LoginScreen& screen) {
     const Element newcomer = Well(Row(Paragraph("LoginNoAccount").FontSize(kCaptionSize).Align(Start).Grow(),
                                       SmallButton(Warm, "Register", Bind(screen, &LoginScreen::OnSigninClick))));
     const auto submit = Submits(screen, &LoginScreen::OnLoginButtonClick);
-    Popup(screen, {.title = "Login", .onClose = Bind(screen, &LoginScreen::OnClose), .silentClose = true},
-          Column(Picture("vignettes/login"), FormField::Email(submit).Into(screen._email),
-                 FormField::Password("Password", "FormPassword", submit).Into(screen._password), forgotten)
-              .Gap(kSmallGap),
-          Column(Button(Primary, "Login", Bind(screen, &LoginScreen::OnLoginButtonClick)), newcomer));
+    Popup(
+        screen,
+        {.title = "Login", .onClose = Bind(screen, &LoginScreen::OnClose), .silentClose = true, .silentBackKey = true},
+        Column(Picture("vignettes/login"), FormField::Email(submit).Into(screen._email),
+               FormField::Password("Password", "FormPassword", submit).Into(screen._password), forgotten)
+            .Gap(kSmallGap),
+        Column(Button(Primary, "Login", Bind(screen, &LoginScreen::OnLoginButtonClick)), newcomer));
 }
 
 void LayOut(RegisterationScreen& screen) {
     using Self = RegisterationScreen;
     const auto submit = Submits(screen, &Self::OnSigninClick);
-    Popup(screen, {.title = "Register", .onClose = Bind(screen, &Self::CloseThisScreen)},
+    Popup(screen, {.title = "Register", .onClose = Bind(screen, &Self::CloseThisScreen), .silentBackKey = true},
           Column(Picture("vignettes/register"), Paragraph(Format("RegisterPitch", Self::kRewardCoins)),
                  FormField::Email(submit).Into(screen._email),
                  FormField::Password("Password", "FormPassword", submit).Into(screen._password),

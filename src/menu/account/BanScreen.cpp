@@ -26,13 +26,6 @@ Task<> BanScreen::OnEnter() {
     return MenuPopup::OnEnter();
 }
 
-Task<> BanScreen::OnExit() {
-    co_await MenuPopup::OnExit();
-    // Runs the opener's close action, which unlocks the menu.
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): MenuPopup's exit leaves out the close action, which this one runs
-    co_await FUIElement::OnExit();
-}
-
 void BanScreen::OnClickContinue() {
     _continueButton->SetInteractable(false);
     std::exchange(_callContinue, {})();

@@ -13,7 +13,6 @@ public:
     void Init(Callback<> onContinue) override;
 
     Task<> OnEnter() override;
-    Task<> OnExit() override;
 
 private:
     friend void LayOut(BanScreen& screen);

@@ -19,7 +19,7 @@ Task<> LoginScreen::OnEnter() {
     AskForAuthentication();
     // Coming back from the busy overlay or a notice over it, the player mends what was refused: only the password
     // goes. An account whose credential the server has refused keeps its address in the form.
-    if (!IsOpen()) _email->Fill(Service<IPlayerProfile>().Email());
+    if (!IsComingBack()) _email->Fill(Service<IPlayerProfile>().Email());
     _password->Clear();
     _isTryToLogin = false;
     return FUIElement::OnEnter();

@@ -18,7 +18,7 @@ namespace yumbo {
 
 Task<> RegisterationScreen::OnEnter() {
     // Coming back from the busy overlay, the player mends what was refused: only the passwords go.
-    if (!IsOpen()) _email->Clear();
+    if (!IsComingBack()) _email->Clear();
     for (const auto& field : {_password, _repeatPassword}) field->Clear();
     _phone = fmt::format("{:.6E}", Random::Range(1e10f, 1e11f));
     _isTryToSignin = _isLeaving = false;

@@ -1,4 +1,4 @@
-// The base of popups that leave by the clip "GoPlayScreen". Its exit does not run the close action given to ShowAsync.
+// The base of popups that leave by the clip "GoPlayScreen".
 #pragma once
 
 #include "framework/screens/FUIElement.h"

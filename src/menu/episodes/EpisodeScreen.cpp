@@ -20,10 +20,7 @@ Task<> EpisodeScreen::OnEnter() {
     return FUIElement::OnEnter();
 }
 
-Task<> EpisodeScreen::OnExit() {
-    co_await Tween::Fade(*GetNode().FindDeep(kContent), 0, kExitSeconds).Finished();
-    co_await FUIElement::OnExit();
-}
+Task<> EpisodeScreen::OnExit() { co_await Tween::Fade(*GetNode().FindDeep(kContent), 0, kExitSeconds).Finished(); }
 
 // A popup above it may close all screens, which would leave an empty window.
 void EpisodeScreen::ForceExit() {

@@ -24,7 +24,6 @@ public:
     void Initialization() override;
     Task<> OnEnter() override;
     Task<> OnExit() override;
-    void OnCancelButtonClick() override { OnClose(); }
 
 private:
     friend void LayOut(FreeCoinScreen& screen);

@@ -11,8 +11,6 @@ public:
 
     RateUsScreen() : MenuPopup(0.267f) {}
 
-    void OnCancelButtonClick() override { OnClose(); }
-
 private:
     friend void LayOut(RateUsScreen& screen);
 

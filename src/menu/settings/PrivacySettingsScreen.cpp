@@ -1,9 +1,7 @@
 #include "menu/settings/PrivacySettingsScreen.h"
 
 #include "engine/core/Device.h"
-#include "framework/screens/IUIManagement.h"
 #include "menu/settings/MenuLinks.h"
-#include "menu/settings/SettingMainMenuScreen.h"
 
 namespace yumbo {
 
@@ -11,10 +9,6 @@ void PrivacySettingsScreen::OnPrivacyClick() { Device::OpenUrl(MenuLinks::Load()
 
 void PrivacySettingsScreen::OnPolicyClick() { Device::OpenUrl(MenuLinks::Load().termsOfService); }
 
-void PrivacySettingsScreen::OnClose() {
-    OnExit();
-    Screens().CloseAllElement();
-    Screens().ShowAsync(SettingMainMenuScreen::SCREEN_NAME);
-}
+void PrivacySettingsScreen::OnClose() { Close(); }
 
 }  // namespace yumbo

@@ -1,4 +1,5 @@
-// Opens the privacy policy and the terms of service in the browser. Its close button leads back to the settings.
+// Opens the privacy policy and the terms of service in the browser. It takes the place of the settings screen, and its
+// close button, the one way out, gives it back.
 #pragma once
 
 #include "menu/dialogs/MenuPopup.h"

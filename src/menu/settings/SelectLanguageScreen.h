@@ -23,7 +23,6 @@ public:
     SelectLanguageScreen() : MenuPopup(kSlowExitSeconds) {}
 
     Task<> OnEnter() override;
-    void OnCancelButtonClick() override { OnClose(); }
 
 private:
     friend void LayOut(SelectLanguageScreen& screen);

@@ -1,6 +1,5 @@
 #include "menu/settings/SettingMainMenuScreen.h"
 
-#include "engine/core/Wait.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IAudioManager.h"
@@ -52,21 +51,15 @@ void SettingMainMenuScreen::OnSoundFxToggle(bool muted) {
     if (!muted) PlaySound(EClipName::ButtonClick);
 }
 
-void SettingMainMenuScreen::OnLanguageChangeClick() {
-    Screens().ShowAsync(SelectLanguageScreen::NAME_SCREEN, {.closePreviouseScreen = true});
-}
-
-void SettingMainMenuScreen::OnPrivacySettingsClick() {
-    Screens().CloseAllElement();
-    Screens().ShowAsync(PrivacySettingsScreen::SCREEN_NAME);
-}
-
-Task<> SettingMainMenuScreen::OnSupport() {
+// Each screen opened from here takes this one's place, which it gives back as it closes.
+void SettingMainMenuScreen::OpenOver(const char* screenName) {
     SetInteractable(false);
-    co_await Close();
-    co_await Seconds(SupportScreen::kHandOverSeconds);
-    co_await Screens().ShowAsync(SupportScreen::NAME_SCREEN, {.closePreviouseScreen = true});
+    Screens().ShowAsync(screenName, {.closePreviouseScreen = true});
 }
+
+void SettingMainMenuScreen::OnLanguageChangeClick() { OpenOver(SelectLanguageScreen::NAME_SCREEN); }
+void SettingMainMenuScreen::OnPrivacySettingsClick() { OpenOver(PrivacySettingsScreen::SCREEN_NAME); }
+void SettingMainMenuScreen::OnSupport() { OpenOver(SupportScreen::NAME_SCREEN); }
 
 void SettingMainMenuScreen::OnClose() {
     if (_isTryToLogout) return;

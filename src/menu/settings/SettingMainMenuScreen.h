@@ -34,7 +34,8 @@ private:
     void OnSoundFxToggle(bool muted);
     void OnLanguageChangeClick();
     void OnPrivacySettingsClick();
-    Task<> OnSupport();
+    void OnSupport();
+    void OpenOver(const char* screenName);
     void OnClose();
 
     void OnLogButtonClick();

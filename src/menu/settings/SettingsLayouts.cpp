@@ -83,7 +83,7 @@ void LayOut(SettingMainMenuScreen& screen) {
 
 void LayOut(PrivacySettingsScreen& screen) {
     using Self = PrivacySettingsScreen;
-    Popup(screen, {.title = "PrivacyTitle", .onClose = Bind(screen, &Self::OnClose)},
+    Popup(screen, {.title = "PrivacyTitle", .onClose = Bind(screen, &Self::OnClose), .silentBackKey = true},
           Column(Picture("vignettes/privacy"), Paragraph("PrivacyMessage"),
                  SmallButton(Teal, "PrivacyPolicy", Bind(screen, &Self::OnPrivacyClick)).FillWidth(),
                  SmallButton(Secondary, "TermsOfService", Bind(screen, &Self::OnPolicyClick)).FillWidth()));

@@ -1,6 +1,5 @@
 #include "menu/support/SupportScreen.h"
 
-#include "engine/core/Wait.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "framework/utility/StringExtensions.h"
@@ -48,7 +47,7 @@ Task<> SupportScreen::OnFeedbackSuccess() {
     Log::Info("The message to support was sent.");
     Notify("MessageReceive");
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
-    co_await Close();
+    co_await CloseWithSettings();
 }
 
 Task<> SupportScreen::OnFeedbackFaild(HttpStatusCode statusCode) {
@@ -60,20 +59,22 @@ Task<> SupportScreen::OnFeedbackFaild(HttpStatusCode statusCode) {
     }
     _keepsText = canRetry;
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
-    if (!canRetry) co_await Close();
+    if (!canRetry) co_await CloseWithSettings();
 }
 
 void SupportScreen::OnClose() {
     PlaySound(EClipName::CloseClick);
     SetInteractable(false);
-    ReturnToSettings();
+    Close();
 }
 
-Task<> SupportScreen::ReturnToSettings() {
-    // Empty when it was already closing.
-    if (!co_await Close()) co_return;
-    co_await Seconds(kHandOverSeconds);
-    co_await Screens().ShowAsync(SettingMainMenuScreen::SCREEN_NAME);
+// Both leave together, so that the settings are not entered again on the way.
+Task<> SupportScreen::CloseWithSettings() {
+    const Task<bool> closing = Close();
+    if (Screens().IsScreenInList(SettingMainMenuScreen::SCREEN_NAME)) {
+        co_await Screens().CloseAsync(SettingMainMenuScreen::SCREEN_NAME);
+    }
+    co_await closing;
 }
 
 void SupportScreen::SetInteractable(bool interactable) {

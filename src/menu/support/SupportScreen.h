@@ -1,5 +1,5 @@
 // The contact form. It takes the place of the settings screen, and gives it back when the player leaves without
-// sending.
+// sending; a message that has gone, or cannot go, closes both.
 #pragma once
 
 #include <vector>
@@ -15,8 +15,6 @@ class FormField;
 class SupportScreen final : public MenuPopup {
 public:
     static constexpr const char* NAME_SCREEN = "SupportScreen";
-    // Between the closing of this screen and the opening of the settings, or the other way round.
-    static constexpr float kHandOverSeconds = 0.05f;
 
     // Looser than the form's own check: an at-sign, and a dot in the piece after it.
     static bool IsEmailString(std::string_view text);
@@ -24,7 +22,6 @@ public:
     SupportScreen() : MenuPopup(kSlowExitSeconds) {}
 
     Task<> OnEnter() override;
-    void OnCancelButtonClick() override { ReturnToSettings(); }
 
 private:
     friend void LayOut(SupportScreen& screen);
@@ -33,7 +30,7 @@ private:
     Task<> OnFeedbackSuccess();
     Task<> OnFeedbackFaild(HttpStatusCode statusCode);
     void OnClose();
-    Task<> ReturnToSettings();
+    Task<> CloseWithSettings();
     void SetInteractable(bool interactable);
 
     std::vector<Ref<ui::Button>> _buttons;

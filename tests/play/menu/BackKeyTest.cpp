@@ -1,5 +1,6 @@
-// The back key on every popup of the gallery that has a close button: it closes the popup, or does what the screen
-// makes of it, except on the few that keep it silent.
+// The back key on every popup of the gallery. On one that has a close button it closes the popup, or does what the
+// screen makes of it, except on the few that keep it silent; on one without, it does nothing unless the screen gives it
+// a meaning of its own.
 #include <set>
 
 #include "drive/Gallery.h"
@@ -18,15 +19,36 @@ const std::set<std::string> kSilent = {"LeagueScreen",          "LevelCompletedS
 // With something at stake, the first press warns of it, as the close button does.
 const std::set<std::string> kWarnsFirst = {"OutOfMoveScreen"};
 
+// Without a close button, these still answer the back key: as their one button does, or as leaving does.
+const std::set<std::string> kOwnMeaning = {"CrownRushScreen",
+                                           "DailyBonusScreen",
+                                           "DialogScreen",
+                                           "DownloadScreen",
+                                           "EpisodeScrollMap",
+                                           "EpisodeUnlock",
+                                           "KittyBankGamePlayScreen",
+                                           "KittyBankToturialScreen",
+                                           "NewPowerupScreen",
+                                           "RetryQuitScreen",
+                                           "SeasonPassFinishedScreen",
+                                           "SeasonPassSuccessScreen",
+                                           "SeasonPassTutorialScreen",
+                                           "StartStarTournamentScreen",
+                                           "StartTeamTournamentScreen",
+                                           "TestAdScreen",
+                                           "ThreeStarSaturday",
+                                           "TreasureHuntScreen",
+                                           "TreasureHuntTutorialScreen"};
+
 class BackKeyTest : public LogCheckedTest {};
 
-TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnes) {
+TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOtherUnlessItSaysSo) {
     std::vector<Exhibit> exhibits;
     {
         const Driver menu;
         exhibits = ChosenExhibits();
     }
-    std::set<std::string> closing, silent;
+    std::set<std::string> closing, silent, answering, unmoved;
     for (const Exhibit& exhibit : exhibits) {
         Driver game({.level = exhibit.level});
         game.ReachHome();
@@ -35,13 +57,15 @@ TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnes) {
         const std::vector<std::string> before = game.OpenScreens();
         if (before.empty()) continue;
         const std::string top = before.back();
-        if (!game.CanTap(top + "/Close")) continue;
-
         const auto back = [&] {
             game.Press(Key::Back);
             game.Wait(1);
             return game.OpenScreens();
         };
+        if (!game.CanTap(top + "/Close")) {
+            (back() == before ? unmoved : answering).insert(top);
+            continue;
+        }
         std::vector<std::string> after = back();
         if (kSilent.contains(top)) {
             EXPECT_EQ(after, before) << exhibit.name << ": the back key should do nothing";
@@ -54,8 +78,37 @@ TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnes) {
         if (left) closing.insert(top);
     }
     EXPECT_THAT(silent, ContainerEq(kSilent));
+    EXPECT_THAT(answering, ContainerEq(kOwnMeaning));
+    EXPECT_FALSE(unmoved.empty());
     EXPECT_TRUE(closing.contains("SettingMainMenuScreen"));
     EXPECT_GT(closing.size(), 30);
+}
+
+// The support screen takes the settings' place and gives it back. A back key pressed while one hands over to the
+// other reaches neither, nor the home page below them, whose back key would offer to quit.
+TEST_F(BackKeyTest, PressedDuringAHandOverItStepsBackNoFurtherThanTheScreenOnTop) {
+    struct Case {
+        double pause;  // between the tap on Support and the first press
+        std::vector<std::string> after;
+    };
+    for (const auto& [pause, after] :
+         {Case{0, {"SettingMainMenuScreen", "SupportScreen"}}, {1, {"SettingMainMenuScreen"}}}) {
+        Driver game({.level = 20, .server = "none"});
+        game.ReachHome();
+        game.Tap("MainMenu/Settings");
+        game.Wait(1);
+        game.Tap("SettingMainMenuScreen/Support");
+        game.Wait(pause);
+        game.Press(Key::Back);
+        game.Press(Key::Back);
+        game.Wait(1);
+        EXPECT_EQ(game.OpenScreens(), after) << pause;
+        for (size_t i = 0; i < after.size(); ++i) {
+            game.Press(Key::Back);
+            game.Wait(1);
+        }
+        EXPECT_EQ(game.OpenScreens(), std::vector<std::string>{}) << pause;
+    }
 }
 
 }  // namespace

@@ -278,6 +278,24 @@ TEST_F(AccountTest, TheFormsHaveTheKeyboardAsTheyOpenAndARefusalLeavesTheFieldsI
     EXPECT_TRUE(Shows(kEmail));
 }
 
+// What was typed goes with the screen: closed and opened again, the log-in and the registration start empty.
+TEST_F(AccountTest, TheFormsStartEmptyEachTimeTheyAreShown) {
+    Launch({.level = 13});
+    OpenAccount();
+    Fill("Email", kEmail);
+    Press("Close");
+    Press("Account");
+    EXPECT_EQ(TopScreen(), "LoginScreen");
+    EXPECT_FALSE(Shows(kEmail));
+
+    Press("Register");
+    Fill("Email", kEmail);
+    Press("Close");
+    EXPECT_EQ(TopScreen(), "LoginScreen");
+    Press("Register");
+    EXPECT_FALSE(Shows(kEmail));
+}
+
 TEST_F(AccountTest, ABanShowsItsReasonAndLengthUntilItsButtonIsPressed) {
     Launch({.level = 21});
     ServerChoice::Controls().Ban(Profile().PlayerId(), PlayerBanType::AbusingChat, TimeSpan::FromHours(77));

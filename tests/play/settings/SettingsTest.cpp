@@ -135,7 +135,7 @@ TEST_F(SettingsTest, ThePrivacyScreenOpensBothPagesAndLeadsBackOnlyByItsButton) 
     EXPECT_TRUE(Logged("Opening https://example.org/yumbo/privacy"));
     EXPECT_TRUE(Logged("Opening https://example.org/yumbo/terms"));
     Back();
-    EXPECT_EQ(game->OpenScreens(), Screens{"PrivacySettingsScreen"});
+    EXPECT_EQ(game->OpenScreens(), (Screens{kSettings, "PrivacySettingsScreen"}));
     Press("Close");
     EXPECT_EQ(game->OpenScreens(), Screens{kSettings});
     Press("Privacy");

@@ -15,7 +15,7 @@ class LevelPopup : public FUIElement {
 public:
     // Brings the buttons to life.
     Task<> OnEnter() override;
-    // Plays the leaving clip. No close callback is called.
+    // Plays the leaving clip.
     Task<> OnExit() override;
 
 protected:

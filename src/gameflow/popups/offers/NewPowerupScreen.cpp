@@ -20,10 +20,4 @@ Task<> NewPowerupScreen::OnEnter() {
     return LevelPopup::OnEnter();
 }
 
-Task<> NewPowerupScreen::OnExit() {
-    co_await LevelPopup::OnExit();
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): LevelPopup's exit leaves out the close action, which this one runs
-    co_await FUIElement::OnExit();
-}
-
 }  // namespace yumbo

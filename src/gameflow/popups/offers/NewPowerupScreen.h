@@ -15,7 +15,6 @@ public:
     NewPowerupScreen() : LevelPopup(0.276f) {}
 
     Task<> OnEnter() override;
-    Task<> OnExit() override;
     void OnCancelButtonClick() override { Close(); }
 
     void Init(EPowerUpType type) override;

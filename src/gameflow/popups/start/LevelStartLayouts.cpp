@@ -55,7 +55,7 @@ void LevelStartPopup::LayOutWith(const char* picture) {
         boosts.push_back(Widget<PlayScreenBoostSelection>(kBoostTexts[i].id, static_cast<EBoostType>(i)).Into(_boosts));
     const Element crowns = Row(std::vector(3, CrownStep(_crownRush))).Hidden().Into(_crownRushStrip);
 
-    Frame({.onClose = Bind(this, &LevelStartPopup::OnCloseButtonClick)},
+    Frame({.onClose = Bind(this, &LevelStartPopup::OnCloseButtonClick), .silentBackKey = true},
           Column(Showpiece(Picture(picture), 330), crowns, Paragraph().Into(_textSelectBoosters), Row(boosts).Gap(36)),
           Button(Primary, "GoToPlay", Bind(this, &LevelStartPopup::OnPlayButtonClick)).Named("Play").MinSize(520, 0));
 }
@@ -78,7 +78,7 @@ void LayOut(StartPlayScreen& screen) {
                              .OnTap(Bind(screen, [&screen, boost] { screen.OnBoostSelect(boost); })));
     }
     screen.Frame(
-        {.title = "GetReady", .onClose = Bind(screen, &StartPlayScreen::OnCloseScreen)},
+        {.title = "GetReady", .onClose = Bind(screen, &StartPlayScreen::OnCloseScreen), .silentBackKey = true},
         Column(Showpiece(Picture("mascot/waving"), 330), Paragraph("TakeItFromYou"), Row(boosts).Gap(36)),
         Button(Primary, "GoToPlay", Bind(screen, &StartPlayScreen::OnPlayLevel)).Named("Play").MinSize(520, 0));
 }

@@ -54,7 +54,7 @@ void LayOut(LevelCompletedScreen& screen) {
     const Element goals = Slot(Row(std::vector(LevelData::MAX_OBJECTIVES, goal)).Gap(36).Hug()).Pad(44, 22);
 
     screen.Frame(
-        {.onClose = Bind(screen, &LevelCompletedScreen::OnCloseButtonClick)},
+        {.onClose = Bind(screen, &LevelCompletedScreen::OnCloseButtonClick), .silentBackKey = true},
         Column(stars, score, goals).Gap(kSmallGap),
         Button(Primary, "Continue", Bind(screen, &LevelCompletedScreen::OnContinueButtonClick)).MinSize(520, 0));
     screen._starsAnimation = screen.GetNode().FindDeep("Stars")->Add<Animation>().AddClip(StarsClip(screen._stars));
