@@ -10,7 +10,6 @@
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Collider.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/HitMap.h"
 #include "engine/ui/Inspect.h"
@@ -41,8 +40,7 @@ bool CellsAreUncovered() {
         const ICellController& cell = Service<IGridManager>().GetCell(at);
         if (!cell.IsUseable()) continue;
         const Vec2 point = Camera::WorldToPointer(cell.Position());
-        const Node* hit = hits.NodeAt({point.x, Device::ScreenSize().y - point.y});
-        if (!hit || !hit->Get<Collider>()) return false;
+        if (hits.WidgetInFrontAt({point.x, Device::ScreenSize().y - point.y})) return false;
     }
     return true;
 }

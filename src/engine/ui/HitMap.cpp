@@ -42,14 +42,26 @@ bool HitMap::Enter(const Stop& stop) {
     return true;
 }
 
-Node* HitMap::NodeAt(Vec2 screenPoint) const {
+const HitMap::Area* HitMap::TopmostAt(Vec2 screenPoint) const {
     const auto topmost = std::find_if(_areas.rbegin(), _areas.rend(), [&](const Area& area) {
         return area.window.Contains(screenPoint) && area.rect.Contains(area.toLocal.Apply(screenPoint));
     });
-    if (_areas.rend() - topmost > _areasBehindWorld) return topmost->node;
+    return topmost != _areas.rend() ? &*topmost : nullptr;
+}
+
+bool HitMap::IsInFront(const Area& area) const { return &area - _areas.data() >= _areasBehindWorld; }
+
+Node* HitMap::WidgetInFrontAt(Vec2 screenPoint) const {
+    const Area* topmost = TopmostAt(screenPoint);
+    return topmost && IsInFront(*topmost) ? topmost->node : nullptr;
+}
+
+Node* HitMap::NodeAt(Vec2 screenPoint) const {
+    const Area* topmost = TopmostAt(screenPoint);
+    if (topmost && IsInFront(*topmost)) return topmost->node;
     Collider* collider = Collider::TopmostAt(Camera::MainWorldToScreen().Inverse().Apply(screenPoint));
     if (collider) return &collider->GetNode();
-    return topmost != _areas.rend() ? topmost->node : nullptr;
+    return topmost ? topmost->node : nullptr;
 }
 
 }  // namespace yumbo::ui

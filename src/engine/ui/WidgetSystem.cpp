@@ -1,7 +1,9 @@
 #include "engine/ui/WidgetSystem.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/PressRuns.h"
 #include "engine/ui/TextField.h"
 
 namespace yumbo::ui {
@@ -90,8 +92,11 @@ void WidgetSystem::Run(Phase phase) {
     }
 }
 
+// A press that a pause cuts short has ended for the runs of presses too.
 void WidgetSystem::OnPause(bool paused) {
-    if (paused) _router.Cancel();
+    if (!paused) return;
+    _router.Cancel();
+    Local<PressRuns>().Up(Time::UnscaledNow());
 }
 
 }  // namespace yumbo::ui
