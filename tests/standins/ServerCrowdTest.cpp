@@ -236,8 +236,11 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
         EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
         logInTime = Clock::now() - start;
     }
+    // Those that come while the first is hashed are asked to come back; any that come after it has ended find the
+    // player registered. Neither kind is hashed.
     EXPECT_EQ(std::ranges::count(statuses, 200), 1);
-    EXPECT_EQ(std::ranges::count(statuses, 429), 63);
+    EXPECT_GT(std::ranges::count(statuses, 429), 0);
+    EXPECT_EQ(std::ranges::count(statuses, 429) + std::ranges::count(statuses, 208), 63);
     EXPECT_LT(logInTime, 1s);
 
     // Sign-ups count against their address, whether they are right or not.
