@@ -93,6 +93,14 @@ if(YUMBO_TESTS AND sources)
         play_settings:AccountTest.* play_social:ChatTest.*:TwoGamesTest.* play_soak:RandomPlayTest.*)
     add_custom_target(threaded_tests)
 
+    # Long suites run in parts side by side: the gallery in each language, the walks through every screen, and every
+    # tutorial at three shapes. A walk through every screen is one test, which takes over ten minutes under the
+    # sanitizers on a busy machine.
+    set(shards_play_languages 15)
+    set(shards_play_menu 4)
+    set(shards_play_tutorial 4)
+    set(shards_play_live_events 3)
+
     file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/play/*)
     list(REMOVE_ITEM suites support play)
     foreach(folder IN LISTS suites)
@@ -117,12 +125,12 @@ if(YUMBO_TESTS AND sources)
                 endif()
                 add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1 --gtest_filter=${scenarios})
             endif()
-        elseif(suite STREQUAL "play_languages")
-            # The gallery is long, so its languages run side by side.
-            foreach(shard RANGE 14)
+        elseif(DEFINED shards_${suite})
+            math(EXPR last "${shards_${suite}} - 1")
+            foreach(shard RANGE ${last})
                 add_test(NAME ${suite}_${shard} COMMAND ${suite}_tests --gtest_brief=1)
-                set_tests_properties(${suite}_${shard} PROPERTIES
-                    ENVIRONMENT "GTEST_TOTAL_SHARDS=15;GTEST_SHARD_INDEX=${shard}")
+                set_tests_properties(${suite}_${shard} PROPERTIES TIMEOUT 1800
+                    ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards_${suite}};GTEST_SHARD_INDEX=${shard}")
             endforeach()
         else()
             add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)
