@@ -7,6 +7,7 @@
 #include "online/api/IRealTimeService.h"
 #include "online/hub/Operation.h"
 #include "player/api/PlayerGameDataV2.h"
+#include "player/api/ServerProgress.h"
 #include "services/api/IFAnalytics.h"
 
 namespace yumbo {
@@ -17,12 +18,7 @@ PlayerServerData SyncBody(IPlayerProfile& profile) {
     const PlayerGameDataV2& game = profile.NormalizedGameData();
     PlayerServerData body;
     body.playerId = profile.PlayerId();
-    body.coinCount = game.CoinCount;
-    body.powerUpCounts = game.PowerUpCounts;
-    body.boostCounts = game.BoostCounts;
-    body.levelIndex = game.LevelIndex;
-    body.leagueLevel = game.LeagueLevel;
-    body.earnStarts = game.EarnedStars;
+    WriteProgress(game, body);
     body.playerBan = game.PlayerBan.value_or(PlayerBan{});
     body.isSeasonPassActive = game.IsSeasonPassActive;
     body.levelsMeta = profile.PlayerGameMetaData();

@@ -13,6 +13,7 @@
 #include "online/api/IOnlineService.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/PlayerGameDataV2.h"
+#include "player/api/ServerProgress.h"
 #include "player/sync/FRefreshProgress.h"
 #include "player/sync/MergeRule.h"
 #include "services/api/IReferralManager.h"
@@ -27,14 +28,9 @@ constexpr int kNoTestGroup = -1;
 
 // The progress in the device's copy; the team, flag and ban stay the server's.
 void TakeProgress(const PlayerGameDataV2& device, PlayerServerData& copy) {
-    copy.levelIndex = device.LevelIndex;
-    copy.leagueLevel = device.LeagueLevel;
-    copy.coinCount = device.CoinCount;
-    copy.earnStarts = device.EarnedStars;
+    WriteProgress(device, copy);
     copy.isBoostLock = device.BoostLockState;
-    copy.boostCounts = device.BoostCounts;
     copy.isPowerUpLock = device.IsPowerUpLock;
-    copy.powerUpCounts = device.PowerUpCounts;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // a meaning of its own.
 #include <set>
 
-#include "drive/Gallery.h"
+#include "support/ExhibitWalk.h"
 #include "support/LogCheckedTest.h"
 
 namespace yumbo {
@@ -43,19 +43,8 @@ const std::set<std::string> kOwnMeaning = {"CrownRushScreen",
 class BackKeyTest : public LogCheckedTest {};
 
 TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOtherUnlessItSaysSo) {
-    std::vector<Exhibit> exhibits;
-    {
-        const Driver menu;
-        exhibits = ChosenExhibits();
-    }
     std::set<std::string> closing, silent, answering, unmoved;
-    for (const Exhibit& exhibit : exhibits) {
-        Driver game({.level = exhibit.level});
-        game.ReachHome();
-        exhibit.show(game);
-        game.Wait(1);
-        const std::vector<std::string> before = game.OpenScreens();
-        if (before.empty()) continue;
+    ShowEachExhibit([&](const Exhibit& exhibit, Driver& game, const std::vector<std::string>& before) {
         const std::string top = before.back();
         const auto back = [&] {
             game.Press(Key::Back);
@@ -64,19 +53,19 @@ TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOtherUn
         };
         if (!game.CanTap(top + "/Close")) {
             (back() == before ? unmoved : answering).insert(top);
-            continue;
+            return;
         }
         std::vector<std::string> after = back();
         if (kSilent.contains(top)) {
             EXPECT_EQ(after, before) << exhibit.name << ": the back key should do nothing";
             silent.insert(top);
-            continue;
+            return;
         }
         if (kWarnsFirst.contains(top) && after == before) after = back();
         const bool left = after.empty() || after.back() != top;
         EXPECT_TRUE(left) << exhibit.name << ": the back key leaves it open";
         if (left) closing.insert(top);
-    }
+    });
     EXPECT_THAT(silent, ContainerEq(kSilent));
     EXPECT_THAT(answering, ContainerEq(kOwnMeaning));
     EXPECT_FALSE(unmoved.empty());

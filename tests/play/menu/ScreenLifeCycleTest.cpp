@@ -2,9 +2,9 @@
 // exit, its close callback runs once at each closing, and what was typed into it is gone when it shows again.
 #include <set>
 
-#include "drive/Gallery.h"
 #include "engine/ui/TextField.h"
 #include "framework/screens/IUIManagement.h"
+#include "support/ExhibitWalk.h"
 #include "support/LogCheckedTest.h"
 
 namespace yumbo {
@@ -31,19 +31,9 @@ std::vector<ui::TextField*> FieldsOf(const FUIElement& screen) {
 class ScreenLifeCycleTest : public LogCheckedTest {};
 
 TEST_F(ScreenLifeCycleTest, EveryScreenIsOpenFromEntryToExitCallsBackOnceAndForgetsWhatWasTyped) {
-    std::vector<Exhibit> exhibits;
-    {
-        const Driver menu;
-        exhibits = ChosenExhibits();
-    }
     std::set<std::string> walked, typedInto;
-    for (const Exhibit& exhibit : exhibits) {
-        Driver game({.level = exhibit.level});
-        game.ReachHome();
-        exhibit.show(game);
-        game.Wait(1);
-        const std::vector<std::string> open = game.OpenScreens();
-        if (open.empty() || !walked.insert(open.back()).second) continue;
+    ShowEachExhibit([&](const Exhibit& exhibit, Driver& game, const std::vector<std::string>& open) {
+        if (!walked.insert(open.back()).second) return;
         const std::string name = open.back();
         const Ref<FUIElement> screen = ScreenOnTop(name);
         ASSERT_TRUE(screen) << exhibit.name;
@@ -54,7 +44,7 @@ TEST_F(ScreenLifeCycleTest, EveryScreenIsOpenFromEntryToExitCallsBackOnceAndForg
 
         Screens().CloseAsync(name);
         game.Wait(2);
-        if (!screen) continue;  // a second copy, which closing destroys
+        if (!screen) return;  // a second copy, which closing destroys
         EXPECT_FALSE(screen->IsOpen()) << exhibit.name;
         EXPECT_EQ(closes, 1) << exhibit.name;
 
@@ -84,10 +74,10 @@ TEST_F(ScreenLifeCycleTest, EveryScreenIsOpenFromEntryToExitCallsBackOnceAndForg
         }
         Screens().CloseAsync(name);
         game.Wait(2);
-        if (!again) continue;
+        if (!again) return;
         EXPECT_FALSE(again->IsOpen()) << exhibit.name;
         EXPECT_EQ(closesAgain, 1) << exhibit.name;
-    }
+    });
     EXPECT_GT(walked.size(), 60);
     for (const char* form : {"LoginScreen", "RegisterationScreen", "SupportScreen", "InputNameScreen"}) {
         EXPECT_TRUE(typedInto.contains(form)) << form;

@@ -80,6 +80,16 @@ protected:
         game->ReachHome();
         Sync();
     }
+    // At the first `moment`, copies the data folder as a kill would leave it: writes that the workers have begun are
+    // let finish, later ones are not. `isCopied` tells that it has been.
+    void CopyTheDiskAt(ETypeEvent moment, const std::filesystem::path& into, bool& isCopied) {
+        Events().ListenToEvent(moment, Unowned([&isCopied, into] {
+                                   if (std::exchange(isCopied, true)) return;
+                                   Workers::WaitUntilIdle(std::chrono::seconds(10));
+                                   std::filesystem::copy(Device::DataFolder(), into,
+                                                         std::filesystem::copy_options::recursive);
+                               }));
+    }
 };
 
 TEST_F(ShopTest, ACoinPackIsGrantedCountedUpAndSurvivesAKill) {
@@ -373,14 +383,8 @@ TEST_F(ShopTest, AKillDuringTheGrantOfAnOfferNeitherLosesItNorLeavesItOnSale) {
         Launch({.level = 40});
         ServerChoice::Controls().ChooseEvents({{"SpecialOffer"}});
         Restart(Driver::Exit::Quit);
-        // What is on the disk at that moment: writes that the workers have begun are let finish, later ones are not.
         bool isCopied = false;
-        Events().ListenToEvent(moment, Unowned([&] {
-                                   if (std::exchange(isCopied, true)) return;
-                                   Workers::WaitUntilIdle(std::chrono::seconds(10));
-                                   std::filesystem::copy(Device::DataFolder(), leftBehind.Path(),
-                                                         std::filesystem::copy_options::recursive);
-                               }));
+        CopyTheDiskAt(moment, leftBehind.Path(), isCopied);
         OpenShopPage();
         Buy("ShopPage/Special_Nowrooz_1");
 
@@ -462,14 +466,8 @@ TEST_F(EventProductTest, AKillDuringTheGrantNeitherLosesItNorLeavesItOnSale) {
         for (const ETypeEvent moment : sold.moments) {
             const TemporaryFolder leftBehind;
             LaunchWith(sold);
-            // What is on the disk at that moment: writes that the workers have begun are let finish, later ones not.
             bool isCopied = false;
-            Events().ListenToEvent(moment, Unowned([&] {
-                                       if (std::exchange(isCopied, true)) return;
-                                       Workers::WaitUntilIdle(std::chrono::seconds(10));
-                                       std::filesystem::copy(Device::DataFolder(), leftBehind.Path(),
-                                                             std::filesystem::copy_options::recursive);
-                                   }));
+            CopyTheDiskAt(moment, leftBehind.Path(), isCopied);
             Pay(sold);
             ASSERT_TRUE(isCopied && IsBought(sold)) << sold.event;
 
