@@ -127,9 +127,28 @@ void Dispatcher::Serve(std::shared_ptr<Pending> pending) {
             work();
             return Serve(std::move(pending));
         }
-        return _offload(std::move(work), [this, pending] { Serve(pending); });
+        const std::string& address = pending->request.peer;
+        const int tries =
+            _realm->guesses.TriesFrom(address, _realm->now) + _realm->signUps.TriesFrom(address, _realm->now);
+        _waiting.push_back({tries, ++_queued, std::move(work), std::move(pending)});
+        return HandOn();
     }
     pending->respond(status == Status::OK ? std::move(reply) : Reply{status});
+}
+
+void Dispatcher::HandOn() {
+    while (_working < _workers && !_waiting.empty()) {
+        const auto next = std::ranges::min_element(
+            _waiting, {}, [](const Waiting& waiting) { return std::pair(waiting.tries, waiting.order); });
+        Waiting chosen = std::move(*next);
+        _waiting.erase(next);
+        ++_working;
+        _offload(std::move(chosen.work), [this, pending = std::move(chosen.pending)] {
+            --_working;
+            HandOn();
+            Serve(pending);
+        });
+    }
 }
 
 void Dispatcher::OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) {

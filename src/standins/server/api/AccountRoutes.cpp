@@ -48,10 +48,16 @@ std::string CheckPass(const Call& call, const Player& account) {
     // One that has ended is refused as it is: a device that still sends it costs no hash, and slows nobody.
     Require(players::OwnerOf(realm, SecretKind::Credential, pass) == 0, Status::Unauthorized);
 
+    // One password at a time is checked for each address: any other from there meanwhile is refused at once, and is
+    // not counted as a guess.
     const std::string& address = call.request.peer;
     const std::string check = "check " + account.passwordHash + ' ' + pass;
-    if (!realm.slow.IsDone(check)) {
+    const std::vector<std::string> claim = {"password from " + address};
+    if (realm.slow.IsDone(check)) {
+        realm.claims.Release(claim);
+    } else {
         Require(realm.guesses.MayGuess(account.id, address, realm.now), Status::TooManyRequests);
+        Require(realm.claims.Take(claim, realm.now), Status::TooManyRequests);
         realm.guesses.Count(account.id, address, realm.now);
     }
     const auto isRight = [pass, hash = account.passwordHash] {
