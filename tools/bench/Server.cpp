@@ -12,6 +12,7 @@
 #include "online/api/AccountRecords.h"
 #include "online/transport/HttpClient.h"
 #include "standins/server/LocalServer.h"
+#include "standins/server/rules/Guesses.h"
 #include "standins/server/store/Database.h"
 #include "standins/server/store/Secrets.h"
 
@@ -24,7 +25,7 @@ using server::Database;
 
 constexpr int kLogInsMeasured = 400;
 constexpr int kAccounts = 10;
-constexpr int kGuessesAtATime = 5;  // From each guessing machine.
+constexpr int kGuessesAtATime = server::Guesses::kFreeForAddress;  // From each guessing machine: all it may.
 constexpr const char* kPassword = "hunter22";
 
 std::string DeviceOf(int player) { return fmt::format("BenchDevice{}", player); }
@@ -110,7 +111,7 @@ double OwnersWait(const BenchServer& server, int machines, int network) {
                 const HttpHeaders wrong = {{"Pass", "wrong1"}};
                 while (!isOver) {
                     const std::string path = "Authenticate/LoginAuthentication/1.0/" + EmailOf(guesser % kAccounts);
-                    if (server.Get(path, wrong, from).status == 429) std::this_thread::sleep_for(100ms);
+                    if (server.Get(path, wrong, from).status == 429) std::this_thread::sleep_for(250ms);
                 }
             });
         }
