@@ -27,7 +27,7 @@ constexpr Row kRows[] = {
     {"growth_mb", "resident memory gained from the 100th to the 300th level of one run", 2},
     {"sim_speed", "game seconds per real second under the driver, on one core", {}, 200},
     {"sprites_ratio", "300 moving sprites over the bare loop", 1.25},
-    {"device_logins_per_s", "a known device's log-ins one after another, with 20,000 players", {}, 200},
+    {"device_logins_per_s", "a known device's log-ins one after another, with 20,000 players", {}, 1000},
     {"device_login_ratio", "a known device's log-in with 4,000 players over one with 100", 2},
     {"owner_wait_s", "an owner's password log-in while 20 or 50 machines guess, the slower", 2},
 
