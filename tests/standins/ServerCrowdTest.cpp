@@ -223,7 +223,7 @@ TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
 
 // Twenty machines guess at ten accounts, several guesses at a time from each, and again as soon as they are answered.
 // The owner's right password, from a machine that has not been guessing, is checked ahead of the queued guesses: while
-// the owner waits, at most about one guess from each other machine is answered. Queued in turn, some hundred would be.
+// the owner waits, only the few guesses already being checked are answered. Queued in turn, some hundred would be.
 TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     constexpr int kAccounts = 10;
     constexpr int kGuessers = 20;
@@ -254,9 +254,8 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
         EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
         const int whileOwnerWaited = answered - before;
         isOver = true;
-        // The two guesses being hashed as the owner asks may be joined by one from each machine that has guessed no
-        // more often than the owner's own.
-        EXPECT_LE(whileOwnerWaited, kGuessers + 2);
+        // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
+        EXPECT_LE(whileOwnerWaited, 10);
     }
     EXPECT_GT(answered, kGuessers);
     EXPECT_EQ(unexpected, 0);

@@ -55,7 +55,6 @@ public:
 private:
     struct Pending;
     struct Waiting {
-        int tries = 0;  // By the client's address, lately.
         std::uint64_t order = 0;
         std::function<void()> work;
         std::shared_ptr<Pending> pending;
@@ -64,6 +63,7 @@ private:
     void Open();
     void Serve(std::shared_ptr<Pending> pending);
     void HandOn();
+    int TriesFrom(const std::string& address) const;
     void Commit(const std::function<void()>& work);
     Status Attempt(const std::function<void(Realm&)>& work);
     void FailIfAsked(const Request& request);
