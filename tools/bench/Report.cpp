@@ -56,7 +56,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 std::string AsTable(const Figures& figures) {
-    constexpr auto kLine = "{:<16} {:>8}  {:<13} {:<5} {}\n";
+    constexpr auto kLine = "{:<21} {:>8}  {:<13} {:<5} {}\n";
     std::string table = fmt::format(kLine, "name", "value", "bound", "", "what");
     for (const auto& [name, meaning, atMost, atLeast] : kRows) {
         if (!figures.contains(name)) continue;
