@@ -95,9 +95,8 @@ StarTournamentData StarStandings(Realm& realm, const Player& player, const Tourn
         "SELECT p.id, p.flag AS flagId, p.name, teams.name AS teamName, p.teamId, coalesce(score, -1) AS score "
         "FROM players p LEFT JOIN teams ON teams.id = p.teamId "
         "LEFT JOIN entries ON playerId = p.id AND tournamentId = ?1 "
-        "WHERE p.id IN (SELECT playerId FROM entries WHERE tournamentId = ?1 UNION "
-        "SELECT * FROM (SELECT id FROM players INDEXED BY samplesByTeam WHERE isSample ORDER BY id * ?1 % 7, id LIMIT "
-        "?2)) "
+        "WHERE p.id IN (SELECT playerId FROM entries WHERE tournamentId = ?1 UNION SELECT * FROM "
+        "(SELECT id FROM players INDEXED BY samplesByTeam WHERE isSample ORDER BY id * ?1 % 7, id LIMIT ?2)) "
         "ORDER BY p.isSample, p.id",
         tournament.id, kSampleRivals);
     for (StarTournamentPlayerData& row : board.items) {
