@@ -1,5 +1,6 @@
 // One unfriendly client against everyone else: password guesses and slow work, crowds of connections and channels.
 // Whatever it does, an ordinary request is answered within a second.
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -150,7 +151,8 @@ TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
     EXPECT_LT(TimeToProbe(), std::chrono::seconds(1));
     clients.clear();
     EXPECT_THAT(std::span(statuses).first(newcomers.size()), Each(200));
-    EXPECT_THAT(std::span(statuses).last(Guesses::kFreeForAddress), Each(401));
+    // From one address, one password is checked at a time and the others meanwhile are refused.
+    EXPECT_THAT(std::span(statuses).last(Guesses::kFreeForAddress), AllOf(Each(AnyOf(401, 429)), Contains(401)));
     Skip(1);
     EXPECT_EQ(LogIn(EmailOf(100), kPassword), 200);
 }
@@ -217,6 +219,46 @@ TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
     }
     EXPECT_EQ(LogInFrom(guesser, EmailOf(0), kPassword), 429);
     EXPECT_EQ(LogInFrom(owner, EmailOf(1), kPassword), 200);
+}
+
+// Twenty machines guess at ten accounts, several guesses at a time from each, and again as soon as they are answered.
+// The owner's right password, from a machine that has not been guessing, is checked ahead of the queued guesses: while
+// the owner waits, only the few guesses already being checked are answered. Queued in turn, some hundred would be.
+TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
+    constexpr int kAccounts = 10;
+    constexpr int kGuessers = 20;
+    constexpr int kAtATime = 5;
+    for (int account = 0; account < kAccounts; ++account) {
+        ASSERT_EQ(Register(Peer(*server, fmt::format("Player{}", account)), EmailOf(account),
+                           fmt::format("127.0.1.{}", account + 1)),
+                  200);
+    }
+    std::atomic<int> answered = 0;
+    std::atomic<int> unexpected = 0;
+    std::atomic<bool> isOver = false;
+    {
+        std::vector<std::jthread> guessers;
+        for (int guesser = 0; guesser < kGuessers * kAtATime; ++guesser) {
+            guessers.emplace_back([&, guesser] {
+                const std::string from = fmt::format("127.0.2.{}", guesser % kGuessers + 1);
+                while (!isOver) {
+                    const int status = LogInFrom(from, EmailOf(guesser % kAccounts), "wrong1");
+                    if (status == 401) ++answered;
+                    if (status == 429) std::this_thread::sleep_for(100ms);
+                    if (status != 401 && status != 429) ++unexpected;
+                }
+            });
+        }
+        std::this_thread::sleep_for(300ms);
+        const int before = answered;
+        EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
+        const int whileOwnerWaited = answered - before;
+        isOver = true;
+        // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
+        EXPECT_LE(whileOwnerWaited, 10);
+    }
+    EXPECT_GT(answered, kGuessers);
+    EXPECT_EQ(unexpected, 0);
 }
 
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {

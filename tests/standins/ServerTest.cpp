@@ -1,11 +1,56 @@
 #include "standins/ServerTest.h"
 
+#include <algorithm>
+#include <array>
+#include <regex>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "online/OnlineSettings.h"
 #include "online/transport/HashUtillity.h"
 
 namespace yumbo::server {
+namespace {
+
+// Tables that grow with the players or the teams.
+constexpr std::array<std::string_view, 10> kGrowing = {
+    "players", "teams", "secrets", "messages", "bars", "lives", "entries", "eventProgress", "compensations", "chores"};
+// Partial indexes that hold the samples alone.
+constexpr std::array<std::string_view, 2> kSamplesOnly = {"samplesByTeam", "sampleTeams"};
+// What reads every team: the lists and the boards of teams rank them all. And a control that no request reaches.
+constexpr std::array<std::string_view, 4> kWholeReads = {
+    "FROM teamTotals WHERE ? IN ('', zone)", "FROM teamTotals WHERE requiredLevel <= ?", "FROM teamTotals WHERE instr(",
+    "UPDATE players SET league = 1"};
+
+// The table that a name in the statement stands for.
+std::string TableOf(const std::string& sql, const std::string& name) {
+    static const std::regex kNamed(R"((?:FROM|JOIN) (\w+) ([a-z]\w*))");
+    for (std::sregex_iterator at(sql.begin(), sql.end(), kNamed), end; at != end; ++at) {
+        if ((*at)[2] == name) return (*at)[1];
+    }
+    return name;
+}
+
+// A whole table is read unless the scan walks an index in the order asked and stops at the limit, or the index holds
+// only samples. The checks that an insert or a delete makes of the rows that refer to it show as scans of their
+// index, but seek in it.
+bool ReadsAWholeTable(const StatementPlan& plan) {
+    static const std::regex kScan(R"(^SCAN (\w+)(?: USING (?:COVERING )?INDEX (\w+))?)");
+    const bool isSorted = std::ranges::none_of(
+        plan.steps, [](const std::string& step) { return step.starts_with("USE TEMP B-TREE FOR ORDER BY"); });
+    const bool isProbe = plan.sql.starts_with("INSERT ") || plan.sql.starts_with("DELETE ");
+    const bool isWalk = isProbe || (isSorted && plan.sql.find(" LIMIT ") != std::string::npos);
+    return std::ranges::any_of(plan.steps, [&](const std::string& step) {
+        std::smatch scan;
+        if (!std::regex_search(step, scan, kScan)) return false;
+        if (std::ranges::find(kGrowing, TableOf(plan.sql, scan[1])) == kGrowing.end()) return false;
+        if (!scan[2].matched) return true;
+        return !isWalk && std::ranges::find(kSamplesOnly, scan[2].str()) == kSamplesOnly.end();
+    });
+}
+
+}  // namespace
 
 ServerTest::ServerTest() {
     options = {.dataFolder = dataFolder.Path() / "server",
@@ -16,7 +61,18 @@ ServerTest::ServerTest() {
     world->Outside().serverAddress = server->Address();
 }
 
+void ServerTest::TearDown() {
+    if (!server) return;
+    for (const StatementPlan& plan : Controls().Plans()) {
+        if (std::ranges::any_of(kWholeReads, [&](auto part) { return plan.sql.find(part) != std::string::npos; })) {
+            continue;
+        }
+        EXPECT_FALSE(ReadsAWholeTable(plan)) << plan.sql << "\n" << fmt::format("{}", fmt::join(plan.steps, "\n"));
+    }
+}
+
 void ServerTest::RestartServer() {
+    if (server) TearDown();
     server.reset();
     server.emplace(options);
 }

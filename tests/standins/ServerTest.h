@@ -24,6 +24,9 @@ class ServerTest : public FrameworkTest {
 protected:
     ServerTest();
 
+    // Checks what the server has prepared: no statement reads the whole of a table that grows with the players or the
+    // teams. Done before every restart and at the end of each test.
+    void TearDown() override;
     // On the same folder and port.
     void RestartServer();
     ServerControls Controls() { return ServerControls(*server); }

@@ -31,8 +31,10 @@ inline constexpr std::array kHidingNames = {
     "Ann\U0001BCA0",
     "Ann\uE000",
     "Ann\uFFFF",
-    // Nothing but blank Braille cells, or nothing but combining marks.
+    // Nothing but blank Braille cells, a letter padded with them, one between words, or nothing but combining marks.
     "\u2800\u2800\u2800",
+    "\u2800\u2800\u2800\u2800\u2800\u2800\u2800\u2800\u2800A\u2800\u2800\u2800\u2800\u2800\u2800\u2800\u2800\u2800",
+    "Zo\u00EB \u2800 Kay",
     "\u0301\u0302\u0303\u0304",
 };
 
@@ -43,7 +45,7 @@ inline constexpr std::array kShowingNames = {
     "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645",
     "Ann \u2764\uFE0F",
     "\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
-    "Zoë \u2800 Kay",
+    "Zoë \u2807 Kay",
     "\u5C0F\u660E\u540C\u5B66",
     "\U0001F600\u200D\U0001F525 Ann",
 };

@@ -21,7 +21,7 @@ struct Part {
 std::vector<Part> Parts() {
     return {{"start", MeasureStart},         {"sprites", MeasureMovingSprites}, {"board", MeasureFullBoard},
             {"busy", MeasureBusyScenes},     {"memory", MeasureMemory},         {"long", MeasureLongRun, true},
-            {"levels", MeasureLevels, true}, {"screens", MeasureScreens}};
+            {"levels", MeasureLevels, true}, {"screens", MeasureScreens},       {"server", MeasureServer}};
 }
 
 Figures MeasureAll() {

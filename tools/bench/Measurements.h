@@ -24,5 +24,7 @@ Figures MeasureLevels();
 Figures MeasureMemory();
 // 300 levels played by the bot in one run, on one core.
 Figures MeasureLongRun();
+// The local server with many players: known devices logging in, and an owner's password while many machines guess.
+Figures MeasureServer();
 
 }  // namespace yumbo::bench

@@ -27,6 +27,9 @@ constexpr Row kRows[] = {
     {"growth_mb", "resident memory gained from the 100th to the 300th level of one run", 2},
     {"sim_speed", "game seconds per real second under the driver, on one core", {}, 200},
     {"sprites_ratio", "300 moving sprites over the bare loop", 1.25},
+    {"device_logins_per_s", "a known device's log-ins one after another, with 20,000 players", {}, 1000},
+    {"device_login_ratio", "a known device's log-in with 4,000 players over one with 100", 2},
+    {"owner_wait_s", "an owner's password log-in while 20 or 50 machines guess, the slower", 2},
 
     {"start_ms", "the game, for a player at level 60"},
     {"first_start_ms", "the game, on an empty data folder"},
@@ -43,12 +46,17 @@ constexpr Row kRows[] = {
     {"memory_mb", "the game's peak"},
     {"bare_memory_mb", "the bare window's"},
     {"sim_speed_cpu", "game seconds per second of processor time, which a busy machine changes less"},
+    {"device_login_100_ms", "a known device's log-in with 100 players"},
+    {"device_login_4000_ms", "with 4,000"},
+    {"device_login_20000_ms", "with 20,000"},
+    {"owner_wait_20_s", "the owner's wait while 20 machines guess"},
+    {"owner_wait_50_s", "while 50 do"},
 };
 
 }  // namespace
 
 std::string AsTable(const Figures& figures) {
-    constexpr auto kLine = "{:<16} {:>8}  {:<13} {:<5} {}\n";
+    constexpr auto kLine = "{:<21} {:>8}  {:<13} {:<5} {}\n";
     std::string table = fmt::format(kLine, "name", "value", "bound", "", "what");
     for (const auto& [name, meaning, atMost, atLeast] : kRows) {
         if (!figures.contains(name)) continue;

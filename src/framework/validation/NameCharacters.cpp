@@ -14,10 +14,11 @@ struct Range {
 };
 
 // Characters that show nothing themselves though their category says otherwise: the combining grapheme joiner, the
-// Hangul and Khmer fillers, Mongolian selectors, line and paragraph separators, and the halfwidth Hangul filler.
+// Hangul and Khmer fillers, Mongolian selectors, line and paragraph separators, the blank Braille cell, and the
+// halfwidth Hangul filler.
 constexpr Range kBlank[] = {
     {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
-    {0x2028, 0x2029}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0},
+    {0x2028, 0x2029}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0},
 };
 
 // Controls, format characters (direction marks, embeddings, soft hyphens, tags and the like), surrogates, private use

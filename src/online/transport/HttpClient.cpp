@@ -66,6 +66,8 @@ void Configure(CURL* curl, const HttpRequest& request) {
     if (!request.options.trustedCertificate.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, request.options.trustedCertificate.c_str());
     }
+    const std::string source = "host!" + request.options.localAddress;
+    if (!request.options.localAddress.empty()) curl_easy_setopt(curl, CURLOPT_INTERFACE, source.c_str());
     if (request.body) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());

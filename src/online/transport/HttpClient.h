@@ -15,6 +15,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpOptions {
     std::chrono::milliseconds timeout = std::chrono::seconds(20);  // For the whole exchange.
     std::string trustedCertificate = {};                           // A PEM file to trust beside the system's roots.
+    std::string localAddress = {};  // To send from, as another machine of the network would; empty for any.
 };
 
 struct HttpRequest {

@@ -127,9 +127,33 @@ void Dispatcher::Serve(std::shared_ptr<Pending> pending) {
             work();
             return Serve(std::move(pending));
         }
-        return _offload(std::move(work), [this, pending] { Serve(pending); });
+        _waiting.push_back({++_queued, std::move(work), std::move(pending)});
+        return HandOn();
     }
     pending->respond(status == Status::OK ? std::move(reply) : Reply{status});
+}
+
+// Counted as the work is handed on, since an address is often seen to crowd only after its first request has come.
+int Dispatcher::TriesFrom(const std::string& address) const {
+    const DateTime now = _options.utcNow();
+    return _realm->guesses.TriesFrom(address, now) + _realm->signUps.TriesFrom(address, now) +
+           _realm->crowding.TriesFrom(address, now);
+}
+
+void Dispatcher::HandOn() {
+    while (_working < _workers && !_waiting.empty()) {
+        const auto next = std::ranges::min_element(_waiting, {}, [this](const Waiting& waiting) {
+            return std::pair(TriesFrom(waiting.pending->request.peer), waiting.order);
+        });
+        Waiting chosen = std::move(*next);
+        _waiting.erase(next);
+        ++_working;
+        _offload(std::move(chosen.work), [this, pending = std::move(chosen.pending)] {
+            --_working;
+            HandOn();
+            Serve(pending);
+        });
+    }
 }
 
 void Dispatcher::OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) {

@@ -35,8 +35,13 @@ public:
 
     // Passes on what `work` throws, having undone what it did.
     void Transact(const std::function<void(Realm&)>& work);
-    // Until this is called, slow work is done on the server's thread.
-    void SetOffload(Offload offload) { _offload = std::move(offload); }
+    // Until this is called, slow work is done on the server's thread. Otherwise at most `workers` pieces are handed on
+    // at a time; the rest wait, and the next to go is that of the client address that has made the fewest tries lately
+    // (Guesses.h), so that a crowd of guessers never stands before someone who is not guessing.
+    void SetOffload(Offload offload, int workers) {
+        _offload = std::move(offload);
+        _workers = workers;
+    }
     // For any thread.
     bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
     std::vector<Failure>& Failures() { return _failures; }
@@ -49,9 +54,16 @@ public:
 
 private:
     struct Pending;
+    struct Waiting {
+        std::uint64_t order = 0;
+        std::function<void()> work;
+        std::shared_ptr<Pending> pending;
+    };
 
     void Open();
     void Serve(std::shared_ptr<Pending> pending);
+    void HandOn();
+    int TriesFrom(const std::string& address) const;
     void Commit(const std::function<void()>& work);
     Status Attempt(const std::function<void(Realm&)>& work);
     void FailIfAsked(const Request& request);
@@ -62,6 +74,10 @@ private:
     std::atomic<std::int64_t> _nextWorkTicks = DateTime::kMaxTicks;
     std::vector<Failure> _failures;
     Offload _offload;
+    int _workers = 0;
+    int _working = 0;
+    std::uint64_t _queued = 0;
+    std::vector<Waiting> _waiting;
 };
 
 }  // namespace yumbo::server

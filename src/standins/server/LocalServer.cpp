@@ -23,9 +23,11 @@ LocalServer::LocalServer(const ServerOptions& options)
       _address(AddressOf(options.listen, Port())) {
     // On the server's thread, which may be serving already.
     _listener.Post([this] {
-        _dispatcher->SetOffload([this](std::function<void()> work, std::function<void()> then) {
-            _listener.Offload(std::move(work), std::move(then));
-        });
+        _dispatcher->SetOffload(
+            [this](std::function<void()> work, std::function<void()> then) {
+                _listener.Offload(std::move(work), std::move(then));
+            },
+            Listener::kSlowWorkers);
     });
 }
 

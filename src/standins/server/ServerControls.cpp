@@ -184,4 +184,10 @@ void ServerControls::ResetLeague() {
     });
 }
 
+std::vector<StatementPlan> ServerControls::Plans() {
+    std::vector<StatementPlan> plans;
+    Transact([&](Realm& realm) { plans = realm.db.Plans(); });
+    return plans;
+}
+
 }  // namespace yumbo::server

@@ -13,6 +13,7 @@
 #include "online/api/PlayerServerData.h"
 #include "online/api/TournamentRecords.h"
 #include "standins/server/rules/EventChoice.h"
+#include "standins/server/store/Database.h"
 
 namespace yumbo::server {
 
@@ -66,6 +67,9 @@ public:
     int SettledTournaments(std::int64_t playerId, ETournamentType type);
     // Everyone in the league goes back to its first level.
     void ResetLeague();
+
+    // Of every statement that the server has prepared since it started.
+    std::vector<StatementPlan> Plans();
 
 private:
     void Transact(const std::function<void(Realm&)>& work);

@@ -39,6 +39,13 @@ Player GetAccount(Realm& realm, const std::string& email) {
     return *account;
 }
 
+// Refuses with 429 while any is held, and counts that against the address for the order of the slow work.
+void TakeOrCount(Realm& realm, const std::vector<std::string>& claims, const std::string& address) {
+    if (realm.claims.Take(claims, realm.now)) return;
+    realm.crowding.CountTry(address, realm.now);
+    throw Refusal{Status::TooManyRequests};
+}
+
 // Gives the credential: the one in the "Pass" header, or a new one if that holds the password. A credential is random,
 // so only a password counts as a guess.
 std::string CheckPass(const Call& call, const Player& account) {
@@ -48,10 +55,16 @@ std::string CheckPass(const Call& call, const Player& account) {
     // One that has ended is refused as it is: a device that still sends it costs no hash, and slows nobody.
     Require(players::OwnerOf(realm, SecretKind::Credential, pass) == 0, Status::Unauthorized);
 
+    // One password at a time is checked for each address: any other from there meanwhile is refused at once, and is
+    // not counted as a guess.
     const std::string& address = call.request.peer;
     const std::string check = "check " + account.passwordHash + ' ' + pass;
-    if (!realm.slow.IsDone(check)) {
+    const std::vector<std::string> claim = {"password from " + address};
+    if (realm.slow.IsDone(check)) {
+        realm.claims.Release(claim);
+    } else {
         Require(realm.guesses.MayGuess(account.id, address, realm.now), Status::TooManyRequests);
+        TakeOrCount(realm, claim, address);
         realm.guesses.Count(account.id, address, realm.now);
     }
     const auto isRight = [pass, hash = account.passwordHash] {
@@ -110,7 +123,7 @@ Reply Register(Call& call) {
     Require(call.player.email.empty() && !FindAccount(realm, email), Status::AlreadyReported);
     if (!isHashed) {
         Require(realm.signUps.MayTry(call.request.peer, realm.now), Status::TooManyRequests);
-        Require(realm.claims.Take(claims, realm.now), Status::TooManyRequests);
+        TakeOrCount(realm, claims, call.request.peer);
         realm.signUps.CountTry(call.request.peer, realm.now);
     }
     realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", email,

@@ -35,10 +35,18 @@ Reply Boards(const Call& call, RowsOf rowsOf) {
 
 Reply PlayerBoards(Call& call) {
     return Boards<PlayerLeaderboard>(call, [&](const std::string& zone) {
+        // Each walks its index from the top, and stops at the last row shown.
+        if (zone.empty()) {
+            return call.realm.db.All<PlayerLeaderboard>(
+                "SELECT p.id AS playerId, p.name AS playerName, level AS levelIndex, league AS leagueIndex, "
+                "p.flag AS flageId, teams.name AS teamName FROM players p LEFT JOIN teams ON teams.id = teamId "
+                "WHERE p.name != '' AND bannedUntil <= ? ORDER BY level + league DESC, p.isSample, p.id LIMIT ?",
+                call.realm.now, kBoardRows);
+        }
         return call.realm.db.All<PlayerLeaderboard>(
             "SELECT p.id AS playerId, p.name AS playerName, level AS levelIndex, league AS leagueIndex, "
             "p.flag AS flageId, teams.name AS teamName FROM players p LEFT JOIN teams ON teams.id = teamId "
-            "WHERE ? IN ('', p.zone) AND p.name != '' AND bannedUntil <= ? "
+            "WHERE p.zone = ? AND p.name != '' AND bannedUntil <= ? "
             "ORDER BY level + league DESC, p.isSample, p.id LIMIT ?",
             zone, call.realm.now, kBoardRows);
     });

@@ -41,7 +41,6 @@ constexpr auto kExchangeLimit = 20s;
 constexpr auto kLingerLimit = 2s;
 constexpr auto kTickPeriod = 200ms;
 constexpr std::size_t kMaxUnsentMessages = 1024;  // A peer that leaves more unread is dropped.
-constexpr int kWorkers = 2;                       // For slow work, which is mostly password hashing at 16 MB each.
 
 Request ToRequest(const HttpRequest& message, std::string peer) {
     Request request{.method = Method::Other,
@@ -306,7 +305,7 @@ private:
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     std::uint16_t _port = 0;
-    asio::thread_pool _workers{kWorkers};
+    asio::thread_pool _workers{kSlowWorkers};
     std::jthread _thread;
 };
 

@@ -27,6 +27,7 @@ public:
     static constexpr std::size_t kMaxHeaderBytes = 8 << 10;
     static constexpr std::size_t kMaxBodyBytes = 512 << 10;
     static constexpr std::size_t kMaxMessageBytes = 16 << 10;
+    static constexpr int kSlowWorkers = 2;  // Mostly for password hashing, at 16 MB each.
 
     // Listens from here on. Throws std::runtime_error if the port or the certificate cannot be used.
     Listener(const ListenOptions& options, IHandler& handler);

@@ -141,7 +141,7 @@ DateTime KeepWeek(Realm& realm) {
     const auto counted = realm.db.First<std::int64_t>("SELECT value FROM state WHERE name = 'week'");
     if (counted != week) realm.db.Run("REPLACE INTO state VALUES ('week', ?)", week);
     if (counted && counted != week) {
-        realm.db.Run("UPDATE players SET helps = 0");
+        realm.db.Run("UPDATE players SET helps = 0 WHERE helps > 0");
         realm.presence.TellEveryone(HELPS_RESET_METHOD);
     }
     return StartOfPeriod(week + 1, kWeek);

@@ -51,6 +51,11 @@ bool Guesses::MayTry(const std::string& address, DateTime now) const {
 
 void Guesses::CountTry(const std::string& address, DateTime now) { Add(_byAddress, address, now); }
 
+int Guesses::TriesFrom(const std::string& address, DateTime now) const {
+    const auto found = _byAddress.find(address);
+    return found == _byAddress.end() || now - found->second.last >= kMemory ? 0 : found->second.count;
+}
+
 void Guesses::Forgive(std::int64_t accountId, const std::string& address) {
     _byAccountAt.erase(AccountAt{accountId, address});
     if (const auto found = _byAddress.find(address); found != _byAddress.end() && found->second.count > 0) {

@@ -30,6 +30,8 @@ public:
     // For work that costs as much as a guess, such as a sign-up, whose account is not at stake.
     bool MayTry(const std::string& address, DateTime now) const;
     void CountTry(const std::string& address, DateTime now);
+    // How many tries from there are remembered.
+    int TriesFrom(const std::string& address, DateTime now) const;
 
 private:
     struct Tally {

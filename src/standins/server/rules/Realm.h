@@ -23,6 +23,9 @@ struct Realm {
     SlowWork slow = {};
     Guesses guesses{};
     Guesses signUps{Guesses::kFreeSignUpsForAddress};  // By address only.
+    // Tries refused at once because another from the same address was under way. They count only toward the order in
+    // which slow work is done.
+    Guesses crowding{};
     Claims claims = {};
 };
 

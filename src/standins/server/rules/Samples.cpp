@@ -186,7 +186,7 @@ bool DoNextChore(Realm& realm) {
 }
 
 std::optional<DateTime> NextChoreTime(Realm& realm) {
-    return realm.db.First<DateTime>("SELECT due FROM chores ORDER BY due");
+    return realm.db.First<DateTime>("SELECT due FROM chores ORDER BY due LIMIT 1");
 }
 
 }  // namespace samples

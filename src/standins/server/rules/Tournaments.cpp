@@ -95,7 +95,8 @@ StarTournamentData StarStandings(Realm& realm, const Player& player, const Tourn
         "SELECT p.id, p.flag AS flagId, p.name, teams.name AS teamName, p.teamId, coalesce(score, -1) AS score "
         "FROM players p LEFT JOIN teams ON teams.id = p.teamId "
         "LEFT JOIN entries ON playerId = p.id AND tournamentId = ?1 "
-        "WHERE score IS NOT NULL OR p.id IN (SELECT id FROM players WHERE isSample ORDER BY id * ?1 % 7, id LIMIT ?2) "
+        "WHERE p.id IN (SELECT playerId FROM entries WHERE tournamentId = ?1 UNION SELECT * FROM "
+        "(SELECT id FROM players INDEXED BY samplesByTeam WHERE isSample ORDER BY id * ?1 % 7, id LIMIT ?2)) "
         "ORDER BY p.isSample, p.id",
         tournament.id, kSampleRivals);
     for (StarTournamentPlayerData& row : board.items) {
@@ -126,7 +127,8 @@ TeamTournamentData TeamStandings(Realm& realm, const Player& player, const Tourn
     TeamTournamentData board{.teamPlayers = MemberScores(realm, tournament, player.teamId),
                              .isDone = IsOver(realm, tournament)};
     board.teams = realm.db.All<TeamTournamentItem>(
-        "SELECT id, name, flag FROM teams WHERE isSample OR id IN (SELECT teamId FROM entries WHERE tournamentId = ?) "
+        "SELECT id, name, flag FROM teams "
+        "WHERE id IN (SELECT id FROM teams WHERE isSample UNION SELECT teamId FROM entries WHERE tournamentId = ?) "
         "ORDER BY isSample, id",
         tournament.id);
     for (TeamTournamentItem& team : board.teams) {

@@ -54,6 +54,21 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
     return prepared.get();
 }
 
+std::vector<StatementPlan> Database::Plans() {
+    std::vector<StatementPlan> plans;
+    for (const auto& [text, statement] : _prepared) {
+        StatementPlan& plan = plans.emplace_back(text);
+        sqlite3_stmt* explained = nullptr;
+        const std::string explain = std::string("EXPLAIN QUERY PLAN ") + text;
+        Check(sqlite3_prepare_v2(_connection.get(), explain.c_str(), -1, &explained, nullptr), _connection.get());
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(explained, sqlite3_finalize);
+        while (sqlite3_step(explained) == SQLITE_ROW) {
+            plan.steps.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(explained, 3)));
+        }
+    }
+    return plans;
+}
+
 int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }
 
 // Some failures roll back by themselves, so this one's result means nothing.

@@ -32,6 +32,12 @@ struct Sql {
     const char* text;
 };
 
+// How SQLite finds the rows of a statement: its steps, as "SEARCH players USING INDEX playersByEmail (email=?)".
+struct StatementPlan {
+    std::string sql;
+    std::vector<std::string> steps;
+};
+
 class Database {
 public:
     // Keeps the file locked against other servers.
@@ -66,6 +72,9 @@ public:
     std::int64_t Number(Sql sql, const Values&... values) {
         return First<std::int64_t>(sql, values...).value_or(0);
     }
+
+    // Of each statement prepared so far.
+    std::vector<StatementPlan> Plans();
 
     // Commits what `work` does, or undoes it if it throws.
     template <class Work>

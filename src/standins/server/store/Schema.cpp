@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -16,14 +16,11 @@ constexpr Sql kTables = R"(
         teamId DEFAULT 0, helps DEFAULT 0, askedForLives DEFAULT 0, isWelcomed DEFAULT 0,
         referralCode DEFAULT '', hasRedeemed DEFAULT 0, referralCoins DEFAULT 0,
         email DEFAULT '', passwordHash DEFAULT '');
-    CREATE INDEX playersByTeam ON players (teamId);
+    CREATE INDEX IF NOT EXISTS playersByTeam ON players (teamId);
     CREATE TABLE teams (
         id INTEGER PRIMARY KEY AUTOINCREMENT, isSample DEFAULT 0, name, description, flag, type, requiredLevel, zone,
         leaderId);
     INSERT INTO sqlite_sequence VALUES ('players', 1000), ('teams', 1000);
-    CREATE VIEW teamTotals AS
-        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
-        FROM teams JOIN players ON teamId = teams.id GROUP BY teams.id;
 
     -- Device ids, session tokens and login credentials, as digests. A device's row outlives its player.
     CREATE TABLE secrets (id INTEGER PRIMARY KEY, kind, digest, playerId, lastUsed DEFAULT 0, UNIQUE (kind, digest));
@@ -50,13 +47,43 @@ constexpr Sql kTables = R"(
     -- What the samples are about to do.
     CREATE TABLE chores (id INTEGER PRIMARY KEY, due, kind, teamId, actorId, targetId, text);
     CREATE TABLE state (name PRIMARY KEY, value);
+)";
 
-    PRAGMA user_version = 2;
+// Every look-up that a request makes finds its rows through one of these, so that none reads a table that grows with
+// the players or the teams. The indexes on samples hold only the few of them. The totals of each team, the view that
+// the team lists rank, come from its members' rows.
+constexpr Sql kIndexes = R"(
+    CREATE INDEX IF NOT EXISTS playersByEmail ON players (email);
+    CREATE INDEX IF NOT EXISTS playersByReferralCode ON players (referralCode);
+    CREATE INDEX IF NOT EXISTS playersByScore ON players ((level + league) DESC, isSample, id);
+    CREATE INDEX IF NOT EXISTS playersByZoneAndScore ON players (zone, (level + league) DESC, isSample, id);
+    CREATE INDEX IF NOT EXISTS playersHelping ON players (helps) WHERE helps > 0;
+    CREATE INDEX IF NOT EXISTS samplesByTeam ON players (teamId, level) WHERE isSample;
+    CREATE INDEX IF NOT EXISTS sampleTeams ON teams (id) WHERE isSample;
+    CREATE INDEX IF NOT EXISTS secretsByPlayer ON secrets (playerId, kind);
+    CREATE INDEX IF NOT EXISTS messagesByTeam ON messages (teamId, type, senderId);
+    CREATE INDEX IF NOT EXISTS barsByTeam ON bars (teamId, playerId);
+    CREATE INDEX IF NOT EXISTS barsByEnd ON bars (until);
+    CREATE INDEX IF NOT EXISTS livesByOwner ON lives (ownerId);
+    CREATE INDEX IF NOT EXISTS tournamentsByType ON tournaments (type);
+    CREATE INDEX IF NOT EXISTS entriesByPlayer ON entries (playerId);
+    CREATE INDEX IF NOT EXISTS compensationsByPlayer ON compensations (playerId);
+    CREATE INDEX IF NOT EXISTS choresByTime ON chores (due);
+    CREATE INDEX IF NOT EXISTS choresByTeam ON chores (kind, teamId);
+
+    -- The plus sign keeps the team's id from converting the stored teamId, which would leave playersByTeam unused.
+    DROP VIEW IF EXISTS teamTotals;
+    CREATE VIEW teamTotals AS
+        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
+        FROM teams JOIN players ON teamId = +teams.id GROUP BY teams.id;
+
+    PRAGMA user_version = 3;
 )";
 
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
+    kIndexes,
 };
 
 }  // namespace
@@ -66,6 +93,7 @@ bool CreateTables(Database& db) {
     if (version > kVersion) throw DatabaseError("The server's database is from a newer version", false);
     if (version == 0) {
         db.RunScript(kTables);
+        db.RunScript(kIndexes);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);

@@ -1,0 +1,48 @@
+// A database from an earlier version of the server is brought up to date when it is opened, and keeps its players.
+#include "online/api/AccountRecords.h"
+#include "online/api/LivesRecords.h"
+#include "standins/ServerTest.h"
+#include "standins/server/store/Database.h"
+
+namespace yumbo::server {
+namespace {
+
+using ServerUpgradeTest = ServerTest;
+
+// What a database of the second version lacks: the indexes of most look-ups, and a view of the teams that uses the one
+// index it had.
+constexpr Sql kBackToSecondVersion = R"(
+    DROP INDEX playersByEmail; DROP INDEX playersByReferralCode; DROP INDEX playersByScore;
+    DROP INDEX playersByZoneAndScore; DROP INDEX playersHelping; DROP INDEX samplesByTeam; DROP INDEX sampleTeams;
+    DROP INDEX secretsByPlayer; DROP INDEX messagesByTeam; DROP INDEX barsByTeam; DROP INDEX barsByEnd;
+    DROP INDEX livesByOwner; DROP INDEX tournamentsByType; DROP INDEX entriesByPlayer; DROP INDEX compensationsByPlayer;
+    DROP INDEX choresByTime; DROP INDEX choresByTeam;
+    DROP VIEW teamTotals;
+    CREATE VIEW teamTotals AS
+        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
+        FROM teams JOIN players ON teamId = teams.id GROUP BY teams.id;
+    PRAGMA user_version = 2;
+)";
+
+TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlayers) {
+    const Peer ann(*server, "Ann");
+    ASSERT_EQ(ann.Join(kOpenSampleTeam), 200);
+    ASSERT_EQ(ann.Post("Authenticate/Signin/1.0/device/" + ann.token,
+                       ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
+                  .status,
+              200);
+    server.reset();
+    Database(options.dataFolder / "server.db").RunScript(kBackToSecondVersion);
+    RestartServer();
+
+    // Each of these finds its rows by an index again, as the check at the end of the test sees.
+    EXPECT_EQ(Peer(*server, "Ann").id, ann.id);
+    EXPECT_EQ(ann.Get("Authenticate/LoginAuthentication/1.0/ann@example.org", {{"Pass", "hunter22"}}).status, 200);
+    EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").status, 200);
+    EXPECT_EQ(ann.Get("Leaderboard/PlayerLeaderboard?{q}&zoneId=").status, 200);
+    EXPECT_EQ(ann.Get("Leaderboard/TeamLeaderboard?{q}&zoneId=").status, 200);
+    EXPECT_EQ(ann.PostSigned("Live/AllLives/{v}", ToJsonText(PlayerUsedLivesData{ann.id, {}})).status, 200);
+}
+
+}  // namespace
+}  // namespace yumbo::server

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "bench/Measurements.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/core/World.h"
+#include "online/api/AccountRecords.h"
+#include "online/transport/HttpClient.h"
+#include "standins/server/LocalServer.h"
+#include "standins/server/rules/Guesses.h"
+#include "standins/server/store/Database.h"
+#include "standins/server/store/Secrets.h"
+
+namespace yumbo::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using server::Database;
+
+constexpr int kLogInsMeasured = 400;
+constexpr int kAccounts = 10;
+constexpr int kGuessesAtATime = server::Guesses::kFreeForAddress;  // From each guessing machine: all it may.
+constexpr const char* kPassword = "hunter22";
+
+std::string DeviceOf(int player) { return fmt::format("BenchDevice{}", player); }
+std::string EmailOf(int account) { return fmt::format("owner{}@example.org", account); }
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A server on a folder that outlives it, so that players can be added to its file while it is stopped.
+class BenchServer {
+public:
+    BenchServer() {
+        Start();
+        _server->Open();
+    }
+
+    // Each with a known device and a few sessions, as if it had played for a while. The first ones also have a
+    // password.
+    void GrowTo(int players) {
+        _server.reset();
+        Database db(_folder.Path() / "server.db");
+        db.Transact([&] {
+            for (; _players < players; ++_players) {
+                const std::int64_t id = db.Number(
+                    "INSERT INTO players (name, zone, level, referralCode) VALUES (?, 'Northland', ?, ?) RETURNING id",
+                    fmt::format("Player{}", _players), 1 + _players % 300, fmt::format("R{:07}", _players));
+                db.Run("INSERT INTO secrets (kind, digest, playerId) VALUES (0, ?, ?)",
+                       server::secrets::Digest(DeviceOf(_players)), id);
+                for (int session = 0; session < 3; ++session) {
+                    db.Run("INSERT INTO secrets (kind, digest, playerId) VALUES (1, ?, ?)",
+                           server::secrets::Digest(fmt::format("{}/{}", _players, session)), id);
+                }
+                if (_players < kAccounts) {
+                    db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", EmailOf(_players),
+                           server::secrets::HashPassword(kPassword), id);
+                }
+            }
+        });
+        Start();
+    }
+
+    int Players() const { return _players; }
+
+    HttpAnswer Get(const std::string& path, const HttpHeaders& headers = {}, const std::string& from = {}) const {
+        return Exchange({_server->Address() + path, headers, std::nullopt, {.localAddress = from}});
+    }
+
+private:
+    void Start() { _server.emplace(server::ServerOptions{.dataFolder = _folder.Path(), .assetFolder = _assets}); }
+
+    TemporaryFolder _folder;
+    std::filesystem::path _assets = World::Current().Outside().assetFolder;
+    std::optional<server::LocalServer> _server;
+    int _players = 0;
+};
+
+// The mean time of a known device's log-in, in the best of three rounds, so that a busy moment of the machine counts
+// less.
+double LogInCost(const BenchServer& server) {
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const Clock::time_point start = Clock::now();
+        for (int login = 0; login < kLogInsMeasured; ++login) {
+            const int player = (login * 7919 + round * 104'729) % server.Players();
+            if (server.Get(fmt::format("Authenticate/AutheticateDevice/1.0/{}/None", DeviceOf(player))).status != 200) {
+                throw std::runtime_error("A known device was refused");
+            }
+        }
+        best = std::min(best, SecondsSince(start) / kLogInsMeasured);
+    }
+    return best;
+}
+
+// Machines guess at the accounts, several guesses at a time from each and again as soon as they are answered, and the
+// owner of the first gives the right password from a machine of their own. Gives the owner's wait in seconds.
+double OwnersWait(const BenchServer& server, int machines, int network) {
+    std::atomic<bool> isOver = false;
+    double wait = 0;
+    {
+        std::vector<std::jthread> guessers;
+        for (int guesser = 0; guesser < machines * kGuessesAtATime; ++guesser) {
+            guessers.emplace_back([&, guesser] {
+                const std::string from = fmt::format("127.0.{}.{}", network, guesser % machines + 1);
+                const HttpHeaders wrong = {{"Pass", "wrong1"}};
+                while (!isOver) {
+                    const std::string path = "Authenticate/LoginAuthentication/1.0/" + EmailOf(guesser % kAccounts);
+                    if (server.Get(path, wrong, from).status == 429) std::this_thread::sleep_for(250ms);
+                }
+            });
+        }
+        std::this_thread::sleep_for(300ms);
+        const Clock::time_point start = Clock::now();
+        const HttpAnswer answer = server.Get("Authenticate/LoginAuthentication/1.0/" + EmailOf(0),
+                                             {{"Pass", kPassword}}, fmt::format("127.0.{}.250", network));
+        wait = SecondsSince(start);
+        isOver = true;
+        if (answer.status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", answer.status));
+    }
+    return wait;
+}
+
+}  // namespace
+
+Figures MeasureServer() {
+    const World world({});
+    BenchServer server;
+    Figures figures;
+    for (const int players : {100, 4'000, 20'000}) {
+        server.GrowTo(players);
+        figures[fmt::format("device_login_{}_ms", players)] = LogInCost(server) * 1000;
+    }
+    figures["device_login_ratio"] = figures.at("device_login_4000_ms") / figures.at("device_login_100_ms");
+    figures["device_logins_per_s"] = 1000 / figures.at("device_login_20000_ms");
+    figures["owner_wait_20_s"] = OwnersWait(server, 20, 2);
+    figures["owner_wait_50_s"] = OwnersWait(server, 50, 3);
+    figures["owner_wait_s"] = std::max(figures.at("owner_wait_20_s"), figures.at("owner_wait_50_s"));
+    return figures;
+}
+
+}  // namespace yumbo::bench
