@@ -9,6 +9,7 @@
 #include "events/tournaments/TournamentSettings.h"
 #include "gameflow/api/IConfigurationManager.h"
 #include "gameflow/audio/AudioManager.h"
+#include "gameflow/hearts/HeartSettings.h"
 #include "presentation/powerups/PowerUpConfigurationData.h"
 #include "presentation/visual/VisualManagerConfigurationData.h"
 #include "support/WorldTest.h"
@@ -69,6 +70,7 @@ TEST_F(TuningTest, ARecordsDefaultsAreTheValuesOfItsAsset) {
         {GameEventSettings::kAssetName, TwoValues<GameEventSettings>(Assets::kResources)},
         {TournamentSettings::kAssetName, TwoValues<TournamentSettings>(Assets::kResources)},
         {AudioConfigurationData::kAssetName, TwoValues<AudioConfigurationData>(Assets::kResources)},
+        {HeartSettings::kAssetName, TwoValues<HeartSettings>(Assets::kResources)},
     };
     for (const auto& [asset, values] : found) EXPECT_THAT(values, testing::IsEmpty()) << asset;
 }

@@ -29,12 +29,11 @@ struct Page : FUIElement, ITitled {
 
     Task<> OnEnter() override {
         Local<Journal>().entries += "+" + Title();
-        co_await FUIElement::OnEnter();
+        co_return;
     }
     Task<> OnExit() override {
         Local<Journal>().entries += "-" + Title();
         co_await NextFrame();
-        co_await FUIElement::OnExit();
     }
 };
 
@@ -44,10 +43,7 @@ struct Offer : FUIElement {
         ++taken;
         UIManagement().CloseAsync("Offer");
     }
-    Task<> OnExit() override {
-        co_await Seconds(0.3);
-        co_await FUIElement::OnExit();
-    }
+    Task<> OnExit() override { co_await Seconds(0.3); }
 
     int taken = 0;
 };
@@ -66,10 +62,7 @@ struct Leaver : FUIElement {
     Callback<> TakeCallOnceClosed() override {
         return Unowned([] { Local<Journal>().entries += "then" + Screens().OpenScreens().back(); });
     }
-    Task<> OnExit() override {
-        co_await Seconds(0.3);
-        co_await FUIElement::OnExit();
-    }
+    Task<> OnExit() override { co_await Seconds(0.3); }
 
     int taps = 0;
     int closings = 0;

@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "engine/core/Preferences.h"
+#include "engine/scene/Assets.h"
 #include "gameflow/hearts/HeartManager.h"
+#include "gameflow/hearts/HeartSettings.h"
 #include "gameflow/hearts/TimeManager.h"
 #include "support/FrameworkTest.h"
 #include "support/LoadedProfile.h"
@@ -10,8 +12,6 @@ namespace yumbo {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr int kCycle = IHeartManager::HEART_RESTOR_CYCLE_COUNT;
 
 class HeartsTest : public FrameworkTest {
 protected:
@@ -32,13 +32,15 @@ protected:
         hearts->Initialization();
     }
 
-    void RestartAfter(int seconds) {
+    // `settings` are those of the next start.
+    void RestartAfter(int seconds, std::optional<HeartSettings> settings = {}) {
         (*profile)->SaveGameData();
         hearts.reset();
         stamps.reset();
         profile.reset();
         clock.Skip(TimeSpan::FromSeconds(seconds));
         RestartFramework();
+        if (settings) Assets::Add(Assets::kResources, HeartSettings::kAssetName, *settings);
         Start();
     }
 
@@ -53,6 +55,8 @@ protected:
     }
 
     int Lives() { return static_cast<int>((*profile)->HeartCount()); }
+    // Seconds to regain a life, as the settings say.
+    int Cycle() const { return hearts->HeartRestoreCycle(); }
 
     std::optional<LoadedProfile> profile;
     std::optional<TimeManager> stamps;
@@ -68,20 +72,29 @@ TEST_F(HeartsTest, OnlyTheFirstLifeSpentStartsThePeriod) {
     Pass(600);
     Spend(1);
     Pass(600);
-    EXPECT_NEAR(timer, 600, 2);
-    Pass(604);
+    EXPECT_NEAR(timer, Cycle() - 1200, 2);
+    Pass(Cycle() - 1200 + 4);
     EXPECT_EQ(Lives(), 4);
     EXPECT_THAT(regained, ElementsAre(1));
 }
 
+TEST_F(HeartsTest, ThePeriodIsTheOneInTheSettings) {
+    RestartAfter(0, HeartSettings{._heartRestoreCycle = 300});
+    Spend(2);
+    Pass(290);
+    EXPECT_EQ(Lives(), 3);
+    Pass(20);
+    EXPECT_EQ(Lives(), 4);
+}
+
 TEST_F(HeartsTest, TimeAwayIsCountedAtStart) {
     Spend(3);
-    RestartAfter(2 * kCycle + 400);
+    RestartAfter(2 * Cycle() + 400);
     EXPECT_EQ(Lives(), 4);
     EXPECT_THAT(regained, ElementsAre(2));
     EXPECT_EQ(hearts->GetRemainHeartTime(), 400);
 
-    RestartAfter(9 * kCycle);
+    RestartAfter(9 * Cycle());
     EXPECT_EQ(Lives(), 5);
     EXPECT_THAT(regained, ElementsAre(5));
 }
@@ -101,7 +114,7 @@ TEST_F(HeartsTest, TheTimerIsQuietInALevelAndSurvivesASkippedBonus) {
 
     Tasks().RemoveAllTasks();
     Events().BroadcastEvent(ETypeEvent::OnSkipGamePlayDone);
-    Pass(kCycle);
+    Pass(Cycle());
     EXPECT_EQ(Lives(), 5);
 }
 
@@ -120,7 +133,7 @@ TEST_F(HeartsTest, UnlimitedLivesAddUpAndOutliveARestart) {
     EXPECT_EQ(unlimitedTimer, 0);
     Spend(1);
     EXPECT_EQ(Lives(), 4);
-    Pass(kCycle + 4);
+    Pass(Cycle() + 4);
     EXPECT_EQ(Lives(), 5);
 }
 

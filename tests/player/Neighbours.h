@@ -52,6 +52,7 @@ public:
 
 class MockHeartManager : public MockService<IHeartManager> {
 public:
+    MOCK_METHOD(int, HeartRestoreCycle, (), (const, override));
     MOCK_METHOD(int, GetRemainHeartTime, (), (const, override));
     MOCK_METHOD(int, MaxHeartCount, (), (const, override));
     MOCK_METHOD(void, OnHeartConsumed, (int), (override));

@@ -1,3 +1,7 @@
+#include "engine/scene/Assets.h"
+#include "gameflow/hearts/HeartManager.h"
+#include "gameflow/hearts/HeartSettings.h"
+#include "gameflow/hearts/TimeManager.h"
 #include "player/Neighbours.h"
 #include "player/localization/LocalizeDetect.h"
 #include "services/device/NativeTools.h"
@@ -16,9 +20,10 @@ using testing::Pair;
 constexpr int kHour = 3600;
 constexpr int64_t kPlayerId = 7;
 
-class NotificationsTest : public FrameworkTest {
+// A player in a team, with the device's notification centre.
+class RemindersTest : public FrameworkTest {
 protected:
-    NotificationsTest() {
+    RemindersTest() {
         profile->SetPlayerAuthentication(kPlayerId, "token");
         profile->SetTeamId(1);
     }
@@ -42,10 +47,34 @@ protected:
 
     LoadedProfile profile{20};
     LocalizeDetect texts;
-    testing::NiceMock<neighbours::MockHeartManager> hearts;
     TestPhone phone;
     TestNotificationCenter center;
     NativeTools tools{phone, center};
+};
+
+class NotificationsTest : public RemindersTest {
+protected:
+    testing::NiceMock<neighbours::MockHeartManager> hearts;
+    Notifications notifications{*profile, hearts};
+};
+
+// With the lives' own rules running.
+class LifeReminderTest : public RemindersTest {
+protected:
+    LifeReminderTest() { hearts.Initialization(); }
+
+    // In steps, so that the checks of lives run all along, as they do while the game is open.
+    void Advance(int seconds) {
+        for (; seconds > 0; seconds -= kStep) {
+            clock.Skip(TimeSpan::FromSeconds(std::min(seconds, kStep) - 1));
+            RunFor(1);
+        }
+    }
+    int Lives() { return static_cast<int>(profile->HeartCount()); }
+
+    static constexpr int kStep = 5;
+    TimeManager stamps;
+    HeartManager hearts;
     Notifications notifications{*profile, hearts};
 };
 
@@ -64,14 +93,36 @@ TEST_F(NotificationsTest, ComebacksAreScheduledOnPauseAndCancelledOnReturn) {
 
 TEST_F(NotificationsTest, LifeRemindersCountTheTimeLeftAndKeepTheQuietHours) {
     profile->RemoveHeart(5);
+    const int cycle = Assets::Load<HeartSettings>(Assets::kResources, HeartSettings::kAssetName)->_heartRestoreCycle;
+    ON_CALL(hearts, HeartRestoreCycle).WillByDefault(testing::Return(cycle));
     ON_CALL(hearts, GetRemainHeartTime).WillByDefault(testing::Return(1200));
     Pause();
-    EXPECT_THAT(Reminders(), ElementsAre(Pair("BecomeFullLife", 9800), Pair("LifeRestored", 9600)));
+    const int restored = cycle - 1200 + 4 * cycle;
+    EXPECT_THAT(Reminders(), ElementsAre(Pair("BecomeFullLife", restored + 200), Pair("LifeRestored", restored)));
 
-    clock.Skip(TimeSpan::FromHours(9));  // 21:00, so the lives are back at 23:30
+    // Due now, so the lives are back at half past midnight, and the reminder waits until half past ten.
     ON_CALL(hearts, GetRemainHeartTime).WillByDefault(testing::Return(INT32_MAX));
+    clock.Skip(TimeSpan::FromHours(12.5) - TimeSpan::FromSeconds(4 * cycle));
     Pause();
-    EXPECT_THAT(Reminders(), ElementsAre(Pair("LifeRestored", 9000 + 11 * kHour)));
+    EXPECT_THAT(Reminders(), ElementsAre(Pair("LifeRestored", 4 * cycle + 10 * kHour)));
+}
+
+TEST_F(LifeReminderTest, LivesAreBackWhenTheReminderSaysSo) {
+    constexpr int kRoom = 60;  // the checks of lives run once a second, and each step here is a few seconds
+    for (const int spent : {1, 3, 5}) {
+        for (int life = 0; life < spent; ++life) profile->RemoveHeart(1);
+        Advance(100);
+        Pause();
+        const auto reminders = Reminders();
+        ASSERT_TRUE(reminders.contains("LifeRestored")) << spent;
+        const int restored = reminders.find("LifeRestored")->second;
+        Pause(false);
+
+        Advance(restored - kRoom);
+        EXPECT_LT(Lives(), IHeartManager::kDefaultMaxHeartCount) << spent;
+        Advance(2 * kRoom);
+        EXPECT_EQ(Lives(), IHeartManager::kDefaultMaxHeartCount) << spent << " lives spent, reminded " << restored;
+    }
 }
 
 TEST_F(NotificationsTest, TournamentsWarnOnlyWhileThereIsTime) {

@@ -111,7 +111,6 @@ Task<> CrownRushScreen::OnExit() {
 void CrownRushScreen::ForceExit() {
     _hasEntered = false;
     for (const auto& glow : _crownsGlow) glow->SetActive(false);
-    FUIElement::ForceExit();
 }
 
 }  // namespace yumbo

@@ -26,9 +26,9 @@ void KittyBankScreen::Initialization() {
 }
 
 Task<> KittyBankScreen::OnEnter() {
-    co_await GameEventScreen::OnEnter();
     SetupUI();
     _controller->Report(&IFAnalytics::KB_PopUpVisit);
+    co_return;
 }
 
 void KittyBankScreen::SetupUI() {
@@ -76,7 +76,7 @@ Task<> KittyBankScreen::PurchaseEvent() {
 
 Task<> KittyBankTutorialScreen::OnEnter() {
     GetNode().Require<Animation>().Play("Show");
-    return GameEventScreen::OnEnter();
+    co_return;
 }
 
 void KittyBankTutorialScreen::SetTapButtonState(int state) { _tapButton->SetInteractable(state != 0); }

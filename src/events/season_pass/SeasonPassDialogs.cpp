@@ -12,7 +12,6 @@ namespace yumbo {
 void SeasonPassDialog::OnEnable() { GetNode().Require<Animator>().Play("show"); }
 
 void SeasonPassActivateScreen::Initialization() {
-    SeasonPassDialog::Initialization();
     _controller = SeasonPassGameEventController::Find();
     _controller->OnTimerTick().Add(Bind(this, &SeasonPassActivateScreen::SetTimer));
     _controller->OnTimerDone().Add(Bind(this, &GameEventScreen::Close));
@@ -26,7 +25,7 @@ Task<> SeasonPassActivateScreen::OnEnter() {
     _nameText->Set(name.empty() ? look::Words("YourName") : look::Plain(name));
     _submitButtonText->Set(PriceWords(" ", fmt::to_string(pass.Product.Price)));
     SetTimer(_controller->CountdownText());
-    return SeasonPassDialog::OnEnter();
+    co_return;
 }
 
 void SeasonPassActivateScreen::SetTimer(const std::string& text) { _timerText->SetText(text); }

@@ -12,8 +12,8 @@ class Text;
 
 // Comes by the clip "show", which its layout declares, and leaves by "close".
 class SeasonPassDialog : public GameEventScreen {
-public:
-    void Initialization() override { LeaveByClip("close"); }
+protected:
+    void OnAreaInitialization() final { LeaveByClip("close"); }
 
 private:
     void OnEnable() override;

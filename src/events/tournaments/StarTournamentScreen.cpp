@@ -37,7 +37,6 @@ Sprite RewardPicture(ERewardType kind, int rank) {
 }  // namespace
 
 void StarTournamentScreen::Initialization() {
-    TournamentBoardScreen::Initialization();
     _topPlayers->OnValueChanged().Add(Bind(this, [this](Vec2) { OnTopPlayersScroll(); }));
     Events().ListenToEvent(ETypeEvent::OnWinGamePlay, Bind(this, &StarTournamentScreen::WinGameplay));
 }

@@ -35,7 +35,7 @@ void KeepBest(std::vector<Entry>& entries, size_t most) {
 Task<> TeamTournamentScreen::OnEnter() {
     _tabs->Show(0);
     OnTabButtonClick(0);
-    return TournamentBoardScreen::OnEnter();
+    co_return;
 }
 
 void TeamTournamentScreen::OnTabButtonClick(int index) {

@@ -20,15 +20,15 @@ constexpr double kQueryAfterRemoval = 6;
 
 }  // namespace
 
-void TournamentBoardScreen::Initialization() {
+void TournamentBoardScreen::OnAreaInitialization() {
     LeaveByClip("GoPlayScreen");
     Events().ListenToEvent(ETypeEvent::OnTournamentTimeUpdate,
                            Bind(this, &TournamentBoardScreen::TournamentUpdateTimer));
 }
 
-Task<> TournamentBoardScreen::OnEnter() {
+Task<> TournamentBoardScreen::OnAreaEnter() {
     ResetBoard();
-    return GameEventScreen::OnEnter();
+    co_return;
 }
 
 ETournamentState TournamentBoardScreen::State() const {

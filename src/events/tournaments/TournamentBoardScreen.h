@@ -20,12 +20,12 @@ class Image;
 }  // namespace ui
 
 class TournamentBoardScreen : public GameEventScreen {
-public:
-    void Initialization() override;
-    Task<> OnEnter() override;
-
 protected:
     explicit TournamentBoardScreen(ETournamentType type) : _type(type) {}
+
+    void OnAreaInitialization() final;
+    // Asks for the board afresh.
+    Task<> OnAreaEnter() final;
 
     // Empties the board, and shows the head that suits the tournament's state.
     virtual void ClearBoard() = 0;

@@ -48,13 +48,13 @@ void TreasureHuntScreen::AddChestRows() {
 Task<> TreasureHuntScreen::OnEnter() {
     if (!IsComingBack() && GetNode().ActiveInHierarchy()) _animator->SetTrigger("show");
     SetDescription();
-    return GameEventScreen::OnEnter();
+    co_return;
 }
 
 // Leaving cuts the clips short, and with them what they would have set right.
 Task<> TreasureHuntScreen::OnExit() {
     if (!_continueButton->Interactable()) SetVisual();
-    return GameEventScreen::OnExit();
+    co_return;
 }
 
 void TreasureHuntScreen::Update() {
@@ -172,7 +172,7 @@ void TreasureHuntTutorialScreen::Initialization() {
 Task<> TreasureHuntTutorialScreen::OnEnter() {
     _button->SetInteractable(false);
     GetNode().Require<Animation>().Play("Show");
-    return GameEventScreen::OnEnter();
+    co_return;
 }
 
 void TreasureHuntTutorialScreen::OnShowAnimationDone() { _button->SetInteractable(true); }

@@ -25,7 +25,7 @@ void GameEventScreen::LeaveByClip(std::string name) {
     GetNode().Require<Animator>().SetPlaysAutomatically(false);
 }
 
-Task<> GameEventScreen::OnClosing() {
+Task<> GameEventScreen::OnAreaClosing() {
     if (_exitClip.empty() || !GetNode().ActiveInHierarchy()) co_return;
     GetNode().Require<Animator>().Play(_exitClip);
     co_await Seconds(kExitSeconds);
@@ -37,15 +37,12 @@ Task<> GameEventScreen::ReplaceWith(std::string name) {
     (co_await Screens().ShowAsync<GameEventScreen>(name))->CallWhenClosed(doneCallBack);
 }
 
-Task<> GameEventScreen::OnExit() {
+Task<> GameEventScreen::OnAreaExit() {
     if (!IsOnStack()) std::exchange(_doneCallBack, {})();
     co_return;
 }
 
 // Whoever clears the whole stack starts the menu afresh.
-void GameEventScreen::ForceExit() {
-    _doneCallBack = {};
-    FUIElement::ForceExit();
-}
+void GameEventScreen::OnAreaForceExit() { _doneCallBack = {}; }
 
 }  // namespace yumbo

@@ -14,20 +14,22 @@ public:
     void CallWhenClosed(Callback<> doneCallBack);
     bool IsOnStack() const;
 
-    Task<> OnExit() override;
     void OnCancelButtonClick() override { Close(); }
-    void ForceExit() override;
 
 protected:
     // Gives the node "Popup" a clip of this name that shrinks it away, and has Close play it first.
     void LeaveByClip(std::string name);
-    Task<> OnClosing() override;
     // The callback, in this order, so that the next popup finds the stack at rest.
     Callback<> TakeCallOnceClosed() override { return TakeDoneCallBack(); }
     // For a screen that hands its place in the chain to another.
     Callback<> TakeDoneCallBack() { return std::exchange(_doneCallBack, {}); }
     // Closes, then shows that event screen, which takes the callback over.
     Task<> ReplaceWith(std::string name);
+
+    // Closing plays the clip; leaving the stack for good calls the callback, and being cleared away forgets it.
+    Task<> OnAreaClosing() final;
+    Task<> OnAreaExit() final;
+    void OnAreaForceExit() final;
 
 private:
     std::string _exitClip;

@@ -31,7 +31,7 @@ void DailyScreen::Initialization() {
 Task<> DailyScreen::OnEnter() {
     if (!IsComingBack() && GetNode().ActiveInHierarchy()) _animator->SetTrigger("show");
     SetChangableLocalizations();
-    return GameEventScreen::OnEnter();
+    co_return;
 }
 
 void DailyScreen::Update() {

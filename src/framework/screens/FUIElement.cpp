@@ -25,7 +25,10 @@ void FUIElement::OnCancelButtonClick() {
     if (auto* backKey = GetNode().Get<look::BackKey>()) backKey->Press();
 }
 
-void FUIElement::ForceExit() { GetNode().SetActive(false); }
+void FUIElement::Initialize() {
+    OnAreaInitialization();
+    Initialization();
+}
 
 Task<> FUIElement::Enter() {
     ui::RectOf(GetNode()).SetSealsPointer(false);
@@ -33,6 +36,7 @@ Task<> FUIElement::Enter() {
     _isComingBack = _isOpen;
     _isOpen = true;
     ++_entries;
+    co_await OnAreaEnter();
     co_await OnEnter();
 }
 
@@ -43,6 +47,7 @@ Task<> FUIElement::Exit(bool leavesStack) {
     const uint32_t entries = _entries;
     const bool staysOpen = !leavesStack && StaysOpenWhileStacked();
     co_await OnExit();
+    co_await OnAreaExit();
     if (staysOpen) co_return;
     if (entries == _entries) _isOpen = false;
     _onClose();
@@ -51,6 +56,8 @@ Task<> FUIElement::Exit(bool leavesStack) {
 void FUIElement::Dismiss() {
     _isOpen = false;
     _isClosing = false;
+    GetNode().SetActive(false);
+    OnAreaForceExit();
     ForceExit();
 }
 
@@ -60,6 +67,7 @@ Task<bool> FUIElement::Close() {
     _isClosing = true;
     ui::RectOf(GetNode()).SetSealsPointer(true);
     co_await OnClosing();
+    co_await OnAreaClosing();
     if (!Screens().IsScreenInList(name)) co_return false;
     co_return co_await CloseThenCall(name, TakeCallOnceClosed());
 }

@@ -46,7 +46,7 @@ FUIElement& Instantiate(const std::string& name, const FSUIManagementConfig::Tem
         build(node);
     };
     auto& screen = Node::Instantiate(name, buildScreen, &parent).Require<FUIElement>();
-    screen.Initialization();
+    screen.Initialize();
     return screen;
 }
 
@@ -54,7 +54,7 @@ FUIElement& Instantiate(const std::string& name, const FSUIManagementConfig::Tem
 template <class Interface>
 FUIElement* InitializeFrame(Node& canvas) {
     auto* frame = dynamic_cast<FUIElement*>(canvas.GetInChildren<Interface>());
-    if (frame) frame->Initialization();
+    if (frame) frame->Initialize();
     return frame;
 }
 

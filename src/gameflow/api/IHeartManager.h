@@ -11,9 +11,11 @@ namespace yumbo {
 class IHeartManager {
 public:
     static constexpr int kDefaultMaxHeartCount = 5;
-    static constexpr int HEART_RESTOR_CYCLE_COUNT = 1800;  // seconds to regain one life
 
     virtual ~IHeartManager() = default;
+
+    // Seconds to regain one life, as the settings say.
+    virtual int HeartRestoreCycle() const = 0;
 
     // Despite its name, the seconds that have *passed* in the current refill period.
     virtual int GetRemainHeartTime() const = 0;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/scene/Assets.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/ITimeManager.h"
 #include "gameflow/api/ReportCurrency.h"
+#include "gameflow/hearts/HeartSettings.h"
 #include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
@@ -25,6 +28,13 @@ int Lives() { return static_cast<int>(Profile().HeartCount()); }
 
 void ReportRegained(int lives) { ReportCurrency("Life", lives, "Time", "Timer"); }
 
+// At least a second, so that no count of periods divides by nothing.
+int LoadRestoreCycle() {
+    const auto settings = Assets::Load<HeartSettings>(Assets::kResources, HeartSettings::kAssetName);
+    if (!settings) Log::Error("The settings asset is missing: {}", HeartSettings::kAssetName);
+    return std::max(1, (settings ? *settings : HeartSettings{})._heartRestoreCycle);
+}
+
 void BroadcastUnlimitedTime(int seconds) {
     Events().BroadcastEvent(ETypeEvent::UpdateUnlimitHeartTimer, seconds / kHour, seconds / kMinute % 60,
                             seconds % kMinute);
@@ -32,7 +42,8 @@ void BroadcastUnlimitedTime(int seconds) {
 
 }  // namespace
 
-HeartManager::HeartManager() : _fileHandler(SecuredFile("MaxHeartData")), _maxHeartData(_fileHandler.Load()) {
+HeartManager::HeartManager()
+    : _restoreCycle(LoadRestoreCycle()), _fileHandler(SecuredFile("MaxHeartData")), _maxHeartData(_fileHandler.Load()) {
     CServiceLocator::Register<IHeartManager>(this);
 }
 
@@ -116,12 +127,12 @@ bool HeartManager::UpdateMaxHeart() {
 bool HeartManager::HeartUpdate() {
     if (Lives() >= _maxHeartCount) return _isNormalHeartUpdate;
     const int elapsed = Stamps().UpdateTimeCycle(TIME_OBJECT_KEY);
-    if (elapsed > HEART_RESTOR_CYCLE_COUNT) {
+    if (elapsed > _restoreCycle) {
         Stamps().StartTimeCycle(TIME_OBJECT_KEY);
         ReportRegained(1);
         Profile().AddHeart(1);
     } else if (_isUpdateUI) {
-        const int remaining = HEART_RESTOR_CYCLE_COUNT - elapsed;
+        const int remaining = _restoreCycle - elapsed;
         Events().BroadcastEvent(ETypeEvent::UpdateHeartTimer, remaining / kMinute, remaining % kMinute);
     }
     return false;
@@ -149,7 +160,7 @@ void HeartManager::CheckHeartState() {
     _isNormalHeartUpdate = Profile().UnlimitedHeartCycle() == 0;
     if (_isNormalHeartUpdate) {
         const int elapsed = std::max(0, Stamps().UpdateTimeCycle(TIME_OBJECT_KEY));
-        StartHeart(elapsed / HEART_RESTOR_CYCLE_COUNT, elapsed);
+        StartHeart(elapsed / _restoreCycle, elapsed);
     } else {
         Repeat(&HeartManager::UnlimitedHurtUpdate);
     }
@@ -158,7 +169,7 @@ void HeartManager::CheckHeartState() {
 
 void HeartManager::StartHeart(int gained, int elapsed) {
     if (gained + Lives() < _maxHeartCount) {
-        Stamps().StartTimeCycle(TIME_OBJECT_KEY, elapsed % HEART_RESTOR_CYCLE_COUNT);
+        Stamps().StartTimeCycle(TIME_OBJECT_KEY, elapsed % _restoreCycle);
         Repeat(&HeartManager::HeartUpdate);
     }
     if (gained >= 1 && Lives() < _maxHeartCount) ReportRegained(std::min(gained, kDefaultMaxHeartCount));

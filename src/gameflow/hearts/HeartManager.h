@@ -1,6 +1,6 @@
-// Runs the rules of lives: one back every half hour below the maximum, periods of unlimited lives, and a maximum raised
-// for a time. The profile holds the count and the time manager the stamps. The checks are repeating tasks that end
-// themselves; a second copy of one does no harm, as both read the same stamps.
+// Runs the rules of lives: one back every period of its settings below the maximum, periods of unlimited lives, and a
+// maximum raised for a time. The profile holds the count and the time manager the stamps. The checks are repeating
+// tasks that end themselves; a second copy of one does no harm, as both read the same stamps.
 #pragma once
 
 #include <optional>
@@ -27,6 +27,7 @@ public:
     HeartManager();
     void Initialization();
 
+    int HeartRestoreCycle() const override { return _restoreCycle; }
     int GetRemainHeartTime() const override;
     int MaxHeartCount() const override { return _maxHeartCount; }
     void OnHeartConsumed(int count) override;
@@ -48,6 +49,7 @@ private:
     void RestartChecks();
     void BroadcastHeartCount() const;
 
+    int _restoreCycle;
     FileHandler<MaxHeartData> _fileHandler;
     std::optional<MaxHeartData> _maxHeartData;
     int _maxHeartCount = kDefaultMaxHeartCount;

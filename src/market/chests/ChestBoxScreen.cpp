@@ -44,7 +44,7 @@ void ChestBoxScreen::OnCancelButtonClick() { Close(); }
 
 Task<> ChestBoxScreen::OnExit() {
     _animationScreen->Play(NAME_ANIMATION);
-    return FUIElement::OnExit();
+    co_return;
 }
 
 }  // namespace yumbo

@@ -36,7 +36,7 @@ void ChestOpeningScreen::ResetScreen() {
     _rewards.clear();
 }
 
-Task<> ChestOpeningScreen::OnEnter() {
+Task<> ChestOpeningScreen::OnAreaEnter() {
     // Uncovered by a dialog that has closed: the chest goes on where it was.
     if (std::exchange(_hasEntered, true)) co_return;
 
@@ -52,16 +52,11 @@ Task<> ChestOpeningScreen::OnEnter() {
                     .InsertCallback(kLandedAt, Bind(this, &ChestOpeningScreen::OnFallAnimationComplete));
 }
 
-Task<> ChestOpeningScreen::OnExit() {
+Task<> ChestOpeningScreen::OnAreaExit() {
     // Merely covered: the contents must not be lost.
     if (Screens().IsScreenInList(_screenName) && !_rewards.empty()) co_return;
     ResetScreen();
     co_return;
-}
-
-void ChestOpeningScreen::ForceExit() {
-    ResetScreen();
-    FUIElement::ForceExit();
 }
 
 void ChestOpeningScreen::PlayFallAnimation() {

@@ -19,10 +19,6 @@ class Button;
 
 class ChestOpeningScreen : public FUIElement {
 public:
-    void Initialization() override { ResetScreen(); }
-    Task<> OnEnter() override;
-    Task<> OnExit() override;
-    void ForceExit() override;
     // Merely covered, the contents must not be lost.
     bool StaysOpenWhileStacked() const override { return !_rewards.empty(); }
 
@@ -38,6 +34,11 @@ protected:
 
     // Slots are in rows of three, the first just above the chest.
     void LayOut(int slotCount);
+
+    void OnAreaInitialization() final { ResetScreen(); }
+    Task<> OnAreaEnter() final;
+    Task<> OnAreaExit() final;
+    void OnAreaForceExit() final { ResetScreen(); }
 
     virtual size_t SlotOf(size_t rewardIndex) const { return rewardIndex; }
     // When Claim is pressed, and when the screen has folded away.

@@ -18,10 +18,7 @@ ChestRewardScreen::ChestRewardScreen() : ChestOpeningScreen(ScreenName, kFirstCa
 
 void ChestRewardScreen::LayOut(ChestRewardScreen& screen) { screen.ChestOpeningScreen::LayOut(kSlotCount); }
 
-void ChestRewardScreen::Initialization() {
-    SetIsDestroy(true);
-    ChestOpeningScreen::Initialization();
-}
+void ChestRewardScreen::Initialization() { SetIsDestroy(true); }
 
 void ChestRewardScreen::SetChest(std::vector<Reward> rewards) {
     const auto take = [&](auto place) {

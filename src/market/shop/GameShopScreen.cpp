@@ -26,7 +26,7 @@ Task<> GameShopScreen::OnEnter() {
     }
     _mainShop->SetEnabled(true);
     ShowCoins();
-    return FUIElement::OnEnter();
+    co_return;
 }
 
 Task<> GameShopScreen::OnExit() {

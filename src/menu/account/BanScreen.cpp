@@ -23,7 +23,7 @@ void BanScreen::Init(Callback<> onContinue) {
 
 Task<> BanScreen::OnEnter() {
     _continueButton->SetInteractable(true);
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void BanScreen::OnClickContinue() {

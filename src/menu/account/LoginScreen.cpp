@@ -22,7 +22,7 @@ Task<> LoginScreen::OnEnter() {
     if (!IsComingBack()) _email->Fill(Service<IPlayerProfile>().Email());
     _password->Clear();
     _isTryToLogin = false;
-    return FUIElement::OnEnter();
+    co_return;
 }
 
 Task<> LoginScreen::OnExit() { return Seconds(0.2); }

@@ -22,12 +22,12 @@ Task<> RegisterationScreen::OnEnter() {
     for (const auto& field : {_password, _repeatPassword}) field->Clear();
     _phone = fmt::format("{:.6E}", Random::Range(1e10f, 1e11f));
     _isTryToSignin = _isLeaving = false;
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 Task<> RegisterationScreen::OnExit() {
     _isLeaving = true;
-    return MenuPopup::OnExit();
+    co_return;
 }
 
 bool RegisterationScreen::IsInputDataValid() {

@@ -37,7 +37,7 @@ void DailyBonusScreen::Initialization() {
 Task<> DailyBonusScreen::OnEnter() {
     if (!std::exchange(_isDealt, true)) OnTryToOpen();
     if (_selecetdTypeItem) _animatorButton->SetTrigger("Run");
-    return FUIElement::OnEnter();
+    co_return;
 }
 
 Task<> DailyBonusScreen::OnExit() {
@@ -47,10 +47,7 @@ Task<> DailyBonusScreen::OnExit() {
     co_await Seconds(kExitSeconds);
 }
 
-void DailyBonusScreen::ForceExit() {
-    _isDealt = false;
-    FUIElement::ForceExit();
-}
+void DailyBonusScreen::ForceExit() { _isDealt = false; }
 
 void DailyBonusScreen::OnTryToOpen() {
     _announcement.Kill();

@@ -15,7 +15,7 @@ void DialogScreen::Init(const std::string& title, const std::string& message, co
 
 Task<> DialogScreen::OnEnter() {
     _continueButton->SetInteractable(true);
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void DialogScreen::OnCancelButtonClick() {

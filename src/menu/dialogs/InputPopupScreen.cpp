@@ -18,7 +18,7 @@ void InputPopupScreen::Setup(const std::string& title, const std::string& messag
 
 Task<> InputPopupScreen::OnEnter() {
     _submitButton->SetInteractable(true);
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void InputPopupScreen::OnSubmit() {

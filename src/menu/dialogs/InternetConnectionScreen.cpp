@@ -24,7 +24,7 @@ void InternetConnectionScreen::Init(bool isSuccess, const std::string& title, co
 
 Task<> InternetConnectionScreen::OnEnter() {
     for (const auto& button : _buttons) button->SetInteractable(true);
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void InternetConnectionScreen::OnCancelButtonClick() { Leave({}); }

@@ -6,15 +6,15 @@
 
 namespace yumbo {
 
-void MenuPopup::Initialization() {
+void MenuPopup::OnAreaInitialization() {
     auto& animation = GetNode().GetOrAdd<Animation>();
     if (!animation.HasClip(NAME_ANIMATION)) animation.AddClip(Clip(NAME_ANIMATION).PopOut("Popup", 0, _exitSeconds));
 }
 
-Task<> MenuPopup::OnExit() {
+Task<> MenuPopup::OnAreaExit() {
     // A hidden screen can be closed too; its clip would wait and play at the next showing.
     if (GetNode().ActiveInHierarchy()) GetNode().Require<Animation>().Play(NAME_ANIMATION);
-    co_await Seconds(_exitSeconds);
+    if (_waitsForClip) co_await Seconds(_exitSeconds);
 }
 
 }  // namespace yumbo

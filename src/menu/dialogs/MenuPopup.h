@@ -1,4 +1,4 @@
-// The base of popups that leave by the clip "GoPlayScreen".
+// The base of popups that leave by the clip "GoPlayScreen". The clip plays once the screen's own OnExit has run.
 #pragma once
 
 #include "framework/screens/FUIElement.h"
@@ -9,17 +9,21 @@ class MenuPopup : public FUIElement {
 public:
     static constexpr const char* NAME_ANIMATION = "GoPlayScreen";
 
-    // Gives the kit's popup panel the clip, unless the layout has declared one of its own.
-    void Initialization() override;
-    Task<> OnExit() override;
-
 protected:
+    static constexpr float kDefaultExitSeconds = 0.2f;
     static constexpr float kSlowExitSeconds = 0.276f;
 
-    explicit MenuPopup(float exitSeconds = 0.2f) : _exitSeconds(exitSeconds) {}
+    // A popup that does not wait for its clip leaves at once, while the clip plays on.
+    explicit MenuPopup(float exitSeconds = kDefaultExitSeconds, bool waitsForClip = true)
+        : _exitSeconds(exitSeconds), _waitsForClip(waitsForClip) {}
+
+    // Gives the kit's popup panel the clip, unless the layout has declared one of its own.
+    void OnAreaInitialization() final;
+    Task<> OnAreaExit() final;
 
 private:
     float _exitSeconds;
+    bool _waitsForClip;
 };
 
 }  // namespace yumbo

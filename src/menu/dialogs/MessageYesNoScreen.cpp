@@ -18,7 +18,7 @@ void MessageYesNoScreen::Init(const std::string& title, const std::string& messa
 
 Task<> MessageYesNoScreen::OnEnter() {
     for (const auto& button : _buttons) button->SetInteractable(true);
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void MessageYesNoScreen::OnCancelButtonClick() { Answer({}); }

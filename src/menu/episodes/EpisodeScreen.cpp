@@ -14,17 +14,16 @@ constexpr float kExitSeconds = 0.3f;
 
 }  // namespace
 
-Task<> EpisodeScreen::OnEnter() {
+Task<> EpisodeScreen::OnAreaEnter() {
     _closeButton->SetInteractable(true);
     GetNode().FindDeep(kContent)->SetOpacity(1);
-    return FUIElement::OnEnter();
+    co_return;
 }
 
-Task<> EpisodeScreen::OnExit() { co_await Tween::Fade(*GetNode().FindDeep(kContent), 0, kExitSeconds).Finished(); }
+Task<> EpisodeScreen::OnAreaExit() { co_await Tween::Fade(*GetNode().FindDeep(kContent), 0, kExitSeconds).Finished(); }
 
 // A popup above it may close all screens, which would leave an empty window.
-void EpisodeScreen::ForceExit() {
-    FUIElement::ForceExit();
+void EpisodeScreen::OnAreaForceExit() {
     if (Service<IVantoGameManager>().GameState() == EGameState::Home) Screens().ShowMainMenu();
 }
 

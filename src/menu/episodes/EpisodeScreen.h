@@ -9,13 +9,14 @@ namespace yumbo {
 
 class EpisodeScreen : public FUIElement {
 public:
-    Task<> OnEnter() override;
-    Task<> OnExit() override;
-    void ForceExit() override;
     // Does nothing while the screen is already leaving.
     Task<> OnClose();
 
 protected:
+    Task<> OnAreaEnter() final;
+    Task<> OnAreaExit() final;
+    void OnAreaForceExit() final;
+
     Ref<ui::Button> _closeButton;
 };
 

@@ -49,7 +49,7 @@ Task<> EpisodeScrollMap::OnEnter() {
     const auto& episodes = Service<IEpisodeHandler>();
     _scrollRect->SetVerticalNormalizedPosition(static_cast<float>(episodes.PlayerEpisode() - 1) /
                                                static_cast<float>(episodes.EpisodeMaxCount()));
-    return EpisodeScreen::OnEnter();
+    co_return;
 }
 
 }  // namespace yumbo

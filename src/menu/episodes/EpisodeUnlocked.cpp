@@ -30,7 +30,7 @@ Task<> EpisodeUnlocked::OnEnter() {
 
     After(0.7, &EpisodeUnlocked::PlayMusic);
     After(1, &EpisodeUnlocked::ShowTitleDance);
-    return EpisodeScreen::OnEnter();
+    co_return;
 }
 
 void EpisodeUnlocked::ShowTitleDance() {

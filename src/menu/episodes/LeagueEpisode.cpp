@@ -9,7 +9,7 @@ namespace yumbo {
 Task<> LeagueEpisode::OnEnter() {
     Service<IAudioManager>().StopCurrentLoopSource();
     Service<IEpisodeHandler>().UpdateBackgroundElements();
-    return EpisodeScreen::OnEnter();
+    co_return;
 }
 
 }  // namespace yumbo

@@ -46,7 +46,6 @@ void OpenPhotoPage() {
 }  // namespace
 
 void FreeCoinScreen::Initialization() {
-    MenuPopup::Initialization();
     HidePaidBadges();
     if (!Adverts().IsEnable()) {
         Log::Info("Ads Is Not Enabled");
@@ -81,12 +80,11 @@ Task<> FreeCoinScreen::OnEnter() {
     SetInteractableButtons(true);
     SetAvailable(*_submitRow, *_submitButton, !Service<IPlayerProfile>().IsUseReferralCode());
     SetStateAdvertise(Adverts().IsVideoAdReady() == AdState::ready && Device::IsReachable());
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 Task<> FreeCoinScreen::OnExit() {
     _internetToken.request_stop();
-    MenuPopup::OnExit();  // not awaited: an advert or the next screen takes over at once
     Adverts().PrepareVideoAd();
     co_return;
 }

@@ -21,6 +21,9 @@ public:
     static constexpr int kChannelCoins = 20;
     static constexpr int kPhotoPageCoins = 10;
 
+    // It leaves without waiting for its clip: an advert or the next screen takes over at once.
+    FreeCoinScreen() : MenuPopup(kDefaultExitSeconds, false) {}
+
     void Initialization() override;
     Task<> OnEnter() override;
     Task<> OnExit() override;

@@ -6,10 +6,14 @@
 
 namespace yumbo {
 
+Task<> QuitMainMenuScreen::OnEnter() {
+    _closeScreen = false;
+    co_return;
+}
+
 Task<> QuitMainMenuScreen::OnExit() {
     _closeScreen = true;
-    co_await MenuPopup::OnExit();
-    _closeScreen = false;
+    co_return;
 }
 
 void QuitMainMenuScreen::OnCancelButtonClick() { Close(); }

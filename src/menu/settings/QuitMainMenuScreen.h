@@ -9,6 +9,7 @@ class QuitMainMenuScreen final : public MenuPopup {
 public:
     static constexpr const char* NAME_SCREEN = "QuitMainMenuScreen";
 
+    Task<> OnEnter() override;
     Task<> OnExit() override;
     void OnCancelButtonClick() override;
 
@@ -18,7 +19,7 @@ private:
     void OnCloseScreen();
     Task<> OnQuit();
 
-    bool _closeScreen = false;  // while it is leaving
+    bool _closeScreen = false;  // from its exit until it enters again
 };
 
 }  // namespace yumbo

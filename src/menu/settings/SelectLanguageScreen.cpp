@@ -10,7 +10,7 @@ namespace yumbo {
 Task<> SelectLanguageScreen::OnEnter() {
     _closeButton->SetInteractable(true);
     MarkCurrentLanguage();
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void SelectLanguageScreen::OnSelectLanguage(LanguageType language) {

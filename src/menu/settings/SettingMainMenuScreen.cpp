@@ -22,7 +22,7 @@ Task<> SettingMainMenuScreen::OnEnter() {
     ShowAudioState();
     _isTryToLogout = false;
     ++_requestId;
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void SettingMainMenuScreen::SetInteractable(bool interactable) {

@@ -26,7 +26,7 @@ Task<> SupportScreen::OnEnter() {
         _emailInput->Clear();
         _messageInput->Clear();
     }
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void SupportScreen::OnSend() {

@@ -164,13 +164,14 @@ void Notifications::Prepare() {
 }
 
 void Notifications::SetLifeNotifications() {
-    constexpr int cycle = IHeartManager::HEART_RESTOR_CYCLE_COUNT;
+    const int cycle = _heartManager->HeartRestoreCycle();
     const int lives = static_cast<int>(_playerProfile->HeartCount());
     const int missing = IHeartManager::kDefaultMaxHeartCount - lives;
     if (missing <= 0) return;
 
+    // The next life is on its way; each of the others takes a whole period after it.
     const int untilNextLife = cycle - std::clamp(_heartManager->GetRemainHeartTime(), 0, cycle);
-    const TimeSpan restored = TimeSpan::FromSeconds(untilNextLife + missing * cycle);
+    const TimeSpan restored = TimeSpan::FromSeconds(untilNextLife + (missing - 1) * cycle);
     Send(kLifeRestored, PastQuietHours(restored), "LifeRestored");
 
     const TimeSpan full = restored + TimeSpan::FromSeconds(kFullLifeLag);

@@ -5,9 +5,9 @@
 
 namespace yumbo {
 
-Task<> SocialPopup::OnEnter() {
+Task<> SocialPopup::OnAreaEnter() {
     SetInteractable(true);
-    return MenuPopup::OnEnter();
+    co_return;
 }
 
 void SocialPopup::BuildPopup(look::PopupOptions options, const look::Element& body, const look::Element& footer) {
@@ -24,7 +24,7 @@ void SocialPopup::OnClose() {
     Close();
 }
 
-Task<> SocialPopup::OnClosing() {
+Task<> SocialPopup::OnAreaClosing() {
     SetInteractable(false);
     co_return;
 }

@@ -12,7 +12,6 @@ namespace yumbo {
 
 class SocialPopup : public MenuPopup {
 public:
-    Task<> OnEnter() override;
     void OnCancelButtonClick() override { Close(); }
 
 protected:
@@ -24,9 +23,11 @@ protected:
     void BuildPopup(look::PopupOptions options, const look::Element& body, const look::Element& footer = {});
 
     virtual void OnClose();
-    // Closing deadens the buttons.
-    Task<> OnClosing() override;
     void SetInteractable(bool interactable);
+
+    // Entering brings the buttons to life, and closing deadens them.
+    Task<> OnAreaEnter() final;
+    Task<> OnAreaClosing() final;
 
     std::vector<Ref<ui::Button>> _buttons;
 };

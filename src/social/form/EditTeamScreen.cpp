@@ -14,10 +14,7 @@ void LayOut(EditTeamScreen& screen) {
         Button(Primary, "SaveTeam", Bind(screen, &EditTeamScreen::OnClickContinue)).Into(screen._buttons));
 }
 
-void EditTeamScreen::Initialization() {
-    SocialPopup::Initialization();
-    Init({}, social::BadgeSprite(0), {});
-}
+void EditTeamScreen::Initialization() { Init({}, social::BadgeSprite(0), {}); }
 
 void EditTeamScreen::Init(const TeamSettings& settings, const Sprite& badge, GetEditTeam getInformationTeam,
                           Callback<> callContinue, Callback<> callBackClose) {

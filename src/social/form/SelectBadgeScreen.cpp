@@ -26,7 +26,6 @@ void LayOut(SelectBadgeScreen& screen) {
 }
 
 void SelectBadgeScreen::Initialization() {
-    SocialPopup::Initialization();
     const int count = Service<ISpriteDataBase>().GetLenghtBadgeSprites();
     for (int index = 0; index < count; ++index) {
         Build(*_content, ItemSelectBadge(index, Bind(this, [this, index] { OnClickItem(index); })).Into(_buttons));

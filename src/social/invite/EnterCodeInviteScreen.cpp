@@ -54,18 +54,15 @@ void LayOut(EnterCodeInviteScreen& screen) {
 Task<> EnterCodeInviteScreen::OnEnter() {
     AskForAuthentication();
     _inputField->SetText("");
-    return SocialPopup::OnEnter();
+    co_return;
 }
 
 Task<> EnterCodeInviteScreen::OnExit() {
     std::exchange(_callCloseScreen, {})();
-    return SocialPopup::OnExit();
+    co_return;
 }
 
-void EnterCodeInviteScreen::ForceExit() {
-    std::exchange(_callCloseScreen, {})();
-    SocialPopup::ForceExit();
-}
+void EnterCodeInviteScreen::ForceExit() { std::exchange(_callCloseScreen, {})(); }
 
 std::optional<std::string> EnterCodeInviteScreen::CheckInputCode() const {
     const std::string text = _inputField->Text();

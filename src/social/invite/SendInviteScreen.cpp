@@ -55,16 +55,15 @@ SharedPicture SendInviteScreen::GetPltformIcon() {
 }
 
 void SendInviteScreen::Initialization() {
-    SocialPopup::Initialization();
     Service<ILocalizeDetect>().OnLocalize().Add(Bind(this, &SendInviteScreen::Onlocalize));
 }
 
 Task<> SendInviteScreen::OnEnter() {
     Onlocalize();
-    co_await SocialPopup::OnEnter();
     const bool hasMessenger = Tools().GetAppExistence(SocialNetworkType::Telegram);
     _telegramButton->SetInteractable(hasMessenger);
     _telegramButton->GetNode().Parent()->SetOpacity(hasMessenger ? 1 : kUnavailableOpacity);
+    co_return;
 }
 
 void SendInviteScreen::Onlocalize() {

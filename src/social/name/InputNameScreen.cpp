@@ -28,10 +28,7 @@ void LayOut(InputNameScreen& screen) {
                       buttons);
 }
 
-void InputNameScreen::Initialization() {
-    SocialPopup::Initialization();
-    Init({}, {}, Callback<>());
-}
+void InputNameScreen::Initialization() { Init({}, {}, Callback<>()); }
 
 void InputNameScreen::Init(Submit callContinue, const std::string& name, int flagId) {
     Init(std::move(callContinue), {}, Callback<>());
@@ -50,18 +47,15 @@ void InputNameScreen::Init(Submit callContinue, Callback<> pendingAction, Callba
 
 Task<> InputNameScreen::OnEnter() {
     Repaint();
-    return SocialPopup::OnEnter();
+    co_return;
 }
 
 Task<> InputNameScreen::OnExit() {
     std::exchange(_callBackClose, {})();
-    return SocialPopup::OnExit();
+    co_return;
 }
 
-void InputNameScreen::ForceExit() {
-    std::exchange(_callBackClose, {})();
-    SocialPopup::ForceExit();
-}
+void InputNameScreen::ForceExit() { std::exchange(_callBackClose, {})(); }
 
 void InputNameScreen::SetMode(bool isChange) {
     _changeButton->SetActive(isChange);

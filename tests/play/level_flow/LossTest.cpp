@@ -8,6 +8,7 @@
 #include "engine/ui/Inspect.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/PressRuns.h"
+#include "gameflow/api/IHeartManager.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
 
@@ -173,7 +174,7 @@ TEST_F(LossTest, AStreakIsWarnedOfOnceBeforeItIsLost) {
     WaitForScreen("TryAgainScreen");
 }
 
-TEST_F(LossTest, GivingUpMarksTheGoalsAndCostsALifeForHalfAnHour) {
+TEST_F(LossTest, GivingUpMarksTheGoalsAndCostsALifeForAPeriod) {
     LaunchAt(kLevel, Board(1));
     PlayFromMenu();
     LoseAndGiveUp();
@@ -182,9 +183,11 @@ TEST_F(LossTest, GivingUpMarksTheGoalsAndCostsALifeForHalfAnHour) {
     Back();
     WaitForMenu();
     EXPECT_EQ(Profile().HeartCount(), 4);
-    EXPECT_TRUE(Shows("29"));
+    // The lives panel counts the period down from its start, a few seconds ago.
+    const int cycle = Service<IHeartManager>().HeartRestoreCycle();
+    EXPECT_TRUE(Shows(fmt::format("{:02} :", (cycle - 1) / 60)));
 
-    game->Restart(Driver::Exit::Quit, [&] { game->Clock().Skip(TimeSpan::FromMinutes(31)); });
+    game->Restart(Driver::Exit::Quit, [&] { game->Clock().Skip(TimeSpan::FromSeconds(cycle + 60)); });
     EXPECT_EQ(Profile().HeartCount(), 5);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "framework/locator/CServiceLocator.h"
+#include "gameflow/api/IHeartManager.h"
 #include "player/api/IPlayerProfile.h"
 #include "standins/phone/TestNotificationCenter.h"
 #include "support/GameTest.h"
@@ -108,6 +109,8 @@ TEST_F(ReportsTest, QuittingWithoutLivesAtNoonSchedulesSevenReminders) {
     for (int life = 0; life < 5; ++life) Service<IPlayerProfile>().RemoveHeart(1);
     const auto file = Device::DataFolder() / "phone/notifications.json";
     const DateTime quit = DateTime::Now();
+    // The last life is back five periods on, and the lives are full 200 seconds later.
+    const double allBack = 5.0 * Service<IHeartManager>().HeartRestoreCycle() / 3600;
 
     std::vector<double> hours;
     game->Restart(Driver::Exit::Quit, [&] {
@@ -117,7 +120,8 @@ TEST_F(ReportsTest, QuittingWithoutLivesAtNoonSchedulesSevenReminders) {
             EXPECT_NE(entry.notification.text, "") << entry.notification.intentData;
         }
     });
-    EXPECT_THAT(hours, testing::Pointwise(DoubleNear(0.001), {3.0, 3 + 200.0 / 3600, 12.0, 24.0, 48.0, 72.0, 168.0}));
+    EXPECT_THAT(
+        hours, testing::Pointwise(DoubleNear(0.001), {allBack, allBack + 200.0 / 3600, 12.0, 24.0, 48.0, 72.0, 168.0}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void LevelPopup::Frame(look::PopupOptions options, const look::Element& body, co
                 Clip(_leavingClip).SlideOut(_frame, {0, -700}, 0, seconds).FadeOut(_frame, seconds / 2, seconds / 2));
 }
 
-Task<> LevelPopup::OnEnter() {
+Task<> LevelPopup::OnAreaEnter() {
     // Shown again before it had gone: it was never switched off, so nothing has brought it back.
     if (_animationScreen->IsPlaying(_leavingClip)) {
         GetNode().SetActive(false);
@@ -48,10 +48,10 @@ Task<> LevelPopup::OnEnter() {
     }
     ui::RectOf(*_frame).SetIgnoresPointer(false);
     SetButtonInteraction(true);
-    return FUIElement::OnEnter();
+    co_return;
 }
 
-Task<> LevelPopup::OnExit() {
+Task<> LevelPopup::PlayLeaving() {
     ui::RectOf(*_frame).SetIgnoresPointer(true);
     _animationScreen->Play(_leavingClip);
     co_await Seconds(_leavingSeconds);
@@ -62,7 +62,7 @@ void LevelPopup::SetButtonInteraction(bool live) {
     for (const auto& button : _buttons) button->Require<ui::Button>().SetInteractable(live);
 }
 
-Task<> LevelPopup::OnClosing() {
+Task<> LevelPopup::OnAreaClosing() {
     SetButtonInteraction(false);
     co_return;
 }

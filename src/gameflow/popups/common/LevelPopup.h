@@ -12,12 +12,6 @@ namespace yumbo {
 class Animation;
 
 class LevelPopup : public FUIElement {
-public:
-    // Brings the buttons to life.
-    Task<> OnEnter() override;
-    // Plays the leaving clip.
-    Task<> OnExit() override;
-
 protected:
     static constexpr const char* OPEN_ANIMATION_NAME = "ComePlayScreen";
     static constexpr const char* CLOSE_ANIMATION_NAME = "GoPlayScreen";
@@ -35,8 +29,13 @@ protected:
 
     void SetButtonInteraction(bool live);
     bool AreButtonsLive() const { return _buttonsLive; }
-    // Closing deadens the buttons.
-    Task<> OnClosing() override;
+    // Plays the leaving clip to its end. The exit plays it too, after the screen's own OnExit.
+    Task<> PlayLeaving();
+
+    // Entering brings the buttons to life, and closing deadens them.
+    Task<> OnAreaEnter() final;
+    Task<> OnAreaExit() final { return PlayLeaving(); }
+    Task<> OnAreaClosing() final;
 
     Ref<look::Text> _title;
     Ref<Animation> _animationScreen;

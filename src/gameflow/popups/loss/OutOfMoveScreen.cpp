@@ -40,7 +40,7 @@ Task<> OutOfMoveScreen::OnEnter() {
     ResetScript();
     _warning->Hide();
     _animationCrownRush->Play(NAME_ANIMATION_IDLECROWNRUSH);
-    return LevelPopup::OnEnter();
+    co_return;
 }
 
 void OutOfMoveScreen::ResetScript() {

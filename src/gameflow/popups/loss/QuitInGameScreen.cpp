@@ -11,7 +11,7 @@ namespace yumbo {
 Task<> QuitInGameScreen::OnEnter() {
     Reshape(IsPlayerInLeague());
     ShowAchievements();
-    return LevelPopup::OnEnter();
+    co_return;
 }
 
 void QuitInGameScreen::ShowAchievements() {

@@ -22,7 +22,7 @@ Task<> TryAgainScreen::OnEnter() {
     Service<IAudioManager>().StopCurrentLoopSource();
     PlaySound(EClipName::TryAgainScreen);
     ResetGoalPanel();
-    return LevelPopup::OnEnter();
+    co_return;
 }
 
 void TryAgainScreen::ResetGoalPanel() {

@@ -17,7 +17,7 @@ void NewPowerupScreen::Init(EPowerUpType type) {
 
 Task<> NewPowerupScreen::OnEnter() {
     PlaySound(EClipName::NewPowerUp);
-    return LevelPopup::OnEnter();
+    co_return;
 }
 
 }  // namespace yumbo

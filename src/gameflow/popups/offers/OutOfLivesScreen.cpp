@@ -22,7 +22,7 @@ void OutOfLivesScreen::Initialization() {
 Task<> OutOfLivesScreen::OnEnter() {
     Events().BroadcastEvent(ETypeEvent::StartTimerInGame);
     ShowHeartCount();
-    return LevelPopup::OnEnter();
+    co_return;
 }
 
 void OutOfLivesScreen::CloseScreen() { Events().BroadcastEvent(ETypeEvent::StopTimerInGame); }

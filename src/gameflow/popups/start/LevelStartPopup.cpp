@@ -35,7 +35,7 @@ Task<> LevelStartPopup::OnEnter() {
     ShowCrownRush();
     if (_isRefreshBoostSelection) ResetBoosts();
     SetLevelLable();
-    return LevelPopup::OnEnter();
+    co_return;
 }
 
 void LevelStartPopup::ShowCrownRush() {

@@ -15,13 +15,13 @@ void StartPlayScreen::OnBoostSelect(EBoostType boost) {
 
 Task<> StartPlayScreen::OnPlayLevel() {
     const bool isHome = Service<IVantoGameManager>().GameState() == EGameState::Home;
-    co_await LevelPopup::OnExit();
+    co_await PlayLeaving();
     ResetValue();
     Inputs().BroadcastInput(isHome ? EInputEvent::StartLoadGameClick : EInputEvent::OnGameResetClick);
 }
 
 Task<> StartPlayScreen::OnCloseScreen() {
-    co_await LevelPopup::OnExit();
+    co_await PlayLeaving();
     std::exchange(_callBackCloseButton, {})();
     ResetValue();
 }

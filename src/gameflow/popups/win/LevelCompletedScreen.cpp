@@ -31,7 +31,6 @@ void LevelCompletedScreen::Initialization() {
 }
 
 Task<> LevelCompletedScreen::OnEnter() {
-    co_await LevelPopup::OnEnter();
     _isLeague = Service<ILevelManager>().IsLeague();
     Reshape(_isLeague);
     Onlocalize();
@@ -51,7 +50,7 @@ Task<> LevelCompletedScreen::OnEnter() {
 
 Task<> LevelCompletedScreen::OnExit() {
     Service<IAnimationManagement>().DeactivatePanels();
-    return LevelPopup::OnExit();
+    co_return;
 }
 
 // The profile has moved on to the next level by now.
