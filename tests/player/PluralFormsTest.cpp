@@ -166,24 +166,39 @@ TEST_F(PluralFormsTest, GroupedPricesUseTheLanguagesOwnMark) {
     EXPECT_EQ(GroupedPrice(900), "900");
 }
 
-// A counted unit follows the figure where the language writes it so; a sign-like "Cr" stands before it.
+// A unit follows the figure where the language writes it so, as German, French, Italian, Spanish, Russian, Turkish and
+// the CJK languages do; a sign-like "Cr" stands before it in English, Dutch and Brazilian Portuguese.
 TEST_F(PluralFormsTest, EachLanguagePlacesTheCurrencyUnitOfAPrice) {
-    for (const auto& [language, gap, price] : {std::tuple{English, " ", "Cr 12,900"},
-                                               {English, "  ", "Cr  12,900"},
-                                               {German, " ", "Cr 12.900"},
-                                               {ChineseSimplified, " ", "12,900点"},
-                                               {ChineseTraditional, "  ", "12,900點"},
-                                               {Japanes, " ", "12,900クレジット"},
-                                               {Korean, " ", "12,900 크레딧"},
-                                               {Turkish, " ", "12.900 Kredi"}}) {
+    const std::map<LanguageType, const char*> kPrices{
+        {English, "Cr 12,900"},           {Dutch, "Cr 12.900"},
+        {Portugu, "Cr 12.900"},           {German, "12.900 Cr"},
+        {French, "12\u00A0900 Cr"},       {Italian, "12.900 Cr"},
+        {Spanish, "12.900 Cr"},           {Russian, "12\u00A0900 кр."},
+        {Turkish, "12.900 Kredi"},        {ChineseSimplified, "12,900点"},
+        {ChineseTraditional, "12,900點"}, {Japanes, "12,900クレジット"},
+        {Korean, "12,900 크레딧"},
+    };
+    for (const auto& [language, price] : kPrices) {
         texts.SetCurrentLanguage(language);
-        EXPECT_EQ(look::PriceWithUnit("CurrencyUnit", gap, "12,900").Display(), price) << EnumName(language);
+        EXPECT_EQ(look::PriceWithUnit("CurrencyUnit", " ", "12,900").Display(), price) << EnumName(language);
+    }
+    // Every blank of the order is the caller's gap; a language that writes none keeps none.
+    for (const auto& [language, price] : {std::tuple{English, "Cr  12,900"},
+                                          {German, "12.900  Cr"},
+                                          {Russian, "12\u00A0900  кр."},
+                                          {ChineseTraditional, "12,900點"}}) {
+        texts.SetCurrentLanguage(language);
+        EXPECT_EQ(look::PriceWithUnit("CurrencyUnit", "  ", "12,900").Display(), price) << EnumName(language);
     }
     // Right to left the figure is read first, so it is drawn at the right of the unit.
-    texts.SetCurrentLanguage(Arabic);
-    const std::string shown = look::PriceWithUnit("CurrencyUnit", " ", "12,900").Display();
-    EXPECT_TRUE(shown.ends_with(" \u0661\u0662\u066C\u0669\u0660\u0660")) << shown;
-    EXPECT_EQ(shown.substr(0, shown.size() - 13), texts.Shape(texts.TextOf("CurrencyUnit")));
+    constexpr std::string_view kFigure = " \u0661\u0662\u066C\u0669\u0660\u0660";
+    for (LanguageType language : {Arabic, Frsi}) {
+        texts.SetCurrentLanguage(language);
+        const std::string shown = look::PriceWithUnit("CurrencyUnit", " ", "12,900").Display();
+        EXPECT_TRUE(shown.ends_with(kFigure)) << shown;
+        EXPECT_EQ(shown.substr(0, shown.size() - kFigure.size()), texts.Shape(texts.TextOf("CurrencyUnit")));
+    }
+    EXPECT_EQ(kPrices.size() + 2, size_t{kLanguageCount});
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace yumbo {
 using namespace look;
 
 Element TeamCard::Lay() {
-    constexpr int kFiguresInARow = 3;
+    // Two to a row leave each caption room to stay legible, "Lives given this week" in any language among them.
+    constexpr int kFiguresInARow = 2;
     const auto figure = [](const char* caption, Ref<Text>& value) {
         return Slot(Caption(caption).FontSize(30), Label().Height(60).Into(value)).Gap(0).Pad(14, 12).FillWidth();
     };

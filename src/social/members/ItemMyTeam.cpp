@@ -4,10 +4,12 @@ namespace yumbo {
 
 void LayOut(ItemMyTeam& row) {
     using namespace look;
+    // Wide enough for "Lives given" at a legible size in every language.
+    constexpr float kLivesGivenWidth = 184;
     const Element leader = Row(Picture("ui/crown").Size(44), Caption("TeamLeader").FontSize(32));
     const Element name = Column(Label().Into(row._name), leader.Gap(8).Align(Start).Into(row._boostImage));
-    const Element line = Row(row._rank.Lay(), name.Gap(0).Align(Start).Grow(), social::Figure("Helps", row._help, 116),
-                             row._level.Lay());
+    const Element line = Row(row._rank.Lay(), name.Gap(0).Align(Start).Grow(),
+                             social::Figure("Helps", row._help, kLivesGivenWidth), row._level.Lay());
     BuildOn(row.GetNode(),
             Card(line.Gap(kSmallGap).Height(120).Into(row._line)).OnTap(Bind(row, &ItemMyTeam::OnClickButton)));
 }
