@@ -23,6 +23,7 @@ NewTeamInfo Checked(const NewTeamInfo& info, const Player& leader) {
 
 void Admit(Realm& realm, const Player& player, Id teamId) {
     realm.db.Run("UPDATE players SET teamId = ?, helps = 0 WHERE id = ?", teamId, player.id);
+    chat::WithdrawApplicationsOf(realm, player.id);
     realm.presence.TellTeam(teamId, ADD_NEW_MEMBER_METHOD,
                             ToJsonText(AddMemberData{player.id, player.name, player.level, player.league}));
 }
@@ -86,7 +87,7 @@ void Edit(Realm& realm, const Player& leader, const NewTeamInfo& wanted) {
     realm.presence.TellTeam(leader.teamId, UPDATE_TEAM_INFO_METHOD, ToJsonText(info));
 }
 
-Status Join(Realm& realm, const Player& player, const Team& team) {
+Status Join(Realm& realm, const Player& player, const Team& team, const std::string& address) {
     Require(player.teamId == 0, kInATeamAlready);
     const auto bar = realm.db.First<Status>("SELECT status FROM bars WHERE teamId = ? AND playerId = ? AND until > ?",
                                             team.id, player.id, realm.now);
@@ -95,7 +96,7 @@ Status Join(Realm& realm, const Player& player, const Team& team) {
     Require(team.memberCount < kMaxTeamMembers, kTeamFull);
 
     if (team.type == kClosedTeamType) {
-        chat::Apply(realm, player, team.id);
+        chat::Apply(realm, player, team.id, address);
         return Status::Accepted;
     }
     Admit(realm, player, team.id);
