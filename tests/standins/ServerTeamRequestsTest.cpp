@@ -122,7 +122,7 @@ TEST_F(ServerTeamRequestsTest, AFullListDropsItsOldestApplicationForTheNewcomer)
     EXPECT_THAT(Applicants(ann), Not(Contains(applicants[1].id)));
 }
 
-TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAndJoiningATeamEndsThem) {
+TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAtOnce) {
     Found(kClosedTeamType);
     std::deque<Peer> leaders;
     std::vector<std::int64_t> teams{teamId};
@@ -135,12 +135,10 @@ TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAndJoiningATeamEndsTh
     EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + player.Id());
     EXPECT_THAT(Applicants(ann), IsEmpty());
     for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), ElementsAre(player.id));
-
-    // Another team takes the player in: the other leaders' lists let go of them.
-    EXPECT_THAT(ann.Ask("UpdateTeamInfo", ToJsonText(NewTeamInfo{"Our team", "", kOpenTeamType, 0})),
-                StartsWith("UpdateTeamInfo"));
-    EXPECT_EQ(player.Join(teamId), 200);
-    for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), IsEmpty());
+    // Ann's team no longer counts the player, who may apply again.
+    EXPECT_EQ(player.Join(teamId), 202);
+    EXPECT_THAT(Applicants(ann), ElementsAre(player.id));
+    EXPECT_THAT(Applicants(leaders[0]), IsEmpty());
 }
 
 // Five newcomers from one place each say all that they may in a minute.

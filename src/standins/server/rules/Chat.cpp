@@ -141,8 +141,6 @@ void WithdrawApplications(Realm& realm, Id teamId) {
     realm.db.Run("DELETE FROM messages WHERE teamId = ? AND type = ?", teamId, EMessageType::JoinReqeust);
 }
 
-void WithdrawApplicationsOf(Realm& realm, Id playerId) { DropApplicationsOf(realm, playerId, 0); }
-
 const char* AskForLives(Realm& realm, const Player& player) {
     if (realm.now - player.askedForLives < kAskCoolDown) return "TooSoon";
     if (realm.db.Number("SELECT count(*) FROM lives WHERE ownerId = ?", player.id) >= kMaxStoredLives) {

@@ -38,8 +38,6 @@ void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& 
 // Takes an application or a request out of the history, and tells whether there was one.
 bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId);
 void WithdrawApplications(Realm& realm, Id teamId);
-// Ends the player's applications to every team, as when one takes them in, and tells each team.
-void WithdrawApplicationsOf(Realm& realm, Id playerId);
 
 // Both give null when done, and otherwise the reason for a "DonateError".
 const char* AskForLives(Realm& realm, const Player& player);

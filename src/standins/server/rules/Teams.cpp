@@ -23,7 +23,6 @@ NewTeamInfo Checked(const NewTeamInfo& info, const Player& leader) {
 
 void Admit(Realm& realm, const Player& player, Id teamId) {
     realm.db.Run("UPDATE players SET teamId = ?, helps = 0 WHERE id = ?", teamId, player.id);
-    chat::WithdrawApplicationsOf(realm, player.id);
     realm.presence.TellTeam(teamId, ADD_NEW_MEMBER_METHOD,
                             ToJsonText(AddMemberData{player.id, player.name, player.level, player.league}));
 }
