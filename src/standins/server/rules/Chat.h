@@ -26,7 +26,7 @@ void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t crea
 // request stays until it is answered or withdrawn, or ends by its own rule below.
 inline constexpr int kHistoryLength = 55;
 // More would only make the leader's list longer than anyone answers. A full list lets its oldest application go for a
-// newcomer, and so does a history that the members' requests for lives leave no more room in.
+// newcomer, as it does when the open requests alone would overfill the history.
 inline constexpr int kMostOpenApplications = 10;
 // Accounts cost nothing, so those from one address may not take more of a team's list than this.
 inline constexpr int kApplicationsFromOneAddress = 2;
