@@ -286,7 +286,9 @@ TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
     const Peer bob(*server, "Bob");
     server.reset();
     Database(options.dataFolder / "server.db")
-        .RunScript("ALTER TABLE secrets DROP COLUMN lastUsed; PRAGMA user_version = 1");
+        .RunScript(
+            "ALTER TABLE secrets DROP COLUMN lastUsed; DROP INDEX messagesBySender; "
+            "ALTER TABLE messages DROP COLUMN address; PRAGMA user_version = 1");
     RestartServer();
     EXPECT_EQ(bob.Get("Team/CheckTeamState/{me}").status, 401);
     EXPECT_EQ(Peer(*server, "Bob").id, bob.id);

@@ -193,8 +193,9 @@ TEST_F(ServerTeamsTest, BurstsOfLinesAndApplicationsLeaveOpenRequestsInPlace) {
     for (int newcomer = 0; newcomer < 60; ++newcomer) {
         ++answers[Peer(*server, fmt::format("Newcomer{}", newcomer)).Join(teamId)];
     }
-    EXPECT_THAT(answers,
-                ElementsAre(Pair(202, chat::kMostOpenApplications - 1), Pair(250, 61 - chat::kMostOpenApplications)));
+    // They come from the applicant's address.
+    EXPECT_THAT(answers, ElementsAre(Pair(202, chat::kApplicationsFromOneAddress - 1),
+                                     Pair(429, 61 - chat::kApplicationsFromOneAddress)));
 
     // The leader comes back to both requests, as the game shows them.
     const std::vector<std::string> shown = ann.Open().teamMessages;
@@ -211,18 +212,6 @@ TEST_F(ServerTeamsTest, BurstsOfLinesAndApplicationsLeaveOpenRequestsInPlace) {
     chatter.Open();
     Skip(60);
     EXPECT_THAT(chatter.Ask("TextMessage", "Sorry"), StartsWith("TextMessage"));
-}
-
-// The history holds only so much; a request for lives that leaves it can no longer be answered, and may be made again.
-TEST_F(ServerTeamsTest, ARequestForLivesPushedOutOfTheHistoryMayBeMadeAgain) {
-    EXPECT_EQ(BothHear(bob, "AskDonation"), "AskDonation " + bob.Id());
-    for (int line = 0; line < 55; ++line) {
-        if (line % ChatPace::kLinesPerMinute == 0) Skip(60);
-        BothHear(ann, "TextMessage", fmt::format("Line {}", line));
-    }
-    EXPECT_EQ(ann.Ask("DonateMember", bob.Id()), "DonateError NoRequest");
-    EXPECT_EQ(BothHear(bob, "AskDonation"), "AskDonation " + bob.Id());
-    EXPECT_EQ(bob.Ask("AskDonation"), "DonateError TooSoon");
 }
 
 TEST_F(ServerTeamsTest, NonsenseIsAnsweredAndAFloodEndsOnlyThatChannel) {

@@ -9,14 +9,15 @@ namespace {
 
 using ServerUpgradeTest = ServerTest;
 
-// What a database of the second version lacks: the indexes of most look-ups, and a view of the teams that uses the one
-// index it had.
+// What a database of the second version lacks: the indexes of most look-ups, a view of the teams that uses the one
+// index it had, and the addresses of applications.
 constexpr Sql kBackToSecondVersion = R"(
     DROP INDEX playersByEmail; DROP INDEX playersByReferralCode; DROP INDEX playersByScore;
     DROP INDEX playersByZoneAndScore; DROP INDEX playersHelping; DROP INDEX samplesByTeam; DROP INDEX sampleTeams;
     DROP INDEX secretsByPlayer; DROP INDEX messagesByTeam; DROP INDEX barsByTeam; DROP INDEX barsByEnd;
     DROP INDEX livesByOwner; DROP INDEX tournamentsByType; DROP INDEX entriesByPlayer; DROP INDEX compensationsByPlayer;
-    DROP INDEX choresByTime; DROP INDEX choresByTeam;
+    DROP INDEX choresByTime; DROP INDEX choresByTeam; DROP INDEX messagesBySender;
+    ALTER TABLE messages DROP COLUMN address;
     DROP VIEW teamTotals;
     CREATE VIEW teamTotals AS
         SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
@@ -42,6 +43,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     EXPECT_EQ(ann.Get("Leaderboard/PlayerLeaderboard?{q}&zoneId=").status, 200);
     EXPECT_EQ(ann.Get("Leaderboard/TeamLeaderboard?{q}&zoneId=").status, 200);
     EXPECT_EQ(ann.PostSigned("Live/AllLives/{v}", ToJsonText(PlayerUsedLivesData{ann.id, {}})).status, 200);
+    EXPECT_EQ(Peer(*server, "Bob").Join(kClosedSampleTeam), 202);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Reply Create(Call& call) {
 Reply Join(Call& call) {
     RefuseBanned(call);
     const Team team = teams::Get(call.realm, call.Number(3));
-    const Status outcome = teams::Join(call.realm, call.player, team);
+    const Status outcome = teams::Join(call.realm, call.player, team, call.request.peer);
     if (outcome == Status::Accepted) samples::OnApplied(call.realm, call.player, team);
     return {outcome};
 }

@@ -9,27 +9,54 @@
 namespace yumbo::server::chat {
 namespace {
 
-constexpr int kHistoryLength = 55;
 constexpr TimeSpan kAskCoolDown = TimeSpan::FromSeconds(14'400);
 constexpr int kGiversPerRequest = 5;
 // The game stops asking at 9; the margin is for lives that are spent but not reported yet.
 constexpr int kMaxStoredLives = 12;
 
-// Gives the entry's time in wire form. No two of a team are alike, since a report names its line by it.
-std::int64_t Store(Realm& realm, Id teamId, EMessageType type, Id senderId, const std::string& meta) {
-    const std::int64_t newest = realm.db.Number("SELECT max(createTime) FROM messages WHERE teamId = ?", teamId);
-    const std::int64_t createTime = std::max(realm.now.ToBinary(), newest + 1);
-    realm.db.Run("INSERT INTO messages (teamId, type, senderId, createTime, meta) VALUES (?, ?, ?, ?, ?)", teamId, type,
-                 senderId, createTime, meta);
-    // A request for lives that leaves the history can no longer be answered, so it no longer holds its asker back.
-    realm.db.Run(
-        "UPDATE players SET askedForLives = ? WHERE id IN (SELECT senderId FROM messages WHERE type = ? AND id IN "
-        "(SELECT id FROM messages WHERE teamId = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
-        DateTime{}, EMessageType::DonateRequest, teamId, kHistoryLength);
+// Tells the leader's game to take the application off its list. The applicant is not barred, and may apply again.
+void DropApplication(Realm& realm, Id teamId, Id applicantId) {
+    realm.db.Run("DELETE FROM messages WHERE teamId = ? AND type = ? AND senderId = ?", teamId,
+                 EMessageType::JoinReqeust, applicantId);
+    realm.presence.TellTeam(teamId, DENY_JOIN_METHOD, std::to_string(applicantId));
+}
+
+// All but the player's newest `kept` applications.
+void DropApplicationsOf(Realm& realm, Id playerId, int kept) {
+    for (const Id teamId : realm.db.All<Id>(
+             "SELECT teamId FROM messages WHERE type = ? AND senderId = ? ORDER BY id DESC LIMIT -1 OFFSET ?",
+             EMessageType::JoinReqeust, playerId, kept)) {
+        DropApplication(realm, teamId, playerId);
+    }
+}
+
+// Keeps the history to its places, the oldest chat lines going first. Open requests alone may not fill it either,
+// since the game shows only its last entries: the members' requests for lives are fewer than its places, and the oldest
+// applications make room.
+void Trim(Realm& realm, Id teamId) {
+    const auto over = [&] {
+        return realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ?", teamId) - kHistoryLength;
+    };
+    if (over() <= 0) return;
     realm.db.Run(
         "DELETE FROM messages WHERE id IN "
-        "(SELECT id FROM messages WHERE teamId = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        teamId, kHistoryLength);
+        "(SELECT id FROM messages WHERE teamId = ? AND type = ? ORDER BY id LIMIT ?)",
+        teamId, EMessageType::Chat, over());
+    for (const Id applicantId :
+         realm.db.All<Id>("SELECT senderId FROM messages WHERE teamId = ? AND type = ? ORDER BY id LIMIT ?", teamId,
+                          EMessageType::JoinReqeust, std::max<std::int64_t>(over(), 0))) {
+        DropApplication(realm, teamId, applicantId);
+    }
+}
+
+// Gives the entry's time in wire form. No two of a team are alike, since a report names its line by it.
+std::int64_t Store(Realm& realm, Id teamId, EMessageType type, Id senderId, const std::string& meta,
+                   const std::string& address = {}) {
+    const std::int64_t newest = realm.db.Number("SELECT max(createTime) FROM messages WHERE teamId = ?", teamId);
+    const std::int64_t createTime = std::max(realm.now.ToBinary(), newest + 1);
+    realm.db.Run("INSERT INTO messages (teamId, type, senderId, createTime, meta, address) VALUES (?, ?, ?, ?, ?, ?)",
+                 teamId, type, senderId, createTime, meta, address);
+    Trim(realm, teamId);
     return createTime;
 }
 
@@ -89,12 +116,19 @@ void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t crea
                             fmt::format("{}&{}&{}", reporter.id, authorId, createTime));
 }
 
-void Apply(Realm& realm, const Player& applicant, Id teamId) {
+void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& address) {
     Require(!FindRequest(realm, teamId, EMessageType::JoinReqeust, applicant.id), Status::AlreadyReported);
-    Require(realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ? AND type = ?", teamId,
-                            EMessageType::JoinReqeust) < kMostOpenApplications,
-            kTeamFull);
-    Store(realm, teamId, EMessageType::JoinReqeust, applicant.id, applicant.name);
+    Require(address.empty() ||
+                realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ? AND type = ? AND address = ?", teamId,
+                                EMessageType::JoinReqeust, address) < kApplicationsFromOneAddress,
+            Status::TooManyRequests);
+    DropApplicationsOf(realm, applicant.id, kApplicationsPerPlayer - 1);
+    for (const Id applicantId : realm.db.All<Id>(
+             "SELECT senderId FROM messages WHERE teamId = ? AND type = ? ORDER BY id DESC LIMIT -1 OFFSET ?", teamId,
+             EMessageType::JoinReqeust, kMostOpenApplications - 1)) {
+        DropApplication(realm, teamId, applicantId);
+    }
+    Store(realm, teamId, EMessageType::JoinReqeust, applicant.id, applicant.name, address);
     realm.presence.TellTeam(teamId, JOIN_REQUEST_METHOD, ToJsonText(JoinRequestData{applicant.id, applicant.name}));
 }
 

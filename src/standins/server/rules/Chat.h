@@ -22,10 +22,19 @@ void Say(Realm& realm, const Player& player, const std::string& text);
 // Counts once for each reporter. Enough reports remove the line.
 void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t createTime);
 
-// More would only push other requests out of the history, since the leader answers a few at a time.
+// How many entries a team's history keeps. Chat lines share what the open requests leave, the oldest going first; a
+// request stays until it is answered or withdrawn, or ends by its own rule below.
+inline constexpr int kHistoryLength = 55;
+// More would only make the leader's list longer than anyone answers. A full list lets its oldest application go for a
+// newcomer, as it does when the open requests alone would overfill the history.
 inline constexpr int kMostOpenApplications = 10;
-// Refuses with 208 while an earlier application waits, and as a full team (250) while kMostOpenApplications do.
-void Apply(Realm& realm, const Player& applicant, Id teamId);
+// Accounts cost nothing, so those from one address may not take more of a team's list than this.
+inline constexpr int kApplicationsFromOneAddress = 2;
+// A player's oldest application ends when they make one more.
+inline constexpr int kApplicationsPerPlayer = 3;
+// Refuses with 208 while an earlier application to the team waits, and with 429 while kApplicationsFromOneAddress from
+// `address` do. An empty address, for a player that acts within the server, has no such limit.
+void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& address);
 // Takes an application or a request out of the history, and tells whether there was one.
 bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId);
 void WithdrawApplications(Realm& realm, Id teamId);

@@ -86,7 +86,7 @@ void Edit(Realm& realm, const Player& leader, const NewTeamInfo& wanted) {
     realm.presence.TellTeam(leader.teamId, UPDATE_TEAM_INFO_METHOD, ToJsonText(info));
 }
 
-Status Join(Realm& realm, const Player& player, const Team& team) {
+Status Join(Realm& realm, const Player& player, const Team& team, const std::string& address) {
     Require(player.teamId == 0, kInATeamAlready);
     const auto bar = realm.db.First<Status>("SELECT status FROM bars WHERE teamId = ? AND playerId = ? AND until > ?",
                                             team.id, player.id, realm.now);
@@ -95,7 +95,7 @@ Status Join(Realm& realm, const Player& player, const Team& team) {
     Require(team.memberCount < kMaxTeamMembers, kTeamFull);
 
     if (team.type == kClosedTeamType) {
-        chat::Apply(realm, player, team.id);
+        chat::Apply(realm, player, team.id, address);
         return Status::Accepted;
     }
     Admit(realm, player, team.id);

@@ -48,8 +48,9 @@ std::vector<PlayerTeamMemeber> Members(Realm& realm, Id teamId);
 Id Create(Realm& realm, const Player& leader, const CreateTeamData& data);
 void Edit(Realm& realm, const Player& leader, const NewTeamInfo& info);
 
-// Joins an open team (200) or applies to a closed one (202). Any other outcome is a refusal.
-Status Join(Realm& realm, const Player& player, const Team& team);
+// Joins an open team (200) or applies to a closed one (202), from `address` as the server counts it. Any other outcome
+// is a refusal.
+Status Join(Realm& realm, const Player& player, const Team& team, const std::string& address = {});
 // Settles an application. Gives null if the applicant is now a member, and otherwise the reason as the game knows it.
 const char* Accept(Realm& realm, const Team& team, Id applicantId);
 void Deny(Realm& realm, const Team& team, Id applicantId);

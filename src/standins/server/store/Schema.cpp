@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -80,10 +80,19 @@ constexpr Sql kIndexes = R"(
     PRAGMA user_version = 3;
 )";
 
+// An application keeps the address that it came from, as the server's limits count it, and a player's applications to
+// every team are found by their sender.
+constexpr Sql kApplicationAddresses = R"(
+    ALTER TABLE messages ADD COLUMN address DEFAULT '';
+    CREATE INDEX IF NOT EXISTS messagesBySender ON messages (senderId, type);
+    PRAGMA user_version = 4;
+)";
+
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
     kIndexes,
+    kApplicationAddresses,
 };
 
 }  // namespace
@@ -94,6 +103,7 @@ bool CreateTables(Database& db) {
     if (version == 0) {
         db.RunScript(kTables);
         db.RunScript(kIndexes);
+        db.RunScript(kApplicationAddresses);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);

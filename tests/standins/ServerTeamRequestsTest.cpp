@@ -1,0 +1,239 @@
+// Open requests against strangers and talk: free accounts from elsewhere cannot shut a closed team to a real applicant,
+// and no amount of chat pushes a request for lives or an application out of what the members see.
+#include <map>
+
+#include <fmt/format.h>
+
+#include "online/api/ChatRecords.h"
+#include "standins/RawHttp.h"
+#include "standins/ServerTest.h"
+#include "standins/server/rules/Chat.h"
+#include "standins/server/rules/ChatPace.h"
+
+namespace yumbo::server {
+namespace {
+
+using namespace testing;
+
+// A free account made by hand on another machine, as anyone may make any number of them.
+class Stranger {
+public:
+    Stranger(const LocalServer& server, const std::string& from, const std::string& name) : _http(from, server.Port()) {
+        const auto cookie =
+            FromJsonText<AuthenticationResult>(_http.Get("Authenticate/AutheticateDevice/1.0/" + name + "/None").body)
+                .playerCookie;
+        id = cookie.playerId;
+        _token = cookie.sessionToken;
+        EXPECT_EQ(
+            _http.Post(fmt::format("Authenticate/SetNikeName/1.0/{}/{}?flagId=2&zoneId=", _token, id), name).status,
+            200);
+    }
+
+    int Join(std::int64_t teamId) const {
+        return _http.Get(fmt::format("Team/JoinTeam/1.0/{}/{}/{}", _token, id, teamId)).status;
+    }
+    std::string Id() const { return std::to_string(id); }
+
+    std::int64_t id = 0;
+
+private:
+    RawHttp _http;
+    std::string _token;
+};
+
+// Ann founds a team and keeps its channel open.
+class ServerTeamRequestsTest : public ServerTest {
+protected:
+    void Found(int type) {
+        teamId = ann.CreateTeam(type);
+        ann.Open();
+    }
+
+    // What a leader's game shows when the channel opens, oldest first.
+    static std::vector<MessageContent> Entries(Peer& leader) {
+        std::vector<MessageContent> entries;
+        for (const std::string& entry : leader.Open().teamMessages)
+            entries.push_back(FromJsonText<MessageContent>(entry));
+        return entries;
+    }
+    static std::vector<std::int64_t> Senders(const std::vector<MessageContent>& entries, EMessageType type) {
+        std::vector<std::int64_t> senders;
+        for (const MessageContent& entry : entries) {
+            if (entry.type == type) senders.push_back(entry.senderId);
+        }
+        return senders;
+    }
+    static std::vector<std::int64_t> Applicants(Peer& leader) {
+        return Senders(Entries(leader), EMessageType::JoinReqeust);
+    }
+
+    void HearsApplication(const Stranger& applicant) {
+        EXPECT_THAT(ann.Hear(), AllOf(StartsWith("JoinRequset"), HasSubstr(applicant.Id())));
+    }
+
+    Peer ann{*server, "Ann", 60};
+    std::int64_t teamId = 0;
+};
+
+TEST_F(ServerTeamRequestsTest, ThrowawaysFromOneAddressLeaveAClosedTeamOpenToARealApplicant) {
+    Found(kClosedTeamType);
+    std::map<int, int> answers;
+    std::vector<Stranger> throwaways;
+    for (int account = 0; account < 12; ++account) {
+        const Stranger& throwaway = throwaways.emplace_back(*server, "127.0.0.2", fmt::format("Throwaway{}", account));
+        ++answers[throwaway.Join(teamId)];
+    }
+    EXPECT_THAT(answers, ElementsAre(Pair(202, chat::kApplicationsFromOneAddress),
+                                     Pair(429, 12 - chat::kApplicationsFromOneAddress)));
+    for (int heard = 0; heard < chat::kApplicationsFromOneAddress; ++heard) HearsApplication(throwaways[heard]);
+
+    const Stranger player(*server, "127.0.0.3", "Player");
+    EXPECT_EQ(player.Join(teamId), 202);
+    HearsApplication(player);
+    EXPECT_THAT(Applicants(ann), ElementsAre(throwaways[0].id, throwaways[1].id, player.id));
+
+    // A denied one makes room for one more from there, and no more.
+    EXPECT_EQ(ann.Ask("DenyJoinRequest", throwaways[0].Id()), "DenyJoinRequest " + throwaways[0].Id());
+    const Stranger again(*server, "127.0.0.2", "Again");
+    EXPECT_EQ(again.Join(teamId), 202);
+    HearsApplication(again);
+    EXPECT_EQ(throwaways.back().Join(teamId), 429);
+    EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
+}
+
+TEST_F(ServerTeamRequestsTest, AFullListDropsItsOldestApplicationForTheNewcomer) {
+    Found(kClosedTeamType);
+    std::vector<Stranger> applicants;
+    for (int machine = 0; machine <= chat::kMostOpenApplications; ++machine) {
+        const Stranger& applicant = applicants.emplace_back(*server, fmt::format("127.0.0.{}", 10 + machine),
+                                                            fmt::format("Applicant{}", machine));
+        EXPECT_EQ(applicant.Join(teamId), 202) << machine;
+    }
+    for (int heard = 0; heard < chat::kMostOpenApplications; ++heard) HearsApplication(applicants[heard]);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[0].Id());
+    HearsApplication(applicants.back());
+
+    std::vector<std::int64_t> newest;
+    for (std::size_t kept = 1; kept < applicants.size(); ++kept) newest.push_back(applicants[kept].id);
+    EXPECT_EQ(Applicants(ann), newest);
+    // Dropped is not denied: the first may come back, at the end of the list.
+    EXPECT_EQ(applicants[0].Join(teamId), 202);
+    EXPECT_EQ(Applicants(ann).back(), applicants[0].id);
+    EXPECT_THAT(Applicants(ann), Not(Contains(applicants[1].id)));
+}
+
+TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAtOnce) {
+    Found(kClosedTeamType);
+    std::deque<Peer> leaders;
+    std::vector<std::int64_t> teams{teamId};
+    for (int other = 1; other <= chat::kApplicationsPerPlayer; ++other) {
+        teams.push_back(leaders.emplace_back(*server, fmt::format("Leader{}", other)).CreateTeam(kClosedTeamType));
+    }
+    const Stranger player(*server, "127.0.0.3", "Player");
+    for (const std::int64_t team : teams) EXPECT_EQ(player.Join(team), 202);
+    HearsApplication(player);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + player.Id());
+    EXPECT_THAT(Applicants(ann), IsEmpty());
+    for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), ElementsAre(player.id));
+    // Ann's team no longer counts the player, who may apply again.
+    EXPECT_EQ(player.Join(teamId), 202);
+    EXPECT_THAT(Applicants(ann), ElementsAre(player.id));
+    EXPECT_THAT(Applicants(leaders[0]), IsEmpty());
+}
+
+// Five newcomers from one place each say all that they may in a minute.
+TEST_F(ServerTeamRequestsTest, NewcomersTalkingInAnOpenTeamLeaveALifeRequestOpen) {
+    Found(kOpenTeamType);
+    Peer bob(*server, "Bob");
+    EXPECT_EQ(bob.Join(teamId), 200);
+    bob.Open();
+    EXPECT_EQ(bob.Ask("AskDonation"), "AskDonation " + bob.Id());
+
+    std::deque<Peer> newcomers;
+    for (int newcomer = 0; newcomer < 5; ++newcomer) {
+        Peer& talker = newcomers.emplace_back(*server, fmt::format("Newcomer{}", newcomer));
+        EXPECT_EQ(talker.Join(teamId), 200);
+        talker.Open();
+        for (int line = 0; line < ChatPace::kLinesPerMinute; ++line) {
+            EXPECT_THAT(talker.Ask("TextMessage", fmt::format("Hello {}", line)), StartsWith("TextMessage"));
+        }
+    }
+    const std::vector<MessageContent> shown = Entries(ann);
+    EXPECT_EQ(std::ssize(shown), chat::kHistoryLength);
+    EXPECT_THAT(Senders(shown, EMessageType::DonateRequest), ElementsAre(bob.id));
+    EXPECT_EQ(ann.Ask("DonateMember", bob.Id()), "DonateMember " + bob.Id() + "&" + ann.Id());
+}
+
+// A member chats at the allowed pace for five minutes; the requests keep their places at the start of the history.
+TEST_F(ServerTeamRequestsTest, ChatInAClosedTeamLeavesTheRequestsWhereTheyWere) {
+    Found(kClosedTeamType);
+    Peer bob(*server, "Bob");
+    EXPECT_EQ(bob.Join(teamId), 202);
+    EXPECT_THAT(ann.Hear(), StartsWith("JoinRequset"));
+    EXPECT_THAT(ann.Ask("AddNewMember", bob.Id()), StartsWith("AddNewMember"));
+    bob.Open();
+    EXPECT_EQ(bob.Ask("AskDonation"), "AskDonation " + bob.Id());
+    const Stranger applicant(*server, "127.0.0.3", "Applicant");
+    EXPECT_EQ(applicant.Join(teamId), 202);
+    EXPECT_THAT(bob.Hear(), StartsWith("JoinRequset"));
+
+    int said = 0;
+    for (int minute = 0; minute < 5; ++minute) {
+        Skip(60);
+        for (int line = 0; line < ChatPace::kLinesPerMinute; ++line) {
+            EXPECT_THAT(bob.Ask("TextMessage", fmt::format("Line {}", said++)), StartsWith("TextMessage"));
+        }
+    }
+    const std::vector<MessageContent> shown = Entries(ann);
+    ASSERT_EQ(std::ssize(shown), chat::kHistoryLength);
+    EXPECT_EQ(shown[0].type, EMessageType::DonateRequest);
+    EXPECT_EQ(shown[1].type, EMessageType::JoinReqeust);
+    EXPECT_EQ(shown[1].senderId, applicant.id);
+    EXPECT_EQ(shown[2].MessageData()->text, fmt::format("Line {}", said - chat::kHistoryLength + 2));
+    EXPECT_EQ(shown.back().MessageData()->text, fmt::format("Line {}", said - 1));
+
+    EXPECT_EQ(ann.Ask("DonateMember", bob.Id()), "DonateMember " + bob.Id() + "&" + ann.Id());
+    EXPECT_THAT(ann.Ask("AddNewMember", applicant.Id()), StartsWith("AddNewMember"));
+}
+
+// The game shows the last entries of the history only, so requests alone never outgrow it: when members' requests for
+// lives and applications would, the oldest application gives way.
+TEST_F(ServerTeamRequestsTest, RequestsAloneNeverOutgrowTheHistory) {
+    Found(kOpenTeamType);
+    EXPECT_EQ(ann.Ask("AskDonation"), "AskDonation " + ann.Id());
+    constexpr int kAskers = chat::kHistoryLength - chat::kMostOpenApplications;
+    std::int64_t quiet = 0;
+    for (int member = 1; member <= kAskers; ++member) {
+        quiet = Controls().AddPlayer(fmt::format("Member {}", member), 30);
+        EXPECT_EQ(Controls().JoinTeam(quiet, teamId), HttpStatusCode::OK);
+        if (member < kAskers) Controls().AskForLives(quiet);
+    }
+    ann.Open();
+    EXPECT_THAT(ann.Ask("UpdateTeamInfo", ToJsonText(NewTeamInfo{"Our team", "", kClosedTeamType, 0})),
+                StartsWith("UpdateTeamInfo"));
+    std::vector<Stranger> applicants;
+    for (int machine = 0; machine <= chat::kMostOpenApplications; ++machine) {
+        applicants.emplace_back(*server, fmt::format("127.0.0.{}", 10 + machine), fmt::format("Applicant{}", machine));
+        if (machine < chat::kMostOpenApplications) EXPECT_EQ(applicants.back().Join(teamId), 202);
+    }
+    EXPECT_EQ(std::ssize(Entries(ann)), chat::kHistoryLength);
+
+    // The last member asks, and then one more player applies: each time the oldest application makes room.
+    Controls().AskForLives(quiet);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[0].Id());
+    EXPECT_EQ(ann.Hear(), "AskDonation " + std::to_string(quiet));
+    EXPECT_EQ(applicants.back().Join(teamId), 202);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[1].Id());
+    HearsApplication(applicants.back());
+
+    const std::vector<MessageContent> shown = Entries(ann);
+    EXPECT_EQ(std::ssize(shown), chat::kHistoryLength);
+    EXPECT_EQ(std::ssize(Senders(shown, EMessageType::DonateRequest)), kAskers + 1);
+    std::vector<std::int64_t> kept;
+    for (std::size_t applicant = 2; applicant < applicants.size(); ++applicant)
+        kept.push_back(applicants[applicant].id);
+    EXPECT_EQ(Senders(shown, EMessageType::JoinReqeust), kept);
+}
+
+}  // namespace
+}  // namespace yumbo::server
