@@ -57,6 +57,11 @@ void TextField::Select() {
     _selected(Text());
 }
 
+void TextField::SelectText() {
+    Select();
+    if (IsFocused()) PressKey(Key::SelectAll);
+}
+
 void TextField::Deselect() {
     if (!IsFocused()) return;
     Local<WidgetSystem>().SetFocus(nullptr);

@@ -44,7 +44,10 @@ public:
     void SetKeepsKeyboardOnSubmit(bool keeps) { _keepsKeyboardOnSubmit = keeps; }
 
     bool IsFocused() const;
+    // Takes the keyboard with the caret at the end.
     void Select();
+    // Takes the keyboard with all of the text selected, to be typed over.
+    void SelectText();
     void Deselect();
 
     Signal<std::string>& OnValueChanged() { return _valueChanged; }

@@ -1,6 +1,7 @@
 #include "menu/account/FormField.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/WidgetSystem.h"
 
 namespace yumbo {
 namespace {
@@ -35,6 +36,7 @@ look::Element FormField::Password(std::string name, look::Words caption, Callbac
 void FormField::SetRefused(bool refused) {
     Field().TextLabel().SetColor(refused ? kRefusedInk : look::kInk);
     GetNode().Require<ui::Image>().SetColor(refused ? kRefusedPaper : Color{});
+    if (refused) Local<ui::WidgetSystem>().Refuse(&Field());
 }
 
 void FormField::Fill(std::string_view text) {

@@ -243,6 +243,25 @@ TEST_F(AccountTest, TheFormsGoByTabAndEnterAndARefusalKeepsTheAddress) {
     EXPECT_TRUE(Profile().HasLoginInfo());
 }
 
+// The repetition that does not match keeps the keyboard, by the enter key or by the button, with its text selected.
+TEST_F(AccountTest, ARefusedRegistrationKeepsTheKeyboardInTheFieldToMend) {
+    Launch({.level = 13});
+    OpenAccount();
+    Press("Register");
+    FillByKeys("Email", {kEmail, kPassword, "marmalade8"});
+    EXPECT_TRUE(ShowsText("RepeatIncorrectCode"));
+    game->Wait(4);
+    game->Type("marmalade9");
+    Press("Register");
+    EXPECT_TRUE(ShowsText("RepeatIncorrectCode"));
+    game->Wait(4);
+    game->Type(kPassword);
+    game->Press(Key::Enter);
+    WaitForScreen("DialogScreen");
+    Press("Continue");
+    EXPECT_TRUE(Profile().HasLoginInfo());
+}
+
 // Where each label with the text shows, on either canvas.
 std::vector<Rect> PlacesOf(const std::string& text) {
     std::vector<Rect> places;
