@@ -51,15 +51,20 @@ bool TextField::IsFocused() const { return Local<WidgetSystem>().Focus() == this
 
 void TextField::Select() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
-    if (TextField* other = Local<WidgetSystem>().Focus()) other->Deselect();
-    Local<WidgetSystem>().SetFocus(this);
-    MoveCaret(_text.size());
+    TakeKeyboard();
     _selected(Text());
 }
 
 void TextField::SelectText() {
-    Select();
-    if (IsFocused()) PressKey(Key::SelectAll);
+    if (IsFocused() || !IsActiveAndEnabled()) return;
+    TakeKeyboard();
+    PressKey(Key::SelectAll);
+}
+
+void TextField::TakeKeyboard() {
+    if (TextField* other = Local<WidgetSystem>().Focus()) other->Deselect();
+    Local<WidgetSystem>().SetFocus(this);
+    MoveCaret(_text.size());
 }
 
 void TextField::Deselect() {

@@ -17,7 +17,9 @@ look::Element FormField::Make(std::string name, look::Words caption, const look:
     using namespace look;
     const Element field = TextField(options).Named(std::move(name)).Do([](Node& node) {
         auto& self = node.Add<FormField>();
-        self.Field().OnSelect().Add(Bind(self, [&self](const std::string&) { self.SetRefused(false); }));
+        const auto mended = Bind(self, [&self](const std::string&) { self.SetRefused(false); });
+        self.Field().OnSelect().Add(mended);
+        self.Field().OnValueChanged().Add(mended);
     });
     return Column(Caption(caption).Align(look::Start).FillWidth(), field).Gap(6);
 }
