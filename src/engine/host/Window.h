@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -48,6 +49,14 @@ public:
 
     SDL_Renderer& NativeRenderer() const { return *_renderer; }
 
+    // The thickness of a window manager's frame round the window, title bar included.
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    // Where a window kept at `place` (the frame's corner, and the window's own size) goes so that the whole frame lies
+    // on `usable`: too large, it shrinks and keeps its shape; standing out past an edge, it is moved in.
+    static SDL_Rect Inside(SDL_Rect place, const Borders& borders, const SDL_Rect& usable);
+
 private:
     struct Video {
         Video();
@@ -70,6 +79,7 @@ private:
     void LeaveCoveredDisplay();
     void NotePlace();
     void RestorePlace();
+    void KeepInsideDisplay();
     void SavePlace() const;
 
     Options _options;
@@ -83,6 +93,8 @@ private:
     bool _coversDisplay = false;
     // Maximised only once shown: a window manager takes the size at which a window is first shown as its normal one.
     bool _maximiseWhenShown = false;
+    // Until this tick, or until the frame is known, the window waits to be brought inside the display; zero once done.
+    unsigned long long _keepInsideBy = 0;
 };
 
 }  // namespace yumbo
