@@ -151,6 +151,11 @@ Window::Window(Options options) : _options(std::move(options)) {
     if (!_renderer) Fail("Cannot draw in the window");
 }
 
+void Window::Tell(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Info("Cannot show a message box: {}", SDL_GetError());
+}
+
 void Window::Describe(Environment& environment) const {
     environment.screenSize = PlayArea(PixelSize()).Size();
     environment.getClipboard = [] { return Taken(SDL_GetClipboardText()); };

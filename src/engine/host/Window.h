@@ -36,6 +36,10 @@ public:
     // Throws, with one line for the player, when there is no display or a font is missing.
     explicit Window(Options options);
 
+    // Shows a message box on the desktop, with no window of the game needed, until the player closes it. For a player
+    // who started the game from a desktop menu and sees no standard error. Without a display it does nothing.
+    static void Tell(const std::string& title, const std::string& text);
+
     // Fills in the screen size, the clipboard, the selection that the middle button pastes, and the way to open
     // addresses.
     void Describe(Environment& environment) const;
