@@ -104,6 +104,11 @@ TEST_F(NamesTest, ARefusedNameKeepsTheKeyboard) {
     game->Wait(0.8);
     EXPECT_TRUE(ShowsText("Younotenteryourname"));
     game->Wait(4);
+    game->Type("Ada");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    EXPECT_TRUE(ShowsText("ChangeNothing"));
+    game->Wait(4);
     Device::SetClipboard("Gra");
     game->Press(Key::Paste);
     game->Type("ce");
