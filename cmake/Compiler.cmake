@@ -16,6 +16,9 @@ endif()
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     list(APPEND YUMBO_FLAGS -fdebug-compilation-dir=. -fcoverage-compilation-dir=.)
 endif()
+# A failing test, a failed check and the debug information name the tree's files relative to it. An object that the
+# shared cache made in another tree then names the file of the tree being built, not of the one that filled the cache.
+list(APPEND YUMBO_FLAGS -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 add_compile_options(${YUMBO_FLAGS})
 add_link_options(-pthread)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

@@ -25,7 +25,7 @@ DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)) {
     if (_lock < 0) throw std::system_error(errno, std::generic_category(), "Cannot keep data in " + _path.string());
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lock);
-        throw std::runtime_error("Yumbo is already running on " + _path.string() + ". For a second player use --data.");
+        throw InUse("Yumbo is already running on " + _path.string() + ". For a second player use --data.");
     }
 }
 

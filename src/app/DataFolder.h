@@ -3,11 +3,17 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace yumbo {
 
 class DataFolder {
 public:
+    // Another copy of the game holds the folder.
+    struct InUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // "yumbo" under XDG_DATA_HOME.
     static std::filesystem::path Default();
 

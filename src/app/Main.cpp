@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -55,7 +57,15 @@ int main(int argc, char** argv) {
 
     return RunProgram(options, argc, argv, [&] {
         Log::SetPrintLevel(verbose ? LogLevel::Info : LogLevel::Warning);
-        const DataFolder data(environment.dataFolder);
+        std::optional<DataFolder> data;
+        try {
+            data.emplace(environment.dataFolder);
+        } catch (const DataFolder::InUse& inUse) {
+            // Started from a desktop menu, the second copy would seem to do nothing.
+            std::fprintf(stderr, "%s: %s\n", options.get_name().c_str(), inUse.what());
+            Window::Tell("Yumbo", inUse.what());
+            return 1;
+        }
         Window window({.title = "Yumbo", .icon = "app/icon", .size = size.empty() ? Vec2() : ParseSize(size)});
         window.Describe(environment);
         std::optional<ServerChoice> chosen;  // outlives the world, whose last requests may still be on their way
@@ -68,5 +78,6 @@ int main(int argc, char** argv) {
             isReady = true;
             Log::Info("{}", kReadyMessage);
         });
+        return 0;
     });
 }

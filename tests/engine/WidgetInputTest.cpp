@@ -422,6 +422,60 @@ TEST_F(WidgetInputTest, CutAndThePasteClickWorkAsInDesktopFields) {
     EXPECT_EQ(Device::Clipboard(), "hello");
 }
 
+// After a refusal the keyboard goes back to the form, with the text selected to be typed over: to the refused field
+// where the player was, else to the first refused one, else to where the player was. Never to a field out of reach,
+// and never while a field holds it.
+TEST_F(WidgetInputTest, ARefusalGivesTheKeyboardBackToTheFieldToMend) {
+    std::vector<TextField*> fields;
+    for (const char* name : {"Email", "Password", "Repeat"}) {
+        TextField& field = AddField();
+        field.GetNode().SetName(name);
+        field.SetText(name);
+        RectOf(field.GetNode()).SetAnchoredPosition({0, 300 - 200.f * static_cast<float>(fields.size())});
+        fields.push_back(&field);
+    }
+    TextField& email = *fields[0];
+    TextField& password = *fields[1];
+    TextField& repeat = *fields[2];
+    struct Case {
+        const char* what;
+        std::vector<TextField*> refused;
+        TextField* expected;
+    };
+    for (const auto& [what, refused, expected] : {Case{"the field where the player was", {&password, &repeat}, &repeat},
+                                                  {"the first refused field", {&password, &email}, &email},
+                                                  {"where the player was when no field is marked", {}, &repeat}}) {
+        repeat.Select();
+        Press(Key::Enter);
+        ASSERT_EQ(Local<WidgetSystem>().Focus(), nullptr) << what;
+        Local<WidgetSystem>().Refuse();
+        for (TextField* field : refused) Local<WidgetSystem>().Refuse(field);
+        RunFrames();
+        ASSERT_TRUE(expected->IsFocused()) << what;
+        Type("x");
+        EXPECT_EQ(expected->Text(), "x") << what;
+        expected->SetText(expected->GetNode().Name());
+        expected->Deselect();
+    }
+
+    // A field that took the keyboard meanwhile keeps it; one covered by a screen over the form gets nothing.
+    repeat.Select();
+    Press(Key::Enter);
+    Local<WidgetSystem>().Refuse(&password);
+    email.Select();
+    RunFrames();
+    EXPECT_TRUE(email.IsFocused());
+    email.Deselect();
+    Node& cover = canvas->GetNode().AddChild("Cover");
+    RectOf(cover).Stretch();
+    cover.Add<Image>(Color::White());
+    Local<WidgetSystem>().Refuse(&password);
+    RunFrames();
+    cover.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Local<WidgetSystem>().Focus(), nullptr);
+}
+
 TEST_F(WidgetInputTest, AChatLineKeepsTheKeyboardAfterEnterSendsIt) {
     TextField& field = AddField();
     std::vector<std::string> sent;

@@ -21,6 +21,36 @@ TEST_F(WindowTest, OnlyWindowsWiderThanThreeToFourAreLetterboxed) {
     for (const Vec2& sliver : {Vec2{1, 900}, Vec2{900, 1}, Vec2{0, 0}}) EXPECT_FALSE(PlayArea(sliver).IsEmpty());
 }
 
+// A place kept on a larger display: 540 by 960 on 1366 by 768, under a title bar of 24 and borders of 4.
+TEST_F(WindowTest, AKeptPlaceIsBroughtInsideTheDisplayFrameAndAll) {
+    constexpr SDL_Rect kUsable{0, 0, 1366, 768};
+    constexpr Window::Borders kFrame{.top = 24, .left = 4, .bottom = 4, .right = 4};
+    struct Case {
+        const char* what;
+        SDL_Rect place;
+        Window::Borders borders;
+        SDL_Rect expected;
+    };
+    for (const auto& [what, place, borders, expected] : {
+             Case{"too tall", {100, 50, 540, 960}, kFrame, {100, 0, 416, 740}},
+             {"too tall, no frame", {100, 50, 540, 960}, {}, {100, 0, 432, 768}},
+             {"above", {100, -50, 360, 640}, kFrame, {100, 0, 360, 640}},
+             {"below", {100, 500, 360, 640}, kFrame, {100, 100, 360, 640}},
+             {"past the right", {1200, 40, 360, 640}, kFrame, {998, 40, 360, 640}},
+             {"past the left", {-300, 40, 360, 640}, kFrame, {0, 40, 360, 640}},
+             {"too wide", {0, 0, 2000, 500}, kFrame, {0, 0, 1358, 339}},
+             {"already inside", {300, 60, 360, 640}, kFrame, {300, 60, 360, 640}},
+         }) {
+        const SDL_Rect inside = Window::Inside(place, borders, kUsable);
+        EXPECT_EQ(std::tuple(inside.x, inside.y, inside.w, inside.h),
+                  std::tuple(expected.x, expected.y, expected.w, expected.h))
+            << what;
+    }
+    // On a second display to the right, with a panel at its top.
+    const SDL_Rect inside = Window::Inside({1500, -20, 540, 960}, {}, {1366, 30, 1920, 1050});
+    EXPECT_EQ(std::tuple(inside.x, inside.y, inside.w, inside.h), std::tuple(1500, 30, 540, 960));
+}
+
 TEST_F(WindowTest, AClickArrivesInPlayAreaPixelsAndASignalQuitsCleanly) {
     struct Witness : Component {
         void Update() override {

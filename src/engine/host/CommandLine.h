@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include <CLI/CLI.hpp>
 
@@ -11,13 +12,18 @@
 
 namespace yumbo {
 
-// Reads the arguments and runs `program`. Any failure becomes one line on standard error and a non-zero exit code.
+// Reads the arguments and runs `program`, which may return an exit code. Any failure becomes one line on standard error
+// and a non-zero exit code.
 template <class Program>
 int RunProgram(CLI::App& options, int argc, char** argv, Program program) {
     try {
         options.parse(argc, argv);
-        program();
-        return 0;
+        if constexpr (std::is_same_v<decltype(program()), int>) {
+            return program();
+        } else {
+            program();
+            return 0;
+        }
     } catch (const CLI::Success& helpOrVersion) {
         return options.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {

@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <sstream>
@@ -33,6 +34,8 @@ constexpr int kUsualRefreshRate = 60;
 constexpr glm::ivec2 kLeastSize{360, 480};
 // Where the window was when the game last quit: "x y width height maximised".
 constexpr const char* kPlaceKey = "WindowPlace";
+// How long a window manager may take to tell of the frame that it puts round a new window.
+constexpr Uint64 kFrameWaitMilliseconds = 1000;
 // SDL notices a signal only when it wakes.
 constexpr int kPausedWakeMilliseconds = 250;
 
@@ -76,6 +79,43 @@ bool IsOnADisplay(const SDL_Rect& place) {
     return false;
 }
 
+// The usable part of the display that holds most of the place, or of the first display.
+SDL_Rect UsableBoundsAround(const SDL_Rect& place) {
+    SDL_Rect best{};
+    int bestShare = -1;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_Rect usable{};
+        SDL_Rect shared{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) continue;
+        const int share = SDL_IntersectRect(&place, &bounds, &shared) ? shared.w * shared.h : 0;
+        if (share > bestShare) {
+            best = usable;
+            bestShare = share;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+SDL_Rect Window::Inside(SDL_Rect place, const Borders& borders, const SDL_Rect& usable) {
+    if (usable.w <= 0 || usable.h <= 0 || place.w <= 0 || place.h <= 0) return place;
+    const int framing = borders.left + borders.right;
+    const int titling = borders.top + borders.bottom;
+    const double shrink = std::min(
+        {1.0, static_cast<double>(usable.w - framing) / place.w, static_cast<double>(usable.h - titling) / place.h});
+    if (shrink < 1) {
+        place.w = std::max(1, static_cast<int>(place.w * shrink));
+        place.h = std::max(1, static_cast<int>(place.h * shrink));
+    }
+    place.x = std::clamp(place.x, usable.x, std::max(usable.x, usable.x + usable.w - place.w - framing));
+    place.y = std::clamp(place.y, usable.y, std::max(usable.y, usable.y + usable.h - place.h - titling));
+    return place;
+}
+
+namespace {
+
 // SDL hands over a copy that is ours to free, and an empty one when there is nothing or it fails.
 std::string Taken(char* text) {
     const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
@@ -111,6 +151,11 @@ Window::Window(Options options) : _options(std::move(options)) {
     if (!_renderer) Fail("Cannot draw in the window");
 }
 
+void Window::Tell(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Info("Cannot show a message box: {}", SDL_GetError());
+}
+
 void Window::Describe(Environment& environment) const {
     environment.screenSize = PlayArea(PixelSize()).Size();
     environment.getClipboard = [] { return Taken(SDL_GetClipboardText()); };
@@ -130,6 +175,9 @@ void Window::Run(World& world, const std::function<void()>& onFrameShown) {
     RestorePlace();
     SDL_ShowWindow(_window.get());
     if (_maximiseWhenShown) SDL_MaximizeWindow(_window.get());
+    // A window manager tells of its frame a moment after the window is shown.
+    else
+        _keepInsideBy = SDL_GetTicks64() + (HasWindowManager(*_window) ? kFrameWaitMilliseconds : 0);
     // Set before the window is shown, the X11 driver loses it. A smaller size asked for on the command line stands.
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
@@ -148,6 +196,7 @@ void Window::Run(World& world, const std::function<void()>& onFrameShown) {
             if (event.type == SDL_RENDER_DEVICE_RESET) painter.ForgetTextures();
             Handle(event, world);
         }
+        if (_keepInsideBy) KeepInsideDisplay();
         NotePlace();
         if (world.IsPaused()) continue;
 
@@ -230,9 +279,31 @@ void Window::RestorePlace() {
     int isMaximised = 0;
     if (!(stored >> place.x >> place.y >> place.w >> place.h >> isMaximised) || !IsOnADisplay(place)) return;
     // A size asked for on the command line wins over the one kept.
-    if (_options.size.x <= 0) SDL_SetWindowSize(_window.get(), place.w, place.h);
+    if (_options.size.x > 0) SDL_GetWindowSize(_window.get(), &place.w, &place.h);
+    // A place kept on a larger display, or above this one, is brought inside it; the frame is allowed for once shown.
+    place = Inside(place, {}, UsableBoundsAround(place));
+    SDL_SetWindowSize(_window.get(), place.w, place.h);
     SDL_SetWindowPosition(_window.get(), place.x, place.y);
     _maximiseWhenShown = isMaximised;
+}
+
+void Window::KeepInsideDisplay() {
+    Borders borders;
+    const bool isFramed =
+        SDL_GetWindowBordersSize(_window.get(), &borders.top, &borders.left, &borders.bottom, &borders.right) == 0 &&
+        borders.top + borders.left + borders.bottom + borders.right > 0;
+    if (!isFramed && SDL_GetTicks64() < _keepInsideBy) return;
+    _keepInsideBy = 0;
+    SDL_Rect place{};
+    SDL_GetWindowPosition(_window.get(), &place.x, &place.y);
+    SDL_GetWindowSize(_window.get(), &place.w, &place.h);
+    place.x -= borders.left;
+    place.y -= borders.top;
+    const SDL_Rect inside = Inside(place, borders, UsableBoundsAround(place));
+    if (inside.w != place.w || inside.h != place.h) SDL_SetWindowSize(_window.get(), inside.w, inside.h);
+    // Once the window is shown, SDL places the window itself within its frame.
+    if (inside.x != place.x || inside.y != place.y)
+        SDL_SetWindowPosition(_window.get(), inside.x + borders.left, inside.y + borders.top);
 }
 
 void Window::SavePlace() const {

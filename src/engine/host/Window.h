@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -35,6 +36,10 @@ public:
     // Throws, with one line for the player, when there is no display or a font is missing.
     explicit Window(Options options);
 
+    // Shows a message box on the desktop, with no window of the game needed, until the player closes it. For a player
+    // who started the game from a desktop menu and sees no standard error. Without a display it does nothing.
+    static void Tell(const std::string& title, const std::string& text);
+
     // Fills in the screen size, the clipboard, the selection that the middle button pastes, and the way to open
     // addresses.
     void Describe(Environment& environment) const;
@@ -47,6 +52,14 @@ public:
     void Run(World& world, const std::function<void()>& onFrameShown = {});
 
     SDL_Renderer& NativeRenderer() const { return *_renderer; }
+
+    // The thickness of a window manager's frame round the window, title bar included.
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    // Where a window kept at `place` (the frame's corner, and the window's own size) goes so that the whole frame lies
+    // on `usable`: too large, it shrinks and keeps its shape; standing out past an edge, it is moved in.
+    static SDL_Rect Inside(SDL_Rect place, const Borders& borders, const SDL_Rect& usable);
 
 private:
     struct Video {
@@ -70,6 +83,7 @@ private:
     void LeaveCoveredDisplay();
     void NotePlace();
     void RestorePlace();
+    void KeepInsideDisplay();
     void SavePlace() const;
 
     Options _options;
@@ -83,6 +97,8 @@ private:
     bool _coversDisplay = false;
     // Maximised only once shown: a window manager takes the size at which a window is first shown as its normal one.
     bool _maximiseWhenShown = false;
+    // Until this tick, or until the frame is known, the window waits to be brought inside the display; zero once done.
+    unsigned long long _keepInsideBy = 0;
 };
 
 }  // namespace yumbo

@@ -51,10 +51,20 @@ bool TextField::IsFocused() const { return Local<WidgetSystem>().Focus() == this
 
 void TextField::Select() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
+    TakeKeyboard();
+    _selected(Text());
+}
+
+void TextField::SelectText() {
+    if (IsFocused() || !IsActiveAndEnabled()) return;
+    TakeKeyboard();
+    PressKey(Key::SelectAll);
+}
+
+void TextField::TakeKeyboard() {
     if (TextField* other = Local<WidgetSystem>().Focus()) other->Deselect();
     Local<WidgetSystem>().SetFocus(this);
     MoveCaret(_text.size());
-    _selected(Text());
 }
 
 void TextField::Deselect() {

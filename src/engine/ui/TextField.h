@@ -44,7 +44,11 @@ public:
     void SetKeepsKeyboardOnSubmit(bool keeps) { _keepsKeyboardOnSubmit = keeps; }
 
     bool IsFocused() const;
+    // Takes the keyboard with the caret at the end.
     void Select();
+    // Takes the keyboard with all of the text selected, to be typed over, as a refusal hands it back. It raises no
+    // OnSelect, which is the player's choice of the field.
+    void SelectText();
     void Deselect();
 
     Signal<std::string>& OnValueChanged() { return _valueChanged; }
@@ -65,6 +69,7 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
+    void TakeKeyboard();
     bool Accepts(char32_t character) const;
     // Gives the keyboard to the next or previous field within reach, going round.
     void PassFocus(int step);

@@ -20,7 +20,29 @@ std::vector<int> PathOf(const Node& node) {
 
 void WidgetSystem::Add(CanvasLayer& layer) { _layers.emplace_back(layer); }
 void WidgetSystem::Remove(CanvasLayer& layer) { std::erase(_layers, &layer); }
-void WidgetSystem::SetFocus(TextField* field) { _focus = field; }
+void WidgetSystem::SetFocus(TextField* field) {
+    _focus = field;
+    if (field) _lastFocus = field;
+}
+
+void WidgetSystem::Refuse(TextField* field) {
+    _isRefused = true;
+    if (field) _refused.emplace_back(*field);
+}
+
+void WidgetSystem::GiveKeyboardBackAfterRefusal() {
+    if (!std::exchange(_isRefused, false)) return;
+    const std::vector<Ref<TextField>> refused = std::exchange(_refused, {});
+    if (_focus) return;
+    const std::vector<TextField*> inReach = FieldsInReach();
+    const auto isRefused = [&](TextField* field) {
+        return std::ranges::any_of(refused, [field](const Ref<TextField>& each) { return each.Get() == field; });
+    };
+    TextField* const last = std::ranges::find(inReach, _lastFocus.Get()) != inReach.end() ? _lastFocus.Get() : nullptr;
+    const auto firstRefused = std::ranges::find_if(inReach, isRefused);
+    TextField* const mend = last && isRefused(last) ? last : firstRefused != inReach.end() ? *firstRefused : last;
+    if (mend) mend->SelectText();
+}
 
 void WidgetSystem::AwaitReach(TextField& field) {
     if (std::ranges::none_of(_awaited, [&](const Awaited& awaited) { return awaited.field == &field; }))
@@ -75,6 +97,7 @@ std::vector<CanvasLayer*> WidgetSystem::Layers() {
 void WidgetSystem::Run(Phase phase) {
     if (phase == Phase::Layout) {
         RefreshLayers();
+        GiveKeyboardBackAfterRefusal();
         GiveKeyboardToFieldsComingInReach();
     }
     if (phase != Phase::Input) return;

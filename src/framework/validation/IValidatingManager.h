@@ -6,7 +6,8 @@
 
 namespace yumbo {
 
-// Checks what the player types. A check that fails tells the player why in a notice of the main menu and gives false.
+// Checks what the player types. A check that fails tells the player why in a notice of the main menu, hands the
+// keyboard back to the form so that the player can mend what was typed, and gives false.
 // The language chooses the list of forbidden words.
 class IValidatingManager {
 public:

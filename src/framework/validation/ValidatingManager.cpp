@@ -1,5 +1,6 @@
 #include "framework/validation/ValidatingManager.h"
 
+#include "engine/ui/WidgetSystem.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/utility/Regex.h"
 #include "framework/utility/StringExtensions.h"
@@ -109,6 +110,7 @@ bool ValidatingManager::IsCleanedNameAllowed(std::string_view name, LanguageType
 
 bool ValidatingManager::Refuse(const std::string& messageKey, MessagePopUpPlace place) {
     _mainMenu->PopUpNotification(Localized(messageKey), place);
+    Local<ui::WidgetSystem>().Refuse();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "menu/account/FormField.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/WidgetSystem.h"
 
 namespace yumbo {
 namespace {
@@ -16,7 +17,9 @@ look::Element FormField::Make(std::string name, look::Words caption, const look:
     using namespace look;
     const Element field = TextField(options).Named(std::move(name)).Do([](Node& node) {
         auto& self = node.Add<FormField>();
-        self.Field().OnSelect().Add(Bind(self, [&self](const std::string&) { self.SetRefused(false); }));
+        const auto mended = Bind(self, [&self](const std::string&) { self.SetRefused(false); });
+        self.Field().OnSelect().Add(mended);
+        self.Field().OnValueChanged().Add(mended);
     });
     return Column(Caption(caption).Align(look::Start).FillWidth(), field).Gap(6);
 }
@@ -35,6 +38,7 @@ look::Element FormField::Password(std::string name, look::Words caption, Callbac
 void FormField::SetRefused(bool refused) {
     Field().TextLabel().SetColor(refused ? kRefusedInk : look::kInk);
     GetNode().Require<ui::Image>().SetColor(refused ? kRefusedPaper : Color{});
+    if (refused) Local<ui::WidgetSystem>().Refuse(&Field());
 }
 
 void FormField::Fill(std::string_view text) {

@@ -1,4 +1,5 @@
-// A text field of a form, which turns red when what it holds is refused, until it is selected again.
+// A text field of a form, which turns red when what it holds is refused, until it is selected or typed in again. A
+// refused field is the one that the keyboard goes back to, and it stays red there until the player types.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "menu/dialogs/Notify.h"
 
+#include "engine/ui/WidgetSystem.h"
 #include "framework/locator/CServiceLocator.h"
 #include "player/api/Localized.h"
 
@@ -7,6 +8,11 @@ namespace yumbo {
 
 void Notify(std::string_view textKey, MessagePopUpPlace place) {
     Service<IMainMenuManagement>().PopUpNotification(Localized(textKey), place);
+}
+
+void Refuse(std::string_view textKey, MessagePopUpPlace place) {
+    Notify(textKey, place);
+    Local<ui::WidgetSystem>().Refuse();
 }
 
 }  // namespace yumbo

@@ -40,7 +40,7 @@ bool NameRequest::IsInputValid(const std::string& input) {
 
 Task<> NameRequest::OnNameSubmit(std::string name) {
     const auto& profile = Service<IPlayerProfile>();
-    if (name == profile.PlayerNikeName()) co_return Notify("ChangeNothing");
+    if (name == profile.PlayerNikeName()) co_return Refuse("ChangeNothing");
     if (!RequireServer()) co_return;
 
     Service<IOnlineService>().ApplyNikeName(name, profile.FlagId(),

@@ -71,7 +71,7 @@ Task<> SettingMainMenuScreen::OnChangeNameClick() {
 
 void SettingMainMenuScreen::OnNameSubmit(const std::string& name, int flagId, const Callback<>&) {
     const auto& profile = Service<IPlayerProfile>();
-    if (name == profile.PlayerNikeName() && flagId == profile.FlagId()) return Notify("ChangeNothing");
+    if (name == profile.PlayerNikeName() && flagId == profile.FlagId()) return Refuse("ChangeNothing");
     if (!RequireNetworkAndServer()) return;
     if (profile.CoinCount() < IOnlineService::kChangeNameCost) {
         Notify("NotEnoughCoin");

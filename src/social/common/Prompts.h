@@ -12,6 +12,8 @@
 namespace yumbo::social {
 
 void Notify(std::string_view key, MessagePopUpPlace place = MessagePopUpPlace::Mid);
+// Says why what the player typed is refused, and hands the keyboard back to the form to mend it.
+void Refuse(std::string_view key, MessagePopUpPlace place = MessagePopUpPlace::Mid);
 Task<> ShowSuccess(std::string titleKey, std::string messageKey);
 // `message` is translated already.
 Task<> AskYesOrNo(std::string titleKey, std::string message, Callback<> onYes);

@@ -74,7 +74,7 @@ std::optional<std::string> EnterCodeInviteScreen::CheckInputCode() const {
 
 Task<> EnterCodeInviteScreen::OnApplyReferralCode() {
     const std::optional<std::string> code = CheckInputCode();
-    if (!code) co_return Notify("EnterTheCorrectCode");
+    if (!code) co_return Refuse("EnterTheCorrectCode");
     if (!Online().IsPlayerAuthenticted() || !Player().HasPlayerId()) {
         Menu().ShowNoInternetPopup();
         co_return AskForAuthentication();

@@ -39,7 +39,7 @@ void SearchTeamElement::Search() {
     const std::string text = _inputSearchBar->Text();
     if (StringExtensions::Utf16Length(StringExtensions::Trim(text)) < kShortestSearch) {
         _inputSearchBar->Placeholder().SetColor(look::kWarningInk);
-        return Notify("youneedatleast3character");
+        return Refuse("youneedatleast3character");
     }
     _nextSearchTime = DateTime::UtcNow().AddSeconds(kSecondsBetweenSearches);
     _inputSearchBar->Placeholder().SetColor(look::kHintInk);

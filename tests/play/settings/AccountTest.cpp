@@ -7,6 +7,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "online/api/AccountRecords.h"
 #include "online/transport/HttpClient.h"
 
@@ -240,6 +241,30 @@ TEST_F(AccountTest, TheFormsGoByTabAndEnterAndARefusalKeepsTheAddress) {
     game->Wait(4);
     FillByKeys("Password", {kPassword});
     WaitOutRefresh();
+    EXPECT_TRUE(Profile().HasLoginInfo());
+}
+
+// The repetition that does not match keeps the keyboard, by the enter key or by the button, with its text selected.
+TEST_F(AccountTest, ARefusedRegistrationKeepsTheKeyboardInTheFieldToMend) {
+    Launch({.level = 13});
+    OpenAccount();
+    Press("Register");
+    FillByKeys("Email", {kEmail, kPassword, "marmalade8"});
+    EXPECT_TRUE(ShowsText("RepeatIncorrectCode"));
+    // Red until the player types over it.
+    const ui::Label& repetition =
+        ui::FindReachable("RegisterationScreen/RepeatPassword")->node->Require<ui::TextField>().TextLabel();
+    EXPECT_EQ(repetition.GetColor(), Color::Hex(0xff0000));
+    game->Wait(4);
+    game->Type("marmalade9");
+    EXPECT_NE(repetition.GetColor(), Color::Hex(0xff0000));
+    Press("Register");
+    EXPECT_TRUE(ShowsText("RepeatIncorrectCode"));
+    game->Wait(4);
+    game->Type(kPassword);
+    game->Press(Key::Enter);
+    WaitForScreen("DialogScreen");
+    Press("Continue");
     EXPECT_TRUE(Profile().HasLoginInfo());
 }
 

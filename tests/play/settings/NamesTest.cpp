@@ -1,4 +1,5 @@
 #include "SettingsFixture.h"
+#include "engine/core/Device.h"
 #include "engine/scene/Assets.h"
 #include "online/api/IOnlineService.h"
 
@@ -82,6 +83,35 @@ TEST_F(NamesTest, TheNameChangeHasTheKeyboardAsItOpens) {
     Press("ChangeName");
     game->Press(Key::SelectAll);
     game->Type("Grace");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    Press("Continue");
+    EXPECT_EQ(Profile().PlayerNikeName(), "Grace");
+}
+
+// A keyboard player mends a refused name at once: the field keeps the keyboard with the name selected.
+TEST_F(NamesTest, ARefusedNameKeepsTheKeyboard) {
+    Press("Settings");
+    Press("ChangeName");
+    game->Press(Key::SelectAll);
+    game->Type("a_b");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    EXPECT_TRUE(ShowsText("InvalidUserName"));
+    game->Wait(4);
+    game->Press(Key::Backspace);
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    EXPECT_TRUE(ShowsText("Younotenteryourname"));
+    game->Wait(4);
+    game->Type("Ada");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    EXPECT_TRUE(ShowsText("ChangeNothing"));
+    game->Wait(4);
+    Device::SetClipboard("Gra");
+    game->Press(Key::Paste);
+    game->Type("ce");
     game->Press(Key::Enter);
     game->Wait(0.8);
     Press("Continue");

@@ -78,6 +78,11 @@ TEST_F(InviteTest, TheCodeFieldHasTheKeyboardAsItOpensAndTakesEightCharacters) {
     Begin();
     const uint32_t coins = Player().CoinCount();
     Tap({"MainMenu/FreeCoins", "FreeCoinScreen/EnterCode"});
+    // A code refused for its length keeps the keyboard, selected to be typed over.
+    game->Type("BOT");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    EXPECT_TRUE(Shows(Localized("EnterTheCorrectCode")));
     game->Type("BOT00001XYZ");
     EXPECT_TRUE(Shows("BOT00001"));
     EXPECT_FALSE(Shows("BOT00001X"));

@@ -80,7 +80,12 @@ TEST_F(TeamTest, TheKeyboardAloneFoundsATeam) {
     game->Press(Key::BackTab);
     game->Press(Key::Enter);
     WaitForScreen("InputNameScreen");
-    Write("InputNameScreen/NicknameField", "Robin");
+    // A refused nickname keeps the keyboard, selected to be typed over.
+    game->Type("a_b");
+    game->Press(Key::Enter);
+    game->Wait(0.8);
+    EXPECT_TRUE(Shows(Localized("InvalidUserName")));
+    game->Type("Robin");
     game->Press(Key::Enter);
 
     WaitForScreen("DialogScreen");
