@@ -8,6 +8,7 @@
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/GameflowScreens.h"
 #include "gameflow/api/PopupNames.h"
+#include "market/api/IGameShopScreen.h"
 #include "online/api/IOnlineService.h"
 #include "player/api/IPlayerProfile.h"
 #include "presentation/api/EPowerUpType.h"
@@ -41,6 +42,7 @@ protected:
         while (Profile().HeartCount() > 0) Profile().RemoveHeart(1);
         Screens().ShowAsync(screen);
     }
+    void OpenTheShop() { Screens().ShowAsync<IGameShopScreen>(IGameShopScreen::ScreenName).Result()->Init({}); }
     void AskTheStore() {
         TapAndSettle("MainMenu/ShopTab");
         game->Tap("ShopPage/pack_starter");
@@ -67,6 +69,7 @@ TEST_F(SpendingButtonsTest, EachWaitsForItsPopupToComeIn) {
         std::function<void()> open;
         int64_t price;                   // below zero: coins bought
         std::function<void()> buy = {};  // none: a tap on the button
+        bool asksTheStore = false;       // what it buys is paid for in the store\'s question
     };
     const Spender spenders[] = {
         {"OutOfMoveScreen/PlayOn", [this] { OutOfMoves(); }, 100},
@@ -75,6 +78,7 @@ TEST_F(SpendingButtonsTest, EachWaitsForItsPopupToComeIn) {
         {"OutOfLivesGamePlayScreen/RefillLives", [this] { OutOfLives(SCREEN_OUT_OF_LIVE_GAMEPLAY); }, 100},
         {"InputNameScreen/Change", [this] { ChangeName(); }, IOnlineService::kChangeNameCost, [this] { Rename(); }},
         {"StandInDialog/TestStoreBuy", [this] { AskTheStore(); }, -kStarterCoins},
+        {"GameShopScreen/pack_starter", [this] { OpenTheShop(); }, 0, {}, true},
     };
     for (const Spender& spender : spenders) {
         Launch({.level = 40});
@@ -95,6 +99,7 @@ TEST_F(SpendingButtonsTest, EachWaitsForItsPopupToComeIn) {
         spender.buy ? spender.buy() : TapAndSettle(spender.button);
         game->Wait(1);
         EXPECT_EQ(Profile().CoinCount(), kCoins - spender.price) << spender.button;
+        if (spender.asksTheStore) EXPECT_EQ(TopScreen(), "StandInDialog") << spender.button;
     }
 }
 
