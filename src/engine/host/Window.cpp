@@ -228,7 +228,8 @@ void Window::Handle(const SDL_Event& event, World& world) {
     SDL_GetMouseState(&pointer.x, &pointer.y);
     auto input = TranslateInput(event, WindowToPlayArea(), pointer);
     if (!input) return;
-    // The frame's clock is read once the queue is empty. A slow frame would otherwise date a press late.
+    // Events are dated as they are queued, and the frame's clock is read once the queue is empty: a press queued while
+    // a slow frame ran keeps the time it came.
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
         constexpr double kOldestEvent = 0.25;
         const double age = static_cast<Uint32>(SDL_GetTicks() - event.button.timestamp) / 1000.0;
