@@ -1,5 +1,6 @@
-// Whether a screen is still on its way in. It comes in by the kit's Appear and by any clip that an Animation plays each
-// time its node is switched on; whichever of these stands on a node or above it brings that node in.
+// Whether a screen is still on its way in. It comes in by the kit's Appear, by any clip that an Animation plays each
+// time its node is switched on, and by an Animation's entrance, which its screen plays itself; whichever of these
+// stands on a node or above it brings that node in.
 //
 // A button that spends what the player has waits for its screen to arrive (Element::Spends), so that a tap meant for
 // whatever stood there a moment before cannot buy.

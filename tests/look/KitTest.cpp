@@ -152,12 +152,13 @@ TEST_F(KitTest, QuickTapsFromBeforeAButtonThatSpendsCameInBuyOnlyAfterAPause) {
         double up;  // seconds between a tap and the next
         bool buys;
     };
-    for (const auto [up, buys] : {Case{0.1, false}, {0.45, false}, {ui::PressRuns::kPause, true}}) {
+    for (const auto [up, buys] :
+         {Case{0.1, false}, {0.45, false}, {0.6, false}, {0.9, false}, {ui::PressRuns::kPause, true}}) {
         notes.clear();
         Component& screen = NewScreen("S");
         Ref<ui::Image> face;
         Popup(screen, {}, Space(100), Button(Primary, "Buy", Note("buy")).Spends().Into(face));
-        for (double tapped = 0; tapped < 3; tapped += up) {
+        for (double tapped = 0; tapped < 5; tapped += up) {
             TapAt(PointOf(face->GetNode()));
             RunFor(up);
         }
@@ -172,6 +173,33 @@ TEST_F(KitTest, QuickTapsFromBeforeAButtonThatSpendsCameInBuyOnlyAfterAPause) {
         Destroy(screen.GetNode());
         RunFrames();
     }
+}
+
+// A frame that comes late under load takes in a tap that happened a while before it. The pause before that tap is what
+// the player left, not what the frames make of it: a steady tapper stays in the run, and a real pause still buys.
+TEST_F(KitTest, APressCountsFromWhenItHappenedNotFromTheFrameThatTookItIn) {
+    constexpr double kEvery = 0.9;
+    constexpr double kLate = 0.2;
+    Component& screen = NewScreen("S");
+    Ref<ui::Image> face;
+    Popup(screen, {}, Space(100), Button(Primary, "Buy", Note("buy")).Spends().Into(face));
+    const auto tapTakenLate = [&](double late) {
+        RunFor(late);
+        for (const auto type : {RawInput::Type::PointerDown, RawInput::Type::PointerUp}) {
+            Input::Push({.type = type, .position = PointOf(face->GetNode()), .age = late});
+        }
+        RunFrames();
+    };
+    for (int tap = 0; tap < 6; ++tap) {
+        // Every other tap is taken in late, which would stretch the pause before it past a second.
+        tapTakenLate(tap % 2 ? kLate : 0);
+        RunFor(kEvery - (tap % 2 ? kLate : 0));
+    }
+    EXPECT_THAT(notes, IsEmpty());
+    // The last tap happened a pause and a little after the one before it.
+    RunFor(ui::PressRuns::kPause - kEvery + 0.05);
+    tapTakenLate(kLate);
+    EXPECT_THAT(notes, ElementsAre("buy"));
 }
 
 TEST_F(KitTest, CloseButtonsStandAtTheTopCornerWhereReadingEndsAndTiltedPicturesLeanAsTheirPlaces) {

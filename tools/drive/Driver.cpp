@@ -91,12 +91,13 @@ void Driver::Click(Vec2 pointInPlayArea) {
 }
 
 void Driver::Tap(const std::string& widget) {
-    auto found = ui::FindReachable(widget);
     // A button that waits for its screen to come in is tapped once it has, as a player would: for a second at most.
+    // One that waits for the player to pause a run of quick taps is tapped at once, and the tap carries on the run.
     constexpr int kFramesToArrive = 60;
+    auto found = ui::FindReachable(widget, ui::Reach::PastAPause);
     for (int frame = 0; !found && frame < kFramesToArrive && ui::IsAnyHeldBack(); ++frame) {
         Frame();
-        found = ui::FindReachable(widget);
+        found = ui::FindReachable(widget, ui::Reach::PastAPause);
     }
     if (!found) throw DriveError(fmt::format("Cannot tap {}; within reach: {}", widget, fmt::join(Buttons(), ", ")));
     Click(found->point);

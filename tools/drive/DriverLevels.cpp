@@ -61,7 +61,8 @@ bool Driver::WaitsForTap(const std::vector<std::string>& buttons) const {
         return std::ranges::find(buttons, kCancelColorChoice) != buttons.end() ||
                dynamic_cast<GameHUD&>(Service<IGameHUD>()).IsOptionPanelOpen();
     }
-    return !buttons.empty();
+    // A button that spends waits for the player's last taps to pause before it takes one.
+    return !buttons.empty() && !ui::IsAnyWaitingForAPause();
 }
 
 void Driver::Settle() {

@@ -38,6 +38,14 @@ Animation& Animation::Autoplay(Clip clip) {
     return *this;
 }
 
+Animation& Animation::Entrance(Clip clip) {
+    const std::string name = clip.Name();
+    AddClip(std::move(clip));
+    SetDefault(name);
+    _hasEntrance = true;
+    return *this;
+}
+
 void Animation::SetLayer(std::string_view name, int layer) {
     if (const auto clip = Require(name)) clip->OnLayer(layer);
 }
@@ -80,7 +88,8 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 bool Animation::IsEntering() const {
-    return _autoplay && !_clips.empty() && !_clips.front()->IsLooping() && IsPlaying(_clips.front()->Name());
+    return (_autoplay || _hasEntrance) && !_clips.empty() && !_clips.front()->IsLooping() &&
+           IsPlaying(_clips.front()->Name());
 }
 
 void Animation::Sample(std::string_view name, float time) {

@@ -20,6 +20,8 @@ public:
     Animation& AddClip(Clip clip);
     // Adds the default clip and plays it whenever the node is switched on.
     Animation& Autoplay(Clip clip);
+    // Adds the default clip as the way the node comes in, which its owner plays when it chooses.
+    Animation& Entrance(Clip clip);
     void SetDefault(std::string_view name);
     void SetLayer(std::string_view name, int layer);
     void SetPlaysAutomatically(bool plays) { _autoplay = plays; }
@@ -36,7 +38,8 @@ public:
     // With an empty name these two mean any clip.
     void Stop(std::string_view name = {});
     bool IsPlaying(std::string_view name = {}) const;
-    // Whether the clip that it plays each time its node is switched on is still under way; never for a looping one.
+    // Whether the clip that it plays each time its node is switched on, or its entrance, is still under way; never for
+    // a looping one.
     bool IsEntering() const;
     // Poses the nodes as the clip has them at `time`, without playing it or calling its events.
     void Sample(std::string_view name, float time);
@@ -74,6 +77,7 @@ private:
     std::vector<std::shared_ptr<Playback>> _playing;
     float _speed = 1;
     bool _autoplay = false;
+    bool _hasEntrance = false;
     bool _listed = false;
 };
 

@@ -37,6 +37,9 @@ struct RawInput {
     Vec2 wheel{0, 0};
     std::string text;
     Key key = Key::None;
+    // In seconds, how long before the frame that takes it in the event happened, where the platform says: a frame
+    // late under load must not stretch or shorten the pauses between taps. The driver's events happen at the frame.
+    double age = 0;
 };
 
 class Input {

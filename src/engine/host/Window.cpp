@@ -226,7 +226,16 @@ void Window::Handle(const SDL_Event& event, World& world) {
     if (event.type == SDL_KEYDOWN && IsFullScreenToggle(event.key)) return ToggleFullScreen();
     glm::ivec2 pointer;
     SDL_GetMouseState(&pointer.x, &pointer.y);
-    if (auto input = TranslateInput(event, WindowToPlayArea(), pointer)) Input::Push(std::move(*input));
+    auto input = TranslateInput(event, WindowToPlayArea(), pointer);
+    if (!input) return;
+    // Events are dated as they are queued, and the frame's clock is read once the queue is empty: a press queued while
+    // a slow frame ran keeps the time it came.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        constexpr double kOldestEvent = 0.25;
+        const double age = static_cast<Uint32>(SDL_GetTicks() - event.button.timestamp) / 1000.0;
+        input->age = std::min(age, kOldestEvent);
+    }
+    Input::Push(std::move(*input));
 }
 
 void Window::ToggleFullScreen() {

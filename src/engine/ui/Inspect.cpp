@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/Device.h"
+#include "engine/core/Local.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/HitMap.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NameScope.h"
+#include "engine/ui/PressRuns.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/WidgetSystem.h"
 #include "engine/ui/WidgetWalk.h"
@@ -60,9 +63,11 @@ std::string FullName(const Node& node) {
     return top->Name() + "/" + node.Name();
 }
 
-bool TakesTaps(const Node& node) {
+bool TakesTaps(const Node& node, Reach reach) {
     const auto* control = node.Get<Control>();
-    return !HandlersOn<PointerHandler>(&node).empty() && (!control || control->TakesTaps());
+    if (HandlersOn<PointerHandler>(&node).empty()) return false;
+    if (!control) return true;
+    return reach == Reach::PastAPause ? control->Interactable() && !control->IsHeldBack() : control->TakesTaps();
 }
 
 std::optional<Vec2> ReachablePoint(const Sighting& sighting, const HitMap& hits) {
@@ -99,12 +104,12 @@ std::string WithoutMarkup(std::string text) {
 
 }  // namespace
 
-std::vector<ReachableWidget> ReachableWidgets() {
+std::vector<ReachableWidget> ReachableWidgets(Reach reach) {
     std::vector<ReachableWidget> widgets;
     std::map<std::string, int> counts;
     const HitMap hits;
     for (const Sighting& sighting : WidgetsOnScreen()) {
-        const auto point = TakesTaps(*sighting.node) ? ReachablePoint(sighting, hits) : std::nullopt;
+        const auto point = TakesTaps(*sighting.node, reach) ? ReachablePoint(sighting, hits) : std::nullopt;
         if (!point) continue;
         std::string name = FullName(*sighting.node);
         if (const int count = ++counts[name]; count > 1) name += fmt::format("#{}", count);
@@ -113,8 +118,8 @@ std::vector<ReachableWidget> ReachableWidgets() {
     return widgets;
 }
 
-std::optional<ReachableWidget> FindReachable(std::string_view name) {
-    for (ReachableWidget& widget : ReachableWidgets()) {
+std::optional<ReachableWidget> FindReachable(std::string_view name, Reach reach) {
+    for (ReachableWidget& widget : ReachableWidgets(reach)) {
         if (widget.name == name) return widget;
     }
     return std::nullopt;
@@ -131,7 +136,17 @@ std::vector<TextField*> FieldsInReach() {
 bool IsAnyHeldBack() {
     return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
         const auto* control = sighting.node->Get<Control>();
-        return control && (control->IsHeldBack() || control->WaitsForAPause());
+        return control && control->IsHeldBack();
+    });
+}
+
+bool IsAnyWaitingForAPause() {
+    // Only a run of presses that is still going on can hold anything back.
+    const double now = Time::UnscaledNow();
+    if (Local<PressRuns>().RunBegan(now) >= now) return false;
+    return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
+        const auto* control = sighting.node->Get<Control>();
+        return control && control->Interactable() && !control->IsHeldBack() && control->WaitsForAPause();
     });
 }
 

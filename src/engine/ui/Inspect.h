@@ -21,15 +21,20 @@ struct ReachableWidget {
     Ref<Node> node;
 };
 
+// Which controls count as within reach: those that a tap would work now, or also those that only wait for the player to
+// pause a run of quick taps, which a tap reaches but does not work.
+enum class Reach { Now, PastAPause };
+
 // The interactable widgets that a tap would reach, found by hit-testing.
-std::vector<ReachableWidget> ReachableWidgets();
-std::optional<ReachableWidget> FindReachable(std::string_view name);
+std::vector<ReachableWidget> ReachableWidgets(Reach reach = Reach::Now);
+std::optional<ReachableWidget> FindReachable(std::string_view name, Reach reach = Reach::Now);
 // The enabled text fields among them, in the order that Tab goes through them.
 std::vector<TextField*> FieldsInReach();
 
-// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in, or one that
-// waits for the player to pause a run of quick taps that began before then.
+// Whether a control on the screen is held back for a moment, as one is whose screen is still coming in.
 bool IsAnyHeldBack();
+// Whether a control on the screen waits for the player to pause a run of quick taps that began before it came in.
+bool IsAnyWaitingForAPause();
 
 // The texts of the labels on the screen, covered or not, without their markup.
 std::vector<std::string> VisibleTexts();

@@ -22,7 +22,7 @@ void PointerRouter::Handle(const RawInput& input) {
     switch (input.type) {
         case RawInput::Type::PointerDown:
             Cancel();
-            Local<PressRuns>().Down(Time::UnscaledNow());
+            Local<PressRuns>().Down(Time::UnscaledNow() - input.age);
             _event = {.position = position, .pressPosition = position};
             return Press();
         case RawInput::Type::PointerMove:
@@ -34,7 +34,7 @@ void PointerRouter::Handle(const RawInput& input) {
             }
             if (input.type != RawInput::Type::PointerUp) return;
             Release();
-            Local<PressRuns>().Up(Time::UnscaledNow());
+            Local<PressRuns>().Up(Time::UnscaledNow() - input.age);
             return;
         case RawInput::Type::PasteClick:
             if (Node* hit = NearestWith<PointerHandler>(HitMap().NodeAt(position))) {

@@ -10,9 +10,9 @@ namespace yumbo::ui {
 
 class PressRuns {
 public:
-    // In seconds with the pointer up. Quick taps leave a fifth of a second between them; a player who reads what has
-    // come up before tapping it takes longer than this.
-    static constexpr double kPause = 0.5;
+    // In seconds with the pointer up. Quick taps leave a fifth of a second between them, and a steady tapper half a
+    // second or a little more; a player who reads what has come up before tapping it takes about a second.
+    static constexpr double kPause = 1.0;
 
     void Down(double now);
     void Up(double now);

@@ -56,6 +56,7 @@ void LayOut(KittyBankScreen& screen) {
                Paragraph("KittyBankPopupDescription").FontSize(44)),
         Button(Primary, Words(), Bind(screen, &KittyBankScreen::OnBuyButton))
             .Named("Buy")
+            .Spends()
             .Into(screen._buyText)
             .Into(screen._buySkin));
 }

@@ -81,6 +81,7 @@ void LayOut(SeasonPassActivateScreen& screen) {
               .Gap(kSmallGap),
           Button(Primary, Words(), Bind(screen, &SeasonPassActivateScreen::OnSubmit))
               .Named("Buy")
+              .Spends()
               .Into(screen._submitButtonText));
     AddShowClip(screen, TicketClip());
 }

@@ -30,7 +30,8 @@ void DefaultSpecialOfferPackage::LayOut(bool wide, const std::string& coinSprite
     };
     const Element contents = Column(coins(_amountCoinText, wide ? 220 : 170),
                                     Slot(Grid(1, boosters).Gap(kSmallGap).Into(_boosterGrid)).FillWidth());
-    const Element buy = wide ? Button(Primary, Words()) : SmallButton(Primary, Words()).Height(140).FillWidth();
+    const Element buy =
+        (wide ? Button(Primary, Words()) : SmallButton(Primary, Words()).Height(140).FillWidth()).Spends();
     BuildOn(GetNode(),
             Column(Card(contents.Gap(kSmallGap).Into(_packageUI), coins(_soloCoinText, 260).Into(_soloCoinGO)).Grow(),
                    buy.Into(_confirmButton).Into(_confirmButtonText))

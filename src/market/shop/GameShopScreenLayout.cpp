@@ -22,7 +22,7 @@ void GameShopScreen::LayOut(GameShopScreen& screen) {
 
     screen._animation = screen.GetNode()
                             .Add<Animation>()
-                            .AddClip(Clip(kEnterClip).FadeIn("Page", 0, 0.15f).SlideIn("Shop", {0, -160}))
+                            .Entrance(Clip(kEnterClip).FadeIn("Page", 0, 0.15f).SlideIn("Shop", {0, -160}))
                             .AddClip(Clip(kExitClip).FadeOut("Page", 0, kExitSeconds));
 }
 

@@ -33,7 +33,7 @@ Element Showcase(const Element& picture) {
 }  // namespace
 
 Element ProductItemUI::ConfirmButton() {
-    return SmallButton(Primary, Words()).Width(kButtonWidth).Into(_confirmButton).Into(_confirmButtonText);
+    return SmallButton(Primary, Words()).Width(kButtonWidth).Spends().Into(_confirmButton).Into(_confirmButtonText);
 }
 
 void CurrencyItemUI::LayOut() {
@@ -62,7 +62,7 @@ void SeasonPassItemUI::LayOut() {
     const Element pitch = Column(Title().Into(_titelText), Paragraph("ShopSeasonPassPitch").FontSize(44)).Gap(4).Grow();
     const Element goods = Row(Showcase(Picture("rewards/season_pass")), pitch);
     const Element strip = Row(Heading().Align(look::Start).Grow().Into(_priceText), ConfirmButton());
-    BuildOn(GetNode(), Banner(goods, strip).Background("shop/banner_yellow").OnTap(activate));
+    BuildOn(GetNode(), Banner(goods, strip).Background("shop/banner_yellow").OnTap(activate).Spends());
     GetNode().SetName("SeasonPass");
     _confirmButton->OnClick().Add(activate);
 }

@@ -59,6 +59,15 @@ float MainMenuManagement::CalculateFitterValue(float aspectRatio, float cameraAs
 }
 
 void MainMenuManagement::PopUpNotification(const std::string& message, MessagePopUpPlace place) {
+    // The same notice again while it is still up, as after presses in quick succession, starts over where it stands
+    // rather than stand a second time above the first.
+    for (const auto& shown : _popupPool) {
+        auto& clip = shown->Require<Animation>();
+        if (clip.IsPlaying() && shown->Child(0).ActiveSelf() &&
+            shown->Child(0).GetInChildren<ui::Label>()->Text() == message) {
+            return clip.Play();
+        }
+    }
     Node& slot = *_popupPool[_positionIndex];
     slot.SetAsLastSibling();
     slot.Require<Animation>().Play();

@@ -17,7 +17,9 @@ Task<std::optional<int>> StandInDialog::Ask(const StandInQuestion& question) {
     for (const std::string& key : question.answers) {
         const int index = static_cast<int>(buttons.size());
         const auto choose = Bind(this, [this, index] { Answer(index); });
-        buttons.push_back(index == 0 ? Button(Primary, key.c_str(), choose) : SmallButton(Warm, key.c_str(), choose));
+        const Element button =
+            index == 0 ? Button(Primary, key.c_str(), choose) : SmallButton(Warm, key.c_str(), choose);
+        buttons.push_back(index == 0 && question.pays ? button.Spends() : button);
     }
     const Element quotation = Slot(Paragraph(Plain(question.quotation)).FontSize(kCaptionSize)).Pad(kMargin);
 

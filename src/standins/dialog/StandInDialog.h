@@ -15,6 +15,8 @@ struct StandInQuestion {
     std::string message;
     std::string quotation{};
     std::vector<std::string> answers;  // the first is the way forward
+    // Whether the way forward pays: it then takes no tap of a run that began before the dialog came in.
+    bool pays = false;
 };
 
 // The index of the answer chosen; nothing when the dialog was closed.

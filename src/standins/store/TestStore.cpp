@@ -46,7 +46,8 @@ Task<PurchaseResult> TestStore::Purchase(std::string productID, std::string payl
         co_await AskPlayer({.title = "TestStoreTitle",
                             .message = "TestStoreMessage",
                             .quotation = Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(product->Name),
-                            .answers = {"TestStoreBuy", "TestStoreCancel"}});
+                            .answers = {"TestStoreBuy", "TestStoreCancel"},
+                            .pays = true});
     co_await RealSeconds(kPaymentSeconds);
     if (answer != 0) co_return PurchaseResult::Failure(MarketErrorCode::Unknown, "The player cancelled the purchase");
 

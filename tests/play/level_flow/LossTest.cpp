@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/PointerRouter.h"
-#include "engine/ui/PressRuns.h"
 #include "gameflow/api/IHeartManager.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
@@ -47,18 +46,18 @@ protected:
         WaitForScreen("OutOfLivesGamePlayScreen");
     }
 
-    // Taps the cells of the lowest three rows in turn, from the bottom left, at a quick player's pace, for so many
-    // seconds. Gives how many of the taps fell on "Play on".
-    int TapTheLowerRowsFor(double seconds) {
+    // Taps the middle cells of the lowest three rows in turn, from the red pair at the bottom, a tap every so often (a
+    // quick player's pace unless told), for so many seconds. Gives how many of the taps fell on "Play on".
+    int TapTheLowerRowsFor(double seconds, double every = kQuickTaps) {
         int onPlayOn = 0;
-        for (int tap = 0; tap * kQuickTaps < seconds; ++tap) {
-            const GridIndex cell{1 + tap % 5, 1 + tap / 5 % 3};
+        for (int tap = 0; tap * every < seconds; ++tap) {
+            const GridIndex cell{2 + tap % 3, 1 + tap / 3 % 3};
             const Vec2 point = Camera::WorldToPointer(Service<IGridManager>().GetCell(cell).Position());
             const Node* hit =
                 ui::NearestWith<ui::PointerHandler>(ui::HitMap().NodeAt({point.x, Device::ScreenSize().y - point.y}));
             onPlayOn += hit && hit->Name() == "PlayOn";
             game->TapCell(cell);
-            game->Wait(kQuickTaps - 2 * VirtualClock::kFrame);
+            game->Wait(every - 2 * VirtualClock::kFrame);
         }
         return onPlayOn;
     }
@@ -115,23 +114,25 @@ TEST_F(LossTest, TapsMeantForTheBoardBuyNothingWhilePlayOnComesIn) {
     EXPECT_EQ(Level().RemainMove(), 5);
 }
 
-// The same player goes on tapping long after "Play on" has come in under the taps, and buys nothing; once the player
-// has paused, one tap buys at once.
-TEST_F(LossTest, AQuickPlayerTappingOnPastTheLastMoveBuysOnlyAfterAPause) {
-    LaunchAt(kLevel, Board(1));
-    SetCoins(1000);
-    PlayFromMenu();
-    EXPECT_GT(TapTheLowerRowsFor(8), 5);
-    EXPECT_EQ(Profile().CoinCount(), 1000);
-    EXPECT_EQ(Level().RemainMove(), 0);
-    ASSERT_EQ(TopScreen(), "OutOfMoveScreen");
+// The same player goes on tapping long after "Play on" has come in under the taps, quickly or at a steady pace that
+// leaves no time to read it, and buys nothing; once the player has paused, one tap buys at once.
+TEST_F(LossTest, APlayerTappingOnPastTheLastMoveBuysOnlyAfterAPause) {
+    for (const double every : {kQuickTaps, 0.42, 0.6, 0.9}) {
+        LaunchAt(kLevel, Board(1));
+        SetCoins(1000);
+        PlayFromMenu();
+        EXPECT_GT(TapTheLowerRowsFor(8, every), 1) << every;
+        EXPECT_EQ(Profile().CoinCount(), 1000) << every;
+        EXPECT_EQ(Level().RemainMove(), 0) << every;
+        ASSERT_EQ(TopScreen(), "OutOfMoveScreen") << every;
 
-    game->Wait(ui::PressRuns::kPause);
-    ASSERT_TRUE(game->CanTap("OutOfMoveScreen/PlayOn"));
-    game->Tap("OutOfMoveScreen/PlayOn");
-    WaitForBoard();
-    EXPECT_EQ(Profile().CoinCount(), 900);
-    EXPECT_EQ(Level().RemainMove(), 5);
+        game->Wait(1.5);
+        ASSERT_TRUE(game->CanTap("OutOfMoveScreen/PlayOn")) << every;
+        game->Tap("OutOfMoveScreen/PlayOn");
+        WaitForBoard();
+        EXPECT_EQ(Profile().CoinCount(), 900) << every;
+        EXPECT_EQ(Level().RemainMove(), 5) << every;
+    }
 }
 
 TEST_F(LossTest, TheOfferAfterAMovementBombIsThePlainOneAtItsOwnPrice) {

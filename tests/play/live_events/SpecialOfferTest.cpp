@@ -1,4 +1,5 @@
 #include "engine/core/Local.h"
+#include "engine/ui/PressRuns.h"
 #include "play/live_events/LiveEventTest.h"
 #include "standins/store/TestStore.h"
 
@@ -50,6 +51,8 @@ TEST_F(SpecialOfferTest, TheScreenShowsTheFirstPackageAloneOrAsManyAsFitSideBySi
             shown, hasTwo));
         Restart();
         Tap(kWidget);
+        // The buy buttons take no tap of the run that opened the offer.
+        game->Wait(ui::PressRuns::kPause);
         for (const std::string product : {"a", "b", "c"}) {
             EXPECT_EQ(game->CanTap("DefaultSpecialOfferScreen/" + product),
                       std::string(shown).find(product) != std::string::npos)

@@ -95,6 +95,19 @@ TEST_F(ChatTest, LinesSentFasterThanTheServerTakesThemWaitInTheField) {
     EXPECT_EQ(MessageCount(), static_cast<size_t>(kChatLinesPerMinute) + 1);
 }
 
+// However many presses of Enter come too fast, one notice says so: not one over another.
+TEST_F(ChatTest, LinesSentQuicklyShowTheTooFastNoticeOnce) {
+    Tap({"TeamPage/ChatField"});
+    for (int line = 0; line < kChatLinesPerMinute + 4; ++line) {
+        game->Type(fmt::format("Quick {}", line));
+        game->Press(Key::Enter);
+        game->Wait(0.1);
+    }
+    const auto texts = ui::VisibleTexts();
+    EXPECT_EQ(std::ranges::count(texts, Localized("ChatTooFast")), 1);
+    EXPECT_TRUE(Shows(fmt::format("Quick {}", kChatLinesPerMinute)));
+}
+
 TEST_F(ChatTest, AgesLeaveOutTheUnitsThatAreZero) {
     EXPECT_EQ(GetTimeSend(TimeSpan::FromSeconds(59)), "Now");
     EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5)), "1 day 5 min ago");
