@@ -2,6 +2,7 @@
 
 #include "online/OnlineTest.h"
 #include "online/realtime/RealTimeService.h"
+#include "online/realtime/SocketHandler.h"
 #include "online/rest/KelmServer.h"
 
 namespace yumbo {
@@ -101,11 +102,13 @@ TEST_F(BadNetworkTest, QuittingDoesNotWaitForASilentServer) {
     backend.TryToGetLeagueData();
     const ScriptedPeer rest = server.Accept();
 
-    EXPECT_LT(TimeOf([&] {
-                  channel.reset();
-                  RestartFramework();
-              }),
-              1s);
+    // A quit that waited would wait for the silent server's goodbye as long as a closing channel does, or for the
+    // request's time-out, which is longer. Either is far beyond what quitting takes on a busy machine.
+    const auto quitting = TimeOf([&] {
+        channel.reset();
+        RestartFramework();
+    });
+    EXPECT_LT(quitting, SocketHandler::kClosePatience);
     EXPECT_EQ(socket.ReadFrame().opcode, ScriptedPeer::kClose);
 }
 

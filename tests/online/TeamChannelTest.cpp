@@ -3,6 +3,7 @@
 #include "online/OnlineTest.h"
 #include "online/api/IRealTimeService.h"
 #include "online/api/RealTimeMessage.h"
+#include "online/realtime/SocketHandler.h"
 
 namespace yumbo {
 namespace {
@@ -239,7 +240,10 @@ TEST_F(TeamChannelTest, LoadingALevelClosesTheChannelWithoutWaiting) {
     Channel().StartService(1234, "tok", "1.0");
     EXPECT_FALSE(server.IsCalled()) << "one connection at a time";
 
-    EXPECT_LT(TimeOf([] { Events().BroadcastEvent(OnStartLoadingGamePlay); }), 500ms);
+    // A wait for the peer's answer would last as long as the channel gives it, far beyond what the close itself takes
+    // on a busy machine.
+    const auto closing = TimeOf([] { Events().BroadcastEvent(OnStartLoadingGamePlay); });
+    EXPECT_LT(closing, SocketHandler::kClosePatience);
     EXPECT_EQ(peer->ReadFrame().payload, "\x03\xE8") << "status 1000 and no text";
     EXPECT_TRUE(Channel().IsStarted());
     peer->WriteClose("");

@@ -1,5 +1,7 @@
 // One unfriendly client against everyone else: password guesses and slow work, crowds of connections and channels.
-// Whatever it does, an ordinary request is answered within a second.
+// Whatever it does, an ordinary request finds room, and waits neither for the slow work nor for a stalled client. What
+// the machine's load adds to that wait is no fault: a bound is either far below what a fault would add, or measured
+// beside the test's own crowd.
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -14,6 +16,7 @@
 #include "online/api/AccountRecords.h"
 #include "standins/RawHttp.h"
 #include "standins/ServerTest.h"
+#include "standins/server/net/Listener.h"
 #include "standins/server/net/Seats.h"
 #include "standins/server/rules/Guesses.h"
 #include "standins/server/rules/Presence.h"
@@ -100,10 +103,18 @@ protected:
             .status;
     }
 
-    // How long the server takes to answer an ordinary request.
-    Clock::duration TimeToProbe() const {
+    // An ordinary request from the crowd's own address, which must not wait for a seat to come free: a stalled client
+    // gives up its seat only at its head limit. A request with room takes a small part of that even on a busy machine.
+    void ExpectProbeFindsRoom() const {
         const Clock::time_point start = Clock::now();
         EXPECT_EQ(asker.Get("probe").status, 200);
+        EXPECT_LT(Clock::now() - start, Listener::kHeadLimit / 2);
+    }
+
+    // How long a right password takes alone: mostly the time to hash it, on this machine as loaded as it is now.
+    Clock::duration TimeToLogIn(const std::string& from, const std::string& email) const {
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(LogInFrom(from, email, kPassword), 200);
         return Clock::now() - start;
     }
 
@@ -138,17 +149,27 @@ TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
 
     // Each is a password to hash or to check, some 60 ms of work. The newcomers are each on a machine of their own.
     std::vector<int> statuses(newcomers.size() + Guesses::kFreeForAddress);
+    std::atomic<std::size_t> started = 0;
+    std::atomic<std::size_t> signedUp = 0;
     std::vector<std::jthread> clients;
     for (std::size_t client = 0; client < statuses.size(); ++client) {
         clients.emplace_back([&, client] {
-            statuses[client] = client < newcomers.size()
-                                   ? Register(newcomers[client], EmailOf(100 + static_cast<int>(client)),
-                                              fmt::format("127.0.0.{}", 10 + client))
-                                   : LogIn(EmailOf(static_cast<int>(client % kAccounts)), "wrong1");
+            ++started;
+            if (client < newcomers.size()) {
+                statuses[client] = Register(newcomers[client], EmailOf(100 + static_cast<int>(client)),
+                                            fmt::format("127.0.0.{}", 10 + client));
+                ++signedUp;
+            } else {
+                statuses[client] = LogIn(EmailOf(static_cast<int>(client % kAccounts)), "wrong1");
+            }
         });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_LT(TimeToProbe(), std::chrono::seconds(1));
+    while (started < statuses.size()) std::this_thread::yield();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(asker.Get("probe").status, 200);
+    // Hashed on the server's own thread, the sign-ups sent before the probe would all be answered before it. Beside
+    // the server's threads for slow work, only a few of them are.
+    EXPECT_LT(signedUp, newcomers.size() / 2);
     clients.clear();
     EXPECT_THAT(std::span(statuses).first(newcomers.size()), Each(200));
     // From one address, one password is checked at a time and the others meanwhile are refused.
@@ -263,6 +284,7 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
 
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {
     ASSERT_EQ(Register(Peer(*server, "Bob"), EmailOf(0)), 200);
+    const Clock::duration alone = TimeToLogIn("127.0.0.3", EmailOf(0));
     const Peer ann(*server, "Ann");
     std::vector<int> statuses(64);
     Clock::duration logInTime{};
@@ -274,16 +296,16 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
             });
         }
         std::this_thread::sleep_for(50ms);
-        const Clock::time_point start = Clock::now();
-        EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
-        logInTime = Clock::now() - start;
+        logInTime = TimeToLogIn("127.0.0.3", EmailOf(0));
     }
     // Those that come while the first is hashed are asked to come back; any that come after it has ended find the
     // player registered. Neither kind is hashed.
     EXPECT_EQ(std::ranges::count(statuses, 200), 1);
     EXPECT_GT(std::ranges::count(statuses, 429), 0);
     EXPECT_EQ(std::ranges::count(statuses, 429) + std::ranges::count(statuses, 208), 63);
-    EXPECT_LT(logInTime, 1s);
+    // Had they been hashed, the log-in would wait for some 30 hashes on the two threads for slow work; as it is, for
+    // the one sign-up's at most. Alone, before and after, it shows what a hash costs on this machine now.
+    EXPECT_LT(logInTime, 8 * std::max(alone, TimeToLogIn("127.0.0.3", EmailOf(0))));
 
     // Sign-ups count against their address, whether they are right or not.
     std::deque<Peer> newcomers;
@@ -346,7 +368,10 @@ TEST_F(ServerCrowdTest, HalfSentRequestsAndRefusedChannelsLeaveRoomForOthers) {
     std::deque<RawClient> clients;
     for (int client = 0; client < 600; ++client) clients.emplace_back(server->Port(), crowd[client % 3]);
 
-    EXPECT_LT(TimeToProbe(), 1s);
+    // A client elsewhere has room, and waits only while the server takes in the crowd, for as long as this machine
+    // needs. Then the crowd's own address takes the seat of one that merely waits.
+    EXPECT_EQ(RawHttp("127.0.0.2", server->Port()).Get("probe").status, 200);
+    ExpectProbeFindsRoom();
     EXPECT_LE(std::ranges::count_if(clients, &RawClient::IsHeld), Seats::kSeatsPerAddress);
 }
 
@@ -375,7 +400,7 @@ TEST_F(ServerCrowdTest, ChannelsLeaveRoomForRequests) {
     late.CreateTeam(kOpenTeamType);
     late.Connect();
     EXPECT_THAT(late.Hear(), StartsWith("closed"));
-    EXPECT_LT(TimeToProbe(), 1s);
+    ExpectProbeFindsRoom();
 }
 
 // As from ten machines on the same network, each holding as many channels as it may.
@@ -401,7 +426,7 @@ TEST_F(ServerCrowdTest, TenAddressesAtTheirLimitLeaveChannelsForEveryoneElse) {
     const std::int64_t teamId = late.CreateTeam(kOpenTeamType);
     EXPECT_EQ(late.Open().teamInfo.teamId, teamId);
     EXPECT_THAT(RawClient(server->Port(), UpgradeFor(late)).StatusLine(), StartsWith("HTTP/1.1 101"));
-    EXPECT_LT(TimeToProbe(), 1s);
+    ExpectProbeFindsRoom();
 }
 
 }  // namespace

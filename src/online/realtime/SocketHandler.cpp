@@ -8,7 +8,6 @@
 namespace yumbo {
 namespace {
 
-constexpr std::chrono::milliseconds kClosePatience{3000};
 constexpr std::chrono::milliseconds kAbortPatience{50};  // Enough for the close frame to leave.
 constexpr std::size_t kMaxWaitingMessages = 4096;        // A peer that sends more is flooding.
 

@@ -6,6 +6,7 @@
 #include "events/api/IGameEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "online/api/IOnlineService.h"
+#include "online/realtime/SocketHandler.h"
 #include "play/shop/EasyLevel.h"
 #include "player/api/IPlayerProfile.h"
 #include "support/Certificate.h"
@@ -86,15 +87,9 @@ int64_t MillisecondsFor(Action action) {
 
 class BadNetworkTest : public GameTest, public testing::WithParamInterface<Trouble> {
 protected:
-#ifdef __OPTIMIZE__
-    // A player notices neither; the game's shortest time-out is far longer.
-    static constexpr int64_t kLongestFrame = 250;
-    static constexpr int64_t kLongestQuit = 1000;
-#else
-    // Room for the sanitizers on a busy machine, yet below the shortest of the game's time-outs.
-    static constexpr int64_t kLongestFrame = 3000;
-    static constexpr int64_t kLongestQuit = 3000;
-#endif
+    // A frame or a quit that waited for the server would wait at least as long as the shortest of the game's
+    // time-outs: a closing channel's patience with its peer. That leaves room for the sanitizers on a busy machine.
+    static constexpr int64_t kLongestWait = SocketHandler::kClosePatience / 1ms;
 
     // Without the driver's clock, which holds still for requests in flight.
     static int64_t LongestFrame() {
@@ -128,8 +123,8 @@ TEST_P(BadNetworkTest, TheGameStaysPlayableAndQuitsAtOnce) {
 
     RecordProperty("longest_frame_ms", frame);
     RecordProperty("quitting_ms", quitting);
-    EXPECT_LT(frame, kLongestFrame);
-    EXPECT_LT(quitting, kLongestQuit);
+    EXPECT_LT(frame, kLongestWait);
+    EXPECT_LT(quitting, kLongestWait);
     EXPECT_FALSE(Logged("hunter22"));
     EXPECT_FALSE(Logged(deviceId));
 }

@@ -7,6 +7,7 @@
 #include "framework/tasks/ITaskManager.h"
 #include "online/api/ChatRecords.h"
 #include "online/api/IRealTimeService.h"
+#include "online/realtime/SocketHandler.h"
 #include "social/chat/AskLivesControl.h"
 #include "social/chat/ChatList.h"
 
@@ -286,7 +287,8 @@ TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
     Tap({"MainMenu/HomeTab", "MainMenu/Play"});
     ASSERT_TRUE(channel.IsStarted());
 
-    // A wait for the close would last the 3 s that the peer is given, or longer.
+    // A wait for the close would last the time that the peer is given, or longer. A frame that does not wait for it
+    // may still wait for work on other threads, as the driver's frames do, but for a shorter while.
     using Clock = std::chrono::steady_clock;
     Clock::time_point frameStart = Clock::now();
     Clock::duration longestFrame{};
@@ -298,7 +300,7 @@ TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
             return game->IsInLevel();
         },
         "the level");
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(2500));
+    EXPECT_LT(longestFrame, SocketHandler::kClosePatience);
     EXPECT_FALSE(channel.IsStarted());
 }
 

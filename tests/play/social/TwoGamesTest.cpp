@@ -115,15 +115,18 @@ public:
         WaitFor("texts", text);
     }
 
-    // Until a list of `state` holds the entry. What the other game does arrives in real time.
+    // Until a list of `state` holds the entry. What the other game does arrives in real time, and this game may take it
+    // in only after a wait of its own, on its virtual clock, which a busy machine slows down: it takes 20 s of both.
     void WaitFor(const char* list, const std::string& entry) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (;; std::this_thread::sleep_for(5ms)) {
+        constexpr double kPatience = 20;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
+        for (double waited = 0;; waited += 0.2) {
             const nlohmann::json state = Ask("state");
             if (std::ranges::find(state[list], nlohmann::json(entry)) != state[list].end()) return;
-            if (std::chrono::steady_clock::now() > deadline)
+            if (waited >= kPatience && std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error("No " + entry + " in " + state.dump());
             Ask("wait 0.2");
+            std::this_thread::sleep_for(5ms);
         }
     }
 

@@ -36,8 +36,8 @@ using asio::use_awaitable;
 using asio::ip::tcp;
 using HttpRequest = http::request<http::string_body>;
 
-constexpr auto kHeadLimit = 5s;  // From connecting to the end of the request's head, TLS handshake included.
-constexpr auto kExchangeLimit = 20s;
+constexpr auto kHeadLimit = Listener::kHeadLimit;
+constexpr auto kExchangeLimit = Listener::kExchangeLimit;
 constexpr auto kLingerLimit = 2s;
 constexpr auto kTickPeriod = 200ms;
 constexpr std::size_t kMaxUnsentMessages = 1024;  // A peer that leaves more unread is dropped.

@@ -28,6 +28,9 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 512 << 10;
     static constexpr std::size_t kMaxMessageBytes = 16 << 10;
     static constexpr int kSlowWorkers = 2;  // Mostly for password hashing, at 16 MB each.
+    // From connecting to the end of the request's head, TLS handshake included; then for the rest of the exchange.
+    static constexpr std::chrono::seconds kHeadLimit{5};
+    static constexpr std::chrono::seconds kExchangeLimit{20};
 
     // Listens from here on. Throws std::runtime_error if the port or the certificate cannot be used.
     Listener(const ListenOptions& options, IHandler& handler);
