@@ -69,6 +69,9 @@ void ServerTest::TearDown() {
         }
         EXPECT_FALSE(ReadsAWholeTable(plan)) << plan.sql << "\n" << fmt::format("{}", fmt::join(plan.steps, "\n"));
     }
+    // Whatever the test did, each team's stored totals are those of its members.
+    server.reset();
+    EXPECT_EQ(Database(options.dataFolder / "server.db").Number(kTotalsAmiss), 0);
 }
 
 void ServerTest::RestartServer() {

@@ -18,6 +18,11 @@
 
 namespace yumbo::server {
 
+// Counts the teams whose stored totals are not those of their members.
+inline constexpr Sql kTotalsAmiss =
+    "SELECT count(*) FROM teams WHERE (memberCount, score, helps) IS NOT (SELECT count(*), "
+    "coalesce(sum(level + league), 0), coalesce(sum(helps), 0) FROM players WHERE teamId = +teams.id)";
+
 // Takes a database back to before the teams kept their totals and the pieces of their names, with the view of the
 // third version, for a test that then takes it further back and opens it.
 inline constexpr Sql kWithoutTeamTotals = R"(

@@ -65,10 +65,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     server.reset();
     Database db(options.dataFolder / "server.db");
     db.Run("UPDATE players SET level = level + 3, helps = helps + 2 WHERE id = ?", cy.id);
-    EXPECT_EQ(
-        db.Number("SELECT count(*) FROM teams WHERE (memberCount, score, helps) IS NOT (SELECT count(*), "
-                  "coalesce(sum(level + league), 0), coalesce(sum(helps), 0) FROM players WHERE teamId = teams.id)"),
-        0);
+    EXPECT_EQ(db.Number(kTotalsAmiss), 0);
     EXPECT_GT(db.Number("SELECT count(*) FROM teams WHERE memberCount > 0"), 0);
 }
 
