@@ -157,7 +157,7 @@ TEST_F(ServerSafetyTest, NoRouteServesOnePlayerInAnothersName) {
 
 TEST_F(ServerSafetyTest, SearchTextIsOnlyText) {
     const Peer ann(*server, "Ann");
-    for (const char* text : {"..", "%25", "___", "%27%20OR%201%3D1--", "a%2Fb"}) {
+    for (const char* text : {"..", "%25", "___", "%27%20OR%201%3D1--", "a%2Fb", "%22)(%22%20OR", "te"}) {
         EXPECT_EQ(ann.Get(std::string("Team/FindTeam/{me}/") + text).status, 204) << text;
     }
     EXPECT_EQ(ann.Read<TeamSearchResult>("Team/FindTeam/{me}/TEA%20cl").TeamCount(), 1);
@@ -285,10 +285,13 @@ TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
     // A session from before sessions ended is taken as long unused.
     const Peer bob(*server, "Bob");
     server.reset();
-    Database(options.dataFolder / "server.db")
-        .RunScript(
+    {
+        Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutTeamTotals);
+        old.RunScript(
             "ALTER TABLE secrets DROP COLUMN lastUsed; DROP INDEX messagesBySender; "
             "ALTER TABLE messages DROP COLUMN address; PRAGMA user_version = 1");
+    }
     RestartServer();
     EXPECT_EQ(bob.Get("Team/CheckTeamState/{me}").status, 401);
     EXPECT_EQ(Peer(*server, "Bob").id, bob.id);

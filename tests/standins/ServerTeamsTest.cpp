@@ -100,6 +100,30 @@ TEST_F(ServerTeamsTest, ApplicationsKicksAndEveryRefusalOfAJoin) {
     EXPECT_EQ(bob.Hear(), "closed 204");
 }
 
+// The search finds any part of a name in any case, follows a new name, and shows the totals as members come and go.
+TEST_F(ServerTeamsTest, TheSearchFollowsTheNameAndTheTotalsFollowTheMembers) {
+    const auto found = [&](const std::string& text) {
+        const HttpAnswer answer = ann.Get("Team/FindTeam/{me}/" + text);
+        return answer.status == 200 ? FromJsonText<TeamSearchResult>(answer.body).foundTeams
+                                    : std::vector<TeamPrimaryData>{};
+    };
+    ASSERT_EQ(found("uR%20T").size(), 1u);
+    EXPECT_EQ(found("uR%20T")[0].teamId, teamId);
+    EXPECT_EQ(found("uR%20T")[0].teamMemberCount, 2);
+
+    ASSERT_EQ(ann.Post("Team/UpdateTeamInfo/{v}", ToJsonText(NewTeamInfo{"Blue Herons", "", kOpenTeamType, 0})).status,
+              200);
+    EXPECT_THAT(ann.Hear(), StartsWith(UPDATE_TEAM_INFO_METHOD));
+    EXPECT_THAT(bob.Hear(), StartsWith(UPDATE_TEAM_INFO_METHOD));
+    EXPECT_THAT(found("Our%20team"), IsEmpty());
+    ASSERT_EQ(found("HERON").size(), 1u);
+    const TeamPrimaryData before = found("HERON")[0];
+    AddMember("Cyril");
+    const TeamPrimaryData after = found("HERON")[0];
+    EXPECT_EQ(after.teamMemberCount, 3);
+    EXPECT_EQ(after.teamScore, before.teamScore + 30);
+}
+
 TEST_F(ServerTeamsTest, ATeamHoldsFifty) {
     for (int i = 2; i < kMaxTeamMembers; ++i) AddMember(fmt::format("Member {}", i));
     EXPECT_EQ(Peer(*server, "Late").Join(teamId), 250);

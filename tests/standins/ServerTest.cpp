@@ -14,14 +14,13 @@ namespace yumbo::server {
 namespace {
 
 // Tables that grow with the players or the teams.
-constexpr std::array<std::string_view, 10> kGrowing = {
-    "players", "teams", "secrets", "messages", "bars", "lives", "entries", "eventProgress", "compensations", "chores"};
+constexpr std::array<std::string_view, 11> kGrowing = {"players",       "teams",         "teamNames", "secrets",
+                                                       "messages",      "bars",          "lives",     "entries",
+                                                       "eventProgress", "compensations", "chores"};
 // Partial indexes that hold the samples alone.
 constexpr std::array<std::string_view, 2> kSamplesOnly = {"samplesByTeam", "sampleTeams"};
-// What reads every team: the lists and the boards of teams rank them all. And a control that no request reaches.
-constexpr std::array<std::string_view, 4> kWholeReads = {
-    "FROM teamTotals WHERE ? IN ('', zone)", "FROM teamTotals WHERE requiredLevel <= ?", "FROM teamTotals WHERE instr(",
-    "UPDATE players SET league = 1"};
+// A control that no request reaches.
+constexpr std::array<std::string_view, 1> kWholeReads = {"UPDATE players SET league = 1"};
 
 // The table that a name in the statement stands for.
 std::string TableOf(const std::string& sql, const std::string& name) {
@@ -34,9 +33,9 @@ std::string TableOf(const std::string& sql, const std::string& name) {
 
 // A whole table is read unless the scan walks an index in the order asked and stops at the limit, or the index holds
 // only samples. The checks that an insert or a delete makes of the rows that refer to it show as scans of their
-// index, but seek in it.
+// index, but seek in it, and so does a full-text match.
 bool ReadsAWholeTable(const StatementPlan& plan) {
-    static const std::regex kScan(R"(^SCAN (\w+)(?: USING (?:COVERING )?INDEX (\w+))?)");
+    static const std::regex kScan(R"(^SCAN (\w+)(?: USING (?:COVERING )?INDEX (\w+)| VIRTUAL TABLE INDEX \d+:(M))?)");
     const bool isSorted = std::ranges::none_of(
         plan.steps, [](const std::string& step) { return step.starts_with("USE TEMP B-TREE FOR ORDER BY"); });
     const bool isProbe = plan.sql.starts_with("INSERT ") || plan.sql.starts_with("DELETE ");
@@ -45,6 +44,7 @@ bool ReadsAWholeTable(const StatementPlan& plan) {
         std::smatch scan;
         if (!std::regex_search(step, scan, kScan)) return false;
         if (std::ranges::find(kGrowing, TableOf(plan.sql, scan[1])) == kGrowing.end()) return false;
+        if (scan[3].matched) return false;
         if (!scan[2].matched) return true;
         return !isWalk && std::ranges::find(kSamplesOnly, scan[2].str()) == kSamplesOnly.end();
     });
@@ -69,6 +69,9 @@ void ServerTest::TearDown() {
         }
         EXPECT_FALSE(ReadsAWholeTable(plan)) << plan.sql << "\n" << fmt::format("{}", fmt::join(plan.steps, "\n"));
     }
+    // Whatever the test did, each team's stored totals are those of its members.
+    server.reset();
+    EXPECT_EQ(Database(options.dataFolder / "server.db").Number(kTotalsAmiss), 0);
 }
 
 void ServerTest::RestartServer() {

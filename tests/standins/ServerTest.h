@@ -13,9 +13,29 @@
 #include "online/realtime/WebSocketClient.h"
 #include "standins/server/LocalServer.h"
 #include "standins/server/ServerControls.h"
+#include "standins/server/store/Database.h"
 #include "support/FrameworkTest.h"
 
 namespace yumbo::server {
+
+// Counts the teams whose stored totals are not those of their members.
+inline constexpr Sql kTotalsAmiss =
+    "SELECT count(*) FROM teams WHERE (memberCount, score, helps) IS NOT (SELECT count(*), "
+    "coalesce(sum(level + league), 0), coalesce(sum(helps), 0) FROM players WHERE teamId = +teams.id)";
+
+// Takes a database back to before the teams kept their totals and the pieces of their names, with the view of the
+// third version, for a test that then takes it further back and opens it.
+inline constexpr Sql kWithoutTeamTotals = R"(
+    DROP TRIGGER memberAdded; DROP TRIGGER memberRemoved; DROP TRIGGER memberChanged;
+    DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP TRIGGER teamDeleted; DROP TABLE teamNames;
+    DROP INDEX teamsByKindAndZone; DROP INDEX teamsByKind; DROP INDEX teamsByScore; DROP INDEX teamsByZone;
+    DROP VIEW teamTotals;
+    ALTER TABLE teams DROP COLUMN memberCount; ALTER TABLE teams DROP COLUMN score; ALTER TABLE teams DROP COLUMN helps;
+    CREATE VIEW teamTotals AS
+        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
+        FROM teams JOIN players ON teamId = +teams.id GROUP BY teams.id;
+    PRAGMA user_version = 4;
+)";
 
 inline constexpr std::int64_t kOpenSampleTeam = 1;
 inline constexpr std::int64_t kClosedSampleTeam = 3;

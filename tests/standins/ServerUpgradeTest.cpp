@@ -1,4 +1,6 @@
 // A database from an earlier version of the server is brought up to date when it is opened, and keeps its players.
+#include <array>
+
 #include "online/api/AccountRecords.h"
 #include "online/api/LivesRecords.h"
 #include "standins/ServerTest.h"
@@ -9,8 +11,8 @@ namespace {
 
 using ServerUpgradeTest = ServerTest;
 
-// What a database of the second version lacks: the indexes of most look-ups, a view of the teams that uses the one
-// index it had, and the addresses of applications.
+// What a database of the second version lacks, besides the teams' own totals: the indexes of most look-ups, a view of
+// the teams that uses the one index it had, and the addresses of applications.
 constexpr Sql kBackToSecondVersion = R"(
     DROP INDEX playersByEmail; DROP INDEX playersByReferralCode; DROP INDEX playersByScore;
     DROP INDEX playersByZoneAndScore; DROP INDEX playersHelping; DROP INDEX samplesByTeam; DROP INDEX sampleTeams;
@@ -32,9 +34,20 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
                        ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
                   .status,
               200);
+    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh.
+    const std::array<std::string, 4> teamViews = {
+        "Leaderboard/TeamLeaderboard?{q}&zoneId=", "Team/AvailableTeam/{me}/30/ZA", "Team/AvailableTeam/{me}/1/",
+        "Team/FindTeam/{me}/TEA"};
+    std::vector<std::string> before;
+    for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
     server.reset();
-    Database(options.dataFolder / "server.db").RunScript(kBackToSecondVersion);
+    {
+        Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutTeamTotals);
+        old.RunScript(kBackToSecondVersion);
+    }
     RestartServer();
+    for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
 
     // Each of these finds its rows by an index again, as the check at the end of the test sees.
     EXPECT_EQ(Peer(*server, "Ann").id, ann.id);
@@ -44,6 +57,16 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     EXPECT_EQ(ann.Get("Leaderboard/TeamLeaderboard?{q}&zoneId=").status, 200);
     EXPECT_EQ(ann.PostSigned("Live/AllLives/{v}", ToJsonText(PlayerUsedLivesData{ann.id, {}})).status, 200);
     EXPECT_EQ(Peer(*server, "Bob").Join(kClosedSampleTeam), 202);
+
+    // From then on each team's totals follow its members: Cyril joins, levels up and helps, Ann leaves.
+    const Peer cy(*server, "Cyril");
+    ASSERT_EQ(cy.Join(kOpenSampleTeam), 200);
+    ASSERT_EQ(ann.Get("Team/LeaveTeam/{me}").status, 200);
+    server.reset();
+    Database db(options.dataFolder / "server.db");
+    db.Run("UPDATE players SET level = level + 3, helps = helps + 2 WHERE id = ?", cy.id);
+    EXPECT_EQ(db.Number(kTotalsAmiss), 0);
+    EXPECT_GT(db.Number("SELECT count(*) FROM teams WHERE memberCount > 0"), 0);
 }
 
 }  // namespace

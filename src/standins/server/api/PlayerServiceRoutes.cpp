@@ -54,8 +54,14 @@ Reply PlayerBoards(Call& call) {
 
 Reply TeamBoards(Call& call) {
     return Boards<TeamLeaderboard>(call, [&](const std::string& zone) {
+        // Each walks its index from the top, and stops at the last row shown.
+        if (zone.empty()) {
+            return call.realm.db.All<TeamLeaderboard>(
+                "SELECT id, name, score AS value, flag AS flageId FROM teamTotals ORDER BY score DESC, id LIMIT ?",
+                kBoardRows);
+        }
         return call.realm.db.All<TeamLeaderboard>(
-            "SELECT id, name, score AS value, flag AS flageId FROM teamTotals WHERE ? IN ('', zone) "
+            "SELECT id, name, score AS value, flag AS flageId FROM teamTotals WHERE zone = ? "
             "ORDER BY score DESC, id LIMIT ?",
             zone, kBoardRows);
     });

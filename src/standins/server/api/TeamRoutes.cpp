@@ -61,18 +61,38 @@ Reply FullData(Call& call) {
     return JsonReply(TeamFullData{Summary(team), teams::Members(call.realm, team.id)});
 }
 
+// Real teams before samples, by type, those of the player's zone first, then by score. Each statement walks an index
+// in that order and stops when the list is full, and the next kind of team is found by a seek.
 Reply Suggest(Call& call) {
-    return Listed(
-        call.realm.db.All<Team>("SELECT * FROM teamTotals WHERE requiredLevel <= ? AND memberCount < ? "
-                                "ORDER BY isSample, type, zone != ?, score DESC LIMIT ?",
-                                call.Number(3), kMaxTeamMembers, call.Text(4), kListedTeams));
+    const std::int64_t level = call.Number(3);
+    const std::string& zone = call.Text(4);
+    std::vector<Team> found;
+    const auto add = [&](const std::vector<Team>& more) { found.insert(found.end(), more.begin(), more.end()); };
+    std::optional<Team> kind = call.realm.db.First<Team>("SELECT * FROM teams ORDER BY isSample, type LIMIT 1");
+    while (kind && std::ssize(found) < kListedTeams) {
+        add(call.realm.db.All<Team>(
+            "SELECT * FROM teamTotals WHERE isSample = ? AND type = ? AND zone = ? AND requiredLevel <= ? "
+            "AND memberCount < ? ORDER BY score DESC, id LIMIT ?",
+            kind->isSample, kind->type, zone, level, kMaxTeamMembers, kListedTeams - std::ssize(found)));
+        add(call.realm.db.All<Team>(
+            "SELECT * FROM teamTotals WHERE isSample = ? AND type = ? AND zone != ? AND requiredLevel <= ? "
+            "AND memberCount < ? ORDER BY score DESC, id LIMIT ?",
+            kind->isSample, kind->type, zone, level, kMaxTeamMembers, kListedTeams - std::ssize(found)));
+        kind = call.realm.db.First<Team>(
+            "SELECT * FROM teams WHERE (isSample, type) > (?, ?) ORDER BY isSample, type LIMIT 1", kind->isSample,
+            kind->type);
+    }
+    return Listed(found);
 }
 
+// Any part of a name, in any case. The pieces of three letters find the candidates, which the exact test then keeps
+// or drops; a shorter text finds none.
 Reply Search(Call& call) {
-    return Listed(
-        call.realm.db.All<Team>("SELECT * FROM teamTotals WHERE instr(lower(name), lower(?)) "
-                                "ORDER BY isSample, score DESC LIMIT ?",
-                                call.Text(3), kListedTeams));
+    return Listed(call.realm.db.All<Team>(
+        "SELECT t.* FROM teamNames JOIN teamTotals t ON t.id = teamNames.rowid "
+        "WHERE teamNames MATCH '\"' || replace(?1, '\"', '\"\"') || '\"' AND instr(lower(t.name), lower(?1)) "
+        "ORDER BY t.isSample, t.score DESC, t.id LIMIT ?2",
+        call.Text(3), kListedTeams));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ int PrizeOf(const std::vector<Row>& rows, Id id, const std::vector<int>& prizes)
 StarTournamentData StarStandings(Realm& realm, const Player& player, const Tournament& tournament) {
     StarTournamentData board{.isDone = IsOver(realm, tournament)};
     board.items = realm.db.All<StarTournamentPlayerData>(
-        "SELECT p.id, p.flag AS flagId, p.name, teams.name AS teamName, p.teamId, coalesce(score, -1) AS score "
+        "SELECT p.id, p.flag AS flagId, p.name, teams.name AS teamName, p.teamId, coalesce(entries.score, -1) AS score "
         "FROM players p LEFT JOIN teams ON teams.id = p.teamId "
         "LEFT JOIN entries ON playerId = p.id AND tournamentId = ?1 "
         "WHERE p.id IN (SELECT playerId FROM entries WHERE tournamentId = ?1 UNION SELECT * FROM "
@@ -128,7 +128,8 @@ TeamTournamentData TeamStandings(Realm& realm, const Player& player, const Tourn
                              .isDone = IsOver(realm, tournament)};
     board.teams = realm.db.All<TeamTournamentItem>(
         "SELECT id, name, flag FROM teams "
-        "WHERE id IN (SELECT id FROM teams WHERE isSample UNION SELECT teamId FROM entries WHERE tournamentId = ?) "
+        "WHERE id IN (SELECT id FROM teams INDEXED BY sampleTeams WHERE isSample UNION SELECT teamId FROM entries "
+        "WHERE tournamentId = ?) "
         "ORDER BY isSample, id",
         tournament.id);
     for (TeamTournamentItem& team : board.teams) {

@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -88,11 +88,62 @@ constexpr Sql kApplicationAddresses = R"(
     PRAGMA user_version = 4;
 )";
 
+// Each team keeps its totals, which its members' rows change as they join, leave, level up or help, so that the team
+// lists and boards walk an index in their order. A team with no members is not listed. The names are also held in
+// pieces of three letters, which find a team by any part of its name.
+constexpr Sql kTeamTotals = R"(
+    DROP VIEW IF EXISTS teamTotals;
+    ALTER TABLE teams ADD COLUMN memberCount DEFAULT 0;
+    ALTER TABLE teams ADD COLUMN score DEFAULT 0;
+    ALTER TABLE teams ADD COLUMN helps DEFAULT 0;
+    UPDATE teams SET (memberCount, score, helps) = (
+        SELECT count(*), coalesce(sum(level + league), 0), coalesce(sum(helps), 0) FROM players
+        WHERE teamId = +teams.id);
+
+    CREATE TRIGGER IF NOT EXISTS memberAdded AFTER INSERT ON players WHEN NEW.teamId != 0 BEGIN
+        UPDATE teams SET memberCount = memberCount + 1, score = score + NEW.level + NEW.league,
+            helps = helps + NEW.helps WHERE id = NEW.teamId;
+    END;
+    CREATE TRIGGER IF NOT EXISTS memberRemoved AFTER DELETE ON players WHEN OLD.teamId != 0 BEGIN
+        UPDATE teams SET memberCount = memberCount - 1, score = score - (OLD.level + OLD.league),
+            helps = helps - OLD.helps WHERE id = OLD.teamId;
+    END;
+    CREATE TRIGGER IF NOT EXISTS memberChanged AFTER UPDATE OF teamId, level, league, helps ON players
+        WHEN OLD.teamId IS NOT NEW.teamId OR OLD.level + OLD.league IS NOT NEW.level + NEW.league
+            OR OLD.helps IS NOT NEW.helps BEGIN
+        UPDATE teams SET memberCount = memberCount - 1, score = score - (OLD.level + OLD.league),
+            helps = helps - OLD.helps WHERE id = OLD.teamId AND OLD.teamId != 0;
+        UPDATE teams SET memberCount = memberCount + 1, score = score + NEW.level + NEW.league,
+            helps = helps + NEW.helps WHERE id = NEW.teamId AND NEW.teamId != 0;
+    END;
+
+    CREATE INDEX IF NOT EXISTS teamsByKindAndZone ON teams (isSample, type, zone, score DESC, id);
+    CREATE INDEX IF NOT EXISTS teamsByKind ON teams (isSample, type, score DESC, id);
+    CREATE INDEX IF NOT EXISTS teamsByScore ON teams (score DESC, id);
+    CREATE INDEX IF NOT EXISTS teamsByZone ON teams (zone, score DESC, id);
+
+    CREATE VIRTUAL TABLE IF NOT EXISTS teamNames USING fts5 (name, tokenize = 'trigram');
+    INSERT INTO teamNames (rowid, name) SELECT id, name FROM teams;
+    CREATE TRIGGER IF NOT EXISTS teamNamed AFTER INSERT ON teams BEGIN
+        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, NEW.name);
+    END;
+    CREATE TRIGGER IF NOT EXISTS teamRenamed AFTER UPDATE OF name ON teams BEGIN
+        UPDATE teamNames SET name = NEW.name WHERE rowid = NEW.id;
+    END;
+    CREATE TRIGGER IF NOT EXISTS teamDeleted AFTER DELETE ON teams BEGIN
+        DELETE FROM teamNames WHERE rowid = OLD.id;
+    END;
+
+    CREATE VIEW teamTotals AS SELECT * FROM teams WHERE memberCount > 0;
+    PRAGMA user_version = 5;
+)";
+
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
     kIndexes,
     kApplicationAddresses,
+    kTeamTotals,
 };
 
 }  // namespace
@@ -104,6 +155,7 @@ bool CreateTables(Database& db) {
         db.RunScript(kTables);
         db.RunScript(kIndexes);
         db.RunScript(kApplicationAddresses);
+        db.RunScript(kTeamTotals);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
