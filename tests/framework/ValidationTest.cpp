@@ -104,12 +104,12 @@ TEST_F(ValidationTest, EmailAddresses) {
 TEST_F(ValidationTest, Passwords) {
     Check([&](const std::string& password) { return validator.IsPasswordInputlValid(password, password); },
           {{"", "EmptyFields", Down},
-           {"12345", "PassTheLengthOfPassword"},
+           {"12345", "PassTheLengthOfPassword", Up},
            {"123456", kAccepted},
-           {"123:456", "ThePasswordIsUnauthorized"},
+           {"123:456", "ThePasswordIsUnauthorized", Up},
            {"12345س", "ChangeInenglish", Down}});
     Check([&](const std::string& repeat) { return validator.IsPasswordInputlValid("secret", repeat); },
-          {{"Secret", "RepeatIncorrectCode"}});
+          {{"Secret", "RepeatIncorrectCode", Up}});
 }
 
 TEST_F(ValidationTest, AListedWordIsRefusedWithItsLookAlikesButNotInsideLongerWords) {

@@ -61,5 +61,36 @@ TEST(MessagePlacementTest, WhereNothingIsFreeItCoversWhatItMayRatherThanWhatItMu
     EXPECT_TRUE(Covers(place).Intersection(kHeader).Height() < kHeader.Height());
 }
 
+TEST(MessagePlacementTest, AtItsFloorItCoversTheLeastOfWhatTheStageDoesNotNeedRatherThanShrinkFurther) {
+    // The stage needs a group in the middle of a board that leaves no gap high enough for the whole message.
+    constexpr Rect kGroup{{-0.9f, -0.9f}, {0.9f, 0.9f}};
+    constexpr Rect kFooter{{-2.7f, -4.8f}, {2.7f, -3.8f}};
+    const Rect board{{-2.4f, -3.6f}, {2.4f, 2.6f}};
+    const auto spare = std::array{kHeader, kFooter, board};
+    const MessagePlace place = PlaceMessage(kMessage, {0, 0}, kRoom, std::array{kGroup}, spare, 1);
+    EXPECT_EQ(place.scale, 1);
+    EXPECT_FALSE(Covers(place).Overlaps(kGroup));
+    // The gap above the board leaves 0.3 of the message's height over the header and the board, the one below 1.3.
+    float covered = 0;
+    for (const Rect& rect : spare) {
+        if (Covers(place).Overlaps(rect)) covered += Covers(place).Intersection(rect).Height();
+    }
+    EXPECT_NEAR(covered, kMessage.y - (kHeader.min.y - board.max.y), 0.1f);
+    EXPECT_GT(place.centre.y, board.max.y);
+
+    // With a lower floor it shrinks into the gap instead, as far as it must.
+    const MessagePlace shrunk = PlaceMessage(kMessage, {0, 0}, kRoom, std::array{kGroup}, spare, 0.5f);
+    EXPECT_LT(shrunk.scale, 1);
+    EXPECT_GE(shrunk.scale, 0.5f);
+    for (const Rect& rect : spare) EXPECT_FALSE(Covers(shrunk).Overlaps(rect));
+}
+
+TEST(MessagePlacementTest, WhereItMustCoverWhatTheStageNeedsItCoversTheLeast) {
+    const Rect needed{{-2.7f, -4.8f}, {2.7f, 4.0f}};
+    const MessagePlace place = PlaceMessage(kMessage, {0, 0}, kRoom, std::array{needed}, {}, 1);
+    EXPECT_EQ(place.scale, 1);
+    EXPECT_NEAR(Covers(place).Intersection(needed).Height(), kMessage.y - 0.8f, 0.05f);
+}
+
 }  // namespace
 }  // namespace yumbo

@@ -12,7 +12,8 @@ class WaveScaleTest : public WidgetTest {};
 float Left(const Quad& quad) { return std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x}); }
 float Right(const Quad& quad) { return std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x}); }
 
-TEST_F(WaveScaleTest, LettersPopInWithoutReachingIntoTheirNeighbours) {
+// Heavy letters stand a pixel or two apart: any of that gap taken, and they read as one smudge.
+TEST_F(WaveScaleTest, LettersPopInNoCloserToTheirNeighboursThanAtRest) {
     for (const char* title : {"Seashell Shore", "Wim", "Il ill"}) {
         Node& node = canvas->GetNode().AddChild("Title");
         ui::RectOf(node).SetSize({900, 170});
@@ -31,8 +32,7 @@ TEST_F(WaveScaleTest, LettersPopInWithoutReachingIntoTheirNeighbours) {
                 const PlacedGlyph& before = glyphs[i - 1];
                 const PlacedGlyph& after = glyphs[i];
                 // At rest the boxes round the ink may touch, or overlap a little where a pair is kerned.
-                const float restOverlap = std::max(0.f, Right(before.rest) - Left(after.rest));
-                EXPECT_LE(Right(before.corners) - Left(after.corners), restOverlap + 0.01f)
+                EXPECT_GE(Left(after.corners) - Right(before.corners), Left(after.rest) - Right(before.rest) - 0.01f)
                     << title << ", letter " << i << ", frame " << frame;
             }
             for (const PlacedGlyph& glyph : glyphs) {

@@ -87,11 +87,12 @@ bool ValidatingManager::IsEmailInputlValid(std::string_view email) {
     return true;
 }
 
+// Above the form, where the server's refusals stand: in the middle they would hide the fields to mend.
 bool ValidatingManager::IsPasswordInputlValid(std::string_view password, std::string_view repeatPassword) {
     if (IsNullOrWhiteSpace(password)) return Refuse("EmptyFields", Down);
-    if (Utf16Length(password) < kMinPasswordLength) return Refuse("PassTheLengthOfPassword", Mid);
-    if (ContainsAny(password, kInvalidPasswordChar)) return Refuse("ThePasswordIsUnauthorized", Mid);
-    if (password != repeatPassword) return Refuse("RepeatIncorrectCode", Mid);
+    if (Utf16Length(password) < kMinPasswordLength) return Refuse("PassTheLengthOfPassword", Up);
+    if (ContainsAny(password, kInvalidPasswordChar)) return Refuse("ThePasswordIsUnauthorized", Up);
+    if (password != repeatPassword) return Refuse("RepeatIncorrectCode", Up);
     if (CRorevuzConverter::isRorevuz(password)) return Refuse("ChangeInenglish", Down);
     return true;
 }

@@ -24,6 +24,8 @@ public:
     virtual Vec2 GoalPanelArrowPoint() const = 0;
     // The header, with the moves, the goals and the score, and the footer, with the power-ups.
     virtual std::vector<Rect> BarRects() const = 0;
+    // The size of the goals' counts in the header, in world units: the smallest text that stands over the board.
+    virtual float GoalCountTextSize() const = 0;
 
     // Flies `item` to goal `index`. An `itemPosition` with x at or below -100 only changes the goal by `count`.
     virtual void CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) = 0;

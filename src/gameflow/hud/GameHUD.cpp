@@ -54,6 +54,9 @@ Vec2 GameHUD::GoalPanelArrowPoint() const { return _headerBar->GoalPanelArrowPos
 std::vector<Rect> GameHUD::BarRects() const {
     return {ui::RectOf(_headerBar->GetNode()).WorldRect(), ui::RectOf(_footerBar->GetNode()).WorldRect()};
 }
+
+float GameHUD::GoalCountTextSize() const { return _headerBar->GoalCountTextSize(); }
+
 void GameHUD::SetBackground(const Sprite& sprite) { _background->SetSprite(sprite); }
 
 void GameHUD::CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) {

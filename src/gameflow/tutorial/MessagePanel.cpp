@@ -18,6 +18,11 @@ Vec2 MessagePanel::Size() {
     return ui::RectOf(GetNode()).WorldRect().Size() / GetNode().LocalScale().x;
 }
 
+float MessagePanel::TextSize() {
+    ui::UpdateLayout(GetNode());
+    return _context->Typeset().FittedSize() * GetNode().Parent()->WorldScale().y;
+}
+
 void MessagePanel::Place(Vec2 centre, float scale) {
     GetNode().SetLocalScale(Vec2{scale});
     GetNode().SetPosition(centre);

@@ -21,6 +21,8 @@ public:
     void SetContent(const std::string& textKey, Callback<> onClick);
     // At full scale, in world units, with the layout brought up to date.
     Vec2 Size();
+    // The height of its letters at full scale, in world units.
+    float TextSize();
     // `centre` is in the world.
     void Place(Vec2 centre, float scale);
     // Beside the button, where an arrow at it has its tip.

@@ -9,6 +9,18 @@ namespace yumbo {
 namespace {
 
 constexpr std::array kScales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f, kSmallestMessageScale};
+
+// From the whole message down to `smallest`, which is always among them.
+std::vector<float> ScalesDownTo(float smallest) {
+    smallest = std::clamp(smallest, kSmallestMessageScale, 1.0f);
+    std::vector<float> scales;
+    for (const float scale : kScales) {
+        if (scale > smallest) scales.push_back(scale);
+    }
+    scales.push_back(smallest);
+    return scales;
+}
+
 // Between the message and what it leaves in sight.
 constexpr float kGap = 0.04f;
 // Of the places tried between the edges of the room.
@@ -46,7 +58,7 @@ std::vector<Rect> Grown(std::span<const Rect> rects) {
 }  // namespace
 
 MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear,
-                          std::span<const Rect> ratherCover) {
+                          std::span<const Rect> ratherCover, float smallest) {
     const std::vector<Rect> clear = Grown(keepClear);
     const std::vector<Rect> rather = Grown(ratherCover);
     std::vector<float> xEdges;
@@ -66,7 +78,7 @@ MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<co
         float distance = std::numeric_limits<float>::max();
     };
     std::vector<Best> bests;
-    for (const float scale : kScales) {
+    for (const float scale : ScalesDownTo(smallest)) {
         Best& best = bests.emplace_back();
         const Vec2 half = size * scale * 0.5f;
         for (const float y : Centres(wanted.y, half.y, room.min.y, room.max.y, yEdges)) {
@@ -83,14 +95,13 @@ MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<co
         }
         if (best.covered == 0 && best.ratherCovered == 0) return best.place;
     }
-    // Covering a little of `ratherCover` is better than covering any of `keepClear`.
-    const Best* least = nullptr;
+    // Covering a little of `ratherCover` is better than covering any of `keepClear`; of two that cover as much, the
+    // larger message.
+    const Best* least = &bests.front();
     for (const Best& best : bests) {
-        if (best.covered == 0 && (!least || best.ratherCovered < least->ratherCovered)) least = &best;
+        if (std::tie(best.covered, best.ratherCovered) < std::tie(least->covered, least->ratherCovered)) least = &best;
     }
-    if (least) return least->place;
-    // A smaller message that still covers something is no better than a whole one.
-    return bests.back().place;
+    return least->place;
 }
 
 }  // namespace yumbo

@@ -1,7 +1,7 @@
 // Where the tutorial's message stands: as near the place that its stage asks for as it can be, without covering what
-// the stage shows, the bars around the board or a button that the player is to press. The message shrinks before it
-// covers anything, down to under half its size in the strip that a wide screen leaves over a board, and when even that
-// does not help it covers as little as it can. World units.
+// the stage shows, the board, the bars around it or a button that the player is to press. The message shrinks before
+// it covers anything, but no further than a floor that keeps its text readable; where even that does not help, it
+// covers none of what the stage needs if it can, and as little as it can of the rest. World units.
 #pragma once
 
 #include <span>
@@ -11,7 +11,7 @@
 
 namespace yumbo {
 
-// The message shrinks no further than this before it covers something.
+// The message never shrinks further than this, whatever its floor.
 inline constexpr float kSmallestMessageScale = 0.42f;
 
 struct MessagePlace {
@@ -19,8 +19,8 @@ struct MessagePlace {
     float scale = 1;
 };
 
-// What the message leaves in sight: `ratherCover` too where it can, but it covers some of that before any of
-// `keepClear`.
+// What the message leaves in sight: `keepClear` is what the stage needs; `ratherCover` it leaves in sight too where it
+// can, but it covers some of that before any of `keepClear`.
 struct MessageSight {
     std::vector<Rect> keepClear;
     std::vector<Rect> ratherCover;
@@ -28,8 +28,9 @@ struct MessageSight {
     bool operator==(const MessageSight&) const = default;
 };
 
-// `size` is the message's at full scale; `room` is the part of the screen that it may take.
+// `size` is the message's at full scale; `room` is the part of the screen that it may take; `smallest` is the scale
+// below which it does not shrink.
 MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear,
-                          std::span<const Rect> ratherCover = {});
+                          std::span<const Rect> ratherCover = {}, float smallest = kSmallestMessageScale);
 
 }  // namespace yumbo

@@ -40,8 +40,10 @@ constexpr SortKey kFrontOverScreens{SortingLayer::Top, 1001};
 
 // Of the screen's height, kept free along its edges.
 constexpr float kEdgeMargin = 0.01f;
-// The daily bonus's button, around its position.
-constexpr Vec2 kDailySize{1, 1};
+// The daily bonus's button, with its caption, as the home page names it.
+constexpr const char* kDailyButton = "DailyBonus";
+// Where a message about the daily bonus would stand, from the button: below it and its arrow, towards the middle.
+constexpr float kBelowDaily = 1.8f;
 // An arrow's picture, behind its tip.
 constexpr float kArrowLength = 0.85f;
 
@@ -59,15 +61,16 @@ void SetBackButtonLock(bool isLocked) {
     if (const auto menu = CServiceLocator::Resolve<IMainMenuManagement>()) menu->SetBackButtonLock(isLocked);
 }
 
-// The buttons of the screen that a stage explains, but for the one that closes it, and the headings and pictures
-// around them; what a button holds is the button's.
-void AddWhatScreensShow(std::vector<Rect>& rects) {
+// The buttons of the screen that a stage explains, but for the one that closes it, and, where it can, the headings and
+// pictures around them; what a button holds is the button's.
+void AddWhatScreensShow(MessageSight& sight) {
     Node& screens = Screens().ScreenCanvasRect();
     for (ui::Control* control : screens.GetAllInChildren<ui::Control>(false)) {
         Node& node = control->GetNode();
         if (node.Name() != "Close" && control->Interactable() && !node.GetInParent<TutorialUI>())
-            rects.push_back(ui::RectOf(node).WorldRect());
+            sight.keepClear.push_back(ui::RectOf(node).WorldRect());
     }
+    std::vector<Rect>& rects = sight.ratherCover;
     const auto isLoose = [](Node& node) { return !node.GetInParent<ui::Control>() && !node.GetInParent<TutorialUI>(); };
     for (ui::Label* label : screens.GetAllInChildren<ui::Label>(false)) {
         if (!label->Text().empty() && isLoose(label->GetNode()))
@@ -107,17 +110,17 @@ TutorialUI::TutorialUI() { CServiceLocator::Register<ITutorialUI>(this); }
 
 void TutorialUI::Initialization() { DisableAllAssets(); }
 
-// The bars around the board may give way to the board's cells, which a stage is about, where a wide screen leaves no
-// room between them.
+// The board's cells and the bars around it are dimmed but for what the stage raises, so the message covers some of
+// them before it covers what the stage needs. On the home page, Play stays in sight with the chests.
 MessageSight TutorialUI::InSight() const {
     MessageSight sight;
     std::vector<Rect>& rects = sight.keepClear;
     const EGameState state = Service<IVantoGameManager>().GameState();
     if (state == EGameState::GamePlay) {
         sight.ratherCover = Service<IGameHUD>().BarRects();
-        AddBoard(rects);
+        AddBoard(sight.ratherCover);
     } else if (state == EGameState::Home && !Screens().IsAnyScreenOpen()) {
-        AddHomeChests(rects);
+        AddHomeWidgets(rects);
     }
     for (const Ref<Node>& mask : _maskList) rects.push_back(Rect::Around(mask->Position(), CellMask::kSize));
     if (const Node* hand = Node::FindWithTag(kHandTag); hand && hand->ActiveInHierarchy())
@@ -128,8 +131,9 @@ MessageSight TutorialUI::InSight() const {
     for (const Ref<Node>& widget : _raised) {
         if (widget && widget->ActiveInHierarchy()) rects.push_back(ui::RectOf(*widget).WorldRect());
     }
-    if (_isDailyRaised) rects.push_back(Rect::Around(Service<IMainMenuHome>().DailyPosition(), kDailySize));
-    if (_isOverScreens) AddWhatScreensShow(rects);
+    if (Node* daily = _isDailyRaised ? GetNode().FindDeep(kDailyButton) : nullptr)
+        rects.push_back(ui::RectOf(*daily).WorldRect());
+    if (_isOverScreens) AddWhatScreensShow(sight);
     return sight;
 }
 
@@ -149,9 +153,17 @@ void TutorialUI::PlaceMessage(MessageSight inSight) {
     room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
     _placedSize = _tutorialMessage->Size();
     const MessagePlace place =
-        yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight.keepClear, _inSight.ratherCover);
+        yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight.keepClear, _inSight.ratherCover, SmallestScale());
     _tutorialMessage->Place(place.centre, place.scale);
     if (_isMarkingPopup) MarkPopup();
+}
+
+// The message's text stays as large as the goals' counts over the board.
+float TutorialUI::SmallestScale() {
+    const auto hud = CServiceLocator::Resolve<IGameHUD>();
+    const float text = _tutorialMessage->TextSize();
+    const float goalCount = hud ? hud->GoalCountTextSize() : 0;
+    return text > 0 && goalCount > 0 ? goalCount / text : 1;
 }
 
 void TutorialUI::SetDimmed(bool isDimmed) {
@@ -186,9 +198,10 @@ void TutorialUI::ShowMessage(const std::string& textKey, Vec2 position, Callback
     ShowMessageAt(textKey, position, onDone ? thenHide : Callback<>());
 }
 
+// A message about the raised daily bonus stands beside it, wherever its stage would have it.
 void TutorialUI::ShowMessageAt(const std::string& textKey, Vec2 position, Callback<> onClick) {
     _tutorialMessage->SetContent(textKey, std::move(onClick));
-    _wantedPlace = position;
+    _wantedPlace = _isDailyRaised ? Vec2{0, Service<IMainMenuHome>().DailyPosition().y - kBelowDaily} : position;
     PlaceMessage(InSight());
 }
 

@@ -86,8 +86,10 @@ private:
     void PlaceMessage(MessageSight inSight);
     // The raised widgets of the home page, which the message leaves in sight.
     void KeepInSight(Node* widget, bool isInSight);
-    // The home page's chests, which the message leaves in sight whatever the stage is about.
-    void AddHomeChests(std::vector<Rect>& rects) const;
+    // The home page's chests and Play, which the message leaves in sight whatever the stage is about.
+    void AddHomeWidgets(std::vector<Rect>& rects) const;
+    // The scale below which the message would be harder to read than the level's goals.
+    float SmallestScale();
     void SetDimmed(bool isDimmed);
     // Moves the whole overlay in front of the open screens, or back behind them.
     void ChangeBlackPanelSordingOrder(bool isOverScreens);

@@ -20,6 +20,7 @@ namespace {
 constexpr SortKey kRaisedWidget{SortingLayer::Raised, 1050};
 constexpr SortKey kRaisedStars{SortingLayer::Raised, 1060};
 constexpr const char* kKittyBankWidget = "KittyBank";
+constexpr const char* kHomePlay = "Play";
 
 // Directions of an arrow, in degrees.
 constexpr float kRight = 0;
@@ -91,11 +92,13 @@ void TutorialUI::MarkEvent(ETutorialEvent event) {
         PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
 }
 
-void TutorialUI::AddHomeChests(std::vector<Rect>& rects) const {
+void TutorialUI::AddHomeWidgets(std::vector<Rect>& rects) const {
     for (const ETutorialChest chest : {ETutorialChest::Level, ETutorialChest::Star}) {
         if (Node* widget = ChestWidget(GetNode(), chest); widget && widget->ActiveInHierarchy())
             rects.push_back(ui::RectOf(*widget).WorldRect());
     }
+    if (Node* play = HomeWidget(GetNode(), kHomePlay); play && play->ActiveInHierarchy())
+        rects.push_back(ui::RectOf(*play).WorldRect());
 }
 
 void TutorialUI::KeepInSight(Node* widget, bool isInSight) {

@@ -14,6 +14,9 @@ using namespace look;
 
 constexpr float kMessageWidth = 930;
 constexpr float kArrowSize = 170;
+constexpr float kTextSize = 50;
+// The message's text gives up little of its size to fit its lines: a phrase longer than a line breaks instead.
+constexpr float kLeastTextShare = 0.85f;
 
 class Shield final : public Component, public ui::PointerHandler {
 public:
@@ -38,11 +41,18 @@ Element Arrow() {
         .IgnoresTaps();
 }
 
+void KeepingItsSize(Node& node) {
+    Text& text = node.Require<Text>();
+    TextStyle style = text.Style();
+    style.minSize = kTextSize * kLeastTextShare;
+    text.SetStyle(style);
+}
+
 void LayOutMessage(Node& node) {
     auto& message = node.Add<MessagePanel>();
     const Clip sway = Clip("Sway").Rotate("", {{0, -3}, {0.9f, 3}, {1.8f, -3}}).Loop();
     const Element words =
-        Column(Paragraph().FontSize(50).Into(message._context),
+        Column(Paragraph().FontSize(kTextSize).Do(KeepingItsSize).Into(message._context),
                SmallButton(Primary, "Continue", Bind(message, &MessagePanel::OnClick)).Into(message._continueButton));
     Build(node, Row(Picture("tutorial/mascot").Size(270, 300).Do(Playing(sway)),
                     Bubble(Left, words.Gap(kSmallGap).MinSize(0, 130)).Width(kMessageWidth - 300))

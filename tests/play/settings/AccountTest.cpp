@@ -279,6 +279,20 @@ std::vector<Rect> PlacesOf(const std::string& text) {
     return places;
 }
 
+// The notice stands clear of the screen's fields and their captions, so that the one to mend stays in sight.
+void ExpectFieldsInSight(const std::string& notice, const std::string& screen, size_t fieldCount) {
+    const std::vector<Rect> shown = PlacesOf(Localized(notice));
+    ASSERT_EQ(shown.size(), 1u) << notice;
+    std::vector<Rect> fields;
+    for (const char* field : {"Email", "Password", "RepeatPassword"}) {
+        // The field stands under its caption.
+        if (const auto reachable = ui::FindReachable(screen + "/" + field))
+            fields.push_back(ui::RectOf(*reachable->node->Parent()).WorldRect());
+    }
+    ASSERT_EQ(fields.size(), fieldCount) << notice;
+    for (const Rect& field : fields) EXPECT_FALSE(shown[0].Overlaps(field)) << notice << " on " << screen;
+}
+
 TEST_F(AccountTest, TheFormsHaveTheKeyboardAsTheyOpenAndARefusalLeavesTheFieldsInSight) {
     Launch({.level = 13});
     OpenAccount();
@@ -287,20 +301,40 @@ TEST_F(AccountTest, TheFormsHaveTheKeyboardAsTheyOpenAndARefusalLeavesTheFieldsI
     game->Type(kPassword);
     game->Press(Key::Enter);
     game->Wait(0.6);
-    const std::vector<Rect> notice = PlacesOf(Localized("NotFountEmail"));
-    ASSERT_EQ(notice.size(), 1u);
-    std::vector<Rect> fields = PlacesOf(Localized("FormEmail"));
-    for (const char* field : {"LoginScreen/Email", "LoginScreen/Password"}) {
-        fields.push_back(ui::RectOf(*ui::FindReachable(field)->node).WorldRect());
-    }
-    for (const Rect& password : PlacesOf(Localized("FormPassword"))) fields.push_back(password);
-    ASSERT_EQ(fields.size(), 4u);
-    for (const Rect& field : fields) EXPECT_FALSE(notice[0].Overlaps(field));
+    ExpectFieldsInSight("NotFountEmail", "LoginScreen", 2);
 
     game->Wait(4);
     Press("Register");
     game->Type(kEmail);
     EXPECT_TRUE(Shows(kEmail));
+}
+
+// The forms' own refusals stand where the server's do.
+TEST_F(AccountTest, AFormsOwnRefusalLeavesTheFieldsInSight) {
+    Launch({.level = 13});
+    OpenAccount();
+    SubmitLogin(kEmail, "short");
+    game->Wait(0.6);
+    ExpectFieldsInSight("PassTheLengthOfPassword", "LoginScreen", 2);
+    game->Wait(4);
+
+    Press("Register");
+    struct Case {
+        const char* password;
+        const char* repeated;
+        const char* notice;
+    };
+    for (const auto [password, repeated, notice] : {Case{"short", "short", "PassTheLengthOfPassword"},
+                                                    {"marma:lade", "marma:lade", "ThePasswordIsUnauthorized"},
+                                                    {kPassword, "raspberry", "RepeatIncorrectCode"}}) {
+        Fill("Email", kEmail);
+        Fill("Password", password);
+        Fill("RepeatPassword", repeated);
+        Press("Register");
+        game->Wait(0.6);
+        ExpectFieldsInSight(notice, "RegisterationScreen", 3);
+        game->Wait(4);
+    }
 }
 
 // What was typed goes with the screen: closed and opened again, the log-in and the registration start empty.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "framework/events/IEventManager.h"
 #include "gameflow/canvas/Widgets.h"
+#include "gameflow/hud/header/GoalElement.h"
 #include "gameflow/hud/header/GoalPanel.h"
 #include "gameflow/hud/header/ScorePanel.h"
 #include "look/Text.h"
@@ -23,6 +24,11 @@ void GameplayHeaderBar::Initialization() {
 Vec2 GameplayHeaderBar::MoveCountPosition() const { return _moveCountText->GetRect().WorldCenter(); }
 Vec2 GameplayHeaderBar::GoalPanelArrowPosition() const { return _goalPanel->ArrowPosition(); }
 Vec2 GameplayHeaderBar::GetGoalWordPosition(int goalIndex) const { return (*_goalPanel)[goalIndex]; }
+
+float GameplayHeaderBar::GoalCountTextSize() const {
+    const auto* goal = _goalPanel->GetNode().GetInChildren<GoalElement>();
+    return goal ? goal->CountTextSize() : 0;
+}
 
 void GameplayHeaderBar::SetGoalPanelOnBlackPanel(Node& blackPanel) { LiftOnto(_goalPanel->GetNode(), blackPanel); }
 void GameplayHeaderBar::SetGoalPanelNormal() { PutBack(_goalPanel->GetNode(), *_goalPanelHome); }

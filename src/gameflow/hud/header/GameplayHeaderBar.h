@@ -21,6 +21,8 @@ public:
     Vec2 MoveCountPosition() const;
     Vec2 GoalPanelArrowPosition() const;
     Vec2 GetGoalWordPosition(int goalIndex) const;
+    // Wherever the goal panel stands.
+    float GoalCountTextSize() const;
 
     void SetGoalPanelOnBlackPanel(Node& blackPanel);
     void SetGoalPanelNormal();

@@ -30,4 +30,8 @@ void GoalElement::PlayEffect() {
 
 Vec2 GoalElement::Position() const { return ui::RectOf(GetNode()).WorldCenter(); }
 
+float GoalElement::CountTextSize() const {
+    return _countText->Typeset().FittedSize() * _countText->GetNode().WorldScale().y;
+}
+
 }  // namespace yumbo

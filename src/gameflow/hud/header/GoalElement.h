@@ -26,6 +26,8 @@ public:
     void SetGoalCount(int count);
     void PlayEffect();
     Vec2 Position() const;
+    // The height of its count's letters, in world units.
+    float CountTextSize() const;
 
 private:
     friend void LayOut(GoalElement& element);
