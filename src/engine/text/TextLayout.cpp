@@ -114,7 +114,15 @@ Vec2 TextLayout::PreferredSize(float width) const {
     const auto known = std::ranges::find(_measurements, width, &Measurement::width);
     if (known != _measurements.end()) return known->size;
 
-    const Vec2 size = LineBreaker(_text, _style).Break(width / _style.size + kTolerance).extent * _style.size;
+    // A word wider than the line shrinks rather than breaks, as it will be drawn, so it asks for no second line.
+    const LineBreaker breaker(_text, _style);
+    float fontSize = _style.size;
+    BrokenText text = breaker.Break(width / fontSize + kTolerance);
+    while (text.splitsWord && _style.minSize > 0 && fontSize > _style.minSize) {
+        fontSize = std::max(_style.minSize, fontSize * kShrinkStep);
+        text = breaker.Break(width / fontSize + kTolerance);
+    }
+    const Vec2 size = text.extent * fontSize;
     if (_measurements.size() == kMeasurementsKept) _measurements.erase(_measurements.begin());
     _measurements.push_back({width, size});
     return size;
