@@ -178,7 +178,7 @@ TextLayout::Placement TextLayout::Place() const {
         const float height = line.scale * size * _style.lineHeight;
         Vec2 pen{_box.min.x + (box.x - line.width * size) * Share(_style.align), top - height / 2};
         for (int i = line.begin; i < line.end; ++i) {
-            const auto& [codePoint, weight, scale, color] = breaker.Characters()[i];
+            const auto& [codePoint, weight, scale, color, mayBreakBefore] = breaker.Characters()[i];
             if (const GlyphMetrics& metrics = fonts.Metrics(codePoint, weight); metrics.HasInk()) {
                 const Vec2 origin{pen.x, pen.y - kBaselineBelowCenter * line.scale * size};
                 const float glyphSize = size * scale;
