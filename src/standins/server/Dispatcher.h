@@ -45,6 +45,8 @@ public:
         _offload = std::move(offload);
         _workers = workers;
     }
+    // Lets go of the requests whose slow work has not been handed on, unanswered.
+    void DropWaiting() { _waiting.clear(); }
     // For any thread.
     bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
     std::vector<Failure>& Failures() { return _failures; }
