@@ -107,13 +107,14 @@ TEST_F(ServerTeamRequestsTest, StrangersOnOtherAddressesCannotFlushARealApplican
     struct Crowd {
         int addresses;
         int applications;
-        bool isApplicantFirst;  // Otherwise the list is full of strangers when the applicant comes.
+        bool isApplicantFirst;      // Otherwise the list is full of strangers when the applicant comes.
+        bool hasNeighbour = false;  // A stranger on the applicant's address applies just after them.
     };
     int strangers = 0;
     for (const Crowd crowd : {Crowd{5, 40, true}, Crowd{5, 40, false}, Crowd{7, 40, false}, Crowd{9, 40, true},
-                              Crowd{20, 40, true}, Crowd{40, 40, true}}) {
-        SCOPED_TRACE(
-            fmt::format("{} addresses, applicant {}", crowd.addresses, crowd.isApplicantFirst ? "first" : "last"));
+                              Crowd{20, 40, true}, Crowd{40, 40, true}, Crowd{5, 40, true, true}}) {
+        SCOPED_TRACE(fmt::format("{} addresses, applicant {}{}", crowd.addresses,
+                                 crowd.isApplicantFirst ? "first" : "last", crowd.hasNeighbour ? ", neighbour" : ""));
         Peer leader(*server, fmt::format("Leader{}", strangers), 60);
         const std::int64_t team = leader.CreateTeam(kClosedTeamType);
         std::map<int, int> answers;
@@ -127,9 +128,12 @@ TEST_F(ServerTeamRequestsTest, StrangersOnOtherAddressesCannotFlushARealApplican
         if (!crowd.isApplicantFirst) flood(chat::kMostOpenApplications);
         const Stranger player(*server, "127.0.0.3", fmt::format("Player{}", strangers));
         EXPECT_EQ(player.Join(team), 202);
+        if (crowd.hasNeighbour) {
+            EXPECT_EQ(Stranger(*server, "127.0.0.3", fmt::format("Neighbour{}", strangers++)).Join(team), 202);
+        }
         flood(crowd.applications);
 
-        EXPECT_THAT(answers, ElementsAre(Pair(202, Ge(chat::kMostOpenApplications - 1)), Pair(429, Gt(0))));
+        EXPECT_THAT(answers, ElementsAre(Pair(202, Ge(chat::kMostOpenApplications - 2)), Pair(429, Gt(0))));
         const std::vector<std::int64_t> listed = Applicants(leader);
         EXPECT_EQ(std::ssize(listed), chat::kMostOpenApplications);
         EXPECT_THAT(listed, Contains(player.id));
