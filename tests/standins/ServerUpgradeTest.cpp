@@ -34,20 +34,30 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
                        ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
                   .status,
               200);
-    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh.
-    const std::array<std::string, 4> teamViews = {
-        "Leaderboard/TeamLeaderboard?{q}&zoneId=", "Team/AvailableTeam/{me}/30/ZA", "Team/AvailableTeam/{me}/1/",
-        "Team/FindTeam/{me}/TEA"};
+    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh, and so do the
+    // boards of the tournaments, beside a crowd.
+    Controls().AddCrowd(30, 30);
+    for (const auto type : {ETournamentType::Star, ETournamentType::Team})
+        Controls().AddTournamentStars(ann.id, type, 7);
+    const std::array<std::string, 7> views = {"Leaderboard/TeamLeaderboard?{q}&zoneId=",
+                                              "Team/AvailableTeam/{me}/30/ZA",
+                                              "Team/AvailableTeam/{me}/1/",
+                                              "Team/FindTeam/{me}/TEA",
+                                              "Leaderboard/PlayerLeaderboard?{q}&zoneId=",
+                                              "Tournament/StarTournament?{q}",
+                                              "Tournament/TeamTournament?{q}"};
     std::vector<std::string> before;
-    for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
+    for (const std::string& view : views) before.push_back(ann.Get(view).body);
+    EXPECT_THAT(before, testing::Each(testing::StartsWith("{")));
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);
         old.RunScript(kBackToSecondVersion);
     }
     RestartServer();
-    for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
+    for (std::size_t at = 0; at < views.size(); ++at) EXPECT_EQ(ann.Get(views[at]).body, before[at]) << views[at];
 
     // Each of these finds its rows by an index again, as the check at the end of the test sees.
     EXPECT_EQ(Peer(*server, "Ann").id, ann.id);
