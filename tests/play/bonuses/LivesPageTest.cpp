@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/tasks/ITaskManager.h"
+#include "framework/utility/TextUtillity.h"
 #include "gameflow/api/IHeartManager.h"
 #include "menu/api/IMainMenuScroll.h"
 #include "online/api/IOnlineService.h"
@@ -45,6 +49,35 @@ protected:
         game->Wait(1);
     }
 };
+
+// Coming home from a level that took a life, the header tells the time to the next one as it is from the first frame,
+// and never a zero time from before it is known.
+TEST_F(LivesPageTest, ComingHomeTheHeaderTellsTheTimeToTheNextLifeFromTheFirstFrame) {
+    game->StartText("moves 3\nstars 1 2 3\ngoal red 2\ngroup ? red\nboard\n? ?\n");
+    game->Wait(100);
+    for (const char* widget : {"GameHUD/Options", "GameHUD/Quit", "QuitGameUIScreen/Quit"}) {
+        TapAndSettle(widget);
+        game->Wait(0.5);
+    }
+    WaitForScreen("TryAgainScreen");
+    game->Wait(0.5);
+    game->Tap("TryAgainScreen/Close");
+    const auto& hearts = Service<IHeartManager>();
+    const auto isShown = [](int left) {
+        const std::vector<std::string> texts = ui::VisibleTexts();
+        return std::ranges::find(texts, TextUtillity::ConvertFormatToTimerWithoutHour(left / 60, left % 60)) !=
+               texts.end();
+    };
+    std::vector<std::string> zeros;
+    for (int frame = 0; frame < 300; ++frame) {
+        game->Frame();
+        if (isShown(0)) zeros.push_back(fmt::format("frame {}", frame));
+    }
+    EXPECT_THAT(zeros, testing::IsEmpty());
+    const int left = hearts.HeartRestoreCycle() - hearts.GetRemainHeartTime();
+    EXPECT_LT(left, hearts.HeartRestoreCycle() - 100);
+    EXPECT_TRUE(isShown(left) || isShown(left + 1)) << left;
+}
 
 TEST_F(LivesPageTest, AnEmptyPageLeadsToTheTeamPage) {
     OpenPage();

@@ -1,0 +1,29 @@
+// Keeps a notice of the main menu clear of the controls within reach, such as a popup's close button, a form's fields
+// or a page's search bar, and of the other notices: it stands at the height it is given where that covers none of them,
+// else at the nearest height that does, for as long as it shows and with the drift of its way out. Where no height is
+// clear it stands where it was put. Every notice slot has one.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace yumbo {
+
+class NoticePlace final : public Component {
+public:
+    // How far the notice drifts upwards on its way out, in the notices' units.
+    static constexpr float kDrift = 70;
+
+    // In the notices' units, upwards from their middle.
+    void KeepClearFrom(float height) { _height = height; }
+    // It stands where it is put.
+    void Release() { _height.reset(); }
+
+private:
+    void LateUpdate() override;
+
+    std::optional<float> _height;
+};
+
+}  // namespace yumbo
