@@ -43,15 +43,14 @@ void NoticePlace::LateUpdate() {
         const bool fits = moved.min.y >= room.min.y && moved.max.y <= room.max.y;
         return fits && std::ranges::none_of(taken, [&](const Rect& rect) { return rect.Overlaps(moved); });
     };
-    float chosen = *_height;
-    const int tries = static_cast<int>(room.Height() / unit / kStep);
-    for (int i = 0; i <= tries; ++i) {
-        const float offset = static_cast<float>((i + 1) / 2) * kStep * (i % 2 == 1 ? 1.0f : -1.0f);
-        if (isClear(*_height + offset)) {
-            chosen = *_height + offset;
-            break;
-        }
-    }
+    // Lower first, over what the form shows above its fields, such as its picture, while it is still in the upper half;
+    // then higher, over a popup's heading or the header.
+    std::vector<float> heights;
+    for (float height = *_height; height >= 0; height -= kStep) heights.push_back(height);
+    const float highest = *_height + room.Height() / unit;
+    for (float height = *_height + kStep; height <= highest; height += kStep) heights.push_back(height);
+    const auto clear = std::ranges::find_if(heights, isClear);
+    const float chosen = clear != heights.end() ? *clear : *_height;
     if (chosen != current) place.SetAnchoredPosition({place.AnchoredPosition().x, chosen});
 }
 

@@ -1,7 +1,8 @@
 // Keeps a notice of the main menu clear of the controls within reach, such as a popup's close button, a form's fields
 // or a page's search bar, and of the other notices: it stands at the height it is given where that covers none of them,
-// else at the nearest height that does, for as long as it shows and with the drift of its way out. Where no height is
-// clear it stands where it was put. Every notice slot has one.
+// else at the nearest height below that does while in the upper half, else at the nearest above, for as long as it
+// shows and with the drift of its way out. Where no height is clear it stands where it was put. Every notice slot has
+// one.
 #pragma once
 
 #include <optional>
