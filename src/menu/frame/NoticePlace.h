@@ -1,8 +1,9 @@
 // Keeps a notice of the main menu clear of the controls within reach, such as a popup's close button, a form's fields
-// or a page's search bar, and of the other notices: it stands at the height it is given where that covers none of them,
-// else at the nearest height below that does while in the upper half, else at the nearest above, for as long as it
-// shows and with the drift of its way out. Where no height is clear it stands where it was put. Every notice slot has
-// one.
+// or a page's search bar, of the heading of a popup that holds them, and of the other notices: it stands at the height
+// it is given where that covers none of them, else at the nearest height below that does while in the upper half, else
+// at the nearest above, for as long as it shows and with the drift of its way out. Where no height is clear, as on a
+// crowded page at 3:4, it stands where it covers fewest, and a field only if every height covers one. Every notice
+// slot has one.
 #pragma once
 
 #include <optional>
