@@ -17,8 +17,18 @@ bool IsArriving(const Node& node) {
 }
 
 // The motions above may be switched on after this, and only start afterwards.
-void HeldUntilArrived::OnEnable() { GetNode().Require<ui::Control>().SetHeldBack(true); }
+void HeldUntilArrived::OnEnable() {
+    _place.reset();
+    GetNode().Require<ui::Control>().SetHeldBack(true);
+}
 
-void HeldUntilArrived::LateUpdate() { GetNode().Require<ui::Control>().SetHeldBack(IsArriving(GetNode())); }
+// It stands still once it keeps its place from one frame to the next, to within a rounding error of the transforms.
+void HeldUntilArrived::LateUpdate() {
+    constexpr float kStill = 1e-3f;
+    const Vec2 place = GetNode().Position();
+    const bool moved = !_place || Distance(*_place, place) > kStill;
+    _place = place;
+    GetNode().Require<ui::Control>().SetHeldBack(moved || IsArriving(GetNode()));
+}
 
 }  // namespace yumbo::look
