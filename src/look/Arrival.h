@@ -21,7 +21,7 @@ class HeldUntilArrived final : public Component {
     void OnEnable() override;
     void LateUpdate() override;
 
-    // Where the node stood in the world at the last frame; none just after it was switched on.
+    // Where the node stood on the screen at the last frame, in reference units; none just after it was switched on.
     std::optional<Vec2> _place;
 };
 

@@ -149,8 +149,9 @@ TEST_F(SpendingButtonsTest, TheDriverSaysWhenATapIsRefusedAndSettlesPastThePause
     EXPECT_EQ(Profile().CoinCount(), coins + kStarterCoins);
 }
 
-// A page that slides in, by its tab or by a swipe, brings its spending controls in as a popup's entrance does: a player
-// tapping on where a pack's price comes, at any steady pace, opens no question until the taps pause.
+// A page that slides in, by its tab or by a swipe, brings its spending controls in as a popup's entrance does, and so
+// does a list that is pulled and springs back: a player tapping on where a pack's price comes, at any steady pace,
+// opens no question until the taps pause.
 TEST_F(SpendingButtonsTest, APageThatSlidesInTakesNoTapOfTheRunThatBroughtIt) {
     struct Way {
         const char* name;
@@ -167,6 +168,13 @@ TEST_F(SpendingButtonsTest, APageThatSlidesInTakesNoTapOfTheRunThatBroughtIt) {
         {"tab", [this] { game->Tap("MainMenu/ShopTab"); }, 0.25},
         {"tab", [this] { game->Tap("MainMenu/ShopTab"); }, 0.5},
         {"swipe", swipe, 0.4},
+        {"pull",
+         [this] {
+             TapAndSettle("MainMenu/ShopTab");
+             game->Wait(2);
+             game->Drag({150, 400}, {150, 700});
+         },
+         0.3},
     };
     for (const auto& [name, bring, every] : ways) {
         Launch({.level = 40});
