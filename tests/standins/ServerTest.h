@@ -26,6 +26,7 @@ inline constexpr Sql kTotalsAmiss =
 // Takes a database back to before the teams kept their totals and the pieces of their names, with the view of the
 // third version, for a test that then takes it further back and opens it.
 inline constexpr Sql kWithoutTeamTotals = R"(
+    DROP INDEX teamsByFoldedName; DROP INDEX teamsOffered; DROP INDEX teamsOfferedByZone; DROP INDEX teamsOfferedByLevel;
     DROP TRIGGER memberAdded; DROP TRIGGER memberRemoved; DROP TRIGGER memberChanged;
     DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP TRIGGER teamDeleted; DROP TABLE teamNames;
     DROP INDEX teamsByKindAndZone; DROP INDEX teamsByKind; DROP INDEX teamsByScore; DROP INDEX teamsByZone;
