@@ -213,6 +213,10 @@ TEST_F(ServerSearchTest, TextThatIsNotPlainIsRefusedOnEveryRoute) {
     Peer ann(*server, "Ann");
     ASSERT_EQ(ann.Join(kOpenSampleTeam), 200);
     const std::string id = ann.Id();
+    ann.Open();
+    for (const std::string& data : {"Te\0am"s, R"(Te\u0000am)"s}) {
+        EXPECT_EQ(ann.Ask(TEXT_MESSAGE_METHOD, data), "Error The command was refused (406)") << data;
+    }
     const std::vector<std::string> addressTexts = {"%00", "Te%00am", "%FF", "Te%C3", "%ED%A0%80", "%C0%80"};
     const std::vector<std::string> bodies = {"{\"name\":\"Te\0am\"}"s, R"({"name":"Te\u0000am"})",
                                              "Te\xFF"
@@ -227,27 +231,26 @@ TEST_F(ServerSearchTest, TextThatIsNotPlainIsRefusedOnEveryRoute) {
             for (int placeholder = 0; placeholder < 6; ++placeholder) {
                 std::vector<std::string> values = {"1.0", ann.token, id, "1", "1", "1"};
                 values[placeholder] = "{bad}";
-                const std::string path = "/" + fmt::format(fmt::runtime(route.address), values[0], values[1], values[2],
-                                                           values[3], values[4], values[5]);
+                const std::string path = fmt::format(fmt::runtime(route.address), values[0], values[1], values[2],
+                                                     values[3], values[4], values[5]);
                 if (path.find("{bad}") == std::string::npos) continue;
-                for (const std::string& text : addressTexts) {
+                const auto send = [&](const std::string& text) {
                     const std::string sent = StringExtensions::Replace(path, "{bad}", text);
-                    const RawAnswer answer =
-                        route.method == Method::Get ? stranger.Get(sent, headers) : stranger.Post(sent, "{}", headers);
-                    EXPECT_EQ(answer.status, 400) << sent;
-                }
+                    return route.method == Method::Get ? stranger.Get(sent, headers)
+                                                       : stranger.Post(sent, "{}", headers);
+                };
+                // The same request with a plain text reaches its route, whatever it then answers.
+                EXPECT_NE(send("Team").status, 404) << path;
+                for (const std::string& text : addressTexts) EXPECT_EQ(send(text).status, 400) << path << " " << text;
             }
             if (route.method != Method::Post) continue;
-            const std::string path = "/" + fmt::format(fmt::runtime(route.address), "1.0", ann.token, id, 1, 1);
+            const std::string path = fmt::format(fmt::runtime(route.address), "1.0", ann.token, id, 1, 1);
+            EXPECT_NE(stranger.Post(path, "Team", headers).status, 404) << path;
             for (const std::string& body : bodies) EXPECT_EQ(stranger.Post(path, body, headers).status, 406) << path;
         }
     }
-    EXPECT_EQ(stranger.Get("/api/events", {{"x-api-key", "demo-play"}, {"sessionToken", "a\0b"s}}).status, 400);
+    EXPECT_EQ(stranger.Get("api/events", {{"x-api-key", "demo-play"}, {"sessionToken", "a\0b"s}}).status, 400);
 
-    ann.Open();
-    for (const std::string& data : {"Te\0am"s, R"(Te\u0000am)"s}) {
-        EXPECT_EQ(ann.Ask(TEXT_MESSAGE_METHOD, data), "Error The command was refused (406)") << data;
-    }
     EXPECT_EQ(ann.Get("Team/FindTeam/{me}/Te%00am").status, 400);
 }
 
