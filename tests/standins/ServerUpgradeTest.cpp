@@ -36,20 +36,31 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
                        ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
                   .status,
               200);
-    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh.
-    const std::array<std::string, 4> teamViews = {
-        "Leaderboard/TeamLeaderboard?{q}&zoneId=", "Team/AvailableTeam/{me}/30/ZA", "Team/AvailableTeam/{me}/1/",
-        "Team/FindTeam/{me}/TEA"};
+    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh, and so do the
+    // boards of the tournaments, beside a crowd.
+    Controls().AddCrowd(30, 30);
+    for (const auto type : {ETournamentType::Star, ETournamentType::Team})
+        Controls().AddTournamentStars(ann.id, type, 7);
+    const std::array<std::string, 7> views = {"Leaderboard/TeamLeaderboard?{q}&zoneId=",
+                                              "Team/AvailableTeam/{me}/30/ZA",
+                                              "Team/AvailableTeam/{me}/1/",
+                                              "Team/FindTeam/{me}/TEA",
+                                              "Leaderboard/PlayerLeaderboard?{q}&zoneId=",
+                                              "Tournament/StarTournament?{q}",
+                                              "Tournament/TeamTournament?{q}"};
     std::vector<std::string> before;
-    for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
+    for (const std::string& view : views) before.push_back(ann.Get(view).body);
+    EXPECT_THAT(before, testing::Each(testing::StartsWith("{")));
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutFoldedNames);
+        old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);
         old.RunScript(kBackToSecondVersion);
     }
     RestartServer();
-    for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
+    for (std::size_t at = 0; at < views.size(); ++at) EXPECT_EQ(ann.Get(views[at]).body, before[at]) << views[at];
 
     // Each of these finds its rows by an index again, as the check at the end of the test sees.
     EXPECT_EQ(Peer(*server, "Ann").id, ann.id);
@@ -71,24 +82,6 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     EXPECT_GT(db.Number("SELECT count(*) FROM teams WHERE memberCount > 0"), 0);
 }
 
-// The fifth version held the pieces of names as they stand, and the full-text index folded them by itself.
-constexpr Sql kBackToFifthVersion = R"(
-    DROP INDEX teamsByFoldedName; DROP INDEX teamsOffered; DROP INDEX teamsOfferedByZone; DROP INDEX teamsOfferedByLevel;
-    DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP TRIGGER teamDeleted; DROP TABLE teamNames;
-    CREATE VIRTUAL TABLE teamNames USING fts5 (name, tokenize = 'trigram');
-    INSERT INTO teamNames (rowid, name) SELECT id, name FROM teams;
-    CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
-        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, NEW.name);
-    END;
-    CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
-        UPDATE teamNames SET name = NEW.name WHERE rowid = NEW.id;
-    END;
-    CREATE TRIGGER teamDeleted AFTER DELETE ON teams BEGIN
-        DELETE FROM teamNames WHERE rowid = OLD.id;
-    END;
-    PRAGMA user_version = 5;
-)";
-
 // Upgraded, the names of an older database are found in any case, and the lists and the search answer as before.
 TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
     const Peer ann(*server, "Ann");
@@ -100,7 +93,7 @@ TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
     std::vector<std::string> before;
     for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
     server.reset();
-    Database(options.dataFolder / "server.db").RunScript(kBackToFifthVersion);
+    Database(options.dataFolder / "server.db").RunScript(kWithoutFoldedNames);
     RestartServer();
     for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
     EXPECT_THAT(before[3], HasSubstr("Команда Друзей"));

@@ -73,6 +73,8 @@ void Dispatcher::Transact(const std::function<void(Realm&)>& work) {
     Commit([&] { work(*_realm); });
 }
 
+std::int64_t Dispatcher::TakeWork() { return _realm ? _realm->db.TakeWork() : 0; }
+
 Status Dispatcher::Attempt(const std::function<void(Realm&)>& work) {
     try {
         Transact(work);

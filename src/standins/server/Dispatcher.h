@@ -45,6 +45,8 @@ public:
     // For any thread.
     bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
     std::vector<Failure>& Failures() { return _failures; }
+    // What the database has done since the last call, as Database::TakeWork counts it; 0 before it is opened.
+    std::int64_t TakeWork();
 
     void OnRequest(const Request& request, Respond respond) override;
     void OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) override;

@@ -134,4 +134,10 @@ void Close(Realm& realm, IChannel& channel) {
     chat::AnnounceOnlineCount(realm, teamId);
 }
 
+std::vector<std::string_view> Methods() {
+    std::vector<std::string_view> methods;
+    for (const Handler& handler : kHandlers) methods.push_back(handler.method);
+    return methods;
+}
+
 }  // namespace yumbo::server::channel

@@ -65,9 +65,10 @@ Reply FullData(Call& call) {
     return JsonReply(TeamFullData{Summary(team), teams::Members(call.realm, team.id)});
 }
 
-// The rows that a list of teams may look at before it is sorted or filtered: five lists' worth, so that what a request
-// reads is bounded by what it answers, whatever strangers add.
-constexpr int kLookedAt = 5 * kListedTeams;
+// The rows that a list may look at before it filters or sorts them, so that what a request reads is bounded by what it
+// answers, whatever strangers add: the suggestions look at a list's worth of each kind, the search at five.
+constexpr int kOfferedLookedAt = kListedTeams;
+constexpr int kFoundLookedAt = 5 * kListedTeams;
 // The statements of the suggestions say "memberCount BETWEEN 1 AND 49", as the indexes of offered teams do.
 static_assert(kMaxTeamMembers == 50);
 
@@ -79,9 +80,9 @@ void AddNew(std::vector<Team>& found, const std::vector<Team>& more) {
 }
 
 // Real teams before samples, open before closed. Of each kind: the best-scored teams of the player's zone that the
-// player may join, then those of other zones, each among the best of their kind that are neither empty nor full; then,
-// while the list is short, those whose required level is nearest the player's. The indexes hold only the teams that may
-// be offered, so each statement reads at most kLookedAt rows.
+// player may join, then those of other zones, each among the 20 best of their kind that are neither empty nor full;
+// then, while the list is short, those whose required level is nearest the player's. The indexes hold only the teams
+// that may be offered, so no statement reads more rows than a list holds, or twice that.
 Reply Suggest(Call& call) {
     const std::int64_t level = call.Number(3);
     const std::string& zone = call.Text(4);
@@ -92,11 +93,11 @@ Reply Suggest(Call& call) {
                               "SELECT * FROM (SELECT * FROM teams WHERE isSample = ? AND type = ? AND zone = ? "
                               "AND memberCount BETWEEN 1 AND 49 ORDER BY score DESC, id LIMIT ?) "
                               "WHERE requiredLevel <= ?",
-                              isSample, type, zone, kLookedAt, level));
+                              isSample, type, zone, kOfferedLookedAt, level));
             AddNew(found, call.realm.db.All<Team>("SELECT * FROM (SELECT * FROM teams WHERE isSample = ? AND type = ? "
                                                   "AND memberCount BETWEEN 1 AND 49 ORDER BY score DESC, id LIMIT ?) "
                                                   "WHERE zone != ? AND requiredLevel <= ?",
-                                                  isSample, type, kLookedAt, zone, level));
+                                                  isSample, type, kOfferedLookedAt, zone, level));
             AddNew(found, call.realm.db.All<Team>(
                               "SELECT * FROM teams WHERE isSample = ? AND type = ? AND requiredLevel <= ? "
                               "AND memberCount BETWEEN 1 AND 49 ORDER BY requiredLevel DESC, score DESC, id LIMIT ?",
@@ -123,7 +124,7 @@ Reply Search(Call& call) {
                       "WHERE teamNames MATCH '\"' || replace(?1, '\"', '\"\"') || '\"' ORDER BY rowid LIMIT ?2) "
                       "JOIN teamTotals t USING (id) WHERE instr(fold(t.name), ?1) "
                       "ORDER BY instr(fold(t.name), ?1) != 1, t.isSample, t.score DESC, t.id LIMIT ?3",
-                      text, kLookedAt, 2 * kListedTeams));
+                      text, kFoundLookedAt, 2 * kListedTeams));
     return Listed(found);
 }
 

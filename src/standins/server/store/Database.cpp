@@ -83,6 +83,15 @@ std::vector<StatementPlan> Database::Plans() {
     return plans;
 }
 
+std::int64_t Database::TakeWork() {
+    std::int64_t steps = 0;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(_connection.get(), nullptr); statement;
+         statement = sqlite3_next_stmt(_connection.get(), statement)) {
+        steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*resetFlg=*/1);
+    }
+    return steps;
+}
+
 int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }
 
 // Some failures roll back by themselves, so this one's result means nothing.

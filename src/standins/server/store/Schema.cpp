@@ -138,6 +138,58 @@ constexpr Sql kTeamTotals = R"(
     PRAGMA user_version = 5;
 )";
 
+// Each team keeps its stars in each tournament, which its members' entries change as they score or leave, so that the
+// board of a tournament walks its best teams, and the star board its best players. The boards of players walk indexes
+// that hold only the named ones, whom they show. A team's history and bars hold its id as a number, so that the rows
+// that go with a team are found by their index when it ends.
+constexpr Sql kTournamentTotals = R"(
+    CREATE TABLE teamEntries (
+        tournamentId INTEGER, teamId INTEGER, score DEFAULT 0, entrants DEFAULT 0, PRIMARY KEY (tournamentId, teamId));
+    INSERT INTO teamEntries
+        SELECT tournamentId, teamId, sum(score), count(*) FROM entries WHERE teamId != 0 GROUP BY tournamentId, teamId;
+    CREATE INDEX teamEntriesByScore ON teamEntries (tournamentId, score DESC, teamId);
+    CREATE INDEX teamEntriesByTeam ON teamEntries (teamId);
+    CREATE INDEX entriesByScore ON entries (tournamentId, score DESC, playerId);
+
+    CREATE TRIGGER entryAdded AFTER INSERT ON entries WHEN NEW.teamId != 0 BEGIN
+        INSERT INTO teamEntries VALUES (NEW.tournamentId, NEW.teamId, NEW.score, 1)
+            ON CONFLICT DO UPDATE SET score = score + excluded.score, entrants = entrants + 1;
+    END;
+    CREATE TRIGGER entryScored AFTER UPDATE OF score ON entries WHEN NEW.teamId != 0 BEGIN
+        UPDATE teamEntries SET score = score + NEW.score - OLD.score
+            WHERE tournamentId = NEW.tournamentId AND teamId = NEW.teamId;
+    END;
+    CREATE TRIGGER entryRemoved AFTER DELETE ON entries WHEN OLD.teamId != 0 BEGIN
+        UPDATE teamEntries SET score = score - OLD.score, entrants = entrants - 1
+            WHERE tournamentId = OLD.tournamentId AND teamId = OLD.teamId;
+        DELETE FROM teamEntries WHERE tournamentId = OLD.tournamentId AND teamId = OLD.teamId AND entrants <= 0;
+    END;
+    CREATE TRIGGER teamEnded AFTER DELETE ON teams BEGIN
+        DELETE FROM teamEntries WHERE teamId = OLD.id;
+    END;
+
+    DROP INDEX playersByScore;
+    DROP INDEX playersByZoneAndScore;
+    CREATE INDEX namedByScore ON players ((level + league) DESC, isSample, id) WHERE name != '';
+    CREATE INDEX namedByZoneAndScore ON players (zone, (level + league) DESC, isSample, id) WHERE name != '';
+
+    CREATE TABLE newMessages (
+        id INTEGER PRIMARY KEY, teamId INTEGER REFERENCES teams ON DELETE CASCADE, type, senderId, createTime, meta,
+        address DEFAULT '');
+    INSERT INTO newMessages SELECT id, teamId, type, senderId, createTime, meta, address FROM messages;
+    DROP TABLE messages;
+    ALTER TABLE newMessages RENAME TO messages;
+    CREATE INDEX messagesByTeam ON messages (teamId, type, senderId);
+    CREATE INDEX messagesBySender ON messages (senderId, type);
+    CREATE TABLE newBars (teamId INTEGER REFERENCES teams ON DELETE CASCADE, playerId, status, until);
+    INSERT INTO newBars SELECT * FROM bars;
+    DROP TABLE bars;
+    ALTER TABLE newBars RENAME TO bars;
+    CREATE INDEX barsByTeam ON bars (teamId, playerId);
+    CREATE INDEX barsByEnd ON bars (until);
+    PRAGMA user_version = 6;
+)";
+
 // The names are held in the pieces as the server's fold() folds them, which is how a search folds its text as well, so
 // that a search meets a name in any case in every script. A name is also found whole through its folded form. The
 // teams that a player may be offered, neither empty nor full, are kept in their order for the suggestions; 50 is the
@@ -175,7 +227,7 @@ constexpr Sql kUpgrades[] = {
     kIndexes,
     kApplicationAddresses,
     kTeamTotals,
-    "PRAGMA user_version = 6",
+    kTournamentTotals,
     kFoldedNames,
 };
 
@@ -189,6 +241,7 @@ bool CreateTables(Database& db) {
         db.RunScript(kIndexes);
         db.RunScript(kApplicationAddresses);
         db.RunScript(kTeamTotals);
+        db.RunScript(kTournamentTotals);
         db.RunScript(kFoldedNames);
         return true;
     }
