@@ -81,6 +81,11 @@ public:
     }
 
     int Players() const { return _players; }
+    // Drops whatever waits.
+    void Restart() {
+        _server.reset();
+        Start();
+    }
     server::ServerControls Controls() { return server::ServerControls(*_server); }
 
     HttpAnswer Get(const std::string& path, const HttpHeaders& headers = {}, const std::string& from = {},
@@ -142,6 +147,37 @@ double OwnersWait(const BenchServer& server, int machines, int network) {
         isOver = true;
         if (answer.status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", answer.status));
     }
+    return wait;
+}
+
+// Machines, a /24's worth or more, each keep one wrong guess in flight at an account, whose owner has logged in from
+// home before and then mistypes there four times. Gives the owner's wait in seconds for the right password.
+double OwnersWaitAfterTypos(BenchServer& server, int machines) {
+    constexpr int kTypos = 4;
+    const std::string home = "127.0.4.1";
+    const auto logIn = [&](const std::string& password, const std::string& from) {
+        return server.Get("Authenticate/LoginAuthentication/1.0/" + EmailOf(0), {{"Pass", password}}, from).status;
+    };
+    if (logIn(kPassword, home) != 200) throw std::runtime_error("The owner could not log in");
+    for (int typo = 0; typo < kTypos; ++typo) logIn("wrong1", home);
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> guessers;
+    for (int machine = 0; machine < machines; ++machine) {
+        guessers.emplace_back([&, machine] {
+            const std::string from = fmt::format("127.5.{}.{}", machine / 250, 1 + machine % 250);
+            while (!isOver) {
+                if (logIn("wrong1", from) == 429) std::this_thread::sleep_for(250ms);
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    const Clock::time_point start = Clock::now();
+    const int status = logIn(kPassword, home);
+    const double wait = SecondsSince(start);
+    isOver = true;
+    server.Restart();
+    guessers.clear();
+    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
     return wait;
 }
 
@@ -235,6 +271,9 @@ Figures MeasureServer() {
     figures["owner_wait_20_s"] = OwnersWait(server, 20, 2);
     figures["owner_wait_50_s"] = OwnersWait(server, 50, 3);
     figures["owner_wait_s"] = std::max(figures.at("owner_wait_20_s"), figures.at("owner_wait_50_s"));
+    figures["typos_wait_250_s"] = OwnersWaitAfterTypos(server, 250);
+    figures["typos_wait_500_s"] = OwnersWaitAfterTypos(server, 500);
+    figures["owner_typos_wait_s"] = std::max(figures.at("typos_wait_250_s"), figures.at("typos_wait_500_s"));
     MeasureViews(figures);
     return figures;
 }
