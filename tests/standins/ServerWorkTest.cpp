@@ -30,9 +30,6 @@ constexpr double kMostGrowth = 2;
 constexpr const char* kPassword = "hunter22";
 constexpr const char* kChannel = "ws";
 
-// Routes whose mend is on its way from another branch; they are weighed and shown, but not held to the bound yet.
-const std::vector<std::string> kMendedOnAnotherBranch = {AVAILABLE_TEAM_URL, FIND_TEAM_URL};
-
 std::string ForKind(const char* address, const char* kind) {
     return fmt::format(fmt::runtime(address), "{0}", "{1}", "{2}", kind);
 }
@@ -231,7 +228,6 @@ TEST_F(ServerWorkTest, NoRequestCostsMoreBesideManyStrangers) {
         ASSERT_TRUE(few.contains(route) && many.contains(route)) << route << " is not weighed";
         const double growth = static_cast<double>(many.at(route)) / std::max<std::int64_t>(few.at(route), 1);
         fmt::print("{:>9} {:>9} {:>7.2f}  {}\n", few.at(route), many.at(route), growth, route);
-        if (std::ranges::find(kMendedOnAnotherBranch, route) != kMendedOnAnotherBranch.end()) continue;
         EXPECT_LE(growth, kMostGrowth) << route << ": " << few.at(route) << " beside few, " << many.at(route)
                                        << " beside many";
     }

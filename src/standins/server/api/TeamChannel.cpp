@@ -117,7 +117,9 @@ void Receive(Realm& realm, IChannel& channel, const std::string& message) {
     if (!seat) return channel.Close(Status::NoContent);
     const Player sender = players::Get(realm, seat->playerId);
 
+    RequirePlainBody(message);
     const auto [method, data] = FromJsonText<RealTimeMessage>(message);
+    RequirePlainBody(data);
     const Handler* handler = std::ranges::find(kHandlers, method, &Handler::method);
     Require(handler != std::end(kHandlers), Status::NotFound);
     Require(!sender.IsBanned(realm.now) || method == LEAVE_TEAMS_METHOD, Status::Forbidden);

@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 6;
+constexpr int kVersion = 7;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -190,6 +190,37 @@ constexpr Sql kTournamentTotals = R"(
     PRAGMA user_version = 6;
 )";
 
+// The names are held in the pieces as the server's fold() folds them, which is how a search folds its text as well, so
+// that a search meets a name in any case in every script. A name is also found whole through its folded form. The
+// teams that a player may be offered, neither empty nor full, are kept in their order for the suggestions; 50 is the
+// most members a team may have.
+constexpr Sql kFoldedNames = R"(
+    DROP TRIGGER IF EXISTS teamNamed;
+    DROP TRIGGER IF EXISTS teamRenamed;
+    DROP TRIGGER IF EXISTS teamDeleted;
+    DROP TABLE IF EXISTS teamNames;
+    CREATE VIRTUAL TABLE teamNames USING fts5 (name, tokenize = 'trigram case_sensitive 1');
+    INSERT INTO teamNames (rowid, name) SELECT id, fold(name) FROM teams;
+    CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
+        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, fold(NEW.name));
+    END;
+    CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
+        UPDATE teamNames SET name = fold(NEW.name) WHERE rowid = NEW.id;
+    END;
+    CREATE TRIGGER teamDeleted AFTER DELETE ON teams BEGIN
+        DELETE FROM teamNames WHERE rowid = OLD.id;
+    END;
+    CREATE INDEX IF NOT EXISTS teamsByFoldedName ON teams (fold(name), isSample, score DESC, id) WHERE memberCount > 0;
+
+    CREATE INDEX IF NOT EXISTS teamsOffered ON teams (isSample, type, score DESC, id)
+        WHERE memberCount BETWEEN 1 AND 49;
+    CREATE INDEX IF NOT EXISTS teamsOfferedByZone ON teams (isSample, type, zone, score DESC, id)
+        WHERE memberCount BETWEEN 1 AND 49;
+    CREATE INDEX IF NOT EXISTS teamsOfferedByLevel ON teams (isSample, type, requiredLevel DESC, score DESC, id)
+        WHERE memberCount BETWEEN 1 AND 49;
+    PRAGMA user_version = 7;
+)";
+
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
@@ -197,6 +228,7 @@ constexpr Sql kUpgrades[] = {
     kApplicationAddresses,
     kTeamTotals,
     kTournamentTotals,
+    kFoldedNames,
 };
 
 }  // namespace
@@ -210,6 +242,7 @@ bool CreateTables(Database& db) {
         db.RunScript(kApplicationAddresses);
         db.RunScript(kTeamTotals);
         db.RunScript(kTournamentTotals);
+        db.RunScript(kFoldedNames);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
