@@ -193,6 +193,11 @@ Element TextField(const FieldOptions& options) {
             field.SetKeepsKeyboardOnSubmit(options.keepsKeyboard);
             field.OnValueChanged().Add(options.onChange);
             field.OnSubmit().Add(options.onSubmit);
+            // The mark of refusal, the same in every form.
+            field.OnRefusedChanged().Add(Bind(field, [&field](bool refused) {
+                field.TextLabel().SetColor(refused ? kRefusedInk : kInk);
+                field.GetNode().Require<ui::Image>().SetColor(refused ? kRefusedPaper : Color{});
+            }));
         });
 }
 

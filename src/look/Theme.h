@@ -34,6 +34,9 @@ inline constexpr Color kSoftInk = Color::Hex(0xa8713a);
 inline constexpr Color kGoodInk = Color::Hex(0x2c8420);
 inline constexpr Color kWarningInk = Color::Hex(0xd92b35);
 inline constexpr Color kHintInk = Color::Hex(0xb3a5bd);
+// What a refused field holds, and its paper, which also shows on an empty one.
+inline constexpr Color kRefusedInk = Color::Hex(0xff0000);
+inline constexpr Color kRefusedPaper = Color::Hex(0xffd2d2);
 inline constexpr Color kPaleInk = Color::Hex(0xfff3c4);
 inline constexpr Color kSunshine = Color::Hex(0xffcb21);
 inline constexpr Color kBackdrop = Color::Hex(0x140c33, 0.72f);

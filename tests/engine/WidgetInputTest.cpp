@@ -422,9 +422,8 @@ TEST_F(WidgetInputTest, CutAndThePasteClickWorkAsInDesktopFields) {
     EXPECT_EQ(Device::Clipboard(), "hello");
 }
 
-// After a refusal the keyboard goes back to the form, with the text selected to be typed over: to the refused field
-// where the player was, else to the first refused one, else to where the player was. Never to a field out of reach,
-// and never while a field holds it.
+// After a refusal the keyboard goes back to the field to mend, marked refused and with its text selected to be typed
+// over: to the first field named, else to where the player was. It stays marked until the player types.
 TEST_F(WidgetInputTest, ARefusalGivesTheKeyboardBackToTheFieldToMend) {
     std::vector<TextField*> fields;
     for (const char* name : {"Email", "Password", "Repeat"}) {
@@ -442,9 +441,10 @@ TEST_F(WidgetInputTest, ARefusalGivesTheKeyboardBackToTheFieldToMend) {
         std::vector<TextField*> refused;
         TextField* expected;
     };
-    for (const auto& [what, refused, expected] : {Case{"the field where the player was", {&password, &repeat}, &repeat},
-                                                  {"the first refused field", {&password, &email}, &email},
-                                                  {"where the player was when no field is marked", {}, &repeat}}) {
+    for (const auto& [what, refused, expected] :
+         {Case{"the first field named, though the player was in another", {&password, &repeat}, &password},
+          {"a field named after the check's own refusal", {&email}, &email},
+          {"where the player was when no field is named", {}, &repeat}}) {
         repeat.Select();
         Press(Key::Enter);
         ASSERT_EQ(Local<WidgetSystem>().Focus(), nullptr) << what;
@@ -452,28 +452,57 @@ TEST_F(WidgetInputTest, ARefusalGivesTheKeyboardBackToTheFieldToMend) {
         for (TextField* field : refused) Local<WidgetSystem>().Refuse(field);
         RunFrames();
         ASSERT_TRUE(expected->IsFocused()) << what;
+        EXPECT_TRUE(expected->IsRefused()) << what;
         Type("x");
         EXPECT_EQ(expected->Text(), "x") << what;
-        expected->SetText(expected->GetNode().Name());
-        expected->Deselect();
+        EXPECT_FALSE(expected->IsRefused()) << what;
+        for (TextField* field : fields) {
+            field->SetText(field->GetNode().Name());
+            field->Deselect();
+        }
     }
+}
 
-    // A field that took the keyboard meanwhile keeps it; one covered by a screen over the form gets nothing.
-    repeat.Select();
-    Press(Key::Enter);
-    Local<WidgetSystem>().Refuse(&password);
-    email.Select();
-    RunFrames();
-    EXPECT_TRUE(email.IsFocused());
-    email.Deselect();
+// A field covered by a screen over the form, as by the busy overlay while the server answers, gets the keyboard once
+// it is uncovered, even as the first field of its form would take it then. Not if the player goes on in another field,
+// nor if its text has changed, nor once the patience is over.
+TEST_F(WidgetInputTest, ARefusedFieldUnderACoverGetsTheKeyboardOnceUncovered) {
+    TextField& email = AddField();
+    TextField& password = AddField();
+    email.SetText("ada@example.org");
+    password.SetText("marmalade");
+    RectOf(email.GetNode()).SetAnchoredPosition({0, 200});
+    RectOf(password.GetNode()).SetAnchoredPosition({0, -200});
+    Local<WidgetSystem>().AwaitReach(email);
     Node& cover = canvas->GetNode().AddChild("Cover");
     RectOf(cover).Stretch();
     cover.Add<Image>(Color::White());
-    Local<WidgetSystem>().Refuse(&password);
-    RunFrames();
-    cover.SetActive(false);
-    RunFrames();
-    EXPECT_EQ(Local<WidgetSystem>().Focus(), nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool isGiven;
+    };
+    for (const auto& [what, meanwhile, isGiven] :
+         {Case{"uncovered at once", [] {}, true},
+          {"the player picks another field", [&] { email.Select(); }, false},
+          {"its text changes", [&] { password.SetText(""); }, false},
+          {"uncovered after the patience", [&] { RunFor(WidgetSystem::kRefusalPatience + 0.5); }, false}}) {
+        cover.SetActive(true);
+        RunFrames();
+        Local<WidgetSystem>().Refuse(&password);
+        RunFrames(3);
+        EXPECT_FALSE(password.IsFocused()) << what;
+        meanwhile();
+        cover.SetActive(false);
+        RunFrames();
+        EXPECT_EQ(password.IsFocused(), isGiven) << what;
+        if (isGiven) {
+            Type("x");
+            EXPECT_EQ(password.Text(), "x") << what;
+        }
+        for (TextField* field : {&email, &password}) field->Deselect();
+        password.SetText("marmalade");
+    }
 }
 
 TEST_F(WidgetInputTest, AChatLineKeepsTheKeyboardAfterEnterSendsIt) {

@@ -13,6 +13,7 @@ struct FakeGameHUD : FUIElement, IGameHUD {
     void SetBackground(const Sprite& sprite) override {}
     Vec2 GoalPanelArrowPoint() const override { return {}; }
     std::vector<Rect> BarRects() const override { return {}; }
+    std::vector<Rect> ReadingRects() const override { return {}; }
     float GoalCountTextSize() const override { return 0; }
     void CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) override {}
     void CollectObjctive(int index, int count) override {}

@@ -18,7 +18,8 @@ constexpr const char* kSilent = "refused without a notice";
 struct Case {
     std::string input;
     std::string outcome;  // a notice's key, or one of the two above
-    MessagePopUpPlace place = Mid;
+    // Every refusal stands at the top, clear of the form.
+    MessagePopUpPlace place = Up;
 };
 
 class ValidationTest : public FrameworkTest {
@@ -49,15 +50,15 @@ protected:
 TEST_F(ValidationTest, Names) {
     Check([&](const std::string& name) { return validator.IsNameInputValid(name, LanguageType::English); },
           {{" \u00A0", "Younotenteryourname"},
-           {"ab", "TheNameMustBeMore3", Up},
-           {"<b>éé</b>  ", "TheNameMustBeMore3", Up},
+           {"ab", "TheNameMustBeMore3"},
+           {"<b>éé</b>  ", "TheNameMustBeMore3"},
            {"<b>Ann</b>", kAccepted},
            {"Ann</B>", "InvalidUserName"},
            {"a_b", "InvalidUserName"},
            {"Big Sh1t", "InvalidUserName"},
            {"abcdefghi    jklmnopqrs", kAccepted},
            {std::string(21, 'a'), "TheNameMustBeMore20"},
-           {"\xFF\xFE", "TheNameMustBeMore3", Up}});
+           {"\xFF\xFE", "TheNameMustBeMore3"}});
 }
 
 // As the server judges them, so that the game never sends a name that the server would refuse.
@@ -90,26 +91,26 @@ TEST_F(ValidationTest, Messages) {
 
 TEST_F(ValidationTest, EmailAddresses) {
     Check([&](const std::string& email) { return validator.IsEmailInputlValid(email); },
-          {{" ", "EmptyFields", Down},
+          {{" ", "EmptyFields"},
            {"Ann.Lee+1/2@Mail.example.org", kAccepted},
            {R"("a b"@[10.0.0.1])", kAccepted},
-           {R"("a\"@example.org)", "EmailFormatWrong", Down},
-           {"a..b@example.org", "EmailFormatWrong", Down},
-           {"a.@example.org", "EmailFormatWrong", Down},
-           {"a@example.c", "EmailFormatWrong", Down},
-           {"a@example.org\n", "EmailFormatWrong", Down},
-           {"aسb@example.org", "ThatHeHasRorevuz", Down}});
+           {R"("a\"@example.org)", "EmailFormatWrong"},
+           {"a..b@example.org", "EmailFormatWrong"},
+           {"a.@example.org", "EmailFormatWrong"},
+           {"a@example.c", "EmailFormatWrong"},
+           {"a@example.org\n", "EmailFormatWrong"},
+           {"aسb@example.org", "ThatHeHasRorevuz"}});
 }
 
 TEST_F(ValidationTest, Passwords) {
     Check([&](const std::string& password) { return validator.IsPasswordInputlValid(password, password); },
-          {{"", "EmptyFields", Down},
-           {"12345", "PassTheLengthOfPassword", Up},
+          {{"", "EmptyFields"},
+           {"12345", "PassTheLengthOfPassword"},
            {"123456", kAccepted},
-           {"123:456", "ThePasswordIsUnauthorized", Up},
-           {"12345س", "ChangeInenglish", Down}});
+           {"123:456", "ThePasswordIsUnauthorized"},
+           {"12345س", "ChangeInenglish"}});
     Check([&](const std::string& repeat) { return validator.IsPasswordInputlValid("secret", repeat); },
-          {{"Secret", "RepeatIncorrectCode", Up}});
+          {{"Secret", "RepeatIncorrectCode"}});
 }
 
 TEST_F(ValidationTest, AListedWordIsRefusedWithItsLookAlikesButNotInsideLongerWords) {

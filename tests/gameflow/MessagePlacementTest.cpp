@@ -92,5 +92,39 @@ TEST(MessagePlacementTest, WhereItMustCoverWhatTheStageNeedsItCoversTheLeast) {
     EXPECT_NEAR(Covers(place).Intersection(needed).Height(), kMessage.y - 0.8f, 0.05f);
 }
 
+// The whole message, then one with a smaller mascot and as tall, then one without the mascot and a line lower.
+constexpr std::array kForms{MessageForm{kMessage, 1}, MessageForm{{3.8f, 1.5f}, 1}, MessageForm{{4.6f, 1.1f}, 1}};
+
+TEST(MessagePlacementTest, ItTakesTheFirstFormThatFitsBeforeItsTextBecomesSmaller) {
+    // A gap of 1.3 between the header and the board fits only the message without its mascot.
+    const Rect board{{-2.7f, -4.8f}, {2.7f, 2.46f}};
+    auto forms = kForms;
+    for (MessageForm& form : forms) form.smallest = kSmallestMessageScale;
+    const MessagePlace place = PlaceMessage(forms, {0, 0}, kRoom, std::array{kHeader, board});
+    EXPECT_EQ(place.form, 2);
+    EXPECT_EQ(place.scale, 1);
+    EXPECT_FALSE(Rect::Around(place.centre, kForms[2].size).Overlaps(board));
+
+    // Where every form fits, the first is kept; beside a column that leaves too little width for it, the second.
+    EXPECT_EQ(PlaceMessage(forms, {0, 0}, kRoom, std::array{kHeader}).form, 0);
+    const Rect aside{{-2.7f, -4.8f}, {-1.5f, 4.8f}};
+    const MessagePlace beside = PlaceMessage(forms, {0, 0}, kRoom, std::array{aside});
+    EXPECT_EQ(beside.form, 1);
+    EXPECT_EQ(beside.scale, 1);
+}
+
+TEST(MessagePlacementTest, WhereNoFormFitsItTakesTheOneThatCoversClearlyLeastOfWhatNoStageNeeds) {
+    // Cells that the stage does not need fill the board; the gap above it is 1.0 high.
+    const Rect board{{-2.7f, -4.8f}, {2.7f, 2.76f}};
+    const MessagePlace place = PlaceMessage(kForms, {0, 0}, kRoom, std::array{kHeader}, std::array{board});
+    EXPECT_EQ(place.form, 2);
+    EXPECT_EQ(place.scale, 1);
+    EXPECT_FALSE(Rect::Around(place.centre, kForms[2].size).Overlaps(kHeader));
+
+    // A sliver less is no reason to give up the mascot.
+    constexpr std::array kAlike{kForms[0], MessageForm{{4.6f, 1.49f}, 1}};
+    EXPECT_EQ(PlaceMessage(kAlike, {0, 0}, kRoom, std::array{kHeader}, std::array{board}).form, 0);
+}
+
 }  // namespace
 }  // namespace yumbo

@@ -175,6 +175,39 @@ TEST_F(KitTest, QuickTapsFromBeforeAButtonThatSpendsCameInBuyOnlyAfterAPause) {
     }
 }
 
+// A button that spends waits, too, while it moves on the screen by any means, as a page does that slides in under a tab
+// or a swipe. A run of taps that began before it stood still buys nothing, at any pace; once the player pauses, a tap
+// buys.
+TEST_F(KitTest, AButtonThatSpendsTakesNoTapWhileItMoves) {
+    for (const double every : {0.25, 0.5, 0.9}) {
+        notes.clear();
+        Component& screen = NewScreen("S");
+        Ref<ui::Image> face;
+        Screen(screen, Button(Primary, "Buy", Note("buy")).Spends().Into(face));
+        RunFor(0.5);
+        const Vec2 point = PointOf(face->GetNode());
+        // The tap that sends the page away and back begins the run.
+        TapAt({10, 10});
+        int reachableWhileMoving = 0;
+        for (int frame = 30; frame >= 0; --frame) {
+            screen.GetNode().SetOffset({frame * 30.0f, 0});
+            RunFrames();
+            reachableWhileMoving += frame > 0 && !Reachable().empty();
+        }
+        EXPECT_EQ(reachableWhileMoving, 0) << every;
+        for (double tapped = 0; tapped < 3; tapped += every) {
+            TapAt(point);
+            RunFor(every);
+        }
+        EXPECT_THAT(notes, IsEmpty()) << every;
+        RunFor(ui::PressRuns::kPause);
+        TapAt(point);
+        EXPECT_THAT(notes, ElementsAre("buy")) << every;
+        Destroy(screen.GetNode());
+        RunFrames();
+    }
+}
+
 // A frame that comes late under load takes in a tap that happened a while before it. The pause before that tap is what
 // the player left, not what the frames make of it: a steady tapper stays in the run, and a real pause still buys.
 TEST_F(KitTest, APressCountsFromWhenItHappenedNotFromTheFrameThatTookItIn) {

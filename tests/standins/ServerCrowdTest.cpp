@@ -60,6 +60,12 @@ public:
         return answer.substr(0, answer.find('\r'));
     }
 
+    // Whether an answer has come, without reading it.
+    bool HasAnswer() const {
+        char first = 0;
+        return recv(_socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
+
     // Whether the server still holds the connection, having read what it has said.
     bool IsHeld() const {
         std::array<char, 4096> unread{};
@@ -280,6 +286,44 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     }
     EXPECT_GT(answered, kGuessers);
     EXPECT_EQ(unexpected, 0);
+}
+
+// A /24's worth of machines, and then twice as many, each keep one wrong guess in flight, the most that they may. The
+// owner, who has logged in from home before, mistypes a few times there and then gives the right password: it is
+// checked next, while only the guesses already being checked are answered. Had it waited its turn by its tries, or
+// in the order of arrival among those that have tried as often, every queued guess would have been answered first.
+TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
+    AllowFiles(4096);
+    const std::string home = "127.0.3.1";
+    for (const int machines : {250, 500}) {
+        for (const int typos : {0, 2, 4}) {
+            SCOPED_TRACE(fmt::format("{} machines, {} typos", machines, typos));
+            const std::string email = EmailOf(machines + typos);
+            const Peer owner(*server, fmt::format("Owner{}", machines + typos));
+            ASSERT_EQ(Register(owner, email, home), 200);
+            ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
+            for (int typo = 0; typo < typos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
+
+            const std::string guess = fmt::format(
+                "GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n", email);
+            std::deque<RawClient> guessers;
+            for (int machine = 0; machine < machines; ++machine) {
+                const std::string from = fmt::format("127.1.{}.{}", machine / 250, 1 + machine % 250);
+                guessers.emplace_back(server->Port(), guess, from.c_str());
+            }
+            std::this_thread::sleep_for(500ms);
+            const auto answered = [&] { return std::ranges::count_if(guessers, &RawClient::HasAnswer); };
+            const auto before = answered();
+            EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
+            const auto whileOwnerWaited = answered() - before;
+            // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
+            EXPECT_LE(whileOwnerWaited, 6);
+            EXPECT_LT(before + 6, machines) << "The crowd was answered before the owner asked";
+            // Drops the guesses still waiting.
+            guessers.clear();
+            RestartServer();
+        }
+    }
 }
 
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {

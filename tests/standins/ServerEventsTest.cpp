@@ -186,6 +186,39 @@ TEST_F(ServerEventsTest, AWinEntersTheTournamentsAndCountsOnce) {
     EXPECT_TRUE(ann.Read<StarTournamentData>("Tournament/StarTournament?{q}").isDone);
 }
 
+// The boards show only the best of a crowd, ranked by its stars, and the caller's own row last when it is not among
+// them. A member who leaves takes their stars from the team.
+TEST_F(ServerEventsTest, TheBoardsShowTheBestOfACrowdAndTheCallerLast) {
+    constexpr int kCrowd = 60;
+    Controls().AddCrowd(0, kCrowd);
+    std::vector<int> crowdStars;  // As AddCrowd gives them, best first.
+    for (int team = 0; team < kCrowd; ++team) crowdStars.push_back(1 + team % 40);
+    std::ranges::sort(crowdStars, std::greater());
+    const auto expectBest = [&](const auto& rows, std::size_t size, std::int64_t lastId) {
+        ASSERT_EQ(rows.size(), size);
+        EXPECT_EQ(rows.back().id, lastId);
+        std::vector<int> shown;
+        for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+            if (rows[row].name.starts_with("Crowd")) shown.push_back(rows[row].score);
+            if (row > 0) EXPECT_GE(rows[row - 1].score, rows[row].score) << row;
+        }
+        EXPECT_THAT(shown, ElementsAreArray(std::span(crowdStars).first(shown.size())));
+    };
+
+    const Peer bob(*server, "Bob");
+    const std::int64_t teamId = ann.CreateTeam(kOpenTeamType);
+    for (const auto type : {Star, Team}) Controls().AddTournamentStars(ann.id, type, 1);
+    expectBest(ann.Read<StarTournamentData>("Tournament/StarTournament?{q}").items, 50, ann.id);
+    expectBest(ann.Read<TeamTournamentData>("Tournament/TeamTournament?{q}").teams, 10, teamId);
+
+    ASSERT_EQ(bob.Join(teamId), 200);
+    Controls().AddTournamentStars(bob.id, Team, 1000);
+    const auto led = ann.Read<TeamTournamentData>("Tournament/TeamTournament?{q}");
+    EXPECT_TRUE(led.teams.at(0).id == teamId && led.teams.at(0).score == 1001);
+    ASSERT_EQ(bob.Get("Team/LeaveTeam/{me}").status, 200);
+    expectBest(ann.Read<TeamTournamentData>("Tournament/TeamTournament?{q}").teams, 10, teamId);
+}
+
 TEST_F(ServerEventsTest, PrizesWaitAndArePaidOnceAndTheUnrewardedAreLetGo) {
     const Peer bob(*server, "Bob");
     ann.CreateTeam(kOpenTeamType);

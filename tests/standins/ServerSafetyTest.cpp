@@ -287,6 +287,8 @@ TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutFoldedNames);
+        old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);
         old.RunScript(
             "ALTER TABLE secrets DROP COLUMN lastUsed; DROP INDEX messagesBySender; "

@@ -101,25 +101,86 @@ TEST_F(ServerTeamRequestsTest, ThrowawaysFromOneAddressLeaveAClosedTeamOpenToARe
     EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
 }
 
-TEST_F(ServerTeamRequestsTest, AFullListDropsItsOldestApplicationForTheNewcomer) {
-    Found(kClosedTeamType);
-    std::vector<Stranger> applicants;
-    for (int machine = 0; machine <= chat::kMostOpenApplications; ++machine) {
-        const Stranger& applicant = applicants.emplace_back(*server, fmt::format("127.0.0.{}", 10 + machine),
-                                                            fmt::format("Applicant{}", machine));
-        EXPECT_EQ(applicant.Join(teamId), 202) << machine;
-    }
-    for (int heard = 0; heard < chat::kMostOpenApplications; ++heard) HearsApplication(applicants[heard]);
-    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[0].Id());
-    HearsApplication(applicants.back());
+// Strangers make free accounts on a few machines and apply from each as often as it may, while a real applicant from
+// a machine of their own waits. However the strangers share out their addresses, they push out only their own.
+TEST_F(ServerTeamRequestsTest, StrangersOnOtherAddressesCannotFlushARealApplicant) {
+    struct Crowd {
+        int addresses;
+        int applications;
+        bool isApplicantFirst;      // Otherwise the list is full of strangers when the applicant comes.
+        bool hasNeighbour = false;  // A stranger on the applicant's address applies just after them.
+    };
+    int strangers = 0;
+    for (const Crowd crowd : {Crowd{5, 40, true}, Crowd{5, 40, false}, Crowd{7, 40, false}, Crowd{9, 40, true},
+                              Crowd{20, 40, true}, Crowd{40, 40, true}, Crowd{5, 40, true, true}}) {
+        SCOPED_TRACE(fmt::format("{} addresses, applicant {}{}", crowd.addresses,
+                                 crowd.isApplicantFirst ? "first" : "last", crowd.hasNeighbour ? ", neighbour" : ""));
+        Peer leader(*server, fmt::format("Leader{}", strangers), 60);
+        const std::int64_t team = leader.CreateTeam(kClosedTeamType);
+        std::map<int, int> answers;
+        const auto flood = [&](int applications) {
+            for (int application = 0; application < applications; ++application) {
+                const Stranger stranger(*server, fmt::format("127.0.1.{}", 1 + application % crowd.addresses),
+                                        fmt::format("Stranger{}", strangers++));
+                ++answers[stranger.Join(team)];
+            }
+        };
+        if (!crowd.isApplicantFirst) flood(chat::kMostOpenApplications);
+        const Stranger player(*server, "127.0.0.3", fmt::format("Player{}", strangers));
+        EXPECT_EQ(player.Join(team), 202);
+        if (crowd.hasNeighbour) {
+            EXPECT_EQ(Stranger(*server, "127.0.0.3", fmt::format("Neighbour{}", strangers++)).Join(team), 202);
+        }
+        flood(crowd.applications);
 
-    std::vector<std::int64_t> newest;
-    for (std::size_t kept = 1; kept < applicants.size(); ++kept) newest.push_back(applicants[kept].id);
-    EXPECT_EQ(Applicants(ann), newest);
-    // Dropped is not denied: the first may come back, at the end of the list.
-    EXPECT_EQ(applicants[0].Join(teamId), 202);
-    EXPECT_EQ(Applicants(ann).back(), applicants[0].id);
-    EXPECT_THAT(Applicants(ann), Not(Contains(applicants[1].id)));
+        EXPECT_THAT(answers, ElementsAre(Pair(202, Ge(chat::kMostOpenApplications - 2)), Pair(429, Gt(0))));
+        const std::vector<std::int64_t> listed = Applicants(leader);
+        EXPECT_EQ(std::ssize(listed), chat::kMostOpenApplications);
+        EXPECT_THAT(listed, Contains(player.id));
+        EXPECT_THAT(leader.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
+    }
+}
+
+// Five addresses fill the list two each, and a real applicant from a sixth still reaches the leader: the newest
+// application of those addresses gives way. A stranger's newcomer takes no place from an address that holds as many as
+// its own would.
+TEST_F(ServerTeamRequestsTest, AFullListLetsGoOfTheNewestFromTheAddressesHoldingMost) {
+    Found(kClosedTeamType);
+    std::vector<Stranger> strangers;
+    for (int application = 0; application < chat::kMostOpenApplications; ++application) {
+        const Stranger& stranger = strangers.emplace_back(*server, fmt::format("127.0.1.{}", 1 + application / 2),
+                                                          fmt::format("Stranger{}", application));
+        EXPECT_EQ(stranger.Join(teamId), 202) << application;
+        HearsApplication(stranger);
+    }
+    const Stranger player(*server, "127.0.0.3", "Player");
+    EXPECT_EQ(player.Join(teamId), 202);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + strangers.back().Id());
+    HearsApplication(player);
+
+    // The fifth address now holds one, and a second from there would hold as many as the others: it is refused, as is
+    // one from the applicant's own address, which would hold two.
+    EXPECT_EQ(Stranger(*server, "127.0.1.5", "Again").Join(teamId), 429);
+    EXPECT_EQ(Stranger(*server, "127.0.0.3", "Neighbour").Join(teamId), 429);
+    // A newcomer from elsewhere takes a place from one of the addresses that hold two, the newest first.
+    const Stranger other(*server, "127.0.1.6", "Other");
+    EXPECT_EQ(other.Join(teamId), 202);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + strangers[7].Id());
+    HearsApplication(other);
+    EXPECT_THAT(Applicants(ann),
+                ElementsAre(strangers[0].id, strangers[1].id, strangers[2].id, strangers[3].id, strangers[4].id,
+                            strangers[5].id, strangers[6].id, strangers[8].id, player.id, other.id));
+    // One application from each of ten addresses leaves no address that holds more than another's share.
+    for (int machine = 0; machine < 3; ++machine) {
+        EXPECT_EQ(
+            Stranger(*server, fmt::format("127.0.2.{}", 1 + machine), fmt::format("Late{}", machine)).Join(teamId),
+            202);
+    }
+    EXPECT_EQ(Stranger(*server, "127.0.2.9", "Latest").Join(teamId), 429);
+    EXPECT_THAT(Applicants(ann), Contains(player.id));
+    // A denied one makes room again, and a dropped one may apply again.
+    EXPECT_EQ(ann.Ask("DenyJoinRequest", strangers[0].Id()), "DenyJoinRequest " + strangers[0].Id());
+    EXPECT_EQ(strangers[9].Join(teamId), 202);
 }
 
 TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAtOnce) {
@@ -197,7 +258,7 @@ TEST_F(ServerTeamRequestsTest, ChatInAClosedTeamLeavesTheRequestsWhereTheyWere) 
 }
 
 // The game shows the last entries of the history only, so requests alone never outgrow it: when members' requests for
-// lives and applications would, the oldest application gives way.
+// lives and applications would, an application gives way, as it does in a full list.
 TEST_F(ServerTeamRequestsTest, RequestsAloneNeverOutgrowTheHistory) {
     Found(kOpenTeamType);
     EXPECT_EQ(ann.Ask("AskDonation"), "AskDonation " + ann.Id());
@@ -211,28 +272,33 @@ TEST_F(ServerTeamRequestsTest, RequestsAloneNeverOutgrowTheHistory) {
     ann.Open();
     EXPECT_THAT(ann.Ask("UpdateTeamInfo", ToJsonText(NewTeamInfo{"Our team", "", kClosedTeamType, 0})),
                 StartsWith("UpdateTeamInfo"));
+    // Two from each of five machines, and a third from the last.
     std::vector<Stranger> applicants;
     for (int machine = 0; machine <= chat::kMostOpenApplications; ++machine) {
-        applicants.emplace_back(*server, fmt::format("127.0.0.{}", 10 + machine), fmt::format("Applicant{}", machine));
+        applicants.emplace_back(*server, fmt::format("127.0.0.{}", 10 + std::min(machine / 2, 4)),
+                                fmt::format("Applicant{}", machine));
         if (machine < chat::kMostOpenApplications) EXPECT_EQ(applicants.back().Join(teamId), 202);
     }
     EXPECT_EQ(std::ssize(Entries(ann)), chat::kHistoryLength);
 
-    // The last member asks, and then one more player applies: each time the oldest application makes room.
+    // The last member asks, and then one more player applies: each time the newest application of an address that
+    // holds two makes room, and the newcomer from that address may not take it back.
     Controls().AskForLives(quiet);
-    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[0].Id());
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[9].Id());
     EXPECT_EQ(ann.Hear(), "AskDonation " + std::to_string(quiet));
-    EXPECT_EQ(applicants.back().Join(teamId), 202);
-    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[1].Id());
-    HearsApplication(applicants.back());
+    EXPECT_EQ(applicants.back().Join(teamId), 429);
+    EXPECT_EQ(Stranger(*server, "127.0.0.20", "Newcomer").Join(teamId), 202);
+    EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + applicants[7].Id());
+    EXPECT_THAT(ann.Hear(), StartsWith("JoinRequset"));
 
     const std::vector<MessageContent> shown = Entries(ann);
     EXPECT_EQ(std::ssize(shown), chat::kHistoryLength);
     EXPECT_EQ(std::ssize(Senders(shown, EMessageType::DonateRequest)), kAskers + 1);
     std::vector<std::int64_t> kept;
-    for (std::size_t applicant = 2; applicant < applicants.size(); ++applicant)
-        kept.push_back(applicants[applicant].id);
-    EXPECT_EQ(Senders(shown, EMessageType::JoinReqeust), kept);
+    for (std::size_t applicant = 0; applicant < 9; ++applicant) {
+        if (applicant != 7) kept.push_back(applicants[applicant].id);
+    }
+    EXPECT_THAT(Senders(shown, EMessageType::JoinReqeust), AllOf(SizeIs(9), IsSupersetOf(kept)));
 }
 
 }  // namespace

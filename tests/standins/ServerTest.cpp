@@ -14,9 +14,9 @@ namespace yumbo::server {
 namespace {
 
 // Tables that grow with the players or the teams.
-constexpr std::array<std::string_view, 11> kGrowing = {"players",       "teams",         "teamNames", "secrets",
-                                                       "messages",      "bars",          "lives",     "entries",
-                                                       "eventProgress", "compensations", "chores"};
+constexpr std::array<std::string_view, 12> kGrowing = {"players",     "teams",         "teamNames",     "secrets",
+                                                       "messages",    "bars",          "lives",         "entries",
+                                                       "teamEntries", "eventProgress", "compensations", "chores"};
 // Partial indexes that hold the samples alone.
 constexpr std::array<std::string_view, 2> kSamplesOnly = {"samplesByTeam", "sampleTeams"};
 // A control that no request reaches.
@@ -69,9 +69,11 @@ void ServerTest::TearDown() {
         }
         EXPECT_FALSE(ReadsAWholeTable(plan)) << plan.sql << "\n" << fmt::format("{}", fmt::join(plan.steps, "\n"));
     }
-    // Whatever the test did, each team's stored totals are those of its members.
+    // Whatever the test did, each team's stored totals are those of its members, and its stars those of its entries.
     server.reset();
-    EXPECT_EQ(Database(options.dataFolder / "server.db").Number(kTotalsAmiss), 0);
+    Database db(options.dataFolder / "server.db");
+    EXPECT_EQ(db.Number(kTotalsAmiss), 0);
+    EXPECT_EQ(db.Number(kTournamentTotalsAmiss), 0);
 }
 
 void ServerTest::RestartServer() {

@@ -3,12 +3,14 @@
 
 #include "online/api/AccountRecords.h"
 #include "online/api/LivesRecords.h"
+#include "online/api/TeamRecords.h"
 #include "standins/ServerTest.h"
 #include "standins/server/store/Database.h"
 
 namespace yumbo::server {
 namespace {
 
+using namespace testing;
 using ServerUpgradeTest = ServerTest;
 
 // What a database of the second version lacks, besides the teams' own totals: the indexes of most look-ups, a view of
@@ -34,20 +36,31 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
                        ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
                   .status,
               200);
-    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh.
-    const std::array<std::string, 4> teamViews = {
-        "Leaderboard/TeamLeaderboard?{q}&zoneId=", "Team/AvailableTeam/{me}/30/ZA", "Team/AvailableTeam/{me}/1/",
-        "Team/FindTeam/{me}/TEA"};
+    // The lists, the search and the boards of teams rank them by totals that the upgrade computes afresh, and so do the
+    // boards of the tournaments, beside a crowd.
+    Controls().AddCrowd(30, 30);
+    for (const auto type : {ETournamentType::Star, ETournamentType::Team})
+        Controls().AddTournamentStars(ann.id, type, 7);
+    const std::array<std::string, 7> views = {"Leaderboard/TeamLeaderboard?{q}&zoneId=",
+                                              "Team/AvailableTeam/{me}/30/ZA",
+                                              "Team/AvailableTeam/{me}/1/",
+                                              "Team/FindTeam/{me}/TEA",
+                                              "Leaderboard/PlayerLeaderboard?{q}&zoneId=",
+                                              "Tournament/StarTournament?{q}",
+                                              "Tournament/TeamTournament?{q}"};
     std::vector<std::string> before;
-    for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
+    for (const std::string& view : views) before.push_back(ann.Get(view).body);
+    EXPECT_THAT(before, testing::Each(testing::StartsWith("{")));
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutFoldedNames);
+        old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);
         old.RunScript(kBackToSecondVersion);
     }
     RestartServer();
-    for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
+    for (std::size_t at = 0; at < views.size(); ++at) EXPECT_EQ(ann.Get(views[at]).body, before[at]) << views[at];
 
     // Each of these finds its rows by an index again, as the check at the end of the test sees.
     EXPECT_EQ(Peer(*server, "Ann").id, ann.id);
@@ -67,6 +80,24 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     db.Run("UPDATE players SET level = level + 3, helps = helps + 2 WHERE id = ?", cy.id);
     EXPECT_EQ(db.Number(kTotalsAmiss), 0);
     EXPECT_GT(db.Number("SELECT count(*) FROM teams WHERE memberCount > 0"), 0);
+}
+
+// Upgraded, the names of an older database are found in any case, and the lists and the search answer as before.
+TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
+    const Peer ann(*server, "Ann");
+    ASSERT_EQ(ann.Post("Team/CreateTeam/{v}", ToJsonText(CreateTeamData{ann.id, "Команда Друзей", "", 0, 1, 0})).status,
+              200);
+    const std::array<std::string, 5> teamViews = {
+        "Team/AvailableTeam/{me}/30/ZA", "Team/AvailableTeam/{me}/1/", "Team/FindTeam/{me}/TEA",
+        "Team/FindTeam/{me}/%D0%BA%D0%BE%D0%BC%D0%B0%D0%BD%D0%B4%D0%B0", "Team/FindTeam/{me}/%D0%94%D0%A0%D0%A3%D0%97"};
+    std::vector<std::string> before;
+    for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
+    server.reset();
+    Database(options.dataFolder / "server.db").RunScript(kWithoutFoldedNames);
+    RestartServer();
+    for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
+    EXPECT_THAT(before[3], HasSubstr("Команда Друзей"));
+    EXPECT_THAT(before[4], HasSubstr("Команда Друзей"));
 }
 
 }  // namespace

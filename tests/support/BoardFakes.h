@@ -31,6 +31,7 @@ public:
     void SetBackground(const Sprite&) override {}
     Vec2 GoalPanelArrowPoint() const override { return {}; }
     std::vector<Rect> BarRects() const override { return {}; }
+    std::vector<Rect> ReadingRects() const override { return {}; }
     float GoalCountTextSize() const override { return 0; }
     void ShowColorSelectionPanel(const std::vector<EColor>&, Callback<int> onColorSelect) override { onColorSelect(0); }
     void SetLockBackButtonState(bool) override {}

@@ -30,6 +30,13 @@ constexpr Row kRows[] = {
     {"device_logins_per_s", "a known device's log-ins one after another, with 20,000 players", {}, 1000},
     {"device_login_ratio", "a known device's log-in with 4,000 players over one with 100", 2},
     {"owner_wait_s", "an owner's password log-in while 20 or 50 machines guess, the slower", 2},
+    {"owner_typos_wait_s", "the same after four typos at home, while 250 or 500 machines guess, the slower", 2},
+    {"player_board_ms", "the boards of players, beside 30,000 players, most nameless, and 3,000 entered teams", 5},
+    {"team_board_ms", "the boards of teams, beside the same", 5},
+    {"team_tournament_board_ms", "the board of the team tournament, beside the same", 5},
+    {"star_tournament_board_ms", "the board of the star tournament, beside the same", 5},
+    {"team_search_ms", "a search for a word in 3,000 of those teams' names", 5},
+    {"flooded_probe_wait_s", "a probe while 8 machines ask for the slowest of these, 8 at a time each", 1},
 
     {"start_ms", "the game, for a player at level 60"},
     {"first_start_ms", "the game, on an empty data folder"},
@@ -51,12 +58,14 @@ constexpr Row kRows[] = {
     {"device_login_20000_ms", "with 20,000"},
     {"owner_wait_20_s", "the owner's wait while 20 machines guess"},
     {"owner_wait_50_s", "while 50 do"},
+    {"typos_wait_250_s", "the owner's wait after four typos while 250 machines guess"},
+    {"typos_wait_500_s", "while 500 do"},
 };
 
 }  // namespace
 
 std::string AsTable(const Figures& figures) {
-    constexpr auto kLine = "{:<21} {:>8}  {:<13} {:<5} {}\n";
+    constexpr auto kLine = "{:<24} {:>8}  {:<13} {:<5} {}\n";
     std::string table = fmt::format(kLine, "name", "value", "bound", "", "what");
     for (const auto& [name, meaning, atMost, atLeast] : kRows) {
         if (!figures.contains(name)) continue;

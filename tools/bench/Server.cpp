@@ -10,8 +10,10 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
 #include "online/api/AccountRecords.h"
+#include "online/api/TeamRecords.h"
 #include "online/transport/HttpClient.h"
 #include "standins/server/LocalServer.h"
+#include "standins/server/ServerControls.h"
 #include "standins/server/rules/Guesses.h"
 #include "standins/server/store/Database.h"
 #include "standins/server/store/Secrets.h"
@@ -27,6 +29,18 @@ constexpr int kLogInsMeasured = 400;
 constexpr int kAccounts = 10;
 constexpr int kGuessesAtATime = server::Guesses::kFreeForAddress;  // From each guessing machine: all it may.
 constexpr const char* kPassword = "hunter22";
+// What strangers can add for nothing: accounts, most of them nameless, and one-member teams in both tournaments.
+constexpr int kCrowdPlayers = 30'000;
+constexpr int kCrowdTeams = 3'000;
+// Each request is timed alone, at most this many times or for this long.
+constexpr int kTimesAsked = 25;
+constexpr auto kAskingTime = 3s;
+// Machines that ask for the slowest of them as fast as they are answered, several at a time from each.
+constexpr int kFloodingMachines = 8;
+constexpr int kAtATime = 8;
+constexpr auto kFloodTime = 5s;
+constexpr int kMostFloodRequests = 2'000;
+constexpr auto kProbePatience = 60s;
 
 std::string DeviceOf(int player) { return fmt::format("BenchDevice{}", player); }
 std::string EmailOf(int account) { return fmt::format("owner{}@example.org", account); }
@@ -67,9 +81,19 @@ public:
     }
 
     int Players() const { return _players; }
+    // Drops whatever waits.
+    void Restart() {
+        _server.reset();
+        Start();
+    }
+    server::ServerControls Controls() { return server::ServerControls(*_server); }
 
-    HttpAnswer Get(const std::string& path, const HttpHeaders& headers = {}, const std::string& from = {}) const {
-        return Exchange({_server->Address() + path, headers, std::nullopt, {.localAddress = from}});
+    HttpAnswer Get(const std::string& path, const HttpHeaders& headers = {}, const std::string& from = {},
+                   std::chrono::milliseconds patience = 20s) const {
+        return Exchange({_server->Address() + path, headers, std::nullopt, {patience, {}, from}});
+    }
+    HttpAnswer Post(const std::string& path, const std::string& body) const {
+        return Exchange({_server->Address() + path, {}, body});
     }
 
 private:
@@ -126,6 +150,112 @@ double OwnersWait(const BenchServer& server, int machines, int network) {
     return wait;
 }
 
+// Machines, a /24's worth or more, each keep one wrong guess in flight at an account, whose owner has logged in from
+// home before and then mistypes there four times. Gives the owner's wait in seconds for the right password.
+double OwnersWaitAfterTypos(BenchServer& server, int machines) {
+    constexpr int kTypos = 4;
+    const std::string home = "127.0.4.1";
+    const auto logIn = [&](const std::string& password, const std::string& from) {
+        return server.Get("Authenticate/LoginAuthentication/1.0/" + EmailOf(0), {{"Pass", password}}, from).status;
+    };
+    if (logIn(kPassword, home) != 200) throw std::runtime_error("The owner could not log in");
+    for (int typo = 0; typo < kTypos; ++typo) logIn("wrong1", home);
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> guessers;
+    for (int machine = 0; machine < machines; ++machine) {
+        guessers.emplace_back([&, machine] {
+            const std::string from = fmt::format("127.5.{}.{}", machine / 250, 1 + machine % 250);
+            while (!isOver) {
+                if (logIn("wrong1", from) == 429) std::this_thread::sleep_for(250ms);
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    const Clock::time_point start = Clock::now();
+    const int status = logIn(kPassword, home);
+    const double wait = SecondsSince(start);
+    isOver = true;
+    server.Restart();
+    guessers.clear();
+    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
+    return wait;
+}
+
+// A player's view of the crowd, by the figure's name and the path that asks for it.
+struct View {
+    std::string figure;
+    std::string path;
+};
+
+// A named player in a team of their own, who has won stars in both tournaments, asks for the boards and searches.
+std::vector<View> ViewsOf(BenchServer& server) {
+    const auto login =
+        FromJsonText<AuthenticationResult>(server.Get("Authenticate/AutheticateDevice/1.0/BenchViewer/None").body);
+    const std::int64_t id = login.playerCookie.playerId;
+    const std::string me = fmt::format("1.0/{}/{}", login.playerCookie.sessionToken, id);
+    const std::string query = fmt::format("version=1.0&guid={}&playerId={}", login.playerCookie.sessionToken, id);
+    server.Post(fmt::format("Authenticate/SetNikeName/{}?flagId=2&zoneId=", me), "Viewer");
+    server.Post("Team/CreateTeam/1.0/" + login.playerCookie.sessionToken,
+                ToJsonText(CreateTeamData{id, "Viewers", "", 0, 1, kOpenTeamType}));
+    for (const auto type : {ETournamentType::Star, ETournamentType::Team})
+        server.Controls().AddTournamentStars(id, type, 5);
+    return {{"player_board_ms", "Leaderboard/PlayerLeaderboard?" + query + "&zoneId="},
+            {"team_board_ms", "Leaderboard/TeamLeaderboard?" + query + "&zoneId="},
+            {"team_tournament_board_ms", "Tournament/TeamTournament?" + query},
+            {"star_tournament_board_ms", "Tournament/StarTournament?" + query},
+            {"team_search_ms", fmt::format("Team/FindTeam/{}/team", me)}};
+}
+
+// The median time of one answer, in milliseconds.
+double AnswerTime(const BenchServer& server, const std::string& path) {
+    std::vector<double> times;
+    const Clock::time_point start = Clock::now();
+    while (std::ssize(times) < kTimesAsked && Clock::now() - start < kAskingTime) {
+        const Clock::time_point asked = Clock::now();
+        if (server.Get(path).status != 200) throw std::runtime_error("Refused: " + path);
+        times.push_back(SecondsSince(asked) * 1000);
+    }
+    return Percentile(times, 0.5);
+}
+
+// Machines ask for `path` as fast as they are answered, and another asks whether the server is up now and then. Gives
+// the longest that it waited, in seconds; one that got no answer counts as its patience.
+double ProbesWait(const BenchServer& server, const std::string& path) {
+    std::atomic<bool> isOver = false;
+    double longest = 0;
+    std::vector<std::jthread> flood;
+    for (int client = 0; client < kFloodingMachines * kAtATime; ++client) {
+        flood.emplace_back([&, client] {
+            const std::string from = fmt::format("127.0.0.{}", 2 + client % kFloodingMachines);
+            for (int sent = 0; sent < kMostFloodRequests && !isOver; ++sent) server.Get(path, {}, from);
+        });
+    }
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(500ms);
+    while (Clock::now() - start < kFloodTime) {
+        const Clock::time_point asked = Clock::now();
+        const bool isAnswered = server.Get("probe", {}, "127.0.0.10", kProbePatience).status == 200;
+        longest =
+            std::max(longest, isAnswered ? SecondsSince(asked) : std::chrono::duration<double>(kProbePatience).count());
+        std::this_thread::sleep_for(250ms);
+    }
+    isOver = true;
+    return longest;
+}
+
+// The boards and the search beside a crowd, and the wait of a probe while machines ask for the slowest of them.
+void MeasureViews(Figures& figures) {
+    BenchServer server;
+    server.Controls().AddCrowd(kCrowdPlayers - kCrowdTeams, kCrowdTeams);
+    std::string slowest;
+    double slowestTime = 0;
+    for (const auto& [figure, path] : ViewsOf(server)) {
+        figures[figure] = AnswerTime(server, path);
+        if (figures[figure] > slowestTime) std::tie(slowest, slowestTime) = std::tie(path, figures[figure]);
+    }
+    figures["flooded_probe_wait_s"] = ProbesWait(server, slowest);
+}
+
 }  // namespace
 
 Figures MeasureServer() {
@@ -141,6 +271,10 @@ Figures MeasureServer() {
     figures["owner_wait_20_s"] = OwnersWait(server, 20, 2);
     figures["owner_wait_50_s"] = OwnersWait(server, 50, 3);
     figures["owner_wait_s"] = std::max(figures.at("owner_wait_20_s"), figures.at("owner_wait_50_s"));
+    figures["typos_wait_250_s"] = OwnersWaitAfterTypos(server, 250);
+    figures["typos_wait_500_s"] = OwnersWaitAfterTypos(server, 500);
+    figures["owner_typos_wait_s"] = std::max(figures.at("typos_wait_250_s"), figures.at("typos_wait_500_s"));
+    MeasureViews(figures);
     return figures;
 }
 

@@ -90,7 +90,7 @@ void Driver::Click(Vec2 pointInPlayArea) {
     Pointer(RawInput::Type::PointerUp, pointInPlayArea);
 }
 
-void Driver::Tap(const std::string& widget) {
+ui::Refusal Driver::Tap(const std::string& widget) {
     // A button that waits for its screen to come in is tapped once it has, as a player would: for a second at most.
     // One that waits for the player to pause a run of quick taps is tapped at once, and the tap carries on the run.
     constexpr int kFramesToArrive = 60;
@@ -100,7 +100,10 @@ void Driver::Tap(const std::string& widget) {
         found = ui::FindReachable(widget, ui::Reach::PastAPause);
     }
     if (!found) throw DriveError(fmt::format("Cannot tap {}; within reach: {}", widget, fmt::join(Buttons(), ", ")));
+    const Ref<Node> node = found->node;
     Click(found->point);
+    const auto* control = node ? node->Get<ui::Control>() : nullptr;
+    return control ? control->LastRefusal() : ui::Refusal::None;
 }
 
 void Driver::TapAt(Vec2 point) { Click(point - PlayArea(_options.size).min); }

@@ -17,6 +17,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/VirtualClock.h"
+#include "engine/ui/Control.h"
 #include "player/api/LanguageType.h"
 
 namespace yumbo {
@@ -73,8 +74,8 @@ public:
     // Waits for the server's first answers, and backs out of whatever opens by itself, until the home page stays clear.
     void ReachHome();
 
-    // By a name from Buttons.
-    void Tap(const std::string& widget);
+    // By a name from Buttons. Gives why the widget did nothing with the tap, if it refused it.
+    ui::Refusal Tap(const std::string& widget);
     void TapCell(GridIndex cell);
     // Points are pixels from the top left of the window.
     void TapAt(Vec2 point);

@@ -118,7 +118,8 @@ Json Run(Driver& driver, const std::string& line) {
     } else if (command == "settle") {
         driver.Settle();
     } else if (command == "tap") {
-        driver.Tap(in.Rest());
+        if (const ui::Refusal refusal = driver.Tap(in.Rest()); refusal != ui::Refusal::None)
+            return {{"refused", refusal == ui::Refusal::Run ? "run" : "arriving"}};
     } else if (command == "cell") {
         driver.TapCell({in.Next<int>(), in.Next<int>()});
     } else if (command == "drag") {

@@ -56,7 +56,10 @@ void Journey::AnswerScreen(const std::string& screen) {
     for (const std::string_view way : kWaysOn) {
         const std::string button = fmt::format("{}/{}", screen, way);
         const bool takesLife = way == "Play" || way == "TryAgain";
-        if ((HasLife() || !takesLife) && _game.CanTap(button)) return _game.Tap(button);
+        if ((HasLife() || !takesLife) && _game.CanTap(button)) {
+            _game.Tap(button);
+            return;
+        }
     }
     if (const auto buttons = _game.Buttons(); !buttons.empty()) _game.Tap(buttons.back());
 }
@@ -67,8 +70,12 @@ void Journey::LeaveHome() {
         _game.Restart(Driver::Exit::Quit, [this] { _game.Clock().Skip(TimeSpan::FromHours(kHoursToRefillLives)); });
         return;
     }
-    for (const char* button : kWaysFromHome)
-        if (_game.CanTap(button)) return _game.Tap(button);
+    for (const char* button : kWaysFromHome) {
+        if (_game.CanTap(button)) {
+            _game.Tap(button);
+            return;
+        }
+    }
 }
 
 }  // namespace yumbo::levels

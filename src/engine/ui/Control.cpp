@@ -21,13 +21,19 @@ void Control::SetPressed(bool pressed) {
     if (std::exchange(_pressed, pressed) != pressed) _stateChanged();
 }
 
+Refusal Control::Refusing() const {
+    if (_heldBack) return Refusal::HeldBack;
+    return WaitsForAPause() ? Refusal::Run : Refusal::None;
+}
+
 void Control::OnPointerDown(const PointerEvent& event) {
-    _pressedWhileHeld = _heldBack || WaitsForAPause();
+    _refusal = Refusing();
     SetPressed(TakesTaps());
 }
 
 void Control::OnPointerClick(const PointerEvent& event) {
-    if (!TakesTaps() || _pressedWhileHeld) return;
+    if (_refusal == Refusal::None) _refusal = Refusing();
+    if (!_interactable || _refusal != Refusal::None) return;
     _tapped();
     Activate(event);
 }

@@ -10,6 +10,9 @@
 
 namespace yumbo::ui {
 
+// Why a control did nothing with a press: it was held back, or the press carried on a run that began while it was.
+enum class Refusal { None, HeldBack, Run };
+
 class Control : public Component, public PointerHandler {
 public:
     bool Interactable() const { return _interactable; }
@@ -22,6 +25,8 @@ public:
     bool WaitsForAPause() const;
     bool TakesTaps() const { return _interactable && !_heldBack && !WaitsForAPause(); }
     bool IsPressed() const { return _pressed; }
+    // Why the last press on it did nothing, for whoever steers the game by program; None if it was taken.
+    Refusal LastRefusal() const { return _refusal; }
 
     // Raised when it is pressed or let go, and when it becomes or ceases to be interactable.
     Signal<>& OnStateChanged() { return _stateChanged; }
@@ -39,6 +44,7 @@ protected:
 
 private:
     void SetPressed(bool pressed);
+    Refusal Refusing() const;
 
     Signal<> _stateChanged;
     Signal<> _tapped;
@@ -46,7 +52,8 @@ private:
     bool _heldBack = false;
     // The world's unscaled time when it was last held back.
     double _heldAt = -std::numeric_limits<double>::infinity();
-    bool _pressedWhileHeld = false;
+    // Set as a press begins, and as it ends if it was not refused then.
+    Refusal _refusal = Refusal::None;
     bool _pressed = false;
 };
 

@@ -141,12 +141,13 @@ bool IsAnyHeldBack() {
 }
 
 bool IsAnyWaitingForAPause() {
-    // Only a run of presses that is still going on can hold anything back.
+    // Only a run of presses that is still going on can hold anything back, and it holds back whatever comes in while
+    // it goes on as well as what has come in since it began.
     const double now = Time::UnscaledNow();
     if (Local<PressRuns>().RunBegan(now) >= now) return false;
     return std::ranges::any_of(WidgetsOnScreen(), [](const Sighting& sighting) {
         const auto* control = sighting.node->Get<Control>();
-        return control && control->Interactable() && !control->IsHeldBack() && control->WaitsForAPause();
+        return control && control->Interactable() && (control->IsHeldBack() || control->WaitsForAPause());
     });
 }
 

@@ -33,7 +33,8 @@ std::vector<TextField*> FieldsInReach();
 
 // Whether a control on the screen is held back for a moment, as one is whose screen is still coming in.
 bool IsAnyHeldBack();
-// Whether a control on the screen waits for the player to pause a run of quick taps that began before it came in.
+// Whether a control on the screen waits for the player to pause a run of quick taps that began before it came in, or
+// is still coming in while such a run goes on.
 bool IsAnyWaitingForAPause();
 
 // The texts of the labels on the screen, covered or not, without their markup.

@@ -52,13 +52,18 @@ bool TextField::IsFocused() const { return Local<WidgetSystem>().Focus() == this
 void TextField::Select() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
     TakeKeyboard();
+    SetRefused(false);
     _selected(Text());
 }
 
 void TextField::SelectText() {
-    if (IsFocused() || !IsActiveAndEnabled()) return;
-    TakeKeyboard();
+    if (!IsActiveAndEnabled()) return;
+    if (!IsFocused()) TakeKeyboard();
     PressKey(Key::SelectAll);
+}
+
+void TextField::SetRefused(bool refused) {
+    if (std::exchange(_isRefused, refused) != refused) _refusedChanged(refused);
 }
 
 void TextField::TakeKeyboard() {
@@ -173,7 +178,9 @@ void TextField::Replace(size_t first, size_t count, std::string_view text, bool 
     }
     MoveCaret(first);
     Show();
-    if (notify && _text != before) _valueChanged(Text());
+    if (_text == before) return;
+    SetRefused(false);
+    if (notify) _valueChanged(Text());
 }
 
 void TextField::MoveCaret(size_t index) {

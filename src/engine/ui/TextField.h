@@ -51,6 +51,12 @@ public:
     void SelectText();
     void Deselect();
 
+    // A refused field wears its form's mark of refusal until the player types in it or picks it. To have the keyboard
+    // come back to it as well, the form asks WidgetSystem::Refuse.
+    void SetRefused(bool refused);
+    bool IsRefused() const { return _isRefused; }
+    Signal<bool>& OnRefusedChanged() { return _refusedChanged; }
+
     Signal<std::string>& OnValueChanged() { return _valueChanged; }
     Signal<std::string>& OnSelect() { return _selected; }
     // Raised when it loses the keyboard, however that comes about.
@@ -91,6 +97,7 @@ private:
     bool _multiLine = false;
     bool _takesKeyboardOnShow = false;
     bool _keepsKeyboardOnSubmit = false;
+    bool _isRefused = false;
 
     std::u32string _text;
     size_t _caret = 0;
@@ -102,6 +109,7 @@ private:
     Signal<std::string> _selected;
     Signal<std::string> _endedEdit;
     Signal<std::string> _submitted;
+    Signal<bool> _refusedChanged;
 };
 
 }  // namespace yumbo::ui

@@ -26,22 +26,26 @@ void WidgetSystem::SetFocus(TextField* field) {
 }
 
 void WidgetSystem::Refuse(TextField* field) {
-    _isRefused = true;
-    if (field) _refused.emplace_back(*field);
+    if (field) field->SetRefused(true);
+    if (_refusal && (_refusal->isNamed || !field)) return;
+    TextField* const mend = field ? field : _lastFocus.Get();
+    if (!mend) return;
+    _refusal = Refusal{.field = *mend, .text = mend->Text(), .isNamed = field != nullptr, .at = Time::UnscaledNow()};
 }
 
 void WidgetSystem::GiveKeyboardBackAfterRefusal() {
-    if (!std::exchange(_isRefused, false)) return;
-    const std::vector<Ref<TextField>> refused = std::exchange(_refused, {});
-    if (_focus) return;
-    const std::vector<TextField*> inReach = FieldsInReach();
-    const auto isRefused = [&](TextField* field) {
-        return std::ranges::any_of(refused, [field](const Ref<TextField>& each) { return each.Get() == field; });
-    };
-    TextField* const last = std::ranges::find(inReach, _lastFocus.Get()) != inReach.end() ? _lastFocus.Get() : nullptr;
-    const auto firstRefused = std::ranges::find_if(inReach, isRefused);
-    TextField* const mend = last && isRefused(last) ? last : firstRefused != inReach.end() ? *firstRefused : last;
-    if (mend) mend->SelectText();
+    if (!_refusal) return;
+    TextField* const mend = _refusal->field.Get();
+    const bool isStale = !mend || !mend->IsActiveAndEnabled() || mend->Text() != _refusal->text ||
+                         (_focus && _focus != mend) || Time::UnscaledNow() - _refusal->at > kRefusalPatience;
+    if (isStale) {
+        _refusal.reset();
+        return;
+    }
+    if (std::ranges::none_of(FieldsInReach(), [mend](const TextField* field) { return field == mend; })) return;
+    _refusal.reset();
+    mend->SetRefused(true);
+    mend->SelectText();
 }
 
 void WidgetSystem::AwaitReach(TextField& field) {
@@ -61,7 +65,7 @@ void WidgetSystem::GiveKeyboardToFieldsComingInReach() {
     for (TextField* field : inReach) {
         const auto awaited = std::ranges::find(_awaited, field, [](const Awaited& each) { return each.field.Get(); });
         if (awaited == _awaited.end() || awaited->inReach) continue;
-        if (!_focus && !given) {
+        if (!_focus && !given && !_refusal) {
             field->Select();
             given = true;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/text/Utf8.h"
+#include "framework/utility/CaseFoldingTable.h"
 #include "player/api/FastHash.h"
 
 namespace yumbo::StringExtensions {
@@ -113,6 +114,21 @@ std::string ToLower(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+
+std::string FoldCase(std::string_view text) {
+    std::string folded;
+    for (const char32_t c : utf8::Decode(text)) {
+        const auto* expansion = std::ranges::lower_bound(kFoldExpansions, c, {}, &FoldExpansion::from);
+        if (expansion != std::end(kFoldExpansions) && expansion->from == c) {
+            for (const char32_t* part = expansion->to; *part; ++part) utf8::Append(folded, *part);
+            continue;
+        }
+        const auto* run = std::ranges::upper_bound(kFoldRuns, c, {}, &FoldRun::first);
+        const bool moves = run != std::begin(kFoldRuns) && c <= (--run)->last && (c - run->first) % run->stride == 0;
+        utf8::Append(folded, moves ? c + static_cast<char32_t>(run->offset) : c);
+    }
+    return folded;
+}
 
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;

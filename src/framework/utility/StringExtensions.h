@@ -33,6 +33,11 @@ bool IsWhiteSpace(char32_t c);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// Unicode's full case folding, for finding a text in another whatever the case of either: "Straße" folds as
+// "STRASSE" does, "Ölü" as "ölü", "Команда" as "команда". The Turkish dotted and dotless i fold to i, as I does.
+// Malformed bytes read as U+FFFD.
+std::string FoldCase(std::string_view text);
+
 // Malformed bytes read as U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view text);

@@ -13,7 +13,6 @@
 namespace yumbo {
 namespace {
 
-using enum MessagePopUpPlace;
 using StringExtensions::IsNullOrWhiteSpace;
 using StringExtensions::Utf16Length;
 
@@ -59,41 +58,40 @@ ValidatingManager::ValidatingManager() { CServiceLocator::Register<IValidatingMa
 void ValidatingManager::Initialize() { _mainMenu = CServiceLocator::Resolve<IMainMenuManagement>(); }
 
 bool ValidatingManager::IsNameInputValid(std::string_view name, LanguageType type) {
-    if (IsNullOrWhiteSpace(name)) return Refuse("Younotenteryourname", Mid);
+    if (IsNullOrWhiteSpace(name)) return Refuse("Younotenteryourname");
     const std::string cleaned = RegexLib::CleanName(name);
-    if (Utf16Length(cleaned) < kMinNameLength) return Refuse("TheNameMustBeMore3", Up);
-    if (Utf16Length(cleaned) > kMaxNameLength) return Refuse("TheNameMustBeMore20", Mid);
+    if (Utf16Length(cleaned) < kMinNameLength) return Refuse("TheNameMustBeMore3");
+    if (Utf16Length(cleaned) > kMaxNameLength) return Refuse("TheNameMustBeMore20");
     return IsCleanedNameAllowed(cleaned, type);
 }
 
 bool ValidatingManager::IsTeamNameInputValid(std::string_view nameTeam, LanguageType type) {
     if (nameTeam.empty()) return false;
     const std::string cleaned = RegexLib::CleanName(nameTeam);
-    if (Utf16Length(cleaned) < kMinNameLength) return Refuse("youneedatleast3character", Mid);
-    if (Utf16Length(cleaned) > kMaxTeamNameLength) return Refuse("TeamNameMaxLength", Mid);
+    if (Utf16Length(cleaned) < kMinNameLength) return Refuse("youneedatleast3character");
+    if (Utf16Length(cleaned) > kMaxTeamNameLength) return Refuse("TeamNameMaxLength");
     return IsCleanedNameAllowed(cleaned, type);
 }
 
 bool ValidatingManager::IsTextInputValid(std::string_view text, LanguageType type) {
     if (IsNullOrWhiteSpace(text)) return false;
-    if (!IsPolite(text, type) || ContainsAny(text, INVALID_TEXT_CHAR)) return Refuse("invalidText", Mid);
+    if (!IsPolite(text, type) || ContainsAny(text, INVALID_TEXT_CHAR)) return Refuse("invalidText");
     return true;
 }
 
 bool ValidatingManager::IsEmailInputlValid(std::string_view email) {
-    if (IsNullOrWhiteSpace(email)) return Refuse("EmptyFields", Down);
-    if (!Regex(kEmailPattern, Regex::Case::Ignore).IsMatch(email)) return Refuse("EmailFormatWrong", Down);
-    if (CRorevuzConverter::isRorevuz(email)) return Refuse("ThatHeHasRorevuz", Down);
+    if (IsNullOrWhiteSpace(email)) return Refuse("EmptyFields");
+    if (!Regex(kEmailPattern, Regex::Case::Ignore).IsMatch(email)) return Refuse("EmailFormatWrong");
+    if (CRorevuzConverter::isRorevuz(email)) return Refuse("ThatHeHasRorevuz");
     return true;
 }
 
-// Above the form, where the server's refusals stand: in the middle they would hide the fields to mend.
 bool ValidatingManager::IsPasswordInputlValid(std::string_view password, std::string_view repeatPassword) {
-    if (IsNullOrWhiteSpace(password)) return Refuse("EmptyFields", Down);
-    if (Utf16Length(password) < kMinPasswordLength) return Refuse("PassTheLengthOfPassword", Up);
-    if (ContainsAny(password, kInvalidPasswordChar)) return Refuse("ThePasswordIsUnauthorized", Up);
-    if (password != repeatPassword) return Refuse("RepeatIncorrectCode", Up);
-    if (CRorevuzConverter::isRorevuz(password)) return Refuse("ChangeInenglish", Down);
+    if (IsNullOrWhiteSpace(password)) return Refuse("EmptyFields");
+    if (Utf16Length(password) < kMinPasswordLength) return Refuse("PassTheLengthOfPassword");
+    if (ContainsAny(password, kInvalidPasswordChar)) return Refuse("ThePasswordIsUnauthorized");
+    if (password != repeatPassword) return Refuse("RepeatIncorrectCode");
+    if (CRorevuzConverter::isRorevuz(password)) return Refuse("ChangeInenglish");
     return true;
 }
 
@@ -104,13 +102,15 @@ bool ValidatingManager::IsValidateWithSupportedChars(std::string_view input) {
 bool ValidatingManager::IsCleanedNameAllowed(std::string_view name, LanguageType type) {
     // Other players would see what the server refuses to store for them.
     if (ContainsAny(name, INVALID_USERNAME_CHAR) || !NameCharacters::VisibleLength(name) || !IsPolite(name, type)) {
-        return Refuse("InvalidUserName", Mid);
+        return Refuse("InvalidUserName");
     }
     return true;
 }
 
-bool ValidatingManager::Refuse(const std::string& messageKey, MessagePopUpPlace place) {
-    _mainMenu->PopUpNotification(Localized(messageKey), place);
+// Above the form, where the server's refusals stand, clear of its controls: in the middle or at the bottom they would
+// hide the field to mend or the buttons.
+bool ValidatingManager::Refuse(const std::string& messageKey) {
+    _mainMenu->PopUpNotification(Localized(messageKey), MessagePopUpPlace::Up);
     Local<ui::WidgetSystem>().Refuse();
     return false;
 }

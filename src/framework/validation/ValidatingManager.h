@@ -25,7 +25,7 @@ public:
 private:
     bool IsCleanedNameAllowed(std::string_view name, LanguageType type);
     // Shows the notice and gives false.
-    bool Refuse(const std::string& messageKey, MessagePopUpPlace place);
+    bool Refuse(const std::string& messageKey);
 
     Ref<IMainMenuManagement> _mainMenu;
 };

@@ -24,6 +24,8 @@ public:
     virtual Vec2 GoalPanelArrowPoint() const = 0;
     // The header, with the moves, the goals and the score, and the footer, with the power-ups.
     virtual std::vector<Rect> BarRects() const = 0;
+    // The cards on the header that the player reads while playing: the moves, the goals and the score with its stars.
+    virtual std::vector<Rect> ReadingRects() const = 0;
     // The size of the goals' counts in the header, in world units: the smallest text that stands over the board.
     virtual float GoalCountTextSize() const = 0;
 

@@ -54,6 +54,7 @@ Vec2 GameHUD::GoalPanelArrowPoint() const { return _headerBar->GoalPanelArrowPos
 std::vector<Rect> GameHUD::BarRects() const {
     return {ui::RectOf(_headerBar->GetNode()).WorldRect(), ui::RectOf(_footerBar->GetNode()).WorldRect()};
 }
+std::vector<Rect> GameHUD::ReadingRects() const { return _headerBar->CardRects(); }
 
 float GameHUD::GoalCountTextSize() const { return _headerBar->GoalCountTextSize(); }
 

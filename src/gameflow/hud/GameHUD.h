@@ -26,6 +26,7 @@ public:
     void SetBackground(const Sprite& sprite) override;
     Vec2 GoalPanelArrowPoint() const override;
     std::vector<Rect> BarRects() const override;
+    std::vector<Rect> ReadingRects() const override;
     float GoalCountTextSize() const override;
     void CollectObjctive(Item* item, int index, Vec2 itemPosition, int count) override;
     void CollectObjctive(int index, int count) override;

@@ -5,6 +5,22 @@
 #include "look/Text.h"
 
 namespace yumbo {
+namespace {
+
+constexpr float kSmallMascot = 0.6f;
+
+}  // namespace
+
+void MessagePanel::SetMascot(EMascot mascot) {
+    const Vec2 size = mascot == EMascot::Small ? kMascotSize * kSmallMascot : kMascotSize;
+    _mascot->SetActive(mascot != EMascot::Aside);
+    ui::RectOf(*_mascot).SetSize(size);
+    ui::Sizing& bubble = ui::RectOf(*_bubble).EditSizing();
+    bubble.width = mascot == EMascot::Aside ? kWidth : kBubbleWidth + kMascotSize.x - size.x;
+    bubble.maxWidth = *bubble.width;
+    // The tail points at the mascot.
+    if (Node* tail = _bubble->FindDeep("Tail")) tail->SetActive(mascot != EMascot::Aside);
+}
 
 void MessagePanel::SetContent(const std::string& textKey, Callback<> onClick) {
     _context->Set(textKey);

@@ -1,7 +1,8 @@
 // The mascot and its speech bubble, with a continue button when there is something for that to do. The overlay decides
-// where it stands.
+// where it stands, and how the mascot stands beside the bubble.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -12,13 +13,26 @@ namespace look {
 class Text;
 }
 
+// A message short of room has its mascot shrink, then step aside, before its text becomes smaller. The bubble takes the
+// width that the mascot leaves, so that its text needs fewer lines.
+enum class EMascot { Whole, Small, Aside };
+inline constexpr std::array kMascots{EMascot::Whole, EMascot::Small, EMascot::Aside};
+
 class MessagePanel final : public Component {
 public:
+    // Of the whole message, and of the mascot as a whole, in the layout's units.
+    static constexpr float kWidth = 930;
+    static constexpr Vec2 kMascotSize{270, 300};
+    static constexpr float kBubbleWidth = 630;
+
     // Wired by the layout.
+    Ref<Node> _mascot;
+    Ref<Node> _bubble;
     Ref<look::Text> _context;
     Ref<Node> _continueButton;
 
     void SetContent(const std::string& textKey, Callback<> onClick);
+    void SetMascot(EMascot mascot);
     // At full scale, in world units, with the layout brought up to date.
     Vec2 Size();
     // The height of its letters at full scale, in world units.

@@ -1,6 +1,8 @@
 #include "gameflow/tutorial/MessagePlacement.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -25,6 +27,8 @@ std::vector<float> ScalesDownTo(float smallest) {
 constexpr float kGap = 0.04f;
 // Of the places tried between the edges of the room.
 constexpr float kStep = 0.05f;
+// Of what a message covers, in square world units: less than this is no reason to give up its size or its mascot.
+constexpr float kNoticeable = 0.05f;
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
 
@@ -57,8 +61,8 @@ std::vector<Rect> Grown(std::span<const Rect> rects) {
 
 }  // namespace
 
-MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear,
-                          std::span<const Rect> ratherCover, float smallest) {
+MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const Rect& room,
+                          std::span<const Rect> keepClear, std::span<const Rect> ratherCover) {
     const std::vector<Rect> clear = Grown(keepClear);
     const std::vector<Rect> rather = Grown(ratherCover);
     std::vector<float> xEdges;
@@ -70,7 +74,14 @@ MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<co
         }
     }
 
-    // The best place at each scale: what it covers of `keepClear`, then of `ratherCover`, then how far it moved.
+    // Larger scales first, and at each scale the forms in their order.
+    std::vector<MessagePlace> tries;
+    for (int form = 0; form < static_cast<int>(forms.size()); ++form) {
+        for (const float scale : ScalesDownTo(forms[form].smallest)) tries.push_back({{0, 0}, scale, form});
+    }
+    std::ranges::stable_sort(tries, std::greater{}, &MessagePlace::scale);
+
+    // The best place for each: what it covers of `keepClear`, then of `ratherCover`, then how far it moved.
     struct Best {
         MessagePlace place;
         float covered = std::numeric_limits<float>::max();
@@ -78,30 +89,39 @@ MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<co
         float distance = std::numeric_limits<float>::max();
     };
     std::vector<Best> bests;
-    for (const float scale : ScalesDownTo(smallest)) {
+    for (const MessagePlace& tried : tries) {
         Best& best = bests.emplace_back();
-        const Vec2 half = size * scale * 0.5f;
+        const Vec2 size = forms[tried.form].size * tried.scale;
+        const Vec2 half = size * 0.5f;
         for (const float y : Centres(wanted.y, half.y, room.min.y, room.max.y, yEdges)) {
             for (const float x : Centres(wanted.x, half.x, room.min.x, room.max.x, xEdges)) {
                 const Vec2 centre{x, y};
-                const Rect message = Rect::Around(centre, size * scale);
+                const Rect message = Rect::Around(centre, size);
                 const float covered = Covered(message, clear);
                 const float ratherCovered = Covered(message, rather);
                 const float distance = glm::distance(centre, wanted);
                 if (std::tie(covered, ratherCovered, distance) <
                     std::tie(best.covered, best.ratherCovered, best.distance))
-                    best = {{centre, scale}, covered, ratherCovered, distance};
+                    best = {{centre, tried.scale, tried.form}, covered, ratherCovered, distance};
             }
         }
         if (best.covered == 0 && best.ratherCovered == 0) return best.place;
     }
-    // Covering a little of `ratherCover` is better than covering any of `keepClear`; of two that cover as much, the
-    // larger message.
+    // Covering a little of `ratherCover` is better than covering any of `keepClear`. A later try must cover clearly
+    // less to be taken: the message keeps its size and its mascot for a sliver.
     const Best* least = &bests.front();
     for (const Best& best : bests) {
-        if (std::tie(best.covered, best.ratherCovered) < std::tie(least->covered, least->ratherCovered)) least = &best;
+        const bool coversLessNeeded = best.covered < least->covered - kNoticeable;
+        const bool coversAsMuchNeeded = best.covered <= least->covered + kNoticeable;
+        if (coversLessNeeded || (coversAsMuchNeeded && best.ratherCovered < least->ratherCovered - kNoticeable))
+            least = &best;
     }
     return least->place;
+}
+
+MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear,
+                          std::span<const Rect> ratherCover, float smallest) {
+    return PlaceMessage(std::array{MessageForm{size, smallest}}, wanted, room, keepClear, ratherCover);
 }
 
 }  // namespace yumbo

@@ -61,26 +61,25 @@ void SetBackButtonLock(bool isLocked) {
     if (const auto menu = CServiceLocator::Resolve<IMainMenuManagement>()) menu->SetBackButtonLock(isLocked);
 }
 
-// The buttons of the screen that a stage explains, but for the one that closes it, and, where it can, the headings and
-// pictures around them; what a button holds is the button's.
+// The buttons of the screen that a stage explains, its close button among them, and its headings and texts; where it
+// can, the pictures around them too. What a button holds is the button's.
 void AddWhatScreensShow(MessageSight& sight) {
     Node& screens = Screens().ScreenCanvasRect();
     for (ui::Control* control : screens.GetAllInChildren<ui::Control>(false)) {
         Node& node = control->GetNode();
-        if (node.Name() != "Close" && control->Interactable() && !node.GetInParent<TutorialUI>())
+        if (control->Interactable() && !node.GetInParent<TutorialUI>())
             sight.keepClear.push_back(ui::RectOf(node).WorldRect());
     }
-    std::vector<Rect>& rects = sight.ratherCover;
     const auto isLoose = [](Node& node) { return !node.GetInParent<ui::Control>() && !node.GetInParent<TutorialUI>(); };
     for (ui::Label* label : screens.GetAllInChildren<ui::Label>(false)) {
         if (!label->Text().empty() && isLoose(label->GetNode()))
-            rects.push_back(ui::RectOf(label->GetNode()).WorldRect());
+            sight.keepClear.push_back(ui::RectOf(label->GetNode()).WorldRect());
     }
     // A backdrop holds what stands on it; a picture stands alone.
     for (ui::Image* image : screens.GetAllInChildren<ui::Image>(false)) {
         Node& node = image->GetNode();
         if (node.ChildCount() == 0 && node.Name() == "Picture" && isLoose(node))
-            rects.push_back(ui::RectOf(node).WorldRect());
+            sight.ratherCover.push_back(ui::RectOf(node).WorldRect());
     }
 }
 
@@ -111,12 +110,14 @@ TutorialUI::TutorialUI() { CServiceLocator::Register<ITutorialUI>(this); }
 void TutorialUI::Initialization() { DisableAllAssets(); }
 
 // The board's cells and the bars around it are dimmed but for what the stage raises, so the message covers some of
-// them before it covers what the stage needs. On the home page, Play stays in sight with the chests.
+// them before it covers what the stage needs; but the moves, the goals and the score are read all through a level. On
+// the home page, Play stays in sight with the chests.
 MessageSight TutorialUI::InSight() const {
     MessageSight sight;
     std::vector<Rect>& rects = sight.keepClear;
     const EGameState state = Service<IVantoGameManager>().GameState();
     if (state == EGameState::GamePlay) {
+        rects = Service<IGameHUD>().ReadingRects();
         sight.ratherCover = Service<IGameHUD>().BarRects();
         AddBoard(sight.ratherCover);
     } else if (state == EGameState::Home && !Screens().IsAnyScreenOpen()) {
@@ -127,6 +128,11 @@ MessageSight TutorialUI::InSight() const {
         rects.push_back({hand->Position() + kHandReach.min, hand->Position() + kHandReach.max});
     for (const Ref<Node>& arrow : {_verticalArrow, _horizontalArrow}) {
         if (arrow->ActiveSelf() && !(arrow == _horizontalArrow && _isMarkingPopup)) rects.push_back(ArrowRect(*arrow));
+    }
+    // What the display raises onto the overlay, as a power-up slot; the message's own button is the message's.
+    for (ui::Control* control : GetNode().GetAllInChildren<ui::Control>(false)) {
+        if (!control->GetNode().IsChildOf(_tutorialMessage->GetNode()))
+            rects.push_back(ui::RectOf(control->GetNode()).WorldRect());
     }
     for (const Ref<Node>& widget : _raised) {
         if (widget && widget->ActiveInHierarchy()) rects.push_back(ui::RectOf(*widget).WorldRect());
@@ -151,9 +157,14 @@ void TutorialUI::PlaceMessage(MessageSight inSight) {
     const float margin = room.Height() * kEdgeMargin;
     room = {room.min + Vec2{margin}, room.max - Vec2{margin}};
     room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
+    std::vector<MessageForm> forms;
+    for (const EMascot mascot : kMascots) {
+        _tutorialMessage->SetMascot(mascot);
+        forms.push_back({_tutorialMessage->Size(), SmallestScale()});
+    }
+    const MessagePlace place = yumbo::PlaceMessage(forms, _wantedPlace, room, _inSight.keepClear, _inSight.ratherCover);
+    _tutorialMessage->SetMascot(kMascots.at(static_cast<size_t>(place.form)));
     _placedSize = _tutorialMessage->Size();
-    const MessagePlace place =
-        yumbo::PlaceMessage(_placedSize, _wantedPlace, room, _inSight.keepClear, _inSight.ratherCover, SmallestScale());
     _tutorialMessage->Place(place.centre, place.scale);
     if (_isMarkingPopup) MarkPopup();
 }

@@ -12,7 +12,6 @@ namespace {
 
 using namespace look;
 
-constexpr float kMessageWidth = 930;
 constexpr float kArrowSize = 170;
 constexpr float kTextSize = 50;
 // The message's text gives up little of its size to fit its lines: a phrase longer than a line breaks instead.
@@ -54,11 +53,16 @@ void LayOutMessage(Node& node) {
     const Element words =
         Column(Paragraph().FontSize(kTextSize).Do(KeepingItsSize).Into(message._context),
                SmallButton(Primary, "Continue", Bind(message, &MessagePanel::OnClick)).Into(message._continueButton));
-    Build(node, Row(Picture("tutorial/mascot").Size(270, 300).Do(Playing(sway)),
-                    Bubble(Left, words.Gap(kSmallGap).MinSize(0, 130)).Width(kMessageWidth - 300))
-                    .Unmirrored()
-                    .Width(kMessageWidth)
-                    .With<Appear>());
+    Build(
+        node,
+        Row(Picture("tutorial/mascot")
+                .Size(MessagePanel::kMascotSize.x, MessagePanel::kMascotSize.y)
+                .Do(Playing(sway))
+                .Into(message._mascot),
+            Bubble(Left, words.Gap(kSmallGap).MinSize(0, 130)).Width(MessagePanel::kBubbleWidth).Into(message._bubble))
+            .Unmirrored()
+            .Width(MessagePanel::kWidth)
+            .With<Appear>());
 }
 
 SpriteRenderer& MakeDimming() {

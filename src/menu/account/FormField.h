@@ -1,5 +1,5 @@
-// A text field of a form, which turns red when what it holds is refused, until it is selected or typed in again. A
-// refused field is the one that the keyboard goes back to, and it stays red there until the player types.
+// A text field of a form under its caption. Its mark of refusal is every field's (ui::TextField::SetRefused): it turns
+// red when what it holds is refused, and stays so until the player types in it or picks it.
 #pragma once
 
 #include <string>
@@ -19,7 +19,10 @@ public:
     static look::Element Password(std::string name, look::Words caption, Callback<std::string> onSubmit);
 
     std::string Text() const { return Field().Text(); }
+    // A refused field is the one to mend: the keyboard goes back to it (ui::WidgetSystem::Refuse).
     void SetRefused(bool refused);
+    // Marks it refused beside the field to mend, which keeps the keyboard.
+    void ShowRefused(bool refused) { Field().SetRefused(refused); }
     // Empties it and takes the mark away.
     void Clear() { Fill(""); }
     // In place of what it holds, without the mark.

@@ -77,10 +77,16 @@ Task<> LoginScreen::OnResetPassSuccess() {
 Task<> LoginScreen::OnRequestFailed(HttpStatusCode statusCode) {
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
     _isTryToLogin = false;
-    // Above the form, where the picture is: in the middle it would hide the fields that the player has to mend.
+    // An address without an account is mended in its field, and a wrong password in the password's.
     switch (statusCode) {
-        case HttpStatusCode::NoContent: Notify("NotFountEmail", MessagePopUpPlace::Up); break;
-        case HttpStatusCode::Unauthorized: Notify("InvalidEmailPassword", MessagePopUpPlace::Up); break;
+        case HttpStatusCode::NoContent:
+            Refuse("NotFountEmail");
+            _email->SetRefused(true);
+            break;
+        case HttpStatusCode::Unauthorized:
+            Refuse("InvalidEmailPassword");
+            _password->SetRefused(true);
+            break;
         default: Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
     }
 }

@@ -32,13 +32,19 @@ Task<> RegisterationScreen::OnExit() {
 
 bool RegisterationScreen::IsInputDataValid() {
     auto& validator = Service<IValidatingManager>();
+    const std::string password = _password->Text();
     const bool isEmailRefused = !validator.IsEmailInputlValid(_email->Text());
-    const bool isPasswordRefused =
-        !isEmailRefused && !validator.IsPasswordInputlValid(_password->Text(), _repeatPassword->Text());
+    // Both password fields turn red, and the keyboard goes to the one at fault: the password for a fault of its own,
+    // the repetition for one that differs.
+    const bool isPasswordRefused = !isEmailRefused && !validator.IsPasswordInputlValid(password, password);
+    const bool isRepetitionRefused =
+        !isEmailRefused && !isPasswordRefused && !validator.IsPasswordInputlValid(password, _repeatPassword->Text());
     _email->SetRefused(isEmailRefused);
     _password->SetRefused(isPasswordRefused);
-    _repeatPassword->SetRefused(isPasswordRefused);
-    return !isEmailRefused && !isPasswordRefused;
+    _repeatPassword->SetRefused(isRepetitionRefused);
+    _password->ShowRefused(isPasswordRefused || isRepetitionRefused);
+    _repeatPassword->ShowRefused(isPasswordRefused || isRepetitionRefused);
+    return !isEmailRefused && !isPasswordRefused && !isRepetitionRefused;
 }
 
 void RegisterationScreen::OnSigninClick() {
@@ -73,7 +79,7 @@ Task<> RegisterationScreen::OnSignFailed(HttpStatusCode statusCode) {
     _isTryToSignin = false;
     co_await Screens().CloseAsync(IWaitScreen::ScreenName);
     if (statusCode == HttpStatusCode::AlreadyReported) {
-        Notify("ThisEmailHasAlreadyBeenRegistered", MessagePopUpPlace::Down);
+        Refuse("ThisEmailHasAlreadyBeenRegistered");
         _email->SetRefused(true);
     } else {
         Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);

@@ -10,8 +10,8 @@ void Notify(std::string_view textKey, MessagePopUpPlace place) {
     Service<IMainMenuManagement>().PopUpNotification(Localized(textKey), place);
 }
 
-void Refuse(std::string_view textKey, MessagePopUpPlace place) {
-    Notify(textKey, place);
+void Refuse(std::string_view textKey) {
+    Notify(textKey, MessagePopUpPlace::Up);
     Local<ui::WidgetSystem>().Refuse();
 }
 

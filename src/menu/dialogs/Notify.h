@@ -8,8 +8,9 @@
 namespace yumbo {
 
 void Notify(std::string_view textKey, MessagePopUpPlace place = MessagePopUpPlace::Mid);
-// Tells why what the player typed is refused, and hands the keyboard back to the form to mend it, as the checks of
-// IValidatingManager do.
-void Refuse(std::string_view textKey, MessagePopUpPlace place = MessagePopUpPlace::Mid);
+// Tells why what the player typed is refused, by the form's own check or by the server, and hands the keyboard back to
+// the field that last held it, as the checks of IValidatingManager do. The notice stands where every refusal's does: at
+// the top, clear of the controls within reach.
+void Refuse(std::string_view textKey);
 
 }  // namespace yumbo

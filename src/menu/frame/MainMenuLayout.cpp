@@ -10,6 +10,7 @@
 #include "menu/frame/MainMenuManagement.h"
 #include "menu/frame/MenuMetrics.h"
 #include "menu/frame/MenuSlot.h"
+#include "menu/frame/NoticePlace.h"
 #include "menu/header/HeaderLayout.h"
 #include "menu/home/MainMenuHome.h"
 
@@ -46,6 +47,7 @@ Element Notice() {
                      .Pad({48, 14, 48, 18})
                      .Hidden())
         .On(Middle)
+        .With<NoticePlace>()
         .Do([](Node& slot) {
             Node& text = slot.Child(0);
             slot.Add<Animation>().AddClip(Clip("Notice")

@@ -10,6 +10,7 @@
 #include "gameflow/api/IVantoGameManager.h"
 #include "menu/frame/MainMenuContent.h"
 #include "menu/frame/MenuMetrics.h"
+#include "menu/frame/NoticePlace.h"
 #include "player/api/Localized.h"
 
 namespace yumbo {
@@ -72,7 +73,15 @@ void MainMenuManagement::PopUpNotification(const std::string& message, MessagePo
     slot.SetAsLastSibling();
     slot.Require<Animation>().Play();
     slot.Child(0).GetInChildren<ui::Label>()->SetText(message);
-    ui::RectOf(slot).SetAnchoredPosition({0, static_cast<float>(_positionIndex) * kNoticeSpacing + HeightOf(place)});
+    // One at the top, as a refusal of what the player typed, must leave the form to mend in reach and in sight.
+    if (place == MessagePopUpPlace::Up) {
+        ui::RectOf(slot).SetAnchoredPosition({0, HeightOf(place)});
+        slot.Require<NoticePlace>().KeepClearFrom(HeightOf(place));
+    } else {
+        ui::RectOf(slot).SetAnchoredPosition(
+            {0, static_cast<float>(_positionIndex) * kNoticeSpacing + HeightOf(place)});
+        slot.Require<NoticePlace>().Release();
+    }
     _positionIndex = (_positionIndex + 1) % _popupPool.size();
 }
 

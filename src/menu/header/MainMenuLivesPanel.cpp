@@ -20,6 +20,11 @@ int Lives() { return static_cast<int>(Service<IPlayerProfile>().HeartCount()); }
 bool IsFull() { return Lives() >= Service<IHeartManager>().MaxHeartCount(); }
 bool IsUnlimited() { return Service<IPlayerProfile>().UnlimitedHeartCycle() > 0; }
 
+int RefillSecondsLeft() {
+    const auto& hearts = Service<IHeartManager>();
+    return std::max(0, hearts.HeartRestoreCycle() - hearts.GetRemainHeartTime());
+}
+
 }  // namespace
 
 void MainMenuLivesPanel::Awake() {
@@ -30,11 +35,20 @@ void MainMenuLivesPanel::Awake() {
     ShowCount(Lives(), IsUnlimited());
 }
 
+void MainMenuLivesPanel::OnEnable() {
+    if (_remainingTimeText) ShowRefill(RefillSecondsLeft());
+}
+
 void MainMenuLivesPanel::UpdateRemainignTime(int minutes, int seconds) {
+    ShowRefill(minutes == 0 && seconds == 0 ? RefillSecondsLeft() : minutes * 60 + seconds);
+}
+
+void MainMenuLivesPanel::ShowRefill(int secondsLeft) {
     if (IsUnlimited()) return;
     ShowCount(Lives(), false);
     if (IsFull()) return;
-    ShowTime(look::Shown(TextUtillity::ConvertFormatToTimerWithoutHour(minutes, seconds)), kRefillTimerSize);
+    ShowTime(look::Shown(TextUtillity::ConvertFormatToTimerWithoutHour(secondsLeft / 60, secondsLeft % 60)),
+             kRefillTimerSize);
 }
 
 void MainMenuLivesPanel::UpdateUnlimitHeartTime(int hour, int minutes, int seconds) {

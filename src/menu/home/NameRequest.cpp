@@ -54,13 +54,14 @@ Task<> NameRequest::OnChangeSuccess() {
     co_await ShowMessage("Change", "ChangeSuccess", "Ok", {.closePreviouseScreen = true});
 }
 
-void NameRequest::OnChangeFailed(HttpStatusCode statusCode) {
+// Once the busy overlay has gone, so that the notice stands clear of the form and a refused name is typed over.
+Task<> NameRequest::OnChangeFailed(HttpStatusCode statusCode) {
+    co_await Screens().CloseAsync(IWaitScreen::ScreenName);
     switch (statusCode) {
         case HttpStatusCode::Forbidden: Notify("NotEnoughCoin"); break;
-        case HttpStatusCode::NotAcceptable: Notify("InvalidName"); break;
+        case HttpStatusCode::NotAcceptable: Refuse("InvalidName"); break;
         default: Service<IMainMenuManagement>().ShowTryAgianPopup();
     }
-    Screens().CloseAsync(IWaitScreen::ScreenName);
 }
 
 }  // namespace yumbo

@@ -19,7 +19,7 @@ public:
 
     // Close the busy overlay and say how a change of name went, here or in the settings.
     static Task<> OnChangeSuccess();
-    static void OnChangeFailed(HttpStatusCode statusCode);
+    static Task<> OnChangeFailed(HttpStatusCode statusCode);
 
 private:
     static bool IsInputValid(const std::string& input);

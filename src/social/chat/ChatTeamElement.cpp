@@ -27,7 +27,14 @@ void ChatTeamElement::Initialization() {
     Texts().OnLocalize().Add(Bind(this, &ChatTeamElement::LocalizeListChatMessages));
 }
 
-void ChatTeamElement::LateUpdate() { _emptyHint->SetActive(_list->IsEmpty() && !_banScreen->ActiveSelf()); }
+// The ages grow while the player watches: a minute shows within kAgingSeconds of its turn.
+void ChatTeamElement::LateUpdate() {
+    _emptyHint->SetActive(_list->IsEmpty() && !_banScreen->ActiveSelf());
+    const DateTime now = DateTime::UtcNow();
+    if (now < _nextAging) return;
+    _nextAging = now.AddSeconds(kAgingSeconds);
+    UpdateMessagesTimer();
+}
 
 void ChatTeamElement::SetDataMessage(const ChatLine& line, bool addLastList) {
     _list->AddRow(TypeChatTeam::Message, addLastList)

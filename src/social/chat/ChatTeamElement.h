@@ -72,6 +72,9 @@ private:
     Ref<Node> _emptyHint;
     Ref<Node> _refreshCircle;
 
+    // How often the rows' ages are written anew, in seconds: often enough for minutes, and rarely beside frames.
+    static constexpr double kAgingSeconds = 10;
+    DateTime _nextAging;
     std::deque<DateTime> _sentLines;  // Those of the last minute, oldest first.
     int _onlineMemeberCount = 0;
     int _maxMemberCount = 0;

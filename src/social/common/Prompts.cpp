@@ -1,6 +1,5 @@
 #include "social/common/Prompts.h"
 
-#include "engine/ui/WidgetSystem.h"
 #include "framework/screens/IUIManagement.h"
 #include "framework/utility/StringExtensions.h"
 #include "menu/api/Dialogs.h"
@@ -30,13 +29,6 @@ constexpr JoinRefusal kJoinRefusals[] = {
 };
 
 }  // namespace
-
-void Notify(std::string_view key, MessagePopUpPlace place) { Menu().PopUpNotification(Localized(key), place); }
-
-void Refuse(std::string_view key, MessagePopUpPlace place) {
-    Notify(key, place);
-    Local<ui::WidgetSystem>().Refuse();
-}
 
 Task<> ShowSuccess(std::string titleKey, std::string messageKey) {
     const auto screen = co_await Screens().ShowAsync<IInternetConnectionScreen>(IInternetConnectionScreen::ScreenName);
@@ -74,7 +66,7 @@ void ExplainJoinFailure(HttpStatusCode code) {
 }
 
 void ExplainNameFailure(HttpStatusCode code) {
-    if (code == HttpStatusCode::NotAcceptable) return Notify("NikeNameLimit");
+    if (code == HttpStatusCode::NotAcceptable) return Refuse("NikeNameLimit");
     Menu().ShowHttpErrorPopup(code);
 }
 

@@ -7,13 +7,13 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "menu/api/IMainMenuManagement.h"
+#include "menu/dialogs/Notify.h"
 #include "menu/home/RequireServer.h"
 
 namespace yumbo::social {
 
-void Notify(std::string_view key, MessagePopUpPlace place = MessagePopUpPlace::Mid);
-// Says why what the player typed is refused, and hands the keyboard back to the form to mend it.
-void Refuse(std::string_view key, MessagePopUpPlace place = MessagePopUpPlace::Mid);
+using yumbo::Notify;
+using yumbo::Refuse;
 Task<> ShowSuccess(std::string titleKey, std::string messageKey);
 // `message` is translated already.
 Task<> AskYesOrNo(std::string titleKey, std::string message, Callback<> onYes);

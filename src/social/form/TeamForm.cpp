@@ -1,5 +1,6 @@
 #include "social/form/TeamForm.h"
 
+#include "engine/ui/WidgetSystem.h"
 #include "framework/utility/StringExtensions.h"
 #include "framework/validation/IValidatingManager.h"
 #include "look/Kit.h"
@@ -65,6 +66,7 @@ bool TeamForm::ValidateName() {
     if (Service<IValidatingManager>().IsTeamNameInputValid(_nameInputTeam->Text(), Texts().CurrentLanguage()))
         return true;
     _nameInputTeam->Placeholder().SetColor(look::kWarningInk);
+    Local<ui::WidgetSystem>().Refuse(_nameInputTeam.Get());
     return false;
 }
 

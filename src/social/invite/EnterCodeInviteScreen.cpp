@@ -53,7 +53,8 @@ void LayOut(EnterCodeInviteScreen& screen) {
 
 Task<> EnterCodeInviteScreen::OnEnter() {
     AskForAuthentication();
-    _inputField->SetText("");
+    // Coming back from the busy overlay, a refused code stays to be typed over.
+    if (!IsComingBack()) _inputField->SetText("");
     co_return;
 }
 
@@ -103,9 +104,12 @@ Task<> EnterCodeInviteScreen::OnPromoteFailed(HttpStatusCode status) {
     if (status == HttpStatusCode::AlreadyReported) {
         Player().SetReferralCodeState(true);
         co_await Close();
-    } else {
-        SetInteractable(true);
+        co_return Notify(FailureKey(status), MessagePopUpPlace::Up);
     }
+    SetInteractable(true);
+    // The code itself is refused, one that does not exist or the player's own, and is typed over.
+    if (status == HttpStatusCode::NoContent || status == HttpStatusCode::NotAcceptable)
+        co_return Refuse(FailureKey(status));
     Notify(FailureKey(status), MessagePopUpPlace::Up);
 }
 

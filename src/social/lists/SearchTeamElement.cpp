@@ -1,5 +1,6 @@
 #include "social/lists/SearchTeamElement.h"
 
+#include "engine/ui/WidgetSystem.h"
 #include "framework/utility/StringExtensions.h"
 #include "social/common/Prompts.h"
 #include "social/common/SocialKit.h"
@@ -38,11 +39,10 @@ void SearchTeamElement::Search() {
     if (DateTime::UtcNow() < _nextSearchTime) return;
     const std::string text = _inputSearchBar->Text();
     if (StringExtensions::Utf16Length(StringExtensions::Trim(text)) < kShortestSearch) {
-        _inputSearchBar->Placeholder().SetColor(look::kWarningInk);
-        return Refuse("youneedatleast3character");
+        Refuse("youneedatleast3character");
+        return Local<ui::WidgetSystem>().Refuse(_inputSearchBar.Get());
     }
     _nextSearchTime = DateTime::UtcNow().AddSeconds(kSecondsBetweenSearches);
-    _inputSearchBar->Placeholder().SetColor(look::kHintInk);
     _onSearch(text);
     _listItemSearch.HideAll();
     RefreshHint();

@@ -71,8 +71,13 @@ void InputNameScreen::OnChangeClick() {
 void InputNameScreen::OnClickContinue() {
     if (!_form.Validate()) return;
     SetInteractable(false);
-    _callBackClose = {};
     SubmitName();
+}
+
+void InputNameScreen::OpenScreenOfterClose() {
+    _callBackClose = {};
+    Close();
+    std::exchange(_pendingAction, {})();
 }
 
 void InputNameScreen::SubmitName() {

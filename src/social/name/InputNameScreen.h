@@ -14,9 +14,11 @@ public:
 
     void Initialization() override;
     void Init(Submit callContinue, const std::string& name, int flagId) override;
-    // A first name. `pendingAction`, the join or the founding, runs once it is accepted; `callBackClose` runs if the
-    // screen closes without a submit.
+    // A first name. The screen stays open until the server accepts it, and then closes and runs `pendingAction`, the
+    // join or the founding; `callBackClose` runs if it closes otherwise.
     void Init(Submit callContinue, Callback<> pendingAction, Callback<> callBackClose);
+    // The server has refused the first name: the player tries another.
+    void TakeAnotherName() { SetInteractable(true); }
 
     Task<> OnEnter() override;
     Task<> OnExit() override;
@@ -29,7 +31,7 @@ private:
     void OnChangeClick();
     void OnClickContinue();
     void SubmitName();
-    void OpenScreenOfterClose() { std::exchange(_pendingAction, {})(); }
+    void OpenScreenOfterClose();
     void Repaint();
 
     NameForm _form;

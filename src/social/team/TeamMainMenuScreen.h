@@ -11,6 +11,8 @@
 
 namespace yumbo {
 
+class InputNameScreen;
+
 struct PlayerServerData;
 
 class TeamMainMenuScreen final : public Component, public IMenuSlotContent {
@@ -99,6 +101,7 @@ private:
     Ref<Node> _noConnection;
     Ref<Node> _lowLevelSection;
     Ref<TeamDetailSection> _teamDetail;
+    Ref<InputNameScreen> _nameScreen;  // while a first name is asked for
 
     int _footerIndex = 0;
     TaskId _retryServiceTaskId = kNoTask;

@@ -100,6 +100,7 @@ Task<> TeamMainMenuScreen::AskForNikeName(Callback<> pendingAction) {
     const auto screen = co_await Screens().ShowAsync<InputNameScreen>(InputNameScreen::ScreenName);
     screen->Init(Bind(this, &TeamMainMenuScreen::SetNikeName), pendingAction,
                  Bind(this, &TeamMainMenuScreen::AbandonNikeName));
+    _nameScreen = *screen;
 }
 
 void TeamMainMenuScreen::SetNikeName(const std::string& nikeName, int flagId, Callback<> AfterSetNameSuccess) {
@@ -108,11 +109,12 @@ void TeamMainMenuScreen::SetNikeName(const std::string& nikeName, int flagId, Ca
         AfterSetNameSuccess();
     };
     Online().ApplyNikeName(nikeName, flagId, Bind(this, onSuccess), Bind(this, &TeamMainMenuScreen::OnSendNameFailed));
-    Screens().CloseAsync(InputNameScreen::ScreenName);
 }
 
+// The name screen stays open, to be given another name or closed.
 void TeamMainMenuScreen::OnSendNameFailed(HttpStatusCode code) {
     ExplainNameFailure(code);
+    if (_nameScreen && _nameScreen->IsOpen()) return _nameScreen->TakeAnotherName();
     AbandonNikeName();
 }
 

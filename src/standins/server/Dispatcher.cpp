@@ -1,5 +1,7 @@
 #include "standins/server/Dispatcher.h"
 
+#include <tuple>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "online/api/RealTimeMessage.h"
@@ -73,6 +75,8 @@ void Dispatcher::Transact(const std::function<void(Realm&)>& work) {
     Commit([&] { work(*_realm); });
 }
 
+std::int64_t Dispatcher::TakeWork() { return _realm ? _realm->db.TakeWork() : 0; }
+
 Status Dispatcher::Attempt(const std::function<void(Realm&)>& work) {
     try {
         Transact(work);
@@ -122,12 +126,13 @@ void Dispatcher::Serve(std::shared_ptr<Pending> pending) {
             Log::Error("Local server: {} asks for slow work without end", pending->request.target);
             return pending->respond({Status::InternalServerError});
         }
+        const bool goesAhead = postponed.goesAhead;
         auto work = [pending, postponed = std::move(postponed)] { pending->done[postponed.key] = postponed.work(); };
         if (!_offload) {
             work();
             return Serve(std::move(pending));
         }
-        _waiting.push_back({++_queued, std::move(work), std::move(pending)});
+        _waiting.push_back({++_queued, goesAhead, std::move(work), std::move(pending)});
         return HandOn();
     }
     pending->respond(status == Status::OK ? std::move(reply) : Reply{status});
@@ -143,7 +148,7 @@ int Dispatcher::TriesFrom(const std::string& address) const {
 void Dispatcher::HandOn() {
     while (_working < _workers && !_waiting.empty()) {
         const auto next = std::ranges::min_element(_waiting, {}, [this](const Waiting& waiting) {
-            return std::pair(TriesFrom(waiting.pending->request.peer), waiting.order);
+            return std::tuple(!waiting.goesAhead, TriesFrom(waiting.pending->request.peer), waiting.order);
         });
         Waiting chosen = std::move(*next);
         _waiting.erase(next);

@@ -36,15 +36,22 @@ public:
     // Passes on what `work` throws, having undone what it did.
     void Transact(const std::function<void(Realm&)>& work);
     // Until this is called, slow work is done on the server's thread. Otherwise at most `workers` pieces are handed on
-    // at a time; the rest wait, and the next to go is that of the client address that has made the fewest tries lately
-    // (Guesses.h), so that a crowd of guessers never stands before someone who is not guessing.
+    // at a time; the rest wait. The next to go is one that goes ahead, such as an owner's password from an address that
+    // has logged in to the account before; then that of the client address that has made the fewest tries lately
+    // (Guesses.h), so that a crowd of guessers never stands before someone who is not guessing. Each address has one
+    // password checked at a time, and each try counts before it waits, so of those that have tried as often, the first
+    // to come has also been served least.
     void SetOffload(Offload offload, int workers) {
         _offload = std::move(offload);
         _workers = workers;
     }
+    // Lets go of the requests whose slow work has not been handed on, unanswered.
+    void DropWaiting() { _waiting.clear(); }
     // For any thread.
     bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
     std::vector<Failure>& Failures() { return _failures; }
+    // What the database has done since the last call, as Database::TakeWork counts it; 0 before it is opened.
+    std::int64_t TakeWork();
 
     void OnRequest(const Request& request, Respond respond) override;
     void OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) override;
@@ -56,6 +63,7 @@ private:
     struct Pending;
     struct Waiting {
         std::uint64_t order = 0;
+        bool goesAhead = false;
         std::function<void()> work;
         std::shared_ptr<Pending> pending;
     };

@@ -31,7 +31,10 @@ LocalServer::LocalServer(const ServerOptions& options)
     });
 }
 
-LocalServer::~LocalServer() = default;
+// The work that waits holds its clients' connections, which must go while the listener that made them is still there.
+LocalServer::~LocalServer() {
+    Call([](Dispatcher& dispatcher) { dispatcher.DropWaiting(); });
+}
 
 void LocalServer::Open() {
     Call([](Dispatcher& dispatcher) { dispatcher.Transact([](Realm&) {}); });

@@ -184,10 +184,58 @@ void ServerControls::ResetLeague() {
     });
 }
 
+void ServerControls::AddCrowd(int namelessPlayers, int teams) {
+    // Levels that the game can hold, above those that real players reach.
+    constexpr int kNamelessLevel = 20'000;
+    constexpr int kMemberLevel = 1'000;
+    constexpr int kLevelSpread = 1'000;
+    constexpr std::size_t kCodeLength = 8;
+    Transact([&](Realm& realm) {
+        // In small letters, so that no code that a player types finds them.
+        const auto add = [&](int level) {
+            return *realm.db.First<Player>(
+                "INSERT INTO players (zone, level, referralCode) VALUES (?, ?, lower(?)) RETURNING *",
+                realm.settings.zone, level, secrets::RandomText(kCodeLength));
+        };
+        std::vector<Player> nameless;
+        for (int player = 0; player < namelessPlayers; ++player) {
+            nameless.push_back(add(kNamelessLevel + player % kLevelSpread));
+        }
+        for (int team = 0; team < teams; ++team) {
+            const int level = kMemberLevel + team % kLevelSpread;
+            const Id memberId = add(level).id;
+            const bool isClosed = team % 2 == 1;
+            const Id teamId = realm.db.Number(
+                "INSERT INTO teams (name, description, flag, type, requiredLevel, zone, leaderId) "
+                "VALUES (?, '', 0, ?, ?, ?, ?) RETURNING id",
+                fmt::format("Crowd team {}", memberId), isClosed ? kClosedTeamType : kOpenTeamType, level,
+                team % 4 < 2 ? realm.settings.zone : "Elsewhere", memberId);
+            realm.db.Run("UPDATE players SET name = ?, flag = 0, teamId = ? WHERE id = ?",
+                         fmt::format("Crowd {}", memberId), teamId, memberId);
+            const Player member = players::Get(realm, memberId);
+            for (const ETournamentType type : {ETournamentType::Star, ETournamentType::Team}) {
+                tournaments::AddStars(realm, member, type, 1 + team % 40);
+            }
+            chat::Say(realm, member, "Hello");
+            if (isClosed && !nameless.empty()) {
+                chat::Apply(realm, nameless[team % nameless.size()], teamId, fmt::format("127.0.1.{}", team % 250));
+            }
+        }
+        // Names written all at once leave one large piece of the full-text index for the next write to merge.
+        realm.db.Run("INSERT INTO teamNames (teamNames) VALUES ('optimize')");
+    });
+}
+
 std::vector<StatementPlan> ServerControls::Plans() {
     std::vector<StatementPlan> plans;
     Transact([&](Realm& realm) { plans = realm.db.Plans(); });
     return plans;
+}
+
+std::int64_t ServerControls::TakeWork() {
+    std::int64_t work = 0;
+    _server.Call([&](Dispatcher& dispatcher) { work = dispatcher.TakeWork(); });
+    return work;
 }
 
 }  // namespace yumbo::server

@@ -68,8 +68,18 @@ public:
     // Everyone in the league goes back to its first level.
     void ResetLeague();
 
+    // What strangers can add at no cost, made straight in the store, since the routes that make it would take long:
+    // accounts without a name, ranked above everyone; and teams of one named member each, with "Crowd" in their names,
+    // which ask a higher level than most players have, and whose member has won stars in both tournaments. Each team
+    // holds a chat line, and a closed one an application from one of the nameless, if there are any. The full-text
+    // index of the names is left merged, as a server's is between the merges that its writes do.
+    void AddCrowd(int namelessPlayers, int teams);
+
     // Of every statement that the server has prepared since it started.
     std::vector<StatementPlan> Plans();
+    // The work of the server's statements since the last call (Database::TakeWork). A call that follows a request's
+    // answer weighs that request.
+    std::int64_t TakeWork();
 
 private:
     void Transact(const std::function<void(Realm&)>& work);

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/tasks/ITaskManager.h"
+#include "framework/utility/StringExtensions.h"
 #include "gameflow/api/IHeartManager.h"
 #include "menu/api/IMainMenuScroll.h"
 #include "online/api/IOnlineService.h"
@@ -45,6 +49,48 @@ protected:
         game->Wait(1);
     }
 };
+
+// The seconds that a clock of the header reads, "29 :05 " or "1 :59 :05 ", or none for another text.
+std::optional<int> SecondsOn(const std::string& text) {
+    int parts[3] = {};
+    int count = 0;
+    for (const std::string& field : StringExtensions::Split(text, ':')) {
+        const std::string part = StringExtensions::Trim(field);
+        if (count == 3 || part.empty() || !std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        parts[count++] = std::stoi(part);
+    }
+    if (count < 2) return {};
+    return count == 2 ? parts[0] * 60 + parts[1] : parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+// Coming home from a level that took a life, the header tells the time to the next one as it is from the first frame:
+// never a zero time while the true one is not yet known.
+TEST_F(LivesPageTest, ComingHomeTheHeaderTellsTheTimeToTheNextLifeFromTheFirstFrame) {
+    const auto& hearts = Service<IHeartManager>();
+    game->StartText("moves 3\nstars 1 2 3\ngoal red 2\ngroup ? red\nboard\n? ?\n");
+    game->Wait(100);
+    for (const char* widget : {"GameHUD/Options", "GameHUD/Quit", "QuitGameUIScreen/Quit"}) {
+        TapAndSettle(widget);
+        game->Wait(0.5);
+    }
+    WaitForScreen("TryAgainScreen");
+    game->Wait(0.5);
+    game->Tap("TryAgainScreen/Close");
+    std::vector<std::string> wrong;
+    for (int frame = 0; frame < 300; ++frame) {
+        game->Frame();
+        const int truth = hearts.HeartRestoreCycle() - hearts.GetRemainHeartTime();
+        for (const std::string& text : ui::VisibleTexts()) {
+            // The other clocks on the home page, the events', are hours away from it.
+            const std::optional<int> seconds = SecondsOn(text);
+            if (seconds && (*seconds == 0 || (std::abs(*seconds - truth) > 1 && std::abs(*seconds - truth) < 600)))
+                wrong.push_back(fmt::format("frame {}: {}", frame, text));
+        }
+    }
+    EXPECT_THAT(wrong, testing::IsEmpty());
+    EXPECT_LT(hearts.HeartRestoreCycle() - hearts.GetRemainHeartTime(), hearts.HeartRestoreCycle() - 100);
+}
 
 TEST_F(LivesPageTest, AnEmptyPageLeadsToTheTeamPage) {
     OpenPage();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "LevelFlowTest.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
@@ -10,6 +12,7 @@
 #include "gameflow/api/IHeartManager.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
+#include "presentation/api/EPowerUpType.h"
 
 namespace yumbo {
 namespace {
@@ -159,6 +162,53 @@ TEST_F(LossTest, OneCoinShortVisitsTheShopAndComesBackAtTheSamePrice) {
     WaitForScreen("OutOfMoveScreen");
     EXPECT_EQ(Level().CountCoinForRetry(), 100);
     EXPECT_EQ(Profile().CoinCount(), 99);
+}
+
+// An offer in a level that the player is too short of coins for hands over to the shop at once: the shop is on its way
+// in within a few frames of the tap, the board is never left bare in between, and closing the shop comes back to the
+// offer, once.
+TEST_F(LossTest, AnOfferThePlayerCannotAffordHandsOverToTheShopAtOnce) {
+    constexpr int kFewFrames = 6;
+    struct Offer {
+        std::string button;
+        std::function<void()> open;
+    };
+    const Offer offers[] = {
+        {"OutOfMoveScreen/PlayOn",
+         [this] {
+             LaunchAt(kLevel, Board(1));
+             PlayFromMenu();
+             Move();
+         }},
+        {"BuyPowerUpScreen/Buy",
+         [this] {
+             LaunchAt(kLevel, Board(9));
+             PlayFromMenu();
+             while (Profile().GetPowerUpCount(EPowerUpType::Hammer) > 0)
+                 Profile().DeacreasePowerUpCount(EPowerUpType::Hammer);
+             TapAndSettle("GameHUD/Hammer");
+         }},
+        {"OutOfLivesGamePlayScreen/RefillLives", [this] { LoseTheLastLife(); }},
+    };
+    for (const auto& [button, open] : offers) {
+        const std::string screen = button.substr(0, button.find('/'));
+        open();
+        WaitForScreen(screen);
+        SetCoins(0);
+        game->Wait(1);
+        game->Tap(button);
+        int frames = 0;
+        int bare = 0;
+        for (; frames < 10 * 60 && TopScreen() != "GameShopScreen"; ++frames) {
+            bare += game->OpenScreens().empty();
+            game->Frame();
+        }
+        EXPECT_LE(frames, kFewFrames) << button << ", of which nothing was open for " << bare;
+        EXPECT_EQ(bare, 0) << button;
+        TapAndSettle("GameShopScreen/Close");
+        WaitForScreen(screen);
+        EXPECT_EQ(std::ranges::count(game->OpenScreens(), screen), 1) << button;
+    }
 }
 
 TEST_F(LossTest, AStreakIsWarnedOfOnceBeforeItIsLost) {

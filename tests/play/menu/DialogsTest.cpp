@@ -20,7 +20,11 @@ protected:
     }
     // Taps a button, or presses the back key, and gives the actions that ran.
     std::string Answer(const std::string& button) {
-        button == "back" ? game->Press(Key::Back) : game->Tap(TopScreen() + "/" + button);
+        if (button == "back") {
+            game->Press(Key::Back);
+        } else {
+            game->Tap(TopScreen() + "/" + button);
+        }
         game->Wait(0.5);
         return std::exchange(ran, "");
     }

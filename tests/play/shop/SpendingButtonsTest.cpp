@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "board/api/ILevelManager.h"
+#include "drive/Protocol.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/PressRuns.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
@@ -121,6 +123,79 @@ TEST_F(SpendingButtonsTest, TheStoresQuestionTakesNoTapOfTheRunThatAskedIt) {
     game->Settle();
     EXPECT_EQ(Profile().CoinCount(), coins + kStarterCoins);
     EXPECT_NE(TopScreen(), "StandInDialog");
+}
+
+// The driver tells a program that a tap on a control that spends did nothing because it carried on a run, and why, and
+// a settle waits the run out: the next tap buys.
+TEST_F(SpendingButtonsTest, TheDriverSaysWhenATapIsRefusedAndSettlesPastThePause) {
+    Launch({.level = 40});
+    const uint32_t coins = Profile().CoinCount();
+    // While the question comes in, and then while the taps before it go on.
+    AskTheStore();
+    EXPECT_EQ(Answer(*game, "settle"), R"({"ok":true})");
+    EXPECT_TRUE(game->CanTap("StandInDialog/TestStoreBuy"));
+
+    game->Tap("StandInDialog/TestStoreCancel");
+    game->WaitUntil([this] { return game->CanTap("ShopPage/pack_starter"); }, "the pack", 0.5);
+    game->Tap("ShopPage/pack_starter");
+    WaitForScreen("StandInDialog");
+    EXPECT_EQ(Answer(*game, "tap StandInDialog/TestStoreBuy"), R"({"ok":true,"refused":"run"})");
+    EXPECT_EQ(Answer(*game, "tap StandInDialog/TestStoreBuy"), R"({"ok":true,"refused":"run"})");
+    EXPECT_EQ(Profile().CoinCount(), coins);
+    EXPECT_EQ(Answer(*game, "settle"), R"({"ok":true})");
+    EXPECT_TRUE(game->CanTap("StandInDialog/TestStoreBuy"));
+    EXPECT_EQ(Answer(*game, "tap StandInDialog/TestStoreBuy"), R"({"ok":true})");
+    game->Wait(2);
+    EXPECT_EQ(Profile().CoinCount(), coins + kStarterCoins);
+}
+
+// A page that slides in, by its tab or by a swipe, brings its spending controls in as a popup's entrance does, and so
+// does a list that is pulled and springs back: a player tapping on where a pack's price comes, at any steady pace,
+// opens no question until the taps pause.
+TEST_F(SpendingButtonsTest, APageThatSlidesInTakesNoTapOfTheRunThatBroughtIt) {
+    struct Way {
+        const char* name;
+        std::function<void()> bring;
+        double every;  // seconds from one tap to the next
+    };
+    const auto swipe = [this] {
+        for (int page = 0; page < 2; ++page) {
+            game->Drag({120, 400}, {420, 400});
+            game->Wait(0.3);
+        }
+    };
+    const Way ways[] = {
+        {"tab", [this] { game->Tap("MainMenu/ShopTab"); }, 0.25},
+        {"tab", [this] { game->Tap("MainMenu/ShopTab"); }, 0.5},
+        {"swipe", swipe, 0.4},
+        {"pull",
+         [this] {
+             TapAndSettle("MainMenu/ShopTab");
+             game->Wait(2);
+             game->Drag({150, 400}, {150, 700});
+         },
+         0.3},
+    };
+    for (const auto& [name, bring, every] : ways) {
+        Launch({.level = 40});
+        // Where the price stands once the page is in.
+        TapAndSettle("MainMenu/ShopTab");
+        const Vec2 price = ui::FindReachable("ShopPage/pack_starter").value().point;
+        TapAndSettle("MainMenu/HomeTab");
+        game->Wait(2);
+
+        bring();
+        double tapped = 0;
+        for (; tapped < 3 && TopScreen().empty(); tapped += every) {
+            game->Wait(every);
+            game->TapAt(price);
+        }
+        EXPECT_EQ(TopScreen(), "") << name << " every " << every << " s: opened by the tap at " << tapped << " s";
+        if (!TopScreen().empty()) continue;
+        game->Wait(ui::PressRuns::kPause);
+        game->TapAt(price);
+        WaitForScreen("StandInDialog", 2);
+    }
 }
 
 }  // namespace

@@ -114,6 +114,20 @@ TEST_F(ChatTest, AgesLeaveOutTheUnitsThatAreZero) {
     EXPECT_EQ(GetTimeSend(TimeSpan::FromDays(1) + TimeSpan::FromMinutes(5)), "1 day 5 min ago");
 }
 
+// While the chat stays open and no other line comes, its ages grow as the player watches.
+TEST_F(ChatTest, AgesGrowWhileTheChatStaysOpen) {
+    Server().Say(mate, "Hello");
+    WaitForText("Hello");
+    const auto isShown = [](TimeSpan age) {
+        const std::vector<std::string> texts = ui::VisibleTexts();
+        return std::ranges::find(texts, GetTimeSend(age)) != texts.end();
+    };
+    EXPECT_TRUE(isShown({}));
+    game->Wait(3 * 60 + 15);
+    EXPECT_TRUE(isShown(TimeSpan::FromMinutes(3)));
+    EXPECT_FALSE(isShown({}));
+}
+
 TEST_F(ChatTest, AskingStartsTheCountdownAndAGiftReachesTheLivesPage) {
     Tap({"TeamPage/Ask"});
     WaitForText("03 : 59 : 58");

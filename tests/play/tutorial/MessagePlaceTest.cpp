@@ -1,9 +1,10 @@
-// Every tutorial that shows a message, followed as a player would, on screens of three shapes. At each message the
-// language changes through all fifteen. Its text must be no smaller than the goals' counts, and the mascot and its
-// bubble must leave in sight the hand and the raised cells that the stage shows, the chests and Play of the home page
-// and the daily bonus that it points at, and the buttons, texts and pictures of the popup that it explains. They may
-// cover some of the board's cells and of the bars around it only where the message cannot shrink further. Nothing is
-// drawn.
+// Every tutorial that shows a message, followed as a player would, on screens of every shape that the gallery knows. At
+// each message the language changes through all fifteen. Its text must be no smaller than the goals' counts, and the
+// mascot and its bubble must leave in sight the moves, the goals and the score over the board, the hand, the raised
+// cells and the power-up slot that the stage shows, the chests and Play of the home page and the daily bonus that it
+// points at, and the buttons, close button and texts of the popup that it explains. They may cover some of the board's
+// cells, of the rest of the bars around it and of the popup's pictures only where the message cannot shrink further.
+// Nothing is drawn.
 #include "board/api/IGridManager.h"
 #include "board/data/LevelText.h"
 #include "engine/core/Local.h"
@@ -20,7 +21,9 @@
 #include "gameflow/api/TutorialSignals.h"
 #include "gameflow/canvas/MainCanvasManagement.h"
 #include "gameflow/hud/footer/GameplayFooterBar.h"
+#include "gameflow/hud/footer/PowerUpBound.h"
 #include "gameflow/hud/header/GameplayHeaderBar.h"
+#include "gameflow/hud/header/GoalPanel.h"
 #include "gameflow/tutorial/CellMask.h"
 #include "gameflow/tutorial/MessagePanel.h"
 #include "gameflow/tutorial/MessagePlacement.h"
@@ -38,7 +41,10 @@ struct Shape {
     Vec2 size;
 };
 
-constexpr std::array kShapes{Shape{"Tall", {1080, 1920}}, Shape{"Taller", {1080, 2340}}, Shape{"Wide", {1440, 1920}}};
+constexpr std::array kShapes{Shape{"Tall", {1080, 1920}},       Shape{"SmallTall", {540, 960}},
+                             Shape{"Taller", {1080, 2340}},     Shape{"Wide", {1440, 1920}},
+                             Shape{"SmallWide", {720, 960}},    Shape{"SmallerWide", {675, 900}},
+                             Shape{"SmallestWide", {600, 800}}, Shape{"Landscape", {1600, 900}}};
 
 constexpr const char* kEasyLevel = R"(
     goal red 2
@@ -85,6 +91,23 @@ protected:
             rects.push_back({what, ui::RectOf(bar->GetNode()).WorldRect(), true});
     }
 
+    // The cards on the header's band, and the goals' card wherever a stage has lifted it.
+    static void AddHeaderCards(std::vector<InSight>& rects, const Node& mainCanvas) {
+        const auto* header = mainCanvas.GetInChildren<GameplayHeaderBar>(false);
+        Node* band = header ? header->GetNode().FindDeep("Band") : nullptr;
+        if (!band) return;
+        for (const auto& [index, what] : {std::pair{0, "the moves"}, {2, "the score and its stars"}})
+            rects.push_back({what, ui::RectOf(band->Child(index)).WorldRect()});
+        for (const GoalPanel* goals : mainCanvas.GetAllInChildren<GoalPanel>(false))
+            rects.push_back({"the goals' counts", ui::RectOf(goals->GetNode()).WorldRect()});
+    }
+
+    // A slot that the stage raises onto the overlay.
+    static void AddRaisedSlots(std::vector<InSight>& rects) {
+        for (const PowerUpBound* slot : Overlay().GetNode().GetAllInChildren<PowerUpBound>(false))
+            rects.push_back({"the raised power-up slot", ui::RectOf(slot->GetNode()).WorldRect()});
+    }
+
     static MessagePanel& Message() { return *Overlay()._tutorialMessage; }
     static float Scale() { return Message().GetNode().LocalScale().x; }
     // Where its letters would be as large as the goals' counts.
@@ -96,7 +119,7 @@ protected:
     static void AddTextsAndPictures(std::vector<InSight>& rects, Node& screens) {
         for (ui::Label* label : screens.GetAllInChildren<ui::Label>(false)) {
             if (!label->Text().empty() && !label->GetNode().GetInParent<ui::Control>())
-                rects.push_back({"the text \"" + label->Text() + "\"", ui::RectOf(label->GetNode()).WorldRect(), true});
+                rects.push_back({"the text \"" + label->Text() + "\"", ui::RectOf(label->GetNode()).WorldRect()});
         }
         for (ui::Image* image : screens.GetAllInChildren<ui::Image>(false)) {
             Node& node = image->GetNode();
@@ -120,6 +143,8 @@ protected:
         if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) {
             AddBar<GameplayHeaderBar>(rects, mainCanvas, "the header");
             AddBar<GameplayFooterBar>(rects, mainCanvas, "the footer");
+            AddHeaderCards(rects, mainCanvas);
+            AddRaisedSlots(rects);
             AddCells(rects);
         } else if (!Screens().IsAnyScreenOpen()) {
             AddNamed(rects, mainCanvas, MenuSlots::kStarChest);
@@ -130,7 +155,7 @@ protected:
                     AddNamed(rects, Overlay().GetNode(), "DailyBonus");
             }
         } else {
-            for (const char* button : {"Play", "Rocket", "Bomb", "Cube"})
+            for (const char* button : {"Play", "Rocket", "Bomb", "Cube", "Close"})
                 AddNamed(rects, Screens().ScreenCanvasRect(), button);
             AddTextsAndPictures(rects, Screens().ScreenCanvasRect());
         }

@@ -1,6 +1,7 @@
 #include "gameflow/hud/header/GameplayHeaderBar.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/events/IEventManager.h"
 #include "gameflow/canvas/Widgets.h"
 #include "gameflow/hud/header/GoalElement.h"
@@ -28,6 +29,13 @@ Vec2 GameplayHeaderBar::GetGoalWordPosition(int goalIndex) const { return (*_goa
 float GameplayHeaderBar::GoalCountTextSize() const {
     const auto* goal = _goalPanel->GetNode().GetInChildren<GoalElement>();
     return goal ? goal->CountTextSize() : 0;
+}
+
+std::vector<Rect> GameplayHeaderBar::CardRects() const {
+    std::vector<Rect> rects;
+    for (Node* card : {_movesCard.Get(), &_goalPanel->GetNode(), &_scorePanel->GetNode()})
+        rects.push_back(ui::RectOf(*card).WorldRect());
+    return rects;
 }
 
 void GameplayHeaderBar::SetGoalPanelOnBlackPanel(Node& blackPanel) { LiftOnto(_goalPanel->GetNode(), blackPanel); }

@@ -1,6 +1,8 @@
 // The strip above the board: moves, goals and score. Each piece follows the level's events by itself.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -23,6 +25,8 @@ public:
     Vec2 GetGoalWordPosition(int goalIndex) const;
     // Wherever the goal panel stands.
     float GoalCountTextSize() const;
+    // The moves', the goals' and the score's, wherever the goal panel stands.
+    std::vector<Rect> CardRects() const;
 
     void SetGoalPanelOnBlackPanel(Node& blackPanel);
     void SetGoalPanelNormal();
@@ -41,6 +45,7 @@ private:
 
     Ref<Animation> _animation;
     Ref<Node> _background;  // with all that stands on it
+    Ref<Node> _movesCard;
     Ref<look::Text> _moveCountText;
     Ref<GoalPanel> _goalPanel;
     Ref<Node> _goalPanelHome;

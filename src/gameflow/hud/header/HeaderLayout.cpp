@@ -92,7 +92,7 @@ void LayOut(ScorePanel& panel) {
 void LayOut(GameplayHeaderBar& bar) {
     const auto place = [](float width, const Element& panel) { return Stack(panel).Size(width, kCardHeight); };
     const Element band =
-        Row(MovesCard(bar._moveCountText),
+        Row(MovesCard(bar._moveCountText).Into(bar._movesCard),
             place(kGoalsWidth, Widget<GoalPanel>("Goals").Into(bar._goalPanel)).Into(bar._goalPanelHome),
             place(kScoreWidth, Widget<ScorePanel>("Score").Into(bar._scorePanel)))
             .Named("Band")

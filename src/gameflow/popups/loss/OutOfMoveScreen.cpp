@@ -21,7 +21,6 @@ namespace {
 
 // In seconds.
 constexpr float kSoundDelay = 0.5f;
-constexpr float kShopDelay = 0.7f;
 constexpr float kMusicDelay = 1;
 constexpr float kRetireDelay = 1.5f;
 
@@ -61,9 +60,11 @@ void OutOfMoveScreen::ShowNumber2(bool show) {
 
 Task<> OutOfMoveScreen::ClickedKeepPlayingButton() {
     const int price = Service<ILevelManager>().CountCoinForRetry();
+    // The shop comes in as this goes, so that the board, with no moves left, is never shown bare as if the level were
+    // lost.
     if (!CanAfford(price)) {
-        co_await Close();
-        Tasks().StartDelayTask(Bind(this, &OutOfMoveScreen::OpenShopScreen), kShopDelay);
+        Close();
+        OpenShopScreen();
         co_return;
     }
 

@@ -49,7 +49,8 @@ Task<> BuyPowerUpScreen::BuyPowerUpByCoin() {
     _buyPackage = false;
     const auto* boost = std::get_if<EBoostType>(&_onSale);
     if (!CanAfford(_countCoin)) {
-        co_await Close();
+        // The shop comes in as this goes.
+        Close();
         if (boost && !IsInGamePlay()) {
             MoveToShopPage();
         } else {
@@ -60,6 +61,7 @@ Task<> BuyPowerUpScreen::BuyPowerUpByCoin() {
     } else {
         BuyPowerUp(std::get<EPowerUpType>(_onSale));
     }
+    co_return;
 }
 
 Task<> BuyPowerUpScreen::BuyBoost(EBoostType type) {

@@ -47,31 +47,37 @@ void TakeOrCount(Realm& realm, const std::vector<std::string>& claims, const std
 }
 
 // Gives the credential: the one in the "Pass" header, or a new one if that holds the password. A credential is random,
-// so only a password counts as a guess.
+// so only a password counts as a guess. Either way, a right one makes its address known for the account.
 std::string CheckPass(const Call& call, const Player& account) {
     Realm& realm = call.realm;
+    const std::string& address = call.request.peer;
     const std::string pass = call.request.Header("pass");
-    if (players::InUse(realm, SecretKind::Credential, pass) == account.id) return pass;
+    if (players::InUse(realm, SecretKind::Credential, pass) == account.id) {
+        realm.guesses.Know(account.id, address, realm.now);
+        return pass;
+    }
     // One that has ended is refused as it is: a device that still sends it costs no hash, and slows nobody.
     Require(players::OwnerOf(realm, SecretKind::Credential, pass) == 0, Status::Unauthorized);
 
     // One password at a time is checked for each address: any other from there meanwhile is refused at once, and is
     // not counted as a guess.
-    const std::string& address = call.request.peer;
     const std::string check = "check " + account.passwordHash + ' ' + pass;
     const std::vector<std::string> claim = {"password from " + address};
+    bool goesAhead = false;
     if (realm.slow.IsDone(check)) {
         realm.claims.Release(claim);
     } else {
         Require(realm.guesses.MayGuess(account.id, address, realm.now), Status::TooManyRequests);
         TakeOrCount(realm, claim, address);
         realm.guesses.Count(account.id, address, realm.now);
+        goesAhead = realm.guesses.TakePrecedence(account.id, address, realm.now);
     }
     const auto isRight = [pass, hash = account.passwordHash] {
         return secrets::IsPassword(pass, hash) ? "right" : "wrong";
     };
-    Require(realm.slow.Result(check, isRight) == "right", Status::Unauthorized);
+    Require(realm.slow.Result(check, isRight, goesAhead) == "right", Status::Unauthorized);
     realm.guesses.Forgive(account.id, address);
+    realm.guesses.Know(account.id, address, realm.now);
     return players::Issue(realm, SecretKind::Credential, account.id);
 }
 

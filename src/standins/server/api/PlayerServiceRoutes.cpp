@@ -35,7 +35,7 @@ Reply Boards(const Call& call, RowsOf rowsOf) {
 
 Reply PlayerBoards(Call& call) {
     return Boards<PlayerLeaderboard>(call, [&](const std::string& zone) {
-        // Each walks its index from the top, and stops at the last row shown.
+        // Each walks an index of the named players from the top, and stops at the last row shown.
         if (zone.empty()) {
             return call.realm.db.All<PlayerLeaderboard>(
                 "SELECT p.id AS playerId, p.name AS playerName, level AS levelIndex, league AS leagueIndex, "

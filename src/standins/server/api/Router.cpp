@@ -54,6 +54,7 @@ Router::Router() {
 
 Reply Router::Answer(Realm& realm, const Request& request) const {
     const Target target(request.target);
+    RequirePlainBody(request.body);
     for (const auto& [pattern, route] : _routes) {
         std::optional<Target::Arguments> arguments = target.Match(pattern);
         if (!arguments) continue;

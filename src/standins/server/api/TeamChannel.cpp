@@ -117,7 +117,9 @@ void Receive(Realm& realm, IChannel& channel, const std::string& message) {
     if (!seat) return channel.Close(Status::NoContent);
     const Player sender = players::Get(realm, seat->playerId);
 
+    RequirePlainBody(message);
     const auto [method, data] = FromJsonText<RealTimeMessage>(message);
+    RequirePlainBody(data);
     const Handler* handler = std::ranges::find(kHandlers, method, &Handler::method);
     Require(handler != std::end(kHandlers), Status::NotFound);
     Require(!sender.IsBanned(realm.now) || method == LEAVE_TEAMS_METHOD, Status::Forbidden);
@@ -130,6 +132,12 @@ void Close(Realm& realm, IChannel& channel) {
     const Id teamId = seat->teamId;
     realm.presence.Remove(channel);
     chat::AnnounceOnlineCount(realm, teamId);
+}
+
+std::vector<std::string_view> Methods() {
+    std::vector<std::string_view> methods;
+    for (const Handler& handler : kHandlers) methods.push_back(handler.method);
+    return methods;
 }
 
 }  // namespace yumbo::server::channel

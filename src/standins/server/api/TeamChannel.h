@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "standins/server/rules/Realm.h"
 
@@ -15,5 +17,8 @@ void Open(Realm& realm, const std::shared_ptr<IChannel>& channel, const Request&
 void Receive(Realm& realm, IChannel& channel, const std::string& message);
 
 void Close(Realm& realm, IChannel& channel);
+
+// The methods of the commands that Receive takes.
+std::vector<std::string_view> Methods();
 
 }  // namespace yumbo::server::channel

@@ -1,4 +1,8 @@
 // Finding, viewing, founding, joining and leaving teams. What members do together goes over the team channel.
+#include <algorithm>
+
+#include "engine/text/Utf8.h"
+#include "framework/utility/StringExtensions.h"
 #include "online/rest/Endpoints.h"
 #include "standins/server/api/Router.h"
 #include "standins/server/rules/Samples.h"
@@ -61,38 +65,67 @@ Reply FullData(Call& call) {
     return JsonReply(TeamFullData{Summary(team), teams::Members(call.realm, team.id)});
 }
 
-// Real teams before samples, by type, those of the player's zone first, then by score. Each statement walks an index
-// in that order and stops when the list is full, and the next kind of team is found by a seek.
+// The rows that a list may look at before it filters or sorts them, so that what a request reads is bounded by what it
+// answers, whatever strangers add: the suggestions look at a list's worth of each kind, the search at five.
+constexpr int kOfferedLookedAt = kListedTeams;
+constexpr int kFoundLookedAt = 5 * kListedTeams;
+// The statements of the suggestions say "memberCount BETWEEN 1 AND 49", as the indexes of offered teams do.
+static_assert(kMaxTeamMembers == 50);
+
+void AddNew(std::vector<Team>& found, const std::vector<Team>& more) {
+    for (const Team& team : more) {
+        if (std::ssize(found) == kListedTeams) return;
+        if (std::ranges::none_of(found, [&](const Team& other) { return other.id == team.id; })) found.push_back(team);
+    }
+}
+
+// Real teams before samples, open before closed. Of each kind: the best-scored teams of the player's zone that the
+// player may join, then those of other zones, each among the 20 best of their kind that are neither empty nor full;
+// then, while the list is short, those whose required level is nearest the player's. The indexes hold only the teams
+// that may be offered, so no statement reads more rows than a list holds, or twice that.
 Reply Suggest(Call& call) {
     const std::int64_t level = call.Number(3);
     const std::string& zone = call.Text(4);
     std::vector<Team> found;
-    const auto add = [&](const std::vector<Team>& more) { found.insert(found.end(), more.begin(), more.end()); };
-    std::optional<Team> kind = call.realm.db.First<Team>("SELECT * FROM teams ORDER BY isSample, type LIMIT 1");
-    while (kind && std::ssize(found) < kListedTeams) {
-        add(call.realm.db.All<Team>(
-            "SELECT * FROM teamTotals WHERE isSample = ? AND type = ? AND zone = ? AND requiredLevel <= ? "
-            "AND memberCount < ? ORDER BY score DESC, id LIMIT ?",
-            kind->isSample, kind->type, zone, level, kMaxTeamMembers, kListedTeams - std::ssize(found)));
-        add(call.realm.db.All<Team>(
-            "SELECT * FROM teamTotals WHERE isSample = ? AND type = ? AND zone != ? AND requiredLevel <= ? "
-            "AND memberCount < ? ORDER BY score DESC, id LIMIT ?",
-            kind->isSample, kind->type, zone, level, kMaxTeamMembers, kListedTeams - std::ssize(found)));
-        kind = call.realm.db.First<Team>(
-            "SELECT * FROM teams WHERE (isSample, type) > (?, ?) ORDER BY isSample, type LIMIT 1", kind->isSample,
-            kind->type);
+    for (const bool isSample : {false, true}) {
+        for (const int type : {kOpenTeamType, kClosedTeamType}) {
+            AddNew(found, call.realm.db.All<Team>(
+                              "SELECT * FROM (SELECT * FROM teams WHERE isSample = ? AND type = ? AND zone = ? "
+                              "AND memberCount BETWEEN 1 AND 49 ORDER BY score DESC, id LIMIT ?) "
+                              "WHERE requiredLevel <= ?",
+                              isSample, type, zone, kOfferedLookedAt, level));
+            AddNew(found, call.realm.db.All<Team>("SELECT * FROM (SELECT * FROM teams WHERE isSample = ? AND type = ? "
+                                                  "AND memberCount BETWEEN 1 AND 49 ORDER BY score DESC, id LIMIT ?) "
+                                                  "WHERE zone != ? AND requiredLevel <= ?",
+                                                  isSample, type, kOfferedLookedAt, zone, level));
+            AddNew(found, call.realm.db.All<Team>(
+                              "SELECT * FROM teams WHERE isSample = ? AND type = ? AND requiredLevel <= ? "
+                              "AND memberCount BETWEEN 1 AND 49 ORDER BY requiredLevel DESC, score DESC, id LIMIT ?",
+                              isSample, type, level, 2 * kListedTeams));
+            if (std::ssize(found) == kListedTeams) return Listed(found);
+        }
     }
     return Listed(found);
 }
 
-// Any part of a name, in any case. The pieces of three letters find the candidates, which the exact test then keeps
-// or drops; a shorter text finds none.
+// Any part of a name, in any case of any script: both sides are folded alike. First the teams named just so, then
+// those whose names hold the text, of which the earliest founded are taken (so that a flood of new teams cannot push
+// them aside) and then sorted: names that begin with the text first, then real teams before samples, by score. A
+// text of fewer than three characters finds none, as the pieces of names have three.
 Reply Search(Call& call) {
-    return Listed(call.realm.db.All<Team>(
-        "SELECT t.* FROM teamNames JOIN teamTotals t ON t.id = teamNames.rowid "
-        "WHERE teamNames MATCH '\"' || replace(?1, '\"', '\"\"') || '\"' AND instr(lower(t.name), lower(?1)) "
-        "ORDER BY t.isSample, t.score DESC, t.id LIMIT ?2",
-        call.Text(3), kListedTeams));
+    const std::string text = StringExtensions::FoldCase(StringExtensions::Trim(call.Text(3)));
+    Require(utf8::Length(text) >= 3, Status::NoContent);
+    std::vector<Team> found;
+    AddNew(found, call.realm.db.All<Team>(
+                      "SELECT * FROM teamTotals WHERE fold(name) = ? ORDER BY isSample, score DESC, id LIMIT ?", text,
+                      kListedTeams));
+    AddNew(found, call.realm.db.All<Team>(
+                      "SELECT t.* FROM (SELECT rowid AS id FROM teamNames "
+                      "WHERE teamNames MATCH '\"' || replace(?1, '\"', '\"\"') || '\"' ORDER BY rowid LIMIT ?2) "
+                      "JOIN teamTotals t USING (id) WHERE instr(fold(t.name), ?1) "
+                      "ORDER BY instr(fold(t.name), ?1) != 1, t.isSample, t.score DESC, t.id LIMIT ?3",
+                      text, kFoundLookedAt, 2 * kListedTeams));
+    return Listed(found);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string Unescape(std::string_view text) {
         }
         plain += static_cast<char>(byte);
     }
-    Require(utf8::IsValid(plain), Status::BadRequest);
+    Require(IsPlainText(plain), Status::BadRequest);
     return plain;
 }
 
@@ -33,6 +33,15 @@ std::optional<int> Placeholder(const std::string& text) {
 }
 
 }  // namespace
+
+bool IsPlainText(std::string_view text) { return utf8::IsValid(text) && text.find('\0') == text.npos; }
+
+void RequirePlainBody(std::string_view body) {
+    Require(IsPlainText(body), Status::NotAcceptable);
+    for (std::size_t escape = body.find('\\'); escape != body.npos; escape = body.find('\\', escape + 2)) {
+        Require(body.substr(escape + 1, 5) != "u0000", Status::NotAcceptable);
+    }
+}
 
 Target::Target(std::string_view text) {
     if (text.starts_with('/')) text.remove_prefix(1);

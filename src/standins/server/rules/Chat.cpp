@@ -1,5 +1,8 @@
 #include "standins/server/rules/Chat.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "online/api/RealTimeMessage.h"
@@ -30,23 +33,67 @@ void DropApplicationsOf(Realm& realm, Id playerId, int kept) {
     }
 }
 
-// Keeps the history to its places, the oldest chat lines going first. Open requests alone may not fill it either,
-// since the game shows only its last entries: the members' requests for lives are fewer than its places, and the oldest
-// applications make room.
-void Trim(Realm& realm, Id teamId) {
-    const auto over = [&] {
-        return realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ?", teamId) - kHistoryLength;
+// An open application, and the address that it came from.
+struct Place {
+    Id senderId = 0;
+    std::string address;
+};
+RECORD(Place, senderId, address)
+
+std::vector<Place> Applications(Realm& realm, Id teamId) {
+    return realm.db.All<Place>("SELECT senderId, address FROM messages WHERE teamId = ? AND type = ? ORDER BY id",
+                               teamId, EMessageType::JoinReqeust);
+}
+
+// Which of the applications (oldest first) a list without room lets go, so that no address gains a place at the cost
+// of one that holds as many as it would: the newest of an address that holds the most. A newcomer counts with its own
+// address; where that then holds as many as any, the newcomer is the one to go, and nothing is given. So an application
+// that is the only one from its address stays, however many addresses the others come from. An application with no
+// address, made within the server, holds a place of its own.
+std::optional<std::size_t> ToLetGo(const std::vector<Place>& places, const std::optional<std::string>& newcomer) {
+    const auto held = [&](const std::string& address) {
+        if (address.empty()) return 1;
+        const auto count = std::ranges::count(places, address, &Place::address);
+        return static_cast<int>(count) + (newcomer == address ? 1 : 0);
     };
-    if (over() <= 0) return;
+    const int newcomers = newcomer ? held(*newcomer) : 0;
+    int most = newcomers;
+    for (const Place& place : places) most = std::max(most, held(place.address));
+    if (newcomer && !newcomer->empty() && newcomers == most) return std::nullopt;
+    for (std::size_t place = places.size(); place-- > 0;) {
+        if (held(places[place].address) == most) return place;
+    }
+    return std::nullopt;
+}
+
+// Lets applications go until no more than `room` are open.
+void MakeRoom(Realm& realm, Id teamId, std::int64_t room) {
+    for (std::vector<Place> places = Applications(realm, teamId); std::ssize(places) > room;
+         places = Applications(realm, teamId)) {
+        DropApplication(realm, teamId, places[ToLetGo(places, std::nullopt).value()].senderId);
+    }
+}
+
+// How many applications the history has places for, beside the members' requests for lives.
+std::int64_t RoomForApplications(Realm& realm, Id teamId) {
+    return std::min<std::int64_t>(
+        kMostOpenApplications,
+        kHistoryLength - realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ? AND type = ?", teamId,
+                                         EMessageType::DonateRequest));
+}
+
+// Keeps the history to its places, the oldest chat lines going first. Open requests alone may not fill it either,
+// since the game shows only its last entries: the members' requests for lives are fewer than its places, and
+// applications make room as they do for a newcomer.
+void Trim(Realm& realm, Id teamId) {
+    const std::int64_t over =
+        realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ?", teamId) - kHistoryLength;
+    if (over <= 0) return;
     realm.db.Run(
         "DELETE FROM messages WHERE id IN "
         "(SELECT id FROM messages WHERE teamId = ? AND type = ? ORDER BY id LIMIT ?)",
-        teamId, EMessageType::Chat, over());
-    for (const Id applicantId :
-         realm.db.All<Id>("SELECT senderId FROM messages WHERE teamId = ? AND type = ? ORDER BY id LIMIT ?", teamId,
-                          EMessageType::JoinReqeust, std::max<std::int64_t>(over(), 0))) {
-        DropApplication(realm, teamId, applicantId);
-    }
+        teamId, EMessageType::Chat, over);
+    MakeRoom(realm, teamId, RoomForApplications(realm, teamId));
 }
 
 // Gives the entry's time in wire form. No two of a team are alike, since a report names its line by it.
@@ -123,10 +170,12 @@ void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& 
                                 EMessageType::JoinReqeust, address) < kApplicationsFromOneAddress,
             Status::TooManyRequests);
     DropApplicationsOf(realm, applicant.id, kApplicationsPerPlayer - 1);
-    for (const Id applicantId : realm.db.All<Id>(
-             "SELECT senderId FROM messages WHERE teamId = ? AND type = ? ORDER BY id DESC LIMIT -1 OFFSET ?", teamId,
-             EMessageType::JoinReqeust, kMostOpenApplications - 1)) {
-        DropApplication(realm, teamId, applicantId);
+    const std::int64_t room = RoomForApplications(realm, teamId);
+    if (const std::vector<Place> places = Applications(realm, teamId); std::ssize(places) >= room) {
+        const std::optional<std::size_t> goes = ToLetGo(places, address);
+        Require(goes.has_value(), Status::TooManyRequests);
+        DropApplication(realm, teamId, places[*goes].senderId);
+        MakeRoom(realm, teamId, room - 1);
     }
     Store(realm, teamId, EMessageType::JoinReqeust, applicant.id, applicant.name, address);
     realm.presence.TellTeam(teamId, JOIN_REQUEST_METHOD, ToJsonText(JoinRequestData{applicant.id, applicant.name}));

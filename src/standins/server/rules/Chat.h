@@ -25,15 +25,17 @@ void Report(Realm& realm, const Player& reporter, Id authorId, std::int64_t crea
 // How many entries a team's history keeps. Chat lines share what the open requests leave, the oldest going first; a
 // request stays until it is answered or withdrawn, or ends by its own rule below.
 inline constexpr int kHistoryLength = 55;
-// More would only make the leader's list longer than anyone answers. A full list lets its oldest application go for a
-// newcomer, as it does when the open requests alone would overfill the history.
+// More would only make the leader's list longer than anyone answers. A full list lets go of the newest application
+// from the address that holds the most places, and refuses a newcomer from an address that would then hold as many as
+// any (429); so does a history that the open requests alone would overfill.
 inline constexpr int kMostOpenApplications = 10;
 // Accounts cost nothing, so those from one address may not take more of a team's list than this.
 inline constexpr int kApplicationsFromOneAddress = 2;
 // A player's oldest application ends when they make one more.
 inline constexpr int kApplicationsPerPlayer = 3;
 // Refuses with 208 while an earlier application to the team waits, and with 429 while kApplicationsFromOneAddress from
-// `address` do. An empty address, for a player that acts within the server, has no such limit.
+// `address` do, or while the list is full and `address` would hold as many as any other. An empty address, for a player
+// that acts within the server, has no such limit.
 void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& address);
 // Takes an application or a request out of the history, and tells whether there was one.
 bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId);

@@ -9,6 +9,11 @@ constexpr TimeSpan kFirstWait = TimeSpan::FromSeconds(1);
 constexpr TimeSpan kLongestWait = TimeSpan::FromMinutes(15);
 constexpr TimeSpan kMemory = TimeSpan::FromHours(1);
 constexpr std::size_t kTalliesKept = 10'000;  // Beyond that, the forgotten ones are cleared away.
+// As long as a kept credential lasts unused.
+constexpr TimeSpan kKnownFor = TimeSpan::FromDays(30);
+// A player's newest few, as for their credentials; and beyond the whole count, the oldest give way.
+constexpr std::ptrdiff_t kKnownForAccount = 16;
+constexpr std::size_t kKnownKept = 100'000;
 
 TimeSpan WaitAfter(int excess) {
     if (excess >= 20) return kLongestWait;
@@ -57,10 +62,37 @@ int Guesses::TriesFrom(const std::string& address, DateTime now) const {
 }
 
 void Guesses::Forgive(std::int64_t accountId, const std::string& address) {
-    _byAccountAt.erase(AccountAt{accountId, address});
-    if (const auto found = _byAddress.find(address); found != _byAddress.end() && found->second.count > 0) {
-        --found->second.count;
+    const auto tried = _byAccountAt.find(AccountAt{accountId, address});
+    if (tried == _byAccountAt.end()) return;
+    if (const auto found = _byAddress.find(address); found != _byAddress.end()) {
+        found->second.count = std::max(found->second.count - tried->second.count, 0);
     }
+    _byAccountAt.erase(tried);
+}
+
+void Guesses::Know(std::int64_t accountId, const std::string& address, DateTime now) {
+    const auto byAge = [](const auto& one, const auto& other) { return one.second < other.second; };
+    const auto first = _known.lower_bound(AccountAt{accountId, ""});
+    const auto last =
+        std::find_if(first, _known.end(), [&](const auto& entry) { return entry.first.first != accountId; });
+    if (std::distance(first, last) >= kKnownForAccount && !_known.contains(AccountAt{accountId, address})) {
+        _known.erase(std::min_element(first, last, byAge));
+    }
+    if (_known.size() >= kKnownKept) {
+        std::erase_if(_known, [now](const auto& entry) { return now - entry.second >= kKnownFor; });
+        if (_known.size() >= kKnownKept) _known.erase(std::ranges::min_element(_known, byAge));
+    }
+    _known[AccountAt{accountId, address}] = now;
+}
+
+bool Guesses::TakePrecedence(std::int64_t accountId, const std::string& address, DateTime now) {
+    const auto known = _known.find(AccountAt{accountId, address});
+    if (known == _known.end() || now - known->second >= kKnownFor ||
+        !IsOpen(_precedence, accountId, kPrecedenceForAccount, now)) {
+        return false;
+    }
+    Add(_precedence, accountId, now);
+    return true;
 }
 
 }  // namespace yumbo::server

@@ -12,6 +12,7 @@ namespace yumbo::server {
 struct Postponed {
     std::string key;
     std::function<std::string()> work;  // Touches nothing of the server's: it runs on another thread.
+    bool goesAhead = false;             // Of the work that waits, as an owner's password does.
 };
 
 class SlowWork {
@@ -23,9 +24,9 @@ public:
 
     bool IsDone(const std::string& key) const { return _results && _results->contains(key); }
     // Throws Postponed until `work` has been done.
-    std::string Result(const std::string& key, std::function<std::string()> work) const {
+    std::string Result(const std::string& key, std::function<std::string()> work, bool goesAhead = false) const {
         if (IsDone(key)) return _results->at(key);
-        throw Postponed{key, std::move(work)};
+        throw Postponed{key, std::move(work), goesAhead};
     }
 
 private:

@@ -15,6 +15,13 @@ struct Tournament {
 };
 RECORD(Tournament, id, type, starts, ends)
 
+// A sample, and the team that it is in.
+struct SampleMember {
+    Id id = 0;
+    Id teamId = 0;
+};
+RECORD(SampleMember, id, teamId)
+
 namespace tournaments {
 namespace {
 
@@ -88,17 +95,20 @@ int PrizeOf(const std::vector<Row>& rows, Id id, const std::vector<int>& prizes)
     return place < std::min(rows.size(), prizes.size()) && rows[place].score > 0 ? prizes[place] : 0;
 }
 
-// Real players come first, so that they win ties against the samples.
+// Real players come first, so that they win ties against the samples. Only the best real players can be shown, and
+// the caller's own row: the rest would be cut.
 StarTournamentData StarStandings(Realm& realm, const Player& player, const Tournament& tournament) {
     StarTournamentData board{.isDone = IsOver(realm, tournament)};
     board.items = realm.db.All<StarTournamentPlayerData>(
         "SELECT p.id, p.flag AS flagId, p.name, teams.name AS teamName, p.teamId, coalesce(entries.score, -1) AS score "
         "FROM players p LEFT JOIN teams ON teams.id = p.teamId "
-        "LEFT JOIN entries ON playerId = p.id AND tournamentId = ?1 "
-        "WHERE p.id IN (SELECT playerId FROM entries WHERE tournamentId = ?1 UNION SELECT * FROM "
-        "(SELECT id FROM players INDEXED BY samplesByTeam WHERE isSample ORDER BY id * ?1 % 7, id LIMIT ?2)) "
+        "LEFT JOIN entries ON playerId = +p.id AND tournamentId = ?1 "
+        "WHERE p.id IN (SELECT * FROM (SELECT playerId FROM entries WHERE tournamentId = ?1 "
+        "ORDER BY score DESC, playerId LIMIT ?3) UNION SELECT ?4 "
+        "UNION SELECT * FROM (SELECT id FROM players INDEXED BY samplesByTeam WHERE isSample ORDER BY id * ?1 % 7, id "
+        "LIMIT ?2)) "
         "ORDER BY p.isSample, p.id",
-        tournament.id, kSampleRivals);
+        tournament.id, kSampleRivals, kStarRows, player.id);
     for (StarTournamentPlayerData& row : board.items) {
         if (row.score < 0) row.score = SampleScore(realm, tournament, row.id);
     }
@@ -113,7 +123,7 @@ StarTournamentData StarStandings(Realm& realm, const Player& player, const Tourn
 std::vector<TournamentPlayerItem> MemberScores(Realm& realm, const Tournament& tournament, Id teamId) {
     auto members = realm.db.All<TournamentPlayerItem>(
         "SELECT id, name, iif(isSample, -1, coalesce(score, 0)) AS score FROM players "
-        "LEFT JOIN entries ON playerId = id AND tournamentId = ?1 AND entries.teamId = ?2 "
+        "LEFT JOIN entries ON playerId = +players.id AND tournamentId = ?1 AND entries.teamId = ?2 "
         "WHERE players.teamId = ?2 ORDER BY isSample, id",
         tournament.id, teamId);
     for (TournamentPlayerItem& member : members) {
@@ -123,17 +133,27 @@ std::vector<TournamentPlayerItem> MemberScores(Realm& realm, const Tournament& t
     return members;
 }
 
+// A team scores its entries' stars, which it keeps (teamEntries), and its samples' by the clock. So only the best teams
+// by their entries can be shown, besides the teams that hold samples and the caller's own: the rest would be cut.
 TeamTournamentData TeamStandings(Realm& realm, const Player& player, const Tournament& tournament) {
     TeamTournamentData board{.teamPlayers = MemberScores(realm, tournament, player.teamId),
                              .isDone = IsOver(realm, tournament)};
     board.teams = realm.db.All<TeamTournamentItem>(
-        "SELECT id, name, flag FROM teams "
-        "WHERE id IN (SELECT id FROM teams INDEXED BY sampleTeams WHERE isSample UNION SELECT teamId FROM entries "
-        "WHERE tournamentId = ?) "
+        "SELECT id, name, flag, coalesce(teamEntries.score, 0) AS score FROM teams "
+        "LEFT JOIN teamEntries ON tournamentId = ?1 AND teamId = id "
+        "WHERE id IN (SELECT id FROM teams INDEXED BY sampleTeams WHERE isSample "
+        "UNION SELECT * FROM (SELECT teamId FROM teamEntries WHERE tournamentId = ?1 ORDER BY score DESC, teamId "
+        "LIMIT ?2) "
+        "UNION SELECT teamId FROM teamEntries WHERE tournamentId = ?1 AND teamId IN "
+        "(SELECT ?3 UNION SELECT teamId FROM players INDEXED BY samplesByTeam WHERE isSample)) "
         "ORDER BY isSample, id",
-        tournament.id);
+        tournament.id, kTeamRows, player.teamId);
+    const auto samples =
+        realm.db.All<SampleMember>("SELECT id, teamId FROM players INDEXED BY samplesByTeam WHERE isSample");
     for (TeamTournamentItem& team : board.teams) {
-        for (const TournamentPlayerItem& member : MemberScores(realm, tournament, team.id)) team.score += member.score;
+        for (const SampleMember& sample : samples) {
+            if (sample.teamId == team.id) team.score += SampleScore(realm, tournament, sample.id);
+        }
     }
     Rank(board.teams);
     Cut(board.teams, kTeamRows, player.teamId);

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "framework/utility/StringExtensions.h"
+
 namespace yumbo::server {
 namespace {
 
@@ -27,6 +29,15 @@ void Check(int result, sqlite3* connection) {
 
 void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handle(statement)); }
 
+// fold(text): the case folding by which the names of teams are found, the same in the index and the search.
+void Fold(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    if (!text) return sqlite3_result_null(context);
+    const std::string folded =
+        StringExtensions::FoldCase(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))));
+    sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
@@ -35,6 +46,9 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(result, connection);
+    Check(sqlite3_create_function_v2(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                     nullptr, Fold, nullptr, nullptr, nullptr),
+          connection);
     RunScript(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
         "PRAGMA foreign_keys = ON");
@@ -67,6 +81,15 @@ std::vector<StatementPlan> Database::Plans() {
         }
     }
     return plans;
+}
+
+std::int64_t Database::TakeWork() {
+    std::int64_t steps = 0;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(_connection.get(), nullptr); statement;
+         statement = sqlite3_next_stmt(_connection.get(), statement)) {
+        steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*resetFlg=*/1);
+    }
+    return steps;
 }
 
 int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }

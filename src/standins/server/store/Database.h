@@ -75,6 +75,9 @@ public:
 
     // Of each statement prepared so far.
     std::vector<StatementPlan> Plans();
+    // The steps that SQLite's machine has taken since the last call, over every statement of the connection: those of
+    // the triggers that a statement sets off, and the full-text index's own. It weighs what a request reads.
+    std::int64_t TakeWork();
 
     // Commits what `work` does, or undoes it if it throws.
     template <class Work>

@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 7;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -138,12 +138,97 @@ constexpr Sql kTeamTotals = R"(
     PRAGMA user_version = 5;
 )";
 
+// Each team keeps its stars in each tournament, which its members' entries change as they score or leave, so that the
+// board of a tournament walks its best teams, and the star board its best players. The boards of players walk indexes
+// that hold only the named ones, whom they show. A team's history and bars hold its id as a number, so that the rows
+// that go with a team are found by their index when it ends.
+constexpr Sql kTournamentTotals = R"(
+    CREATE TABLE teamEntries (
+        tournamentId INTEGER, teamId INTEGER, score DEFAULT 0, entrants DEFAULT 0, PRIMARY KEY (tournamentId, teamId));
+    INSERT INTO teamEntries
+        SELECT tournamentId, teamId, sum(score), count(*) FROM entries WHERE teamId != 0 GROUP BY tournamentId, teamId;
+    CREATE INDEX teamEntriesByScore ON teamEntries (tournamentId, score DESC, teamId);
+    CREATE INDEX teamEntriesByTeam ON teamEntries (teamId);
+    CREATE INDEX entriesByScore ON entries (tournamentId, score DESC, playerId);
+
+    CREATE TRIGGER entryAdded AFTER INSERT ON entries WHEN NEW.teamId != 0 BEGIN
+        INSERT INTO teamEntries VALUES (NEW.tournamentId, NEW.teamId, NEW.score, 1)
+            ON CONFLICT DO UPDATE SET score = score + excluded.score, entrants = entrants + 1;
+    END;
+    CREATE TRIGGER entryScored AFTER UPDATE OF score ON entries WHEN NEW.teamId != 0 BEGIN
+        UPDATE teamEntries SET score = score + NEW.score - OLD.score
+            WHERE tournamentId = NEW.tournamentId AND teamId = NEW.teamId;
+    END;
+    CREATE TRIGGER entryRemoved AFTER DELETE ON entries WHEN OLD.teamId != 0 BEGIN
+        UPDATE teamEntries SET score = score - OLD.score, entrants = entrants - 1
+            WHERE tournamentId = OLD.tournamentId AND teamId = OLD.teamId;
+        DELETE FROM teamEntries WHERE tournamentId = OLD.tournamentId AND teamId = OLD.teamId AND entrants <= 0;
+    END;
+    CREATE TRIGGER teamEnded AFTER DELETE ON teams BEGIN
+        DELETE FROM teamEntries WHERE teamId = OLD.id;
+    END;
+
+    DROP INDEX playersByScore;
+    DROP INDEX playersByZoneAndScore;
+    CREATE INDEX namedByScore ON players ((level + league) DESC, isSample, id) WHERE name != '';
+    CREATE INDEX namedByZoneAndScore ON players (zone, (level + league) DESC, isSample, id) WHERE name != '';
+
+    CREATE TABLE newMessages (
+        id INTEGER PRIMARY KEY, teamId INTEGER REFERENCES teams ON DELETE CASCADE, type, senderId, createTime, meta,
+        address DEFAULT '');
+    INSERT INTO newMessages SELECT id, teamId, type, senderId, createTime, meta, address FROM messages;
+    DROP TABLE messages;
+    ALTER TABLE newMessages RENAME TO messages;
+    CREATE INDEX messagesByTeam ON messages (teamId, type, senderId);
+    CREATE INDEX messagesBySender ON messages (senderId, type);
+    CREATE TABLE newBars (teamId INTEGER REFERENCES teams ON DELETE CASCADE, playerId, status, until);
+    INSERT INTO newBars SELECT * FROM bars;
+    DROP TABLE bars;
+    ALTER TABLE newBars RENAME TO bars;
+    CREATE INDEX barsByTeam ON bars (teamId, playerId);
+    CREATE INDEX barsByEnd ON bars (until);
+    PRAGMA user_version = 6;
+)";
+
+// The names are held in the pieces as the server's fold() folds them, which is how a search folds its text as well, so
+// that a search meets a name in any case in every script. A name is also found whole through its folded form. The
+// teams that a player may be offered, neither empty nor full, are kept in their order for the suggestions; 50 is the
+// most members a team may have.
+constexpr Sql kFoldedNames = R"(
+    DROP TRIGGER IF EXISTS teamNamed;
+    DROP TRIGGER IF EXISTS teamRenamed;
+    DROP TRIGGER IF EXISTS teamDeleted;
+    DROP TABLE IF EXISTS teamNames;
+    CREATE VIRTUAL TABLE teamNames USING fts5 (name, tokenize = 'trigram case_sensitive 1');
+    INSERT INTO teamNames (rowid, name) SELECT id, fold(name) FROM teams;
+    CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
+        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, fold(NEW.name));
+    END;
+    CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
+        UPDATE teamNames SET name = fold(NEW.name) WHERE rowid = NEW.id;
+    END;
+    CREATE TRIGGER teamDeleted AFTER DELETE ON teams BEGIN
+        DELETE FROM teamNames WHERE rowid = OLD.id;
+    END;
+    CREATE INDEX IF NOT EXISTS teamsByFoldedName ON teams (fold(name), isSample, score DESC, id) WHERE memberCount > 0;
+
+    CREATE INDEX IF NOT EXISTS teamsOffered ON teams (isSample, type, score DESC, id)
+        WHERE memberCount BETWEEN 1 AND 49;
+    CREATE INDEX IF NOT EXISTS teamsOfferedByZone ON teams (isSample, type, zone, score DESC, id)
+        WHERE memberCount BETWEEN 1 AND 49;
+    CREATE INDEX IF NOT EXISTS teamsOfferedByLevel ON teams (isSample, type, requiredLevel DESC, score DESC, id)
+        WHERE memberCount BETWEEN 1 AND 49;
+    PRAGMA user_version = 7;
+)";
+
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
     kIndexes,
     kApplicationAddresses,
     kTeamTotals,
+    kTournamentTotals,
+    kFoldedNames,
 };
 
 }  // namespace
@@ -156,6 +241,8 @@ bool CreateTables(Database& db) {
         db.RunScript(kIndexes);
         db.RunScript(kApplicationAddresses);
         db.RunScript(kTeamTotals);
+        db.RunScript(kTournamentTotals);
+        db.RunScript(kFoldedNames);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
