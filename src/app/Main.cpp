@@ -7,6 +7,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/SecondCopy.h"
 #include "app/ServerChoice.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -61,9 +62,10 @@ int main(int argc, char** argv) {
         try {
             data.emplace(environment.dataFolder);
         } catch (const DataFolder::InUse& inUse) {
-            // Started from a desktop menu, the second copy would seem to do nothing.
+            // Started from a desktop menu, the second copy would seem to do nothing. The folder and how to choose
+            // another are for whoever reads standard error.
             std::fprintf(stderr, "%s: %s\n", options.get_name().c_str(), inUse.what());
-            Window::Tell("Yumbo", inUse.what());
+            Window::Tell("Yumbo", AlreadyOpenNotice(environment.dataFolder, FindBesideProgram("assets")));
             return 1;
         }
         Window window({.title = "Yumbo", .icon = "app/icon", .size = size.empty() ? Vec2() : ParseSize(size)});

@@ -57,7 +57,7 @@ Element Scrolling(Arrangement arrangement, const Element& content);
 Element ScrollList(const auto&... rows) { return Scrolling(Arrangement::Column, Column(rows...).Gap(kSmallGap)); }
 Element ScrollRow(const auto&... items) { return Scrolling(Arrangement::Row, Row(items...)); }
 
-// ---- Lettering. It shrinks to fit; only a paragraph wraps. [look::Text, ui::Label] ----
+// ---- Lettering. It shrinks to fit; only a paragraph and a figure's caption wrap. [look::Text, ui::Label] ----
 
 // Outlined white wherever it stands.
 Element Title(Words words = {});
@@ -66,6 +66,8 @@ Element Outlined(Words words = {});
 Element Heading(Words words = {});
 Element Label(Words words = {});
 Element Caption(Words words = {});
+// Over a figure, it takes a second line sooner than shrinking beside the captions of its neighbours.
+Element FigureCaption(Words words = {});
 Element Paragraph(Words words = {});
 Element Number(Words words = {});
 

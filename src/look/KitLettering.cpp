@@ -43,6 +43,10 @@ Element Caption(Words words) {
     return Lettered("Caption", words, {.size = kCaptionSize, .ink = kSoftInk, .onDark = kPaleInk});
 }
 
+Element FigureCaption(Words words) {
+    return Lettered("Caption", words, {.size = kCaptionSize, .ink = kSoftInk, .onDark = kPaleInk, .wraps = true});
+}
+
 Element Paragraph(Words words) { return Lettered("Paragraph", words, {.wraps = true}).MaxWidth(kWidestParagraph); }
 
 }  // namespace yumbo::look

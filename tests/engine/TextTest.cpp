@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Local.h"
 #include "engine/gfx/SoftwarePainter.h"
 #include "engine/text/GlyphAtlas.h"
@@ -73,6 +75,31 @@ TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
     // A clause far wider than the line still breaks where it must.
     layout.SetStyle({.size = 60, .minSize = 27, .align = TextAlign::Left});
     EXPECT_THAT(Wrap("只有助力道具才能打破鐵箱！", "只有助力道具"), ElementsAre("只有助力道具", "才能打破鐵", "箱！"));
+}
+
+TEST_F(TextTest, ChineseThatMarksWhereItMayBreakKeepsTheWordsBetweenWhole) {
+    EXPECT_THAT(Wrap("这里每天都有<wbr>免费礼物，点击领取吧！", "这里每天都有免费礼"),
+                ElementsAre("这里每天都有", "免费礼物，", "点击领取吧！"));
+    // At every width that holds the longest word, a line ends only where a word does.
+    const std::vector<std::string> words = {"击中", "巧克力兔", "一次", "拆开包装，", "再击中", "一次", "即可收集！"};
+    std::string marked;
+    std::set<std::size_t> wordEnds;
+    for (const std::string& word : words) {
+        marked += (marked.empty() ? "" : "<wbr>") + word;
+        wordEnds.insert((wordEnds.empty() ? 0 : *wordEnds.rbegin()) + utf8::Length(word));
+    }
+    for (int characters = 5; characters <= 20; ++characters) {
+        std::string widest;
+        for (int i = 0; i < characters; ++i) widest += "一";
+        std::size_t read = 0;
+        for (const std::string& line : Wrap(marked, widest)) {
+            read += utf8::Length(line);
+            EXPECT_TRUE(wordEnds.contains(read)) << characters << ": " << line;
+        }
+    }
+    // Without marks, a word may still be split.
+    EXPECT_THAT(Wrap("这里每天都有免费礼物，点击领取吧！", "这里每天都有免费礼"),
+                ElementsAre("这里每天都有免费礼", "物，点击领取吧！"));
 }
 
 TEST_F(TextTest, OnlyCentredLinesAreEvenedOut) {

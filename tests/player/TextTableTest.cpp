@@ -1,5 +1,6 @@
 // Checks of the game's own texts and localised pictures.
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -72,6 +73,51 @@ TEST_F(TextTableTest, FontsHaveEveryCharacterOfEveryLanguage) {
         TextLayout layout;
         layout.SetText(utf8::Encode(std::u32string(used.begin(), used.end())));
         EXPECT_EQ(utf8::Encode(layout.MissingGlyphs()), "") << EnumName(language);
+    }
+}
+
+// A tutorial's bubble may be of any width, so a Chinese line marks where it may break and keeps its words whole.
+TEST_F(TextTableTest, ChineseTutorialLinesBreakOnlyBetweenTheWordsTheyMark) {
+    const TextFiles tutorial = ReadTextFiles(Device::AssetFolder() / "texts" / "tutorial");
+    TextLayout layout;
+    layout.SetStyle({.size = 60, .align = TextAlign::Center});
+    for (LanguageType language : {LanguageType::ChineseSimplified, LanguageType::ChineseTraditional}) {
+        for (const Term& term : tutorial.terms) {
+            const std::string* text = term.In(language);
+            if (!text) continue;
+            // Counted in drawn characters: where a mark or a line's end stands, or after a clause.
+            std::set<int> wordEnds;
+            int drawn = 0;
+            const std::u32string marked = utf8::Decode(*text);
+            for (std::size_t i = 0; i < marked.size(); ++i) {
+                if (std::u32string_view(marked).substr(i).starts_with(U"<wbr>")) {
+                    wordEnds.insert(drawn);
+                    i += 4;
+                } else if (marked[i] == U'\n') {
+                    wordEnds.insert(drawn);
+                } else {
+                    ++drawn;
+                    if (std::u32string_view(U"，。！？：；").find(marked[i]) != std::u32string_view::npos)
+                        wordEnds.insert(drawn);
+                }
+            }
+            // From the narrowest bubble's nine characters up.
+            for (int characters = 9; characters <= 16; ++characters) {
+                std::string widest;
+                for (int i = 0; i < characters; ++i) widest += "一";
+                layout.SetText(widest);
+                layout.SetBox({{0, 0}, {layout.PreferredSize().x, 10000}});
+                layout.SetText(*text);
+                std::map<float, int, std::greater<>> lines;
+                for (const PlacedGlyph& glyph : layout.Glyphs()) ++lines[glyph.origin.y];
+                int read = 0;
+                for (const auto& [height, count] : lines) {
+                    read += count;
+                    EXPECT_TRUE(wordEnds.contains(read)) << term.key << " in " << EnumName(language) << " at "
+                                                         << characters << " characters breaks after " << read;
+                }
+            }
+        }
     }
 }
 

@@ -15,15 +15,14 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 World* current = nullptr;
 
-// Assets and baked content lie in "share/yumbo" of an installation, and beside "bin" in a build folder.
+}  // namespace
+
 std::filesystem::path FindBesideProgram(const char* name) {
     std::error_code ignored;
     const auto prefix = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
     const auto installed = prefix / "share" / "yumbo" / name;
     return std::filesystem::exists(installed, ignored) ? installed : prefix / name;
 }
-
-}  // namespace
 
 World::World(Environment environment) : _environment(std::move(environment)) {
     if (current) throw std::logic_error("There is a world already");

@@ -15,6 +15,9 @@
 
 namespace yumbo {
 
+// Assets and baked content lie in "share/yumbo" of an installation, and beside "bin" in a build folder.
+std::filesystem::path FindBesideProgram(const char* name);
+
 struct Environment {
     std::filesystem::path dataFolder;
     // Empty: found beside the running program.

@@ -17,15 +17,24 @@ bool StartsJapanesePhrase(char32_t before, char32_t after) {
     return scripts::IsHiragana(before) && !isPrefix(before) && !scripts::IsHiragana(after);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after, bool isJapanese, bool keepsClauses) {
+// How a paragraph without spaces between its words may break.
+struct Breaking {
+    bool isJapanese = false;
+    bool keepsClauses = false;
+    bool marksBreaks = false;  // by <wbr>: elsewhere only a clause's end breaks it
+};
+
+bool MayBreakBetween(char32_t before, const StyledCharacter& next, Breaking breaking) {
+    const char32_t after = next.codePoint;
     if (before == U' ' || after == U' ') return true;
     if (before == U'-') return after >= U'A';
-    if (isJapanese && !StartsJapanesePhrase(before, after)) return false;
-    if (!isJapanese && keepsClauses && scripts::IsIdeographic(before) && scripts::IsIdeographic(after) &&
-        !scripts::EndsClause(before))
-        return false;
-    return (scripts::IsIdeographic(before) || scripts::IsIdeographic(after)) && scripts::MayEndLine(before) &&
-           scripts::MayStartLine(after);
+    if (breaking.isJapanese && !StartsJapanesePhrase(before, after)) return false;
+    const bool besideIdeograph = scripts::IsIdeographic(before) || scripts::IsIdeographic(after);
+    if (!breaking.isJapanese && !scripts::EndsClause(before)) {
+        if (breaking.keepsClauses && scripts::IsIdeographic(before) && scripts::IsIdeographic(after)) return false;
+        if (breaking.marksBreaks && besideIdeograph && !next.mayBreakBefore) return false;
+    }
+    return besideIdeograph && scripts::MayEndLine(before) && scripts::MayStartLine(after);
 }
 
 }  // namespace
@@ -60,11 +69,15 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
                                    &StyledCharacter::codePoint);
     };
     const bool reversed = holds(scripts::IsArabic);
-    const bool isJapanese = holds(scripts::IsKana);
+    const Breaking breaking{.isJapanese = holds(scripts::IsKana),
+                            .keepsClauses = keepsClauses,
+                            .marksBreaks = std::any_of(_characters.begin() + begin, _characters.begin() + end,
+                                                       [](const StyledCharacter& c) { return c.mayBreakBefore; })};
     // Positions below count characters in reading order.
     const int count = end - begin;
     const auto indexOf = [&](int position) { return reversed ? end - 1 - position : begin + position; };
-    const auto at = [&](int position) { return _characters[indexOf(position)].codePoint; };
+    const auto characterAt = [&](int position) -> const StyledCharacter& { return _characters[indexOf(position)]; };
+    const auto at = [&](int position) { return characterAt(position).codePoint; };
     const auto addLine = [&](int first, int last) {
         reversed ? AddLine(end - last, end - first, text) : AddLine(begin + first, begin + last, text);
     };
@@ -74,7 +87,7 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
         int next = first;
         int lastChance = first;
         for (float used = 0; next < count; ++next) {
-            if (next > first && MayBreakBetween(at(next - 1), at(next), isJapanese, keepsClauses)) lastChance = next;
+            if (next > first && MayBreakBetween(at(next - 1), characterAt(next), breaking)) lastChance = next;
             used += _advances[indexOf(next)];
             if (used > width && next > first) break;
         }

@@ -30,7 +30,8 @@ public:
     float Advance(int index) const { return _advances[index]; }
 
     // Between Chinese characters a line may break anywhere, but one that `keepsClauses` breaks only after a comma or
-    // a full stop, and reports `splitsWord` where a clause is wider than the line.
+    // a full stop, and reports `splitsWord` where a clause is wider than the line. A paragraph that marks where it
+    // may break (<wbr>) breaks only there and after a clause, and reports `splitsWord` where a word is too wide.
     BrokenText Break(float width, bool keepsClauses = false) const;
     // Whether there is Chinese writing that `keepsClauses` would break otherwise.
     bool HoldsChinese() const { return _holdsChinese; }

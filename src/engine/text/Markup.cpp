@@ -12,6 +12,7 @@ namespace yumbo {
 namespace {
 
 constexpr std::size_t kLongestTag = 24;
+constexpr std::string_view kBreakMark = "<wbr>";
 
 struct DigitForms {
     bool persian = false;
@@ -98,7 +99,13 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
     characters.reserve(text.size());
     OpenTags tags(style);
     const bool persian = DrawsPersianDigits();
+    bool mayBreak = false;
     for (std::size_t offset = 0; offset < text.size();) {
+        if (style.markup && text.substr(offset).starts_with(kBreakMark)) {
+            mayBreak = true;
+            offset += kBreakMark.size();
+            continue;
+        }
         if (style.markup && text[offset] == '<') {
             const std::size_t end = text.substr(offset, kLongestTag).find('>');
             if (end != text.npos && tags.Apply(text.substr(offset + 1, end - 1))) {
@@ -108,6 +115,7 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
         }
         const char32_t codePoint = utf8::Next(text, offset);
         characters.push_back(tags.Style(persian ? scripts::PersianFormOf(codePoint) : codePoint));
+        characters.back().mayBreakBefore = std::exchange(mayBreak, false);
     }
     return characters;
 }

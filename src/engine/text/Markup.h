@@ -1,5 +1,6 @@
 // Turns a text with <b>, <color=...> and <size=...> tags into styled characters. Anything else in
-// angle brackets is ordinary text.
+// angle brackets is ordinary text, but for <wbr>: in writing without spaces it marks where a line may break, so that
+// the words between the marks stay whole.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct StyledCharacter {
     FontWeight weight;
     float scale;  // of the style's size
     std::optional<Color> color;
+    bool mayBreakBefore = false;  // a <wbr> stands before it
 };
 
 // Arabic-Indic digits come out in their Persian forms while DrawPersianDigits is on.

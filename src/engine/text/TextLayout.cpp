@@ -114,7 +114,15 @@ Vec2 TextLayout::PreferredSize(float width) const {
     const auto known = std::ranges::find(_measurements, width, &Measurement::width);
     if (known != _measurements.end()) return known->size;
 
-    const Vec2 size = LineBreaker(_text, _style).Break(width / _style.size + kTolerance).extent * _style.size;
+    // A word wider than the line shrinks rather than breaks, as it will be drawn, so it asks for no second line.
+    const LineBreaker breaker(_text, _style);
+    float fontSize = _style.size;
+    BrokenText text = breaker.Break(width / fontSize + kTolerance);
+    while (text.splitsWord && _style.minSize > 0 && fontSize > _style.minSize) {
+        fontSize = std::max(_style.minSize, fontSize * kShrinkStep);
+        text = breaker.Break(width / fontSize + kTolerance);
+    }
+    const Vec2 size = text.extent * fontSize;
     if (_measurements.size() == kMeasurementsKept) _measurements.erase(_measurements.begin());
     _measurements.push_back({width, size});
     return size;
@@ -170,7 +178,7 @@ TextLayout::Placement TextLayout::Place() const {
         const float height = line.scale * size * _style.lineHeight;
         Vec2 pen{_box.min.x + (box.x - line.width * size) * Share(_style.align), top - height / 2};
         for (int i = line.begin; i < line.end; ++i) {
-            const auto& [codePoint, weight, scale, color] = breaker.Characters()[i];
+            const auto& [codePoint, weight, scale, color, mayBreakBefore] = breaker.Characters()[i];
             if (const GlyphMetrics& metrics = fonts.Metrics(codePoint, weight); metrics.HasInk()) {
                 const Vec2 origin{pen.x, pen.y - kBaselineBelowCenter * line.scale * size};
                 const float glyphSize = size * scale;

@@ -22,7 +22,7 @@ void ChatNotification::OnLocalize() {
     const char* key = _subType == TypeChatTeam::Leave    ? "LeaveTeam"
                       : _subType == TypeChatTeam::Delete ? "OutOfTeam"
                                                          : "JoinToTeam";
-    _name->Set(look::Plain(social::InReadingOrder(Shaped(_playerName), Localized(key))));
+    _name->Set(look::Plain(social::NameAndFact(Shaped(_playerName), Localized(key))));
 }
 
 }  // namespace yumbo

@@ -47,6 +47,11 @@ std::string InReadingOrder(std::string_view first, std::string_view second, std:
     return fmt::format("{}{}{}", first, separator, second);
 }
 
+std::string NameAndFact(std::string_view name, std::string_view fact) {
+    const bool takesSuffix = fact.starts_with("さん") || fact.starts_with("님");
+    return InReadingOrder(name, fact, takesSuffix ? "" : " ");
+}
+
 std::string WithoutTags(std::string_view name) { return StringExtensions::Replace(name, "<", "‹"); }
 
 void ExplainJoinFailure(HttpStatusCode code) {

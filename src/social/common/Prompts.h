@@ -22,6 +22,9 @@ Task<> AskYesOrNo(std::string titleKey, std::string message, Callback<> onYes);
 std::string Unshaped(std::string_view key);
 // Two shaped pieces side by side, the first where reading begins.
 std::string InReadingOrder(std::string_view first, std::string_view second, std::string_view separator = " ");
+// A player's shaped name and what they did. Japanese and Korean facts begin with the polite suffix that the name takes
+// (さん, 님), which follows it without a blank.
+std::string NameAndFact(std::string_view name, std::string_view fact);
 // Another player's name, fit to go into a text that is read as markup.
 std::string WithoutTags(std::string_view name);
 

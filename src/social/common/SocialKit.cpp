@@ -66,7 +66,9 @@ Element TeamBanner(Ref<ui::Image>& badge, Ref<Text>& name, std::string detailIco
 }
 
 Element Figure(Words caption, Ref<Text>& value, float width) {
-    return Column(Caption(std::move(caption)).FontSize(kFigureCaptionSize), Label().Into(value)).Gap(0).Width(width);
+    return Column(FigureCaption(std::move(caption)).FontSize(kFigureCaptionSize), Label().Into(value))
+        .Gap(0)
+        .Width(width);
 }
 
 Element PriceTag(int coins, Ref<Node>& coin, Ref<Node>& greyCoin) {

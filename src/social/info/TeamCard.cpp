@@ -11,7 +11,7 @@ Element TeamCard::Lay() {
     // Two to a row leave each caption room to stay legible, "Lives given this week" in any language among them.
     constexpr int kFiguresInARow = 2;
     const auto figure = [](const char* caption, Ref<Text>& value) {
-        return Slot(Caption(caption).FontSize(30), Label().Height(60).Into(value)).Gap(0).Pad(14, 12).FillWidth();
+        return Slot(FigureCaption(caption).FontSize(30), Label().Height(60).Into(value)).Gap(0).Pad(14, 12).FillWidth();
     };
     const Element words = Column(Heading().Into(_name),
                                  Paragraph().FontSize(36).Tint(kSoftInk).Align(Start).Height(96).Into(_description));

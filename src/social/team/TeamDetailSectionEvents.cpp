@@ -148,7 +148,7 @@ void TeamDetailSection::OnAcceptJoinError(const std::string& reason, int64_t app
     } else if (reason == "Member" || reason == "OtherTeam") {
         const std::string name = WithoutTags(_chatTeamElement->RemoveJoinRequest(applicantId).value_or(""));
         const std::string fact = Localized(reason == "Member" ? "MemberOfTeam" : "MemberOfAnotherTeam");
-        Menu().PopUpNotification(InReadingOrder(Shaped(name), fact), MessagePopUpPlace::Mid);
+        Menu().PopUpNotification(NameAndFact(Shaped(name), fact), MessagePopUpPlace::Mid);
     } else if (reason == "Level") {
         _chatTeamElement->RemoveJoinRequest(applicantId);
         Notify("LowLevel");

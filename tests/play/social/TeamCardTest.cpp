@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "SocialTest.h"
+#include "engine/ui/Label.h"
 #include "framework/screens/IUIManagement.h"
+#include "player/api/ILocalizeDetect.h"
 #include "social/api/SocialScreens.h"
 #include "social/info/ItemTeamsInfo.h"
 #include "social/info/TeamInfoScreen.h"
@@ -107,6 +111,27 @@ TEST_F(TeamCardTest, MembersOfTheTeamShownAreListedBestFirstAndLateAnswersForAno
     game->Wait(1);
     EXPECT_TRUE(Shows(Localized("ThereIsNoRecord")));
     EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(TeamCardTest, EveryCaptionOfTheCardIsDrawnAtTheSizeOfTheOthersInEveryLanguage) {
+    Begin();
+    TeamInfoScreen& screen = OpenCard();
+    screen.Init({.teamId = 7, .teamName = "Sample Owls", .teamMemberCount = 12}, 20, false);
+    game->Wait(0.5);
+    ILocalizeDetect& localize = Service<ILocalizeDetect>();
+    for (const LanguageType language : kAllLanguages) {
+        localize.SetCurrentLanguage(language);
+        game->Frame();
+        std::vector<std::pair<std::string, float>> sizes;
+        for (const char* key : {"Member", "TeamScore", "WeeklyHelps", "RequiredLevel", "TeamType"}) {
+            for (auto* label : screen.GetNode().GetAllInChildren<ui::Label>()) {
+                if (label->Text() == Localized(key)) sizes.emplace_back(key, label->Typeset().FittedSize());
+            }
+        }
+        ASSERT_EQ(sizes.size(), 5U) << EnumName(language);
+        const float largest = std::ranges::max(sizes | std::views::values);
+        for (const auto& [key, size] : sizes) EXPECT_GE(size, largest * 0.9f) << key << " in " << EnumName(language);
+    }
 }
 
 TEST_F(TeamCardTest, OnlyTheLeaderMayEditTheTeamOrRemoveOthers) {

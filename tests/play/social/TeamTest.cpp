@@ -1,5 +1,6 @@
 #include "SocialTest.h"
 #include "framework/events/IEventManager.h"
+#include "player/api/ILocalizeDetect.h"
 #include "social/team/TeamMainMenuScreen.h"
 
 namespace yumbo {
@@ -251,6 +252,14 @@ TEST_F(TeamTest, TheLeaderAnswersRequestsAndOpeningTheTeamDropsTheRest) {
     Tap({"TeamPage/Yes", "TeamPage/No"});
     EXPECT_TRUE(Shows("Anna joined the team"));
     EXPECT_FALSE(Shows("Bert"));
+    // Japanese and Korean put their polite suffix straight after the name.
+    for (const auto& [language, notice] : {std::pair{LanguageType::Japanes, "Annaさんが参加しました"},
+                                           std::pair{LanguageType::Korean, "Anna님이 가입했어요"}}) {
+        Service<ILocalizeDetect>().SetCurrentLanguage(language);
+        game->Frame();
+        EXPECT_TRUE(Shows(notice)) << EnumName(language);
+    }
+    Service<ILocalizeDetect>().SetCurrentLanguage(LanguageType::English);
     EXPECT_EQ(Team().TeamMemberCount(), 2);
 
     Tap({"TeamPage/MyTeam", "TeamPage/TeamDetails", "MyTeamInfoScreen/EditTeamAction", "EditTeamScreen/TeamTypeUp"});
