@@ -2,7 +2,6 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Record.h"
-#include "player/localization/DisplayShaping.h"
 #include "player/localization/LocalizeDetect.h"
 #include "player/localization/TextFiles.h"
 
@@ -26,8 +25,7 @@ std::string AlreadyOpenNotice(const fs::path& dataFolder, const fs::path& assetF
     const TextFiles texts = ReadTextFiles(assetFolder / "texts" / "settings");
     for (const Term& term : texts.terms) {
         if (term.key != kKey) continue;
-        if (const std::string* text = term.In(language))
-            return IsRightToLeft(language) ? ShapeForDisplay(*text) : *text;
+        if (const std::string* text = term.In(language); text && !IsRightToLeft(language)) return *text;
         if (const std::string* english = term.In(LanguageType::English)) return *english;
     }
     return "Yumbo is already open.";

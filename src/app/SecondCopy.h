@@ -13,8 +13,9 @@ namespace yumbo {
 // English where the folder keeps none, or one the game does not know.
 LanguageType SavedLanguage(const std::filesystem::path& dataFolder);
 
-// Ready for the message box, which draws its text as it stands: Arabic and Farsi come shaped and in visual order, as
-// the game's own labels are.
+// Ready for the message box. On an X desktop the system's box draws its letters one by one from left to right, with
+// the desktop's core fonts: it neither joins nor orders Arabic and Farsi, and shows their shaped forms as empty boxes,
+// so for those two it says it in English.
 std::string AlreadyOpenNotice(const std::filesystem::path& dataFolder, const std::filesystem::path& assetFolder);
 
 }  // namespace yumbo

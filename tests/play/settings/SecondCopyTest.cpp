@@ -4,7 +4,6 @@
 #include "engine/core/TemporaryFolder.h"
 #include "framework/locator/CServiceLocator.h"
 #include "player/api/ILocalizeDetect.h"
-#include "player/localization/DisplayShaping.h"
 #include "support/GameTest.h"
 
 namespace yumbo {
@@ -19,13 +18,16 @@ TEST_F(SecondCopyTest, TheNoticeIsInTheLanguageThatTheFirstCopyKept) {
     EXPECT_EQ(AlreadyOpenNotice(Device::DataFolder(), Device::AssetFolder()), "Yumbo is already open.");
     for (const auto& [language, expected] : {std::pair{LanguageType::German, "Yumbo ist schon geöffnet."},
                                              std::pair{LanguageType::ChineseTraditional, "Yumbo 已經開啟了。"},
-                                             std::pair{LanguageType::Arabic, "لعبة يامبو مفتوحة بالفعل."}}) {
+                                             std::pair{LanguageType::Russian, "Yumbo уже открыт."},
+                                             // The system's box can neither join nor order these letters.
+                                             std::pair{LanguageType::Arabic, "Yumbo is already open."},
+                                             std::pair{LanguageType::Frsi, "Yumbo is already open."}}) {
         Service<ILocalizeDetect>().SetCurrentLanguage(language);
         game->SetPaused(true);
         game->Wait(0.5);
         game->SetPaused(false);
         const std::string notice = AlreadyOpenNotice(Device::DataFolder(), Device::AssetFolder());
-        EXPECT_EQ(notice, IsRightToLeft(language) ? ShapeForDisplay(expected) : expected) << EnumName(language);
+        EXPECT_EQ(notice, expected) << EnumName(language);
         EXPECT_EQ(notice.find("--data"), std::string::npos);
     }
 }
