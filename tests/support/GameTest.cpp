@@ -5,6 +5,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/locator/CServiceLocator.h"
+#include "gameflow/api/IVantoGameManager.h"
 
 namespace yumbo {
 
@@ -18,6 +20,32 @@ void GameTest::TapAndSettle(const std::string& widget) {
     for (int frame = 0; frame < kPatienceFrames && !game->CanTap(widget); ++frame) game->Frame();
     game->Tap(widget);
     game->Settle();
+}
+
+void GameTest::WinAndGoHome() {
+    game->StartText(R"(
+moves 2
+stars 1 2 3
+goal red 2
+group ? red blue green
+board
+r r b
+b g b
+)");
+    game->TapCell({4, 5});
+    WaitForScreen("LevelCompletedScreen");
+    game->WaitUntil([&] { return game->CanTap("LevelCompletedScreen/Continue"); }, "the level's result");
+    game->Tap("LevelCompletedScreen/Continue");
+    const auto& root = Service<IVantoGameManager>();
+    game->WaitUntil([&] { return root.GameState() == EGameState::Home; }, "the main menu");
+}
+
+void GameTest::BackOutUntil(const std::function<bool()>& isThere) {
+    for (int tries = 0; tries < 60 && !isThere(); ++tries) {
+        if (!TopScreen().empty()) game->Press(Key::Back);
+        game->Wait(0.5);
+    }
+    ASSERT_TRUE(isThere());
 }
 
 void GameTest::WaitForScreen(const std::string& name, double timeoutSeconds) {

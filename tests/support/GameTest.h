@@ -4,6 +4,7 @@
 //     game->Tap("MainMenu/Settings");
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "drive/Driver.h"
@@ -20,6 +21,10 @@ protected:
     // Waits until the widget is within reach, taps it, and lets the game settle.
     void TapAndSettle(const std::string& widget);
     void WaitForScreen(const std::string& name, double timeoutSeconds = 30);
+    // Wins a level of one tap and comes home, where the home page shows what follows a win.
+    void WinAndGoHome();
+    // Backs out of whatever else is open until the condition holds.
+    void BackOutUntil(const std::function<bool()>& isThere);
     // Empty when none is open.
     std::string TopScreen() const;
     // Whether a label on the screen holds this text.

@@ -33,9 +33,12 @@ public:
 class IInputPopupScreen {
 public:
     static constexpr const char* ScreenName = "InputPopupScreen";
+    // Given to the submit action, to be called once with whether the text is taken: the popup then closes, or the
+    // player tries again.
+    using Answer = Callback<bool>;
 
     virtual ~IInputPopupScreen() = default;
-    virtual void Setup(const std::string& title, const std::string& message, Callback<std::string> onSubmit,
+    virtual void Setup(const std::string& title, const std::string& message, Callback<std::string, Answer> onSubmit,
                        std::function<bool(const std::string&)> isValid, Callback<> onClose) = 0;
 };
 

@@ -38,14 +38,25 @@ bool NameRequest::IsInputValid(const std::string& input) {
     return Service<IValidatingManager>().IsNameInputValid(input, LanguageType::Frsi);
 }
 
-Task<> NameRequest::OnNameSubmit(std::string name) {
+Task<> NameRequest::OnNameSubmit(std::string name, IInputPopupScreen::Answer answer) {
     const auto& profile = Service<IPlayerProfile>();
-    if (name == profile.PlayerNikeName()) co_return Refuse("ChangeNothing");
-    if (!RequireServer()) co_return;
+    if (name == profile.PlayerNikeName()) {
+        Refuse("ChangeNothing");
+        co_return answer(false);
+    }
+    if (!RequireServer()) co_return answer(false);
 
+    // The popup goes before the word of success comes up in its place; on a refusal it waits to be given another name.
     Service<IOnlineService>().ApplyNikeName(name, profile.FlagId(),
-                                            Bind(this, [](const std::string&) { OnChangeSuccess(); }),
-                                            Bind(this, [](HttpStatusCode statusCode) { OnChangeFailed(statusCode); }));
+                                            Bind(this,
+                                                 [answer](const std::string&) {
+                                                     answer(true);
+                                                     OnChangeSuccess();
+                                                 }),
+                                            Bind(this, [answer](HttpStatusCode statusCode) {
+                                                answer(false);
+                                                OnChangeFailed(statusCode);
+                                            }));
     (co_await Screens().ShowAsync<IWaitScreen>(IWaitScreen::ScreenName))->Init(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "framework/HttpStatusCode.h"
+#include "menu/api/Dialogs.h"
 
 namespace yumbo {
 
@@ -23,7 +24,8 @@ public:
 
 private:
     static bool IsInputValid(const std::string& input);
-    Task<> OnNameSubmit(std::string name);
+    // The popup stays open until the server takes the name.
+    Task<> OnNameSubmit(std::string name, IInputPopupScreen::Answer answer);
 };
 
 }  // namespace yumbo

@@ -53,15 +53,33 @@ TEST_F(DialogsTest, TheBackKeyAnswersNeitherYesNorNo) {
     }
 }
 
-TEST_F(DialogsTest, ARejectedTextKeepsTheInputOpenAndUsesUpItsCloseAction) {
-    Open<IInputPopupScreen>().Setup(
-        "Title", "Name?", Unowned([this](std::string text) { ran += text; }),
-        [](const std::string& text) { return !text.empty(); }, Note("closed"));
-    EXPECT_EQ(Answer("Submit"), "closed");
+TEST_F(DialogsTest, TheInputStaysOpenUntilItsTextIsTakenAndRunsItsCloseActionOnceAsItCloses) {
+    const auto fill = [&] {
+        Open<IInputPopupScreen>().Setup(
+            "Title", "Name?", Unowned([this](std::string text, IInputPopupScreen::Answer answer) {
+                ran += text;
+                answer(text == "Ada");
+            }),
+            [](const std::string& text) { return !text.empty(); }, Note("closed"));
+    };
+    fill();
+    EXPECT_EQ(Answer("Submit"), "") << "a text the check refuses";
     game->Tap("InputPopupScreen/Input");
+    game->Type("Bo");
+    EXPECT_EQ(Answer("Submit"), "Bo") << "a text the submit action refuses";
+    EXPECT_EQ(TopScreen(), "InputPopupScreen");
+    game->Tap("InputPopupScreen/Input");
+    game->Press(Key::SelectAll);
     game->Type("Ada");
-    EXPECT_EQ(Answer("Submit"), "Ada");
+    EXPECT_EQ(Answer("Submit"), "Adaclosed");
     EXPECT_EQ(TopScreen(), "");
+
+    for (const char* leave : {"Close", "back"}) {
+        fill();
+        EXPECT_EQ(Answer("Submit"), "");
+        EXPECT_EQ(Answer(leave), "closed") << leave;
+        EXPECT_EQ(TopScreen(), "");
+    }
 }
 
 TEST_F(DialogsTest, TheBusyOverlayHoldsAllInputUnlessToldOtherwise) {

@@ -4,7 +4,6 @@
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
-#include "gameflow/api/IVantoGameManager.h"
 #include "look/Kit.h"
 #include "menu/api/IEpisodeHandler.h"
 #include "menu/api/IMainMenuHome.h"
@@ -21,35 +20,8 @@ namespace {
 
 constexpr int kLastLevel = 280;
 
-constexpr const char* kOneTapLevel = R"(
-moves 2
-stars 1 2 3
-goal red 2
-group ? red blue green
-board
-r r b
-b g b
-)";
-
 class HomePageTest : public GameTest {
 protected:
-    void WinAndGoHome() {
-        game->StartText(kOneTapLevel);
-        game->TapCell({4, 5});
-        WaitForScreen("LevelCompletedScreen");
-        game->WaitUntil([&] { return game->CanTap("LevelCompletedScreen/Continue"); }, "the level's result");
-        game->Tap("LevelCompletedScreen/Continue");
-        const auto& root = Service<IVantoGameManager>();
-        game->WaitUntil([&] { return root.GameState() == EGameState::Home; }, "the main menu");
-    }
-    // Backs out of whatever else the win brings up.
-    void BackOutUntil(const std::function<bool()>& isThere) {
-        for (int tries = 0; tries < 60 && !isThere(); ++tries) {
-            if (!TopScreen().empty()) game->Press(Key::Back);
-            game->Wait(0.5);
-        }
-        ASSERT_TRUE(isThere());
-    }
     void AwaitInput() {
         BackOutUntil([&] { return game->CanTap("MainMenu/Play"); });
     }

@@ -4,6 +4,8 @@
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
+#include "menu/api/Dialogs.h"
+#include "menu/home/NameRequest.h"
 
 namespace yumbo {
 namespace {
@@ -195,6 +197,29 @@ TEST_F(RefusalTest, TheNameChange) {
                     nickname,
                     "GameData/ChangeName",
                     NotAcceptable}});
+    });
+}
+
+TEST_F(RefusalTest, TheFirstNameAskedAtHome) {
+    InEachShape(NameRequest::LEVEL_TO_POPUP_INPUT - 1, [&] {
+        WinAndGoHome();
+        BackOutUntil([&] { return TopScreen() == IInputPopupScreen::ScreenName; });
+        const std::string name = "InputPopupScreen/Input";
+        const std::string submit = "InputPopupScreen/Submit";
+        ExpectAll({{"a name too short", {{name, "ab"}}, submit, "TheNameMustBeMore3", name},
+                   {"a name the server refuses, as the popup stays open",
+                    {{name, "Annax"}},
+                    submit,
+                    "InvalidName",
+                    name,
+                    "Authenticate/SetNikeName",
+                    NotAcceptable}});
+        Write(name, "Marigold");
+        Tap({submit});
+        WaitForScreen("DialogScreen");
+        EXPECT_EQ(Player().PlayerNikeName(), "Marigold");
+        Tap({"DialogScreen/Continue"});
+        EXPECT_TRUE(game->CanTap("MainMenu/Play")) << "the home page is not given back";
     });
 }
 
