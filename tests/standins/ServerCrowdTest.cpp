@@ -141,8 +141,68 @@ protected:
             player.token, player.id);
     }
 
+    // Machines on a network of their own that each send one wrong password for the account, the most that each may
+    // have checked at a time, and are read by the server: its record then shows each of them waiting or begun.
+    std::deque<RawClient> GuessFromCrowd(int machines, const std::string& email) {
+        const std::string guess = fmt::format(
+            "GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n", email);
+        std::deque<RawClient> guessers;
+        for (int machine = 0; machine < machines; ++machine) {
+            const std::string from = fmt::format("127.1.{}.{}", machine / 250, 1 + machine % 250);
+            guessers.emplace_back(server->Port(), guess, from.c_str());
+        }
+        AwaitWaiting("127.1.", machines);
+        return guessers;
+    }
+
+    // Reads the server's record of its slow work until as many pieces from addresses that begin so have waited. A
+    // machine as loaded as any takes a small part of the patience to send them.
+    void AwaitWaiting(std::string_view addresses, int count) {
+        constexpr auto kPatience = 120s;
+        const Clock::time_point start = Clock::now();
+        while (std::ranges::count_if(steps, [&](const SlowWorkStep& step) {
+                   return step.kind == SlowWorkStep::Waits && step.address.starts_with(addresses);
+               }) < count) {
+            ASSERT_LT(Clock::now() - start, kPatience) << "The server never read " << count << " requests from "
+                                                       << addresses;
+            std::this_thread::sleep_for(10ms);
+            std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+        }
+    }
+
+    // Where a password for the account from there came in the order of the server's slow work: what else waited as it
+    // began to wait, and how much else began after that and before it.
+    struct Turn {
+        bool isBegun = false;
+        std::size_t waitingThen = 0;
+        std::size_t begunBefore = 0;
+    };
+    Turn TurnOf(const std::string& address, const std::string& email) {
+        std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+        const auto isAsked = [&](const SlowWorkStep& step) {
+            return step.address == address && step.target.ends_with('/' + email);
+        };
+        const auto last = std::find_if(steps.rbegin(), steps.rend(), [&](const SlowWorkStep& step) {
+            return step.kind == SlowWorkStep::Waits && isAsked(step);
+        });
+        Turn turn;
+        if (last == steps.rend()) return turn;
+        turn.waitingThen = last->waiting;
+        for (const SlowWorkStep& step : std::ranges::subrange(last.base(), steps.end())) {
+            if (step.kind != SlowWorkStep::Begins) continue;
+            if (isAsked(step)) {
+                turn.isBegun = true;
+                break;
+            }
+            ++turn.begunBefore;
+        }
+        steps.clear();
+        return turn;
+    }
+
     static constexpr const char* kPassword = "hunter22";
     const Peer asker{*server, "Asker"};
+    std::vector<SlowWorkStep> steps;
 };
 
 TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
@@ -249,8 +309,8 @@ TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
 }
 
 // Twenty machines guess at ten accounts, several guesses at a time from each, and again as soon as they are answered.
-// The owner's right password, from a machine that has not been guessing, is checked ahead of the queued guesses: while
-// the owner waits, only the few guesses already being checked are answered. Queued in turn, some hundred would be.
+// The owner's right password, from a machine that has not been guessing, is the next to be checked once it is read:
+// queued in turn, it would wait for a guess from each machine.
 TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     constexpr int kAccounts = 10;
     constexpr int kGuessers = 20;
@@ -263,6 +323,7 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     std::atomic<bool> isOver = false;
+    Turn turn;
     {
         std::vector<std::jthread> guessers;
         for (int guesser = 0; guesser < kGuessers * kAtATime; ++guesser) {
@@ -276,22 +337,22 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
                 }
             });
         }
-        std::this_thread::sleep_for(300ms);
-        const int before = answered;
+        AwaitWaiting("127.0.2.", kGuessers);
         EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
-        const int whileOwnerWaited = answered - before;
+        turn = TurnOf("127.0.0.3", EmailOf(0));
         isOver = true;
-        // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
-        EXPECT_LE(whileOwnerWaited, 10);
     }
+    EXPECT_TRUE(turn.isBegun);
+    EXPECT_EQ(turn.begunBefore, 0);
+    EXPECT_GE(turn.waitingThen, 3) << "Too few guesses waited beside the owner's";
     EXPECT_GT(answered, kGuessers);
     EXPECT_EQ(unexpected, 0);
 }
 
 // A /24's worth of machines, and then twice as many, each keep one wrong guess in flight, the most that they may. The
-// owner, who has logged in from home before, mistypes a few times there and then gives the right password: it is
-// checked next, while only the guesses already being checked are answered. Had it waited its turn by its tries, or
-// in the order of arrival among those that have tried as often, every queued guess would have been answered first.
+// owner, who has logged in from home before, mistypes a few times there and then gives the right password: it is the
+// next to be checked once it is read. Had it waited its turn by its tries, or in the order of arrival among those that
+// have tried as often, every queued guess would have been checked first.
 TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
     AllowFiles(4096);
     const std::string home = "127.0.3.1";
@@ -304,23 +365,13 @@ TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
             ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
             for (int typo = 0; typo < typos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
 
-            const std::string guess = fmt::format(
-                "GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n", email);
-            std::deque<RawClient> guessers;
-            for (int machine = 0; machine < machines; ++machine) {
-                const std::string from = fmt::format("127.1.{}.{}", machine / 250, 1 + machine % 250);
-                guessers.emplace_back(server->Port(), guess, from.c_str());
-            }
-            std::this_thread::sleep_for(500ms);
-            const auto answered = [&] { return std::ranges::count_if(guessers, &RawClient::HasAnswer); };
-            const auto before = answered();
+            const std::deque<RawClient> guessers = GuessFromCrowd(machines, email);
             EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
-            const auto whileOwnerWaited = answered() - before;
-            // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
-            EXPECT_LE(whileOwnerWaited, 6);
-            EXPECT_LT(before + 6, machines) << "The crowd was answered before the owner asked";
+            const Turn turn = TurnOf(home, email);
+            EXPECT_TRUE(turn.isBegun);
+            EXPECT_EQ(turn.begunBefore, 0);
+            EXPECT_GE(turn.waitingThen, machines / 2) << "The crowd was answered before the owner asked";
             // Drops the guesses still waiting.
-            guessers.clear();
             RestartServer();
         }
     }

@@ -238,4 +238,10 @@ std::int64_t ServerControls::TakeWork() {
     return work;
 }
 
+std::vector<SlowWorkStep> ServerControls::TakeSlowWorkSteps() {
+    std::vector<SlowWorkStep> steps;
+    _server.Call([&](Dispatcher& dispatcher) { steps = dispatcher.TakeSlowWorkSteps(); });
+    return steps;
+}
+
 }  // namespace yumbo::server

@@ -13,6 +13,7 @@
 #include "online/api/PlayerServerData.h"
 #include "online/api/TournamentRecords.h"
 #include "standins/server/rules/EventChoice.h"
+#include "standins/server/rules/SlowWork.h"
 #include "standins/server/store/Database.h"
 
 namespace yumbo::server {
@@ -80,6 +81,8 @@ public:
     // The work of the server's statements since the last call (Database::TakeWork). A call that follows a request's
     // answer weighs that request.
     std::int64_t TakeWork();
+    // The order in which the server has let slow work, such as password checks, wait and begin since the last call.
+    std::vector<SlowWorkStep> TakeSlowWorkSteps();
 
 private:
     void Transact(const std::function<void(Realm&)>& work);

@@ -63,19 +63,21 @@ std::string CheckPass(const Call& call, const Player& account) {
     // not counted as a guess.
     const std::string check = "check " + account.passwordHash + ' ' + pass;
     const std::vector<std::string> claim = {"password from " + address};
-    bool goesAhead = false;
+    std::optional<int> ahead;
     if (realm.slow.IsDone(check)) {
         realm.claims.Release(claim);
     } else {
         Require(realm.guesses.MayGuess(account.id, address, realm.now), Status::TooManyRequests);
         TakeOrCount(realm, claim, address);
         realm.guesses.Count(account.id, address, realm.now);
-        goesAhead = realm.guesses.TakePrecedence(account.id, address, realm.now);
+        if (realm.guesses.TakePrecedence(account.id, address, realm.now)) {
+            ahead = realm.guesses.TriesFrom(address, realm.now);
+        }
     }
     const auto isRight = [pass, hash = account.passwordHash] {
         return secrets::IsPassword(pass, hash) ? "right" : "wrong";
     };
-    Require(realm.slow.Result(check, isRight, goesAhead) == "right", Status::Unauthorized);
+    Require(realm.slow.Result(check, isRight, ahead) == "right", Status::Unauthorized);
     realm.guesses.Forgive(account.id, address);
     realm.guesses.Know(account.id, address, realm.now);
     return players::Issue(realm, SecretKind::Credential, account.id);
