@@ -117,13 +117,6 @@ protected:
         EXPECT_LT(Clock::now() - start, Listener::kHeadLimit / 2);
     }
 
-    // How long a right password takes alone: mostly the time to hash it, on this machine as loaded as it is now.
-    Clock::duration TimeToLogIn(const std::string& from, const std::string& email) const {
-        const Clock::time_point start = Clock::now();
-        EXPECT_EQ(LogInFrom(from, email, kPassword), 200);
-        return Clock::now() - start;
-    }
-
     // The same player on several devices, as far as the server can tell, each with its channel open.
     void AddDevices(std::deque<Peer>& devices, const Peer& player, int count) const {
         for (int device = 0; device < count; ++device) {
@@ -155,16 +148,17 @@ protected:
         return guessers;
     }
 
-    // Reads the server's record of its slow work until as many pieces from addresses that begin so have waited. A
-    // machine as loaded as any takes a small part of the patience to send them.
-    void AwaitWaiting(std::string_view addresses, int count) {
+    // Reads the server's record of its slow work until as many pieces for requests from addresses and to paths that
+    // begin so have waited. A machine as loaded as any takes a small part of the patience to send them.
+    void AwaitWaiting(std::string_view addresses, int count, std::string_view paths = "/") {
         constexpr auto kPatience = 120s;
         const Clock::time_point start = Clock::now();
         while (std::ranges::count_if(steps, [&](const SlowWorkStep& step) {
-                   return step.kind == SlowWorkStep::Waits && step.address.starts_with(addresses);
+                   return step.kind == SlowWorkStep::Waits && step.address.starts_with(addresses) &&
+                          step.target.starts_with(paths);
                }) < count) {
-            ASSERT_LT(Clock::now() - start, kPatience) << "The server never read " << count << " requests from "
-                                                       << addresses;
+            ASSERT_LT(Clock::now() - start, kPatience)
+                << "The server never read " << count << " requests from " << addresses << " to " << paths;
             std::this_thread::sleep_for(10ms);
             std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
         }
@@ -212,34 +206,36 @@ TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
     }
     std::deque<Peer> newcomers;
     for (int newcomer = 0; newcomer < 20; ++newcomer) newcomers.emplace_back(*server, fmt::format("New{}", newcomer));
+    Controls().TakeSlowWorkSteps();
 
     // Each is a password to hash or to check, some 60 ms of work. The newcomers are each on a machine of their own.
     std::vector<int> statuses(newcomers.size() + Guesses::kFreeForAddress);
-    std::atomic<std::size_t> started = 0;
-    std::atomic<std::size_t> signedUp = 0;
     std::vector<std::jthread> clients;
     for (std::size_t client = 0; client < statuses.size(); ++client) {
         clients.emplace_back([&, client] {
-            ++started;
             if (client < newcomers.size()) {
                 statuses[client] = Register(newcomers[client], EmailOf(100 + static_cast<int>(client)),
                                             fmt::format("127.0.0.{}", 10 + client));
-                ++signedUp;
             } else {
                 statuses[client] = LogIn(EmailOf(static_cast<int>(client % kAccounts)), "wrong1");
             }
         });
     }
-    while (started < statuses.size()) std::this_thread::yield();
-    std::this_thread::sleep_for(100ms);
+    AwaitWaiting("127.0.0.", static_cast<int>(newcomers.size()), "/Authenticate/Signin");
     EXPECT_EQ(asker.Get("probe").status, 200);
-    // Hashed on the server's own thread, the sign-ups sent before the probe would all be answered before it. Beside
-    // the server's threads for slow work, only a few of them are.
-    EXPECT_LT(signedUp, newcomers.size() / 2);
     clients.clear();
     EXPECT_THAT(std::span(statuses).first(newcomers.size()), Each(200));
     // From one address, one password is checked at a time and the others meanwhile are refused.
     EXPECT_THAT(std::span(statuses).last(Guesses::kFreeForAddress), AllOf(Each(AnyOf(401, 429)), Contains(401)));
+    // Every sign-up was hashed beside the server's thread, by its few threads for slow work.
+    std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+    const auto signUps = std::ranges::count_if(steps, [](const SlowWorkStep& step) {
+        return step.kind == SlowWorkStep::Begins && step.target.starts_with("/Authenticate/Signin");
+    });
+    EXPECT_EQ(signUps, newcomers.size());
+    for (const SlowWorkStep& step : steps) {
+        if (step.kind == SlowWorkStep::Begins) EXPECT_LT(step.underWay, Listener::kSlowWorkers) << step.target;
+    }
     Skip(1);
     EXPECT_EQ(LogIn(EmailOf(100), kPassword), 200);
 }
@@ -379,10 +375,8 @@ TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
 
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {
     ASSERT_EQ(Register(Peer(*server, "Bob"), EmailOf(0)), 200);
-    const Clock::duration alone = TimeToLogIn("127.0.0.3", EmailOf(0));
     const Peer ann(*server, "Ann");
     std::vector<int> statuses(64);
-    Clock::duration logInTime{};
     {
         std::vector<std::jthread> clients;
         for (std::size_t client = 0; client < statuses.size(); ++client) {
@@ -390,17 +384,19 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
                 statuses[client] = Register(ann, EmailOf(100 + static_cast<int>(client)), "127.0.0.2");
             });
         }
-        std::this_thread::sleep_for(50ms);
-        logInTime = TimeToLogIn("127.0.0.3", EmailOf(0));
     }
     // Those that come while the first is hashed are asked to come back; any that come after it has ended find the
     // player registered. Neither kind is hashed.
     EXPECT_EQ(std::ranges::count(statuses, 200), 1);
     EXPECT_GT(std::ranges::count(statuses, 429), 0);
     EXPECT_EQ(std::ranges::count(statuses, 429) + std::ranges::count(statuses, 208), 63);
-    // Had they been hashed, the log-in would wait for some 30 hashes on the two threads for slow work; as it is, for
-    // the one sign-up's at most. Alone, before and after, it shows what a hash costs on this machine now.
-    EXPECT_LT(logInTime, 8 * std::max(alone, TimeToLogIn("127.0.0.3", EmailOf(0))));
+    std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+    EXPECT_EQ(std::ranges::count_if(steps,
+                                    [](const SlowWorkStep& step) {
+                                        return step.kind == SlowWorkStep::Begins && step.address == "127.0.0.2";
+                                    }),
+              1);
+    steps.clear();
 
     // Sign-ups count against their address, whether they are right or not.
     std::deque<Peer> newcomers;

@@ -167,7 +167,7 @@ void Dispatcher::HandOn() {
 void Dispatcher::Record(SlowWorkStep::Kind kind, const Request& request) {
     constexpr std::size_t kStepsKept = 20'000;
     if (_steps.size() >= kStepsKept) _steps.pop_front();
-    _steps.push_back({kind, request.peer, request.target, _waiting.size()});
+    _steps.push_back({kind, request.peer, request.target, _waiting.size(), _working});
 }
 
 std::vector<SlowWorkStep> Dispatcher::TakeSlowWorkSteps() {

@@ -27,7 +27,8 @@ struct SlowWorkStep {
     Kind kind = Waits;
     std::string address;      // The client's, as its limits count it.
     std::string target;       // The request's path and query.
-    std::size_t waiting = 0;  // The other work that waited at that moment.
+    std::size_t waiting = 0;  // The other work that waited at that moment,
+    int underWay = 0;         // and that which was being done.
 };
 
 class SlowWork {
@@ -39,8 +40,7 @@ public:
 
     bool IsDone(const std::string& key) const { return _results && _results->contains(key); }
     // Throws Postponed until `work` has been done.
-    std::string Result(const std::string& key, std::function<std::string()> work,
-                       std::optional<int> ahead = {}) const {
+    std::string Result(const std::string& key, std::function<std::string()> work, std::optional<int> ahead = {}) const {
         if (IsDone(key)) return _results->at(key);
         throw Postponed{key, std::move(work), ahead};
     }
