@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -19,7 +20,9 @@
 #include "standins/server/net/Listener.h"
 #include "standins/server/net/Seats.h"
 #include "standins/server/rules/Guesses.h"
+#include "standins/server/rules/KnownAddresses.h"
 #include "standins/server/rules/Presence.h"
+#include "standins/server/store/Secrets.h"
 
 namespace yumbo::server {
 namespace {
@@ -134,18 +137,27 @@ protected:
             player.token, player.id);
     }
 
-    // Machines on a network of their own that each send one wrong password for the account, the most that each may
+    // Machines on a network of their own that each send one wrong password for an account, the most that each may
     // have checked at a time, and are read by the server: its record then shows each of them waiting or begun.
-    std::deque<RawClient> GuessFromCrowd(int machines, const std::string& email) {
-        const std::string guess = fmt::format(
-            "GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n", email);
+    std::deque<RawClient> GuessFromCrowd(int machines, const std::function<std::string(int)>& emailOf,
+                                         int network = 1) {
         std::deque<RawClient> guessers;
         for (int machine = 0; machine < machines; ++machine) {
-            const std::string from = fmt::format("127.1.{}.{}", machine / 250, 1 + machine % 250);
-            guessers.emplace_back(server->Port(), guess, from.c_str());
+            guessers.emplace_back(server->Port(), GuessAt(emailOf(machine)), AddressOf(network, machine).c_str());
         }
-        AwaitWaiting("127.1.", machines);
+        AwaitWaiting(fmt::format("127.{}.", network), machines);
         return guessers;
+    }
+    std::deque<RawClient> GuessFromCrowd(int machines, const std::string& email) {
+        return GuessFromCrowd(machines, [&](int) { return email; });
+    }
+    static std::string GuessAt(const std::string& email) {
+        return fmt::format("GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n",
+                           email);
+    }
+    // Of a network 127.N.0.0/16.
+    static std::string AddressOf(int network, int machine) {
+        return fmt::format("127.{}.{}.{}", network, machine / 250, 1 + machine % 250);
     }
 
     // Reads the server's record of its slow work until as many pieces for requests from addresses and to paths that
@@ -371,6 +383,122 @@ TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
             RestartServer();
         }
     }
+}
+
+// The ways that a stranger found to go ahead of others in the password queue, each beside an owner who mistyped four
+// times at home: 250 addresses that logged in by the kept credentials of 200 accounts of the stranger's, and each keep
+// a wrong password for one of them in flight; the same from slots that move to a fresh address after two guesses; a
+// stranger on a machine that the owner once logged in from, who spends the turns ahead there, beside 250 fresh
+// guessers; and an owner who signed up at home and has not logged in since, beside them. Only a right password or a
+// sign-up makes an address known, each address has its own turns for an account, and those ahead are ordered by their
+// own account's wrong tries: in each, the owner's right password is the next to be checked once it is read.
+TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
+    AllowFiles(4096);
+    enum Attack { KnownByCredentials, MovingSlots, OnTheOwnersOldMachine, SignedUpOnly };
+    constexpr int kAccounts = 200;
+    constexpr int kSlots = 250;
+    constexpr int kTypos = 4;
+    const std::string hash = secrets::HashPassword(kPassword);
+    std::vector<std::pair<std::string, std::string>> strangers;  // E-mail addresses and credentials.
+    for (int account = 0; account < kAccounts; ++account) {
+        const std::string email = fmt::format("stranger{}@example.org", account);
+        strangers.emplace_back(email, Controls().AddAccount(email, hash));
+    }
+    const auto strangerOf = [&](int slot) -> const std::pair<std::string, std::string>& {
+        return strangers[slot % kAccounts];
+    };
+    const std::string home = "127.0.3.1";
+    for (const Attack attack : {KnownByCredentials, MovingSlots, OnTheOwnersOldMachine, SignedUpOnly}) {
+        SCOPED_TRACE(fmt::format("attack {}", static_cast<int>(attack)));
+        const std::string email = EmailOf(1000 + attack);
+        const Peer owner(*server, fmt::format("Owner{}", static_cast<int>(attack)));
+        ASSERT_EQ(Register(owner, email, home), 200);
+        if (attack != SignedUpOnly) ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
+        for (int typo = 0; typo < kTypos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
+
+        std::deque<RawClient> crowd;
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> slots;
+        switch (attack) {
+            case KnownByCredentials:
+                for (int slot = 0; slot < kSlots; ++slot) {
+                    const auto& [strangersEmail, credential] = strangerOf(slot);
+                    ASSERT_EQ(LogInFrom(AddressOf(2, slot), strangersEmail, credential), 200);
+                }
+                crowd = GuessFromCrowd(kSlots, [&](int slot) { return strangerOf(slot).first; }, 2);
+                break;
+            case MovingSlots:
+                for (int slot = 0; slot < kSlots; ++slot) {
+                    slots.emplace_back([&, slot] {
+                        const auto& [strangersEmail, credential] = strangerOf(slot);
+                        for (int move = 0; move < 100 && !isOver; ++move) {
+                            const std::string from = fmt::format("127.{}.0.{}", 16 + move, 1 + slot);
+                            LogInFrom(from, strangersEmail, credential);
+                            for (int guess = 0; guess < 2 && !isOver; ++guess) {
+                                LogInFrom(from, strangersEmail, "wrong1");
+                            }
+                        }
+                    });
+                }
+                AwaitWaiting("127.16.", kSlots);
+                break;
+            case OnTheOwnersOldMachine: {
+                const std::string friends = "127.0.5.1";
+                ASSERT_EQ(LogInFrom(friends, email, kPassword), 200);
+                for (int guess = 0; guess < Guesses::kPrecedenceForAccount; ++guess) {
+                    EXPECT_EQ(LogInFrom(friends, email, "wrong1"), 401) << guess;
+                    Skip(60);  // Past the wait that each guess beyond the first few brings.
+                }
+                crowd = GuessFromCrowd(kSlots, email);
+                break;
+            }
+            case SignedUpOnly: crowd = GuessFromCrowd(kSlots, email); break;
+        }
+        EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
+        const Turn turn = TurnOf(home, email);
+        isOver = true;
+        EXPECT_TRUE(turn.isBegun);
+        EXPECT_EQ(turn.begunBefore, 0);
+        EXPECT_GE(turn.waitingThen, kSlots / 2) << "The crowd was answered before the owner asked";
+        slots.clear();
+        RestartServer();
+    }
+}
+
+// An account keeps the addresses where it proved itself, its newest 16, in rows of its own: a kept credential makes
+// none known, and renews one that is, and a stranger's accounts take nothing from it.
+TEST_F(ServerCrowdTest, AnAccountKeepsTheNewestAddressesWhereItProvedItself) {
+    constexpr int kAddresses = known::kAddressesKept + 4;
+    const Peer owner(*server, "Owner");
+    ASSERT_EQ(Register(owner, EmailOf(0), "127.0.6.0"), 200);
+    for (int address = 1; address <= kAddresses; ++address) {
+        Skip(1);
+        ASSERT_EQ(LogInFrom(fmt::format("127.0.6.{}", address), EmailOf(0), kPassword), 200);
+    }
+    const std::string credential = Controls().AddAccount(EmailOf(1), secrets::HashPassword(kPassword));
+    ASSERT_EQ(LogInFrom("127.0.7.0", EmailOf(1), kPassword), 200);
+    Skip(120);
+    for (int address = 0; address <= kAddresses; ++address) {
+        ASSERT_EQ(LogInFrom(fmt::format("127.0.7.{}", address), EmailOf(1), credential), 200);
+    }
+    server.reset();
+    Database db(options.dataFolder / "server.db");
+    const auto addressesOf = [&](const std::string& email) {
+        return db.All<std::string>(
+            "SELECT address FROM knownAddresses WHERE playerId = (SELECT id FROM players WHERE email = ?) "
+            "ORDER BY address",
+            email);
+    };
+    std::vector<std::string> newest;
+    for (int address = kAddresses - known::kAddressesKept + 1; address <= kAddresses; ++address) {
+        newest.push_back(fmt::format("127.0.6.{}", address));
+    }
+    std::ranges::sort(newest);
+    EXPECT_EQ(addressesOf(EmailOf(0)), newest);
+    EXPECT_THAT(addressesOf(EmailOf(1)), ElementsAre("127.0.7.0"));
+    EXPECT_EQ(db.Number("SELECT lastProved FROM knownAddresses WHERE address = '127.0.7.0'") -
+                  db.Number("SELECT max(lastProved) FROM knownAddresses WHERE address LIKE '127.0.6.%'"),
+              TimeSpan::FromSeconds(120).ticks);
 }
 
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {

@@ -31,6 +31,10 @@ inline constexpr Sql kTournamentTotalsAmiss = R"(
     + (SELECT count(*) FROM (SELECT DISTINCT tournamentId, teamId FROM entries WHERE teamId IN (SELECT id FROM teams)) e
         WHERE NOT EXISTS (SELECT 1 FROM teamEntries t WHERE t.tournamentId = e.tournamentId AND t.teamId = e.teamId)))";
 
+// Takes a database back to before each account kept the addresses where it has proved itself, which were then held in
+// memory.
+inline constexpr Sql kWithoutKnownAddresses = "DROP TABLE knownAddresses; PRAGMA user_version = 7";
+
 // Takes a database back to before the names were kept folded and the teams that may be offered had indexes of their
 // own: the pieces of names are as they stand, and the full-text index folds them by itself.
 inline constexpr Sql kWithoutFoldedNames = R"(

@@ -54,6 +54,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutKnownAddresses);
         old.RunScript(kWithoutFoldedNames);
         old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);
@@ -93,11 +94,37 @@ TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
     std::vector<std::string> before;
     for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
     server.reset();
-    Database(options.dataFolder / "server.db").RunScript(kWithoutFoldedNames);
+    {
+        Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutKnownAddresses);
+        old.RunScript(kWithoutFoldedNames);
+    }
     RestartServer();
     for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
     EXPECT_THAT(before[3], HasSubstr("Команда Друзей"));
     EXPECT_THAT(before[4], HasSubstr("Команда Друзей"));
+}
+
+// A database from before the accounts kept the addresses where they proved themselves opens with none known, and its
+// accounts and kept credentials as they were; each right password from then on makes its address known again.
+TEST_F(ServerUpgradeTest, AnOlderDatabaseLearnsWhereItsAccountsProveThemselves) {
+    const Peer ann(*server, "Ann");
+    const std::string credential = ann.Post("Authenticate/Signin/1.0/device/" + ann.token,
+                                            ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
+                                       .body;
+    server.reset();
+    Database(options.dataFolder / "server.db").RunScript(kWithoutKnownAddresses);
+    RestartServer();
+    const std::string path = "Authenticate/LoginAuthentication/1.0/ann@example.org";
+    EXPECT_EQ(ann.Get(path, {{"Pass", credential}}).status, 200);
+    server.reset();
+    EXPECT_EQ(Database(options.dataFolder / "server.db").Number("SELECT count(*) FROM knownAddresses"), 0);
+    RestartServer();
+    EXPECT_EQ(ann.Get(path, {{"Pass", "hunter22"}}).status, 200);
+    server.reset();
+    Database db(options.dataFolder / "server.db");
+    EXPECT_EQ(db.Number("PRAGMA user_version"), 8);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM knownAddresses WHERE playerId = ?", ann.id), 1);
 }
 
 }  // namespace

@@ -101,6 +101,16 @@ Id ServerControls::AddPlayer(const std::string& name, int level) {
     return id;
 }
 
+std::string ServerControls::AddAccount(const std::string& email, const std::string& passwordHash) {
+    std::string credential;
+    Transact([&](Realm& realm) {
+        const Player player = players::Create(realm, 0);
+        realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", email, passwordHash, player.id);
+        credential = players::Issue(realm, SecretKind::Credential, player.id);
+    });
+    return credential;
+}
+
 HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId) {
     Status outcome = Status::OK;
     Transact([&](Realm& realm) {

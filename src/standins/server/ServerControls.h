@@ -44,6 +44,9 @@ public:
 
     // Other players, who do only what they are told here. Their names must have 3 to 20 characters.
     std::int64_t AddPlayer(const std::string& name, int level);
+    // A nameless player with an account, as made by signing up from nowhere, with a password hashed beforehand
+    // (secrets::HashPassword) so that many cost one hash. Gives the account's kept credential.
+    std::string AddAccount(const std::string& email, const std::string& passwordHash);
     // Gives the status that the game would get: 200 joined, 202 applied, or the refusal.
     HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId);
     void Say(std::int64_t playerId, const std::string& text);
