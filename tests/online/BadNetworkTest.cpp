@@ -65,10 +65,11 @@ TEST_F(BadNetworkTest, AnEndlessAnswerIsCutOff) {
     EXPECT_EQ(Outcome(request), ExpectationFailed);
 }
 
-TEST_F(BadNetworkTest, ASilentServerTimesOutAs404) {
+// A server that took the request and says nothing in time is busy, and no missing one: the game says so.
+TEST_F(BadNetworkTest, ASilentServerTimesOutAsRequestTimeout) {
     settings.timeoutMilliseconds = 100;
     KelmServer backend(settings);
-    EXPECT_EQ(Outcome(backend.TryToGetLeagueData()), NotFound);
+    EXPECT_EQ(Outcome(backend.TryToGetLeagueData()), RequestTimeout);
     StartChannel();
     EXPECT_EQ(TakeReports(), "closed 404");
 }

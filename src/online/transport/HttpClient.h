@@ -26,7 +26,8 @@ struct HttpRequest {
 };
 
 struct HttpAnswer {
-    enum class Failure { None, CannotConnect, Transport, Local };
+    // TimedOut: the server took the request and did not answer within the time allowed, as a busy one does.
+    enum class Failure { None, CannotConnect, TimedOut, Transport, Local };
 
     Failure failure = Failure::None;
     int status = 0;      // 0 after a failure.
