@@ -7,6 +7,7 @@
 #include "online/api/RealTimeMessage.h"
 #include "standins/server/Dispatcher.h"
 #include "standins/server/rules/Chat.h"
+#include "standins/server/rules/KnownAddresses.h"
 #include "standins/server/rules/LiveEvents.h"
 #include "standins/server/rules/Teams.h"
 #include "standins/server/rules/Texts.h"
@@ -210,6 +211,10 @@ void ServerControls::AddCrowd(int namelessPlayers, int teams) {
         std::vector<Player> nameless;
         for (int player = 0; player < namelessPlayers; ++player) {
             nameless.push_back(add(kNamelessLevel + player % kLevelSpread));
+            for (int address = 0; address < known::kAddressesKept; ++address) {
+                realm.db.Run("INSERT INTO knownAddresses (playerId, address, lastProved) VALUES (?, ?, ?)",
+                             nameless.back().id, fmt::format("127.0.{}.{}", 2 + address, player % 250), realm.now);
+            }
         }
         for (int team = 0; team < teams; ++team) {
             const int level = kMemberLevel + team % kLevelSpread;
