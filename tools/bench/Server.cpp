@@ -151,6 +151,20 @@ double OwnersWait(const BenchServer& server, int machines, int network) {
     return wait;
 }
 
+// Times the owner's log-in by the right password, then stops the crowd and drops what still waits. Gives the wait in
+// seconds.
+double TimeOwnersPassword(BenchServer& server, const std::function<int()>& logIn, std::atomic<bool>& isOver,
+                          std::vector<std::jthread>& crowd) {
+    const Clock::time_point start = Clock::now();
+    const int status = logIn();
+    const double wait = SecondsSince(start);
+    isOver = true;
+    server.Restart();
+    crowd.clear();
+    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
+    return wait;
+}
+
 // Machines, a /24's worth or more, each keep one wrong guess in flight at an account, whose owner has logged in from
 // home before and then mistypes there four times. Gives the owner's wait in seconds for the right password.
 double OwnersWaitAfterTypos(BenchServer& server, int machines) {
@@ -172,14 +186,7 @@ double OwnersWaitAfterTypos(BenchServer& server, int machines) {
         });
     }
     std::this_thread::sleep_for(500ms);
-    const Clock::time_point start = Clock::now();
-    const int status = logIn(kPassword, home);
-    const double wait = SecondsSince(start);
-    isOver = true;
-    server.Restart();
-    guessers.clear();
-    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
-    return wait;
+    return TimeOwnersPassword(server, [&] { return logIn(kPassword, home); }, isOver, guessers);
 }
 
 // The ways that a stranger found to go ahead of an owner in the password queue. Each owner has logged in from home but
@@ -300,14 +307,7 @@ double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::s
     const int typos = attack == Attack::NewAddress ? 0 : 4;
     for (int typo = 0; typo < typos; ++typo) logIn(email, "wrong1", home);
     if (attack != Attack::NewAddress) std::this_thread::sleep_for(500ms);
-    const Clock::time_point start = Clock::now();
-    const int status = logIn(email, kPassword, from);
-    const double wait = SecondsSince(start);
-    isOver = true;
-    server.Restart();
-    slots.clear();
-    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
-    return wait;
+    return TimeOwnersPassword(server, [&] { return logIn(email, kPassword, from); }, isOver, slots);
 }
 
 void MeasureAttacks(BenchServer& server, Figures& figures) {
