@@ -221,11 +221,24 @@ TEST_F(AccountTest, EachRefusalHasItsOwnNotice) {
 // A log-in, a password reset or a sign-up that the server refuses as busy, or does not answer in time, says that it is
 // busy and to try again: not that it cannot be reached, nor that something went wrong.
 TEST_F(AccountTest, ABusyServerIsCalledBusy) {
+    constexpr HttpStatusCode kBusy[] = {HttpStatusCode::TooManyRequests, HttpStatusCode::RequestTimeout};
     Launch({.level = 13});
-    Register();
+    OpenAccount();
+    Press("Register");
+    for (const HttpStatusCode status : kBusy) {
+        ServerChoice::Controls().Fail("Authenticate/Signin", status, 1);
+        SubmitRegistration();
+        game->Wait(0.6);
+        EXPECT_TRUE(ShowsText("ServerIsBusy")) << static_cast<int>(status);
+        EXPECT_EQ(TopScreen(), "RegisterationScreen");
+        game->Wait(4);
+    }
+    SubmitRegistration();
+    WaitForScreen("DialogScreen");
+    Press("Continue");
     LogOut();
     OpenAccount();
-    for (const HttpStatusCode status : {HttpStatusCode::TooManyRequests, HttpStatusCode::RequestTimeout}) {
+    for (const HttpStatusCode status : kBusy) {
         SCOPED_TRACE(static_cast<int>(status));
         ServerChoice::Controls().Fail("Authenticate/Login", status, 1);
         SubmitLogin(kEmail, kPassword);
