@@ -101,11 +101,11 @@ Id ServerControls::AddPlayer(const std::string& name, int level) {
     return id;
 }
 
-HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId) {
+HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId, const std::string& address) {
     Status outcome = Status::OK;
     Transact([&](Realm& realm) {
         try {
-            outcome = teams::Join(realm, players::Get(realm, playerId), teams::Get(realm, teamId));
+            outcome = teams::Join(realm, players::Get(realm, playerId), teams::Get(realm, teamId), address);
         } catch (const Refusal& refusal) {
             outcome = refusal.status;
         }
