@@ -106,46 +106,50 @@ TEST_F(ServerTeamRequestsTest, ThrowawaysFromOneAddressLeaveAClosedTeamOpenToARe
     EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
 }
 
-// A stranger keeps the list full from a dozen machines, one place on each, with a fresh account for every try, while
-// the leader watches: every third step the leader denies the oldest of the strangers' applications, and at every step
-// the strangers first try again from each machine, and then a real applicant on a machine of their own tries. Each
+// A stranger keeps the list full from ten machines or more, one place on each, with a fresh account for every try,
+// while the leader watches: every third step the leader denies the oldest of the strangers' applications, and at every
+// step the strangers first try again from each machine, and then a real applicant on a machine of their own tries. Each
 // denial shuts its machine out of the team, so that the strangers soon have fewer machines than the list has places:
 // the applicant comes in within as many denials as they had machines beyond that, and stays.
 TEST_F(ServerTeamRequestsTest, AFewDenialsClearACrowdFromManyMachinesForGood) {
-    Found(kClosedTeamType);
-    constexpr int kMachines = 12;
-    constexpr int kSteps = 24;
     constexpr int kStepsPerDenial = 3;
-    const Stranger player(*server, "127.0.0.3", "Player");
-    std::map<std::int64_t, int> machineOf;
-    std::set<int> denied;
-    std::map<int, int> answersToDenied;
-    int denials = 0;
-    std::optional<int> listedAfter;
-    for (int step = 0, made = 0; step < kSteps; ++step) {
-        if (step % kStepsPerDenial == kStepsPerDenial - 1) {
-            for (const std::int64_t applicant : Applicants(ann)) {
-                if (!machineOf.contains(applicant)) continue;
-                const std::string id = std::to_string(applicant);
-                EXPECT_EQ(ann.Ask("DenyJoinRequest", id), "DenyJoinRequest " + id);
-                denied.insert(machineOf[applicant]);
-                ++denials;
-                break;
+    constexpr int kShut = chat::kMostOpenApplications - 1;  // Machines too few to fill the list one each.
+    int made = 0;
+    for (const int machines : {10, 12, 20}) {
+        SCOPED_TRACE(fmt::format("{} machines", machines));
+        Peer leader(*server, fmt::format("Leader{}", machines), 60);
+        const std::int64_t team = leader.CreateTeam(kClosedTeamType);
+        const Stranger player(*server, "127.0.0.3", fmt::format("Player{}", machines));
+        std::map<std::int64_t, int> machineOf;
+        std::set<int> denied;
+        std::map<int, int> answersToDenied;
+        int denials = 0;
+        std::optional<int> listedAfter;
+        for (int step = 0; step < kStepsPerDenial * (machines - kShut + 2); ++step) {
+            if (step % kStepsPerDenial == kStepsPerDenial - 1) {
+                for (const std::int64_t applicant : Applicants(leader)) {
+                    if (!machineOf.contains(applicant)) continue;
+                    const std::string id = std::to_string(applicant);
+                    EXPECT_EQ(leader.Ask("DenyJoinRequest", id), "DenyJoinRequest " + id);
+                    denied.insert(machineOf[applicant]);
+                    ++denials;
+                    break;
+                }
             }
+            for (int machine = 1; machine <= machines; ++machine) {
+                const Stranger stranger(*server, fmt::format("127.0.{}.{}", machines, machine),
+                                        fmt::format("Stranger{}", made++));
+                machineOf[stranger.id] = machine;
+                const int answer = stranger.Join(team);
+                if (denied.contains(machine)) ++answersToDenied[answer];
+            }
+            if (!listedAfter && player.Join(team) == 202) listedAfter = denials;
         }
-        for (int machine = 1; machine <= kMachines; ++machine) {
-            const Stranger stranger(*server, fmt::format("127.0.4.{}", machine), fmt::format("Stranger{}", made++));
-            machineOf[stranger.id] = machine;
-            const int answer = stranger.Join(teamId);
-            if (denied.contains(machine)) ++answersToDenied[answer];
-        }
-        if (!listedAfter && player.Join(teamId) == 202) listedAfter = denials;
+        EXPECT_THAT(listedAfter, Optional(Le(machines - kShut)));
+        EXPECT_THAT(answersToDenied, ElementsAre(Pair(242, Gt(0))));
+        EXPECT_THAT(Applicants(leader), Contains(player.id));
+        EXPECT_THAT(leader.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
     }
-    EXPECT_THAT(listedAfter, Optional(Le(kMachines - (chat::kMostOpenApplications - 1))));
-    EXPECT_EQ(denials, kSteps / kStepsPerDenial);
-    EXPECT_THAT(answersToDenied, ElementsAre(Pair(242, Gt(0))));
-    EXPECT_THAT(Applicants(ann), Contains(player.id));
-    EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
 }
 
 // What a denial costs a real applicant: a week away from that team, for them and for another player on their address.
