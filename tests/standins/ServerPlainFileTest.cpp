@@ -78,7 +78,8 @@ using ServerPlainFileTest = ServerTest;
 
 std::string Found(const Peer& reader, const std::string& text) { return reader.Get("Team/FindTeam/{me}/" + text).body; }
 
-// A file of the sixth version, with teams, a member, an application, a denial and chat, upgraded.
+// A file of the seventh version, whose index of names and whose triggers of the pieces of names call the server's
+// fold(), with teams, an application, a denial and chat, upgraded.
 TEST_F(ServerPlainFileTest, AnUpgradedFileIsCheckedAndChangedWithoutTheServersFunctions) {
     Peer ann(*server, "Ann");
     const Peer bob(*server, "Bob");
@@ -96,11 +97,7 @@ TEST_F(ServerPlainFileTest, AnUpgradedFileIsCheckedAndChangedWithoutTheServersFu
     EXPECT_EQ(ann.Ask("DenyJoinRequest", dora.Id()), "DenyJoinRequest " + dora.Id());
     EXPECT_THAT(ann.Ask("TextMessage", "Hello"), StartsWith("TextMessage"));
     server.reset();
-    {
-        Database old(options.dataFolder / "server.db");
-        old.RunScript(kWithoutPlainFile);
-        old.RunScript(kWithoutFoldedNames);
-    }
+    Database(options.dataFolder / "server.db").RunScript(kWithoutPlainFile);
     RestartServer();
     server->Open();
     server.reset();
