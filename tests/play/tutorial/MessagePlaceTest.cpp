@@ -12,6 +12,7 @@
 #include "board/api/IObjective.h"
 #include "board/data/LevelText.h"
 #include "board/item/Item.h"
+#include "drive/BoardView.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -78,25 +79,23 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return !covered.IsEmpty() && std::min(covered.Width(), covered.Height()) >= 1e-3f;
 }
 
-// The cells that hold a goal's items, for each goal still open, the goal with the fewest left first.
+// The cells that hold a goal's items, as the driver sees the board, for each goal still open, the goal with the fewest
+// left first.
 std::vector<std::vector<Rect>> GoalItems() {
-    std::vector<const IObjective*> goals = Service<ILevelManager>().GetObjectives();
-    std::erase_if(goals, [](const IObjective* goal) { return goal->RemainCount() <= 0; });
-    std::ranges::stable_sort(goals, {}, &IObjective::RemainCount);
-    const IGridManager& grid = Service<IGridManager>();
+    std::optional<BoardView> board = BoardView::Capture();
+    if (!board) return {};
+    std::erase_if(board->goals, [](const GoalView& goal) { return goal.left <= 0; });
+    std::ranges::stable_sort(board->goals, {}, &GoalView::left);
     std::vector<std::vector<Rect>> items;
-    for (const IObjective* goal : goals) {
-        const ItemData key = goal->GetItem();
-        const auto fits = [key](const Item* item) {
-            return item && item->Type() == key.ItemType() &&
-                   (key.ItemSubType() == 0 || item->SubType() == key.ItemSubType());
+    for (const GoalView& goal : board->goals) {
+        const auto isGoal = [&goal](const std::optional<ItemData>& item) {
+            return item && item->ItemType() == goal.item.ItemType() &&
+                   (goal.item.ItemSubType() == 0 || item->ItemSubType() == goal.item.ItemSubType());
         };
         std::vector<Rect>& cells = items.emplace_back();
-        for (GridIndex at : PLAY_CELLS) {
-            const ICellController& cell = grid.GetCell(at);
-            if (fits(cell.InsideItem()) || fits(cell.FillItem()) || fits(cell.TransparentItem()) ||
-                fits(cell.LockItem()))
-                cells.push_back(Rect::Around(cell.Position(), kItemSize));
+        for (const CellView& cell : board->cells) {
+            if (isGoal(cell.inside) || isGoal(cell.fill) || isGoal(cell.transparent) || isGoal(cell.lock))
+                cells.push_back(Rect::Around(Service<IGridManager>().GetCell(cell.at).Position(), kItemSize));
         }
     }
     return items;
