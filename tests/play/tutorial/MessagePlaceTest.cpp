@@ -8,10 +8,7 @@
 // message stays inside it, clear of its ribbon and its close button. The mascot steps aside before the text is drawn
 // smaller, and keeps one form throughout a tutorial. Nothing is drawn.
 #include "board/api/IGridManager.h"
-#include "board/api/ILevelManager.h"
-#include "board/api/IObjective.h"
 #include "board/data/LevelText.h"
-#include "board/item/Item.h"
 #include "drive/BoardView.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
@@ -188,8 +185,8 @@ protected:
     static float FullTextSize() { return Message()._context->Style().size * LayoutUnit(); }
     static float DrawnTextSize() { return Message().TextSize() * Scale(); }
     static float Scale() { return Message().GetNode().LocalScale().x; }
-    // Where its letters would be as large as the goals' counts.
-    // Over a popup, which shrinks its own words on a small screen, as far as the message must to fit inside it.
+    // Where its letters would be as large as the goals' counts; over a popup, which shrinks its own words on a small
+    // screen, as far as the message must shrink to fit inside it.
     static float Floor() {
         const float floor =
             std::clamp(Service<IGameHUD>().GoalCountTextSize() / Message().TextSize(), kSmallestMessageScale, 1.0f);
