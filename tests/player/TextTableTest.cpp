@@ -179,6 +179,28 @@ TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
     }
 }
 
+// Words that a language's texts keep to once chosen, so that a new line does not bring back the other.
+TEST_F(TextTableTest, EachLanguageKeepsItsWordsForLevelsAndMoves) {
+    struct Avoided {
+        LanguageType language;
+        const char* pattern;
+        const char* why;
+    };
+    for (const auto& [language, pattern, why] : {
+             // `seviye kazanmak` is what a character does when it levels up
+             Avoided{LanguageType::Turkish, R"(\bseviye(yi|leri)?\b[^.,!?]*\bkazan|kazandığın seviye)",
+                     "a level is passed (geç), not won"},
+             Avoided{LanguageType::Korean, "턴", "moves are counted as 이동"},
+             Avoided{LanguageType::German, R"(\bLeveln\b)", "the plural of Level is Levels"},
+         }) {
+        const std::regex avoided(pattern, std::regex::icase);
+        for (const Term& term : texts.terms) {
+            const std::string* text = term.In(language);
+            EXPECT_FALSE(text && std::regex_search(*text, avoided)) << term.key << ": " << why << ": " << *text;
+        }
+    }
+}
+
 // A missing key only warns and shows a blank, so nothing else would notice. The gallery finds those that layouts name.
 TEST_F(TextTableTest, EveryKeyThatTheCodeLooksUpByNameExists) {
     namespace fs = std::filesystem;
