@@ -36,6 +36,8 @@ private:
     void CheckBeadNeighbors(ICellController& cell, EColor color, GridOf<bool>& isChecked, CellStack& group) const;
     bool CheckBoostNeighbors(GridIndex at) const;
     bool IsShufflePossible(const CellStack& cubes) const;
+    // The cells holding a cube that are joined to this one side by side, itself included, unless reached before.
+    int PlacesSideBySide(GridIndex at, GridOf<bool>& isReached) const;
     void GiveUp();
 
     void VisualShiftDone();
