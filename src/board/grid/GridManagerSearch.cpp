@@ -221,7 +221,8 @@ void GridManager::ResetExpolorerSetAndDestroy(EColor targetColor) {
     const CellStack blasted = std::exchange(_stackSearchResult, {});
     const CellStack touched = std::exchange(_manipulatedCell, {});
     GridOf<ENodeState> states = std::exchange(_explorerSet, {});
-    if (!IsPlayableGroup(blasted.size())) return;
+    // A lone cell deals no hits. A tapped group too small to clear has left the stack empty already.
+    if (blasted.size() < 2) return;
 
     for (ICellController* cell : touched) {
         const bool isFirstTime = std::exchange(states[cell->Index()], ENodeState::Free) == ENodeState::Expand;
