@@ -158,9 +158,15 @@ TEST_F(TutorialTest, ACardOfALoneItemHasAButtonAndAMissedTutorialDoesNotBlockIt)
 }
 
 TEST_F(TutorialTest, AStageThatCannotBePlayedEndsItsTutorial) {
-    for (const char* stage : {"ShowSameItems at=1,9 item=orange", "ShowPowerUp powerup=Sauce arrow=MarkPowerUp"}) {
+    // Beside the small level's groups, yellow cubes too few for a move.
+    const std::string tooFew = fmt::format("goal red {}\ngroup ? blue green\nboard at 1 5\n{} Ball {}", kSmallestGroup,
+                                           SmallestGroup("r"), TooFewForAMove("y"));
+    const std::string yellow = fmt::format("ShowSameItems at={},5 item=yellow", kSmallestGroup + 2);
+    for (const std::string& stage : {std::string("ShowSameItems at=1,9 item=orange"),
+                                     std::string("ShowPowerUp powerup=Sauce arrow=MarkPowerUp"), yellow}) {
         SCOPED_TRACE(stage);
         LaunchWith(9, "9 Custom", fmt::format("{} text=TutorialMatch\nShowGoal text=TutorialGoals", stage));
+        if (stage == yellow) Assets::Add("leveldata", "Level9", ParseLevel(tooFew));
         game->Start(9);
         EXPECT_FALSE(game->IsTutorialRunning());
         EXPECT_EQ(TutorialManager::TutorialLevel(), 1);
