@@ -81,6 +81,21 @@ inline constexpr Downgrade kDowngrades[] = {
         END;
         PRAGMA user_version = 6;
     )"},
+
+    // The teams' folded names in a column, and the addresses of bars: the index of whole names and the triggers of the
+    // pieces call the server's fold(), as they did then.
+    {8, R"(
+        DROP INDEX teamsByFoldedName; DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP INDEX barsByAddress;
+        ALTER TABLE teams DROP COLUMN foldedName; ALTER TABLE bars DROP COLUMN address;
+        CREATE INDEX teamsByFoldedName ON teams (fold(name), isSample, score DESC, id) WHERE memberCount > 0;
+        CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
+            INSERT INTO teamNames (rowid, name) VALUES (NEW.id, fold(NEW.name));
+        END;
+        CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
+            UPDATE teamNames SET name = fold(NEW.name) WHERE rowid = NEW.id;
+        END;
+        PRAGMA user_version = 7;
+    )"},
 };
 
 // Takes the database back, a step at a time, to `version`.
