@@ -11,6 +11,7 @@
 
 #include "online/api/TeamRecords.h"
 #include "standins/RawHttp.h"
+#include "standins/SchemaDowngrades.h"
 #include "standins/ServerTest.h"
 #include "standins/server/store/Database.h"
 
@@ -97,7 +98,10 @@ TEST_F(ServerPlainFileTest, AnUpgradedFileIsCheckedAndChangedWithoutTheServersFu
     EXPECT_EQ(ann.Ask("DenyJoinRequest", dora.Id()), "DenyJoinRequest " + dora.Id());
     EXPECT_THAT(ann.Ask("TextMessage", "Hello"), StartsWith("TextMessage"));
     server.reset();
-    Database(options.dataFolder / "server.db").RunScript(kWithoutPlainFile);
+    {
+        Database old(options.dataFolder / "server.db");
+        DowngradeTo(old, 7);
+    }
     RestartServer();
     server->Open();
     server.reset();

@@ -1,5 +1,6 @@
 // What each kind of stage shows, and what ends it. A stage that the player could not get past ends the tutorial.
 #include "board/api/EItemType.h"
+#include "board/api/GroupRules.h"
 #include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
 #include "board/data/CellData.h"
@@ -105,7 +106,8 @@ void TutorialSpot::ShowSameItems(int index, const StageData& stage) {
     for (; _searchResult.empty() && at.IsInPlayArea(); at = at + GridIndex{1, -1}) {
         _searchResult = Service<IGridManager>().GetCellSameItem(at, ItemOf(stage));
     }
-    if (_searchResult.empty() || (_searchResult.size() == 1 && !IsSetOffByTap(*_searchResult.back()))) {
+    // Too few cubes for a move only shake, unless a tap sets them off.
+    if (_searchResult.empty() || (!IsPlayableGroup(_searchResult.size()) && !IsSetOffByTap(*_searchResult.back()))) {
         Log::Warning("Tutorial {} finds no group to show in {}", _data.name, StageText());
         return EndTutorial();
     }

@@ -142,7 +142,7 @@ TEST_F(LossTest, APlayerTappingOnPastTheLastMoveBuysOnlyAfterAPause) {
 }
 
 TEST_F(LossTest, TheOfferAfterAMovementBombIsThePlainOneAtItsOwnPrice) {
-    LaunchAt(kLevel, Board(9) + "BombBead:purple/1 b g b g\n");
+    LaunchAt(kLevel, Board(9) + "BombBead:purple/1 " + Checkered(kSmallestGroup + 2, 1) + "\n");
     SetCoins(250);
     PlayFromMenu();
     game->TapCell({1, 2});

@@ -69,7 +69,7 @@ protected:
     }
     void WinLevel(int level) {
         Assets::Add("leveldata", fmt::format("Level{}", level),
-                    ParseLevel(kOneTapLevel, fmt::format("Level{}", level)));
+                    ParseLevel(OneTapLevel(), fmt::format("Level{}", level)));
         Press("Play");
         Press("Play");
         game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
@@ -101,7 +101,7 @@ TEST_F(AccountTest, ProgressLeavesWithALogoutAndReturnsWithALogin) {
     EXPECT_TRUE(Shows("40"));
     EXPECT_FALSE(Logged(kPassword));
 
-    Assets::Add("leveldata", "Level40", ParseLevel(kOneTapLevel, "Level40"));
+    Assets::Add("leveldata", "Level40", ParseLevel(OneTapLevel(), "Level40"));
     Press("Play");
     Press("Play");
     game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
@@ -141,7 +141,7 @@ TEST_F(AccountTest, ACredentialEndedElsewhereAsksForThePasswordAndLosesNothing) 
 
 TEST_F(AccountTest, AWonLevelAppearsOnASecondDevice) {
     Launch({.level = 13});
-    game->StartText(kOneTapLevel);
+    game->StartText(OneTapLevel());
     ASSERT_TRUE(game->Bot().won);
     TapAndSettle("LevelCompletedScreen/Continue");
     game->ReachHome();

@@ -53,7 +53,7 @@ TEST_F(SettingsTest, EachBackKeyClosesOneScreenAndTheBackdropLeavesWithTheLast) 
 
 TEST_F(SettingsTest, WithNothingOpenTheBackKeyOffersToLeaveTheLevelOrTheGame) {
     Back();
-    game->StartText(kOneTapLevel);
+    game->StartText(OneTapLevel());
     Back();
     EXPECT_EQ(TopScreen(), "QuitGameUIScreen");
     game->Restart();
