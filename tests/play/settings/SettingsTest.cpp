@@ -92,7 +92,7 @@ TEST_F(SettingsTest, EachChoiceOutlastsAKillRightAfterIt) {
     };
     const auto inLevel = [this](const char* toggle) {
         Back();
-        game->StartText(kOneTapLevel);
+        game->StartText(OneTapLevel());
         TapAndSettle("GameHUD/Options");
         game->Tap(std::string("GameHUD/") + toggle);
     };
