@@ -2,6 +2,7 @@
 #include "board/api/EItemType.h"
 #include "board/item/IceField.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -12,10 +13,11 @@ TEST_F(BoardRulesTest, ADollPassesThroughAPortalAndScoresAtTheBottom) {
     Start("goal Doll:1 2", R"(
         g        r<1
         Doll:1>1 r)");
-    TapAndSettle(2, 1);
+    TakeOut({{2, 1}, {2, 2}});
+    Settle();
     EXPECT_EQ(CountOf(EItemType::Doll), 0);
     EXPECT_EQ(GoalLeft(EItemType::Doll, 1), 1);
-    EXPECT_EQ(Score(), 80 + 2500);
+    EXPECT_EQ(Score(), 2500);
     EXPECT_EQ(Picture(), "p p / p g");
 }
 
@@ -26,9 +28,9 @@ TEST_F(BoardRulesTest, APortalsInputIsNotTheBottomOfItsColumn) {
 }
 
 TEST_F(BoardRulesTest, IceSpreadsByOneCellAfterAMoveThatBrokeNone) {
-    Start("goal Ice 1", "Ice g b y r r");
+    Start("goal Ice 1", "Ice g b y " + SmallestGroup("r"));
     TapAndSettle(5, 1);
-    EXPECT_EQ(Picture(), "Ice Ice b y p p");
+    EXPECT_EQ(Picture(), "Ice Ice b y " + SmallestGroup("p"));
     EXPECT_EQ(GoalLeft(EItemType::Ice), 2);
     EXPECT_EQ(Local<IceField>().IceCount(), 2);
 }

@@ -5,11 +5,10 @@
 #include "board/boosts/Boost.h"
 #include "engine/core/Time.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
-
-constexpr int GroupScore(int items) { return items == 1 ? 40 : 40 * (items * (items + 1) / 2 - 1); }
 
 class BoostsTest : public BoardTest {
 protected:
@@ -102,7 +101,10 @@ TEST_F(BoostsTest, ARocketStepsOutwardsAndSetsOffWhatItHits) {
 TEST_F(BoostsTest, ABlastBreaksALockAndSparesWhatIsUnderIt) {
     Start("H r! MetalLego g");
     TapAndSettle(1, 1);
-    EXPECT_EQ(Picture(), "p r p p");
+    // Counted, not placed: a board left without a move is shuffled.
+    EXPECT_EQ(CountOf(EItemType::Prison) + CountOf(EItemType::MetalLego), 0) << Picture();
+    EXPECT_EQ(Grid().SearchForItem({EItemType::Bead, EColor::Red}).size(), 1u) << Picture();
+    EXPECT_EQ(Grid().SearchForItem({EItemType::Bead, EColor::Purple}).size(), 3u) << Picture();
     EXPECT_EQ(Score(), GroupScore(3));
 }
 
@@ -149,11 +151,11 @@ TEST_F(BoostsTest, ACubePassesOverCellsThatAnotherBlastEmptiedAndCountsOnce) {
 }
 
 TEST_F(BoostsTest, ACombinationOnTheLastMoveBlastsBeforeTheLevelIsDecided) {
-    Start("moves 2\ngoal green 1", "r r B B g");
+    Start("moves 2\ngoal green 1", SmallestGroup("r") + " B B g");
     Tap(1, 1);
     RunFrames(5);
     ASSERT_TRUE(At(1, 1)->IsMoving());
-    Tap(3, 1);
+    Tap(kSmallestGroup + 1, 1);
     RunFor(3);
     EXPECT_TRUE(Level().IsObjectiveAchive(EItemType::Bead, static_cast<int>(EColor::Green)));
     EXPECT_FALSE(IsOpen("OutOfMoveScreen"));

@@ -10,6 +10,7 @@
 #include "engine/gfx/Camera.h"
 #include "presentation/api/EPowerUpType.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -75,9 +76,7 @@ TEST_F(CubesTest, GroupSizeDecidesThePreviewTheBoostAndTheScore) {
 }
 
 TEST_F(CubesTest, ASmallClearLetsTheNextTapLandOnFallingCubes) {
-    Start("moves 2\ngoal green 3", R"(
-        g g
-        r r)");
+    Start(fmt::format("moves 2\ngoal green {}", kSmallestGroup + 1), SmallestGroup("g") + "\n" + SmallestGroup("r"));
     Tap(1, 1);
     RunFrames();
     ASSERT_TRUE(At(1, 1)->IsMoving());
@@ -86,7 +85,7 @@ TEST_F(CubesTest, ASmallClearLetsTheNextTapLandOnFallingCubes) {
     EXPECT_TRUE(hud.IsInputLock());
     EXPECT_FALSE(Level().IsGameplayEnd());
     Settle();
-    EXPECT_EQ(Picture(), "p p / p p");
+    EXPECT_EQ(Picture(), SmallestGroup("p") + " / " + SmallestGroup("p"));
 }
 
 TEST_F(CubesTest, NeighboursAreHitOnceForEachTouchingCube) {
@@ -117,7 +116,7 @@ TEST_F(CubesTest, FixedAndLockedCellsNeverCostAMove) {
 
 TEST_F(CubesTest, AGroupPulsesAfterSomeIdleSecondsUnlessAPowerUpIsArmed) {
     const float wait = SharedSettings<LevelManagerConfigurationData>()._hintWaitingTime;
-    Start("r r g b");
+    Start(SmallestGroup("r") + " g b");
     RunFor(wait + 1);
     EXPECT_FALSE(Plays(1, 1, Bead::HINT_ANIMATION_NAME)) << "no hint before the first move";
 
@@ -125,8 +124,8 @@ TEST_F(CubesTest, AGroupPulsesAfterSomeIdleSecondsUnlessAPowerUpIsArmed) {
     RunFor(wait - 0.2f);
     EXPECT_FALSE(Plays(1, 1, Bead::HINT_ANIMATION_NAME));
     RunFor(0.4);
-    EXPECT_TRUE(Plays(1, 1, Bead::HINT_ANIMATION_NAME) && Plays(2, 1, Bead::HINT_ANIMATION_NAME));
-    EXPECT_FALSE(Plays(3, 1, Bead::HINT_ANIMATION_NAME));
+    for (int x = 1; x <= kSmallestGroup; ++x) EXPECT_TRUE(Plays(x, 1, Bead::HINT_ANIMATION_NAME)) << x;
+    EXPECT_FALSE(Plays(kSmallestGroup + 1, 1, Bead::HINT_ANIMATION_NAME));
 
     Events().BroadcastEvent(ETypeEvent::OnPowerUpSelected, EPowerUpType::Hammer);
     RunFor(wait + 0.2f);

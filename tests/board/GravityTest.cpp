@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(GravityTest, ItemsFallThroughHolesButNotPastBlocks) {
 TEST_F(GravityTest, AHoldOrAReservationKeepsAGapOpenUntilItIsReleased) {
     Start("g b\ny y\nr r");
     Grid().LockRefresh();
-    Tap(1, 1);
+    TakeOut({{1, 1}, {2, 1}});
     RunFor(1);
     EXPECT_EQ(Picture(), "g b / y y / _ _");
 
@@ -66,7 +67,8 @@ TEST_F(GravityTest, ItemsKeepTheirOrderThroughAPortal) {
         b   y<1
         g>1 r
         .   r)");
-    TapAndSettle(2, 1);
+    TakeOut({{2, 1}, {2, 2}});
+    Settle();
     EXPECT_EQ(Picture(), "p b / p g / . y");
 }
 
@@ -90,16 +92,20 @@ TEST_F(GravityTest, ABlockAboveAnInputStarvesItsOutput) {
 }
 
 TEST_F(GravityTest, ATapWhileItemsAreInsideAPortalLosesNone) {
-    Start("goal Gum 9", R"(
-        Gum   g<1
-        Gum   g
-        Gum   r
-        Gum>1 r)");
+    // A column of gum beside two of the smallest groups, the upper one coming out of the gum's portal.
+    std::string rows;
+    std::string after;
+    for (int row = 2 * kSmallestGroup; row >= 1; --row) {
+        const char* input = row == 2 * kSmallestGroup ? "<1" : "";
+        rows += fmt::format("{} {}{}\n", row == 1 ? "Gum>1" : "Gum", row > kSmallestGroup ? "g" : "r", input);
+        after += fmt::format("{}p Gum", after.empty() ? "" : " / ");
+    }
+    Start(fmt::format("goal Gum {}", 4 * kSmallestGroup), rows);
     Tap(2, 1);
     RunFrames(2);
     Tap(2, 1);
     Settle();
-    EXPECT_EQ(Picture(), "p Gum / p Gum / p Gum / p Gum");
+    EXPECT_EQ(Picture(), after);
 }
 
 TEST_F(GravityTest, WhatFallsInShowsOnlyOverTheBoard) {

@@ -9,26 +9,33 @@
 #include "engine/core/Time.h"
 #include "framework/screens/IUIManagement.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
 
 constexpr double kFewFrames = 0.07;
 
-// The pair at (1, 1) is always there to tap, since the refill brings only red.
+// A board without a move but the smallest group of red at its bottom left, in as many of its rows as `redRows`. Above
+// them, its columns hold `above`, or else cubes in turn as the rest of the board does.
+std::string RedCorner(int rows, int redRows, int width, std::string_view above = "") {
+    std::string text;
+    for (int row = rows - 1; row >= 0; --row) {
+        const std::string tail = Checkered(width - kSmallestGroup, row + kSmallestGroup);
+        if (row < redRows) {
+            text += SmallestGroup("r") + " " + tail + "\n";
+        } else {
+            text += (above.empty() ? Checkered(width, row) : SmallestGroup(above) + " " + tail) + "\n";
+        }
+    }
+    return text;
+}
+
+// The group at (1, 1) is always there to tap, since the refill brings only red.
 constexpr const char* kRedRefill = "group ? red\n";
-constexpr const char* kRows = R"(
-    r r g b g b g b g
-    r r b g b g b g b
-    r r g b g b g b g
-    r r b g b g b g b
-    r r g b g b g b g)";
-constexpr const char* kPairRows = R"(
-    g b g b g b g
-    b g b g b g b
-    g b g b g b g
-    b g b g b g b
-    r r g b g b g)";
+const std::string kRows = RedCorner(5, 5, 9);
+const std::string kPairRows = RedCorner(5, 1, 7);
+const std::string kGoal = GoalOfSmallestGroup("red");
 
 class LevelFlowTest : public BoardTest {
 protected:
@@ -79,16 +86,7 @@ TEST_F(LevelFlowTest, ContinuesGrowDearerAndBringMoreBoosts) {
         int price;
         std::array<int, 3> boosts;
     };
-    Start("moves 1\ngroup ? red", R"(
-        . . g b g b g b g
-        . . b g b g b g b
-        . . g b g b g b g
-        . . b g b g b g b
-        . . g b g b g b g
-        . . b g b g b g b
-        . . g b g b g b g
-        . . b g b g b g b
-        r r g b g b g b g)");
+    Start("moves 1\ngroup ? red", RedCorner(9, 1, 9, "."));
 
     for (const auto& [price, boosts] : {Offer{100, {0, 0, 0}},
                                         {200, {1, 0, 0}},
@@ -96,7 +94,7 @@ TEST_F(LevelFlowTest, ContinuesGrowDearerAndBringMoreBoosts) {
                                         {500, {1, 1, 1}},
                                         {500, {2, 2, 2}},
                                         {500, {2, 2, 2}}}) {
-        while (Moves() > 1) TapAndSettle(1, 1);
+        ASSERT_NO_FATAL_FAILURE(SpendMovesUntil(1, 1, 1));
         PlayLastMove();
         EXPECT_NEAR(SecondsUntil([] { return IsOpen("OutOfMoveScreen"); }), 1, kFewFrames);
         EXPECT_EQ(Level().CountCoinForRetry(), price);
@@ -113,7 +111,8 @@ TEST_F(LevelFlowTest, ContinuesGrowDearerAndBringMoreBoosts) {
         for (GridIndex at : PLAY_CELLS) {
             if (!Grid().GetCell(at).HaveBoostInside()) continue;
             Grid().GetCell(at).DisableAllItem();
-            Grid().GenerateItem({EItemType::Bead, at.x <= 2 ? EColor::Red : EColor::Yellow}, Grid().GetCell(at));
+            Grid().GenerateItem({EItemType::Bead, at.x <= kSmallestGroup ? EColor::Red : EColor::Yellow},
+                                Grid().GetCell(at));
         }
     }
 
@@ -126,7 +125,7 @@ TEST_F(LevelFlowTest, ContinuesGrowDearerAndBringMoreBoosts) {
 }
 
 TEST_F(LevelFlowTest, MovesLeftBecomeBoostsOfOneKindBeforeTheWinIsRecorded) {
-    Start("moves 4\ngoal red 2\ngroup ? purple", kPairRows);
+    Start("moves 4\n" + kGoal + "group ? purple", kPairRows);
     PlayLastMove();
     EXPECT_EQ(lives, 0) << "the life is back";
     EXPECT_NEAR(SecondsUntilSound(EClipName::EndLevelLogo), 1.5, kFewFrames);
@@ -137,7 +136,7 @@ TEST_F(LevelFlowTest, MovesLeftBecomeBoostsOfOneKindBeforeTheWinIsRecorded) {
     EXPECT_NEAR(SecondsUntilSound(EClipName::RemainMoveToBoostFire, 3), 0.2, kFewFrames);
     SecondsUntilSound(EClipName::RemainMoveToBoost, 3);
     EXPECT_THAT(counter, testing::ElementsAre(2, 1, 0));
-    EXPECT_EQ(Score(), 80 + 3 * 3000);
+    EXPECT_EQ(Score(), GroupScore(kSmallestGroup) + 3 * 3000);
     EXPECT_THAT(Boosts(), testing::AnyOf(testing::ElementsAre(3, 0, 0), testing::ElementsAre(0, 3, 0)));
 
     SecondsUntil([&] { return !wins.empty(); });
@@ -191,7 +190,7 @@ TEST_F(LevelFlowTest, SkippingTheBonusAtAnyMomentRecordsTheWholeScoreOnce) {
 }
 
 TEST_F(LevelFlowTest, SkippingTheCelebrationOpensTheScreenOnce) {
-    Start("moves 1\ngoal red 2\ngroup ? purple", kPairRows);
+    Start("moves 1\n" + kGoal + "group ? purple", kPairRows);
     PlayLastMove();
     SecondsUntil([&] { return !wins.empty(); });
     for (ETypeEvent skip :
@@ -200,11 +199,11 @@ TEST_F(LevelFlowTest, SkippingTheCelebrationOpensTheScreenOnce) {
     EXPECT_LT(SecondsUntil([] { return IsOpen("LevelCompletedScreen"); }), kFewFrames);
     RunFor(3);
     EXPECT_THAT(Screens().OpenScreens(), testing::ElementsAre("LevelCompletedScreen"));
-    EXPECT_THAT(wins, testing::ElementsAre(80));
+    EXPECT_THAT(wins, testing::ElementsAre(GroupScore(kSmallestGroup)));
 }
 
 TEST_F(LevelFlowTest, AWinWithNoCubeToTurnStillCompletes) {
-    Start("moves 5\ngoal red 2\ngroup ? purple\nqueue 1 B\nqueue 2 B", "r r");
+    Start("moves 5\n" + kGoal + "group ? purple\nqueue 1 B\nqueue 2 B", SmallestGroup("r"));
     PlayLastMove();
     SecondsUntil([] { return IsOpen("LevelCompletedScreen"); });
     EXPECT_THAT(counter, testing::Each(testing::Ge(0)));
@@ -216,13 +215,13 @@ TEST_F(LevelFlowTest, AMovementBombDecidesOnlyOnceTheBoardHasSettled) {
     Local<ItemHooks>().UpdateBeadBombsTimer = [&](int change) { return (countdown += change) <= 0; };
 
     countdown = 1;
-    Start("moves 9\ngoal red 2\ngroup ? purple", kPairRows);
+    Start("moves 9\n" + kGoal + "group ? purple", kPairRows);
     PlayLastMove();
     RunFor(1.2);
     EXPECT_FALSE(Screens().IsAnyScreenOpen()) << "the goals were met, so the move wins";
 
     countdown = 1;
-    Start(std::string("moves 9\n") + kRedRefill, "r r g");
+    Start(std::string("moves 9\n") + kRedRefill, SmallestGroup("r") + " g");
     Tap(1, 1);
     EXPECT_TRUE(hud.IsInputLock());
     RunFor(3);
@@ -239,7 +238,7 @@ TEST_F(LevelFlowTest, AMovementBombDecidesOnlyOnceTheBoardHasSettled) {
 TEST_F(LevelFlowTest, LeavingALevelCancelsWhatItHadScheduled) {
     Start("moves 1\ngroup ? purple", kPairRows);
     PlayLastMove();
-    Start("moves 3\ngoal red 2\ngroup ? purple", kPairRows);
+    Start("moves 3\n" + kGoal + "group ? purple", kPairRows);
     PlayLastMove();
     Start(kRedRefill, kRows);
     RunFor(10);
@@ -259,11 +258,12 @@ TEST_F(LevelFlowTest, ChosenBoostsAreSpentOnlyIfTheyFindACell) {
 }
 
 TEST_F(LevelFlowTest, AGoalWaitsForTheGoalItDependsOn) {
-    Start("goal red 2 after blue\ngoal blue 2\ngroup ? purple", "r r b b");
+    Start(fmt::format("goal red {0} after blue\ngoal blue {0}\ngroup ? purple", kSmallestGroup),
+          SmallestGroup("r") + " " + SmallestGroup("b"));
     TapAndSettle(1, 1);
     EXPECT_EQ(GoalLeft(EItemType::Bead, EColor::Red), 0);
     EXPECT_FALSE(Level().IsObjectiveAchive(EItemType::Bead, static_cast<int>(EColor::Red)));
-    TapAndSettle(3, 1);
+    TapAndSettle(kSmallestGroup + 1, 1);
     EXPECT_TRUE(Level().IsGameplayEnd());
 }
 
@@ -289,7 +289,7 @@ protected:
 };
 
 TEST_F(FirstLevelTest, GivesNoStars) {
-    Start("moves 1\nstars 1 2 3\ngoal red 2\ngroup ? purple", kPairRows);
+    Start("moves 1\nstars 1 2 3\n" + kGoal + "group ? purple", kPairRows);
     PlayLastMove();
     SecondsUntil([&] { return !wins.empty(); });
     EXPECT_FALSE(Service<IChestManager>().HasLevelStars());

@@ -3,6 +3,7 @@
 #include "board/api/IInputManager.h"
 #include "board/generation/RandomGroup.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -10,12 +11,22 @@ namespace {
 class SpawnTest : public BoardTest {};
 
 TEST_F(SpawnTest, AQueueDropsFirstAndStartsAfreshOnARetry) {
-    Start("queue 1 y o", "r g\nr g");
+    // Two columns of the smallest group. The first takes the queue, and then the usual refill.
+    std::string rows;
+    std::string first = "y g";
+    std::string second = "y p";
+    for (int row = 1; row < kSmallestGroup; ++row) {
+        rows += "r g\n";
+        const char* queued = row == 1 ? "o" : "p";
+        first = fmt::format("{} g / {}", queued, first);
+        second = fmt::format("{} p / {}", queued, second);
+    }
+    Start("queue 1 y o", rows + "r g");
     for (int attempt = 0; attempt < 2; ++attempt) {
         TapAndSettle(1, 1);
-        EXPECT_EQ(Picture(), "o g / y g");
+        EXPECT_EQ(Picture(), first);
         TapAndSettle(2, 1);
-        EXPECT_EQ(Picture(), "o p / y p");
+        EXPECT_EQ(Picture(), second);
         Inputs().BroadcastInput(EInputEvent::OnGameResetClick);
     }
 }

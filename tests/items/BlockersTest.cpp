@@ -9,6 +9,7 @@
 #include "items/jam/JamJar.h"
 #include "items/large/Hanoi.h"
 #include "items/large/PepsiBox.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -124,7 +125,10 @@ TEST_F(BlockersTest, ASnowmanFreezesItsCellAndSoapBlowsBubblesAround) {
 }
 
 TEST_F(BlockersTest, SoapThatTheLastMoveBreaksStillWinsTheLevelWhenNothingFalls) {
-    Start("moves 1\ngoal Soap 1", "p MetalLego MetalLego MetalLego\n p r r Soap");
+    // Fixed items over the group and the soap.
+    std::string cover = "p";
+    for (int x = 0; x <= kSmallestGroup; ++x) cover += " MetalLego";
+    Start("moves 1\ngoal Soap 1", cover + "\n p " + SmallestGroup("r") + " Soap");
     TapAndSettle(2, 1);
     RunFor(3);
     EXPECT_EQ(GoalLeft(EItemType::Soap), 0);

@@ -3,6 +3,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -30,7 +31,8 @@ TEST_F(CollectablesTest, ADragonDropsAsBothColumnsEmptyAndIsSeenInEveryLevel) {
             r      y      p
             r      y      p)");
         EXPECT_GT(At(2, 3)->GetNode().GetAllInChildren<SpriteRenderer>(false).size(), 1) << "It is hidden";
-        TapAndSettle(1, 1);
+        TakeOut({{1, 1}, {1, 2}});
+        Settle();
         EXPECT_EQ(TypeAt(1, 4), Dragon);
         Hit(Strike::Hammer, {2, 1});
         EXPECT_EQ(Picture(), "p p p / g b p / Dragon Dragon p / Dragon Dragon p / _ y p");
@@ -58,7 +60,7 @@ TEST_F(CollectablesTest, APocketPacksItsCakeAndFliesOff) {
     // In the second level there is no goal to fly to.
     for (const char* goal : {"goal CakePocket 2", "", "goal CakePocket 2"}) {
         Start(goal, kCakeOverPocket);
-        Tap(1, 2);
+        TakeOut({{1, 2}, {1, 3}});
         RunFrames(2);
         EXPECT_EQ(GoalLeft(CakePocket), *goal ? 1 : 0) << "It counts while the cake is still falling";
         Settle();
@@ -88,10 +90,8 @@ TEST_F(CollectablesTest, AFlightEndsWithItsLevel) {
 
 TEST_F(CollectablesTest, TheBonusLeavesNoneBehindWhetherOrNotItIsSkipped) {
     for (bool isSkipped : {false, true}) {
-        Start("goal red 2", R"(
-            Duck:1 p Clock p Bladder:red p
-            p Duck:1 p Clock p Bladder:red
-            r r p Duck:1 p Clock)");
+        Start(GoalOfSmallestGroup("red"), "Duck:1 p Clock p Bladder:red p\n p Duck:1 p Clock p Bladder:red\n" +
+                                              LedBySmallestGroup("r", "r r p Duck:1 p Clock"));
         Tap(1, 1);
         ASSERT_TRUE(RunUntil([&] { return CountOf(Rocket) + CountOf(Bomb) > 2; }));
         if (isSkipped) Events().BroadcastEvent(ETypeEvent::OnSkipGamePlay);

@@ -1,6 +1,13 @@
 #include "ItemTest.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "board/api/EItemType.h"
+#include "board/api/GroupRules.h"
 #include "board/item/IceField.h"
 #include "engine/core/Local.h"
 #include "engine/gfx/Renderer.h"
@@ -8,6 +15,10 @@
 namespace yumbo {
 
 void ItemTest::Put(GridIndex at, ItemData item) {
+    if (!at.IsInPlayArea() || !Grid().GetCell(at).IsUseable())
+        throw std::invalid_argument(
+            fmt::format("The fixture puts {} on ({}, {}), which is no usable cell; the board is:\n{}",
+                        ItemTypeName(item.ItemType()), at.x, at.y, Picture()));
     ICellController& cell = Grid().GetCell(at);
     if (Item* old = cell.InsideItem()) old->DisableSceneObject();
     Grid().GenerateItem(item, cell);
@@ -23,11 +34,13 @@ void ItemTest::Deal(Strike strike, GridIndex target, EColor color) {
         case Strike::Cube:
             // It hits the sides only if it clears two cubes or more.
             Put(far + GridIndex{0, 1}, {EItemType::Bead, color});
-            [[fallthrough]];
-        case Strike::Match:
             Put(near, {EItemType::Bead, color});
-            Put(far, {strike == Strike::Cube ? EItemType::Cube : EItemType::Bead, color});
+            Put(far, {EItemType::Cube, color});
             return Tap(far.x, far.y);
+        case Strike::Match: {
+            const GridIndex last = PutSmallestGroup(near, side, color);
+            return Tap(last.x, last.y);
+        }
         case Strike::Hammer: {
             // What the power-up does when its blow lands.
             ICellController& cell = Grid().GetCell(target);
@@ -46,9 +59,33 @@ void ItemTest::Hit(Strike strike, GridIndex target, EColor color) {
     Settle();
 }
 
+GridIndex ItemTest::PutSmallestGroup(GridIndex from, GridIndex step, EColor color) {
+    const auto isFree = [](GridIndex at) { return at.IsInPlayArea() && Grid().GetCell(at).IsUseable(); };
+    std::vector<GridIndex> group{from};
+    while (static_cast<int>(group.size()) < kSmallestGroup) {
+        const GridIndex last = group.back();
+        // Where the board ends, the group turns up, or else down.
+        GridIndex next = last + step;
+        for (GridIndex turn : {GridIndex{0, 1}, GridIndex{0, -1}}) {
+            if (!isFree(next) || std::ranges::count(group, next) > 0) next = last + turn;
+        }
+        group.push_back(next);
+    }
+    for (GridIndex at : group) Put(at, {EItemType::Bead, color});
+    return group.back();
+}
+
 void ItemTest::MoveAt(GridIndex at) {
-    Put(at, {EItemType::Bead, EColor::Orange});
-    Put(at + GridIndex{1, 0}, {EItemType::Bead, EColor::Orange});
+    const auto fits = [](GridIndex start) {
+        for (int x = 0; x < kSmallestGroup; ++x) {
+            const GridIndex cell = start + GridIndex{x, 0};
+            if (!cell.IsInPlayArea() || !Grid().GetCell(cell).IsUseable()) return false;
+        }
+        return true;
+    };
+    GridIndex start = at;
+    while (!fits(start) && start.x > at.x - kSmallestGroup + 1) start = start - GridIndex{1, 0};
+    PutSmallestGroup(start, {1, 0}, EColor::Orange);
     TapAndSettle(at.x, at.y);
 }
 

@@ -16,8 +16,7 @@ TEST_F(RoamersTest, ABombLosesTheLevelAtZeroAndContinuingGivesItFiveMoves) {
     for (int count : {3, 2, 1}) {
         EXPECT_EQ(At<MovementBomb>(1, 1)->TimerCount(), count);
         EXPECT_FALSE(IsOpen("OutOfMoveScreen"));
-        Put({3, 2}, {EItemType::Bead, EColor::Orange});
-        Put({4, 2}, {EItemType::Bead, EColor::Orange});
+        PutSmallestGroup({3, 2}, {1, 0}, EColor::Orange);
         Tap(3, 2);
         RunFor(3);
     }
@@ -35,13 +34,18 @@ TEST_F(RoamersTest, ABombClearsWithItsGroupButCountsForNoColour) {
 }
 
 TEST_F(RoamersTest, PigsSwapOnceAMoveAndTheFirstTakesAContestedCube) {
-    Start("SwapperPig g SwapperPig . SwapperPig! y . p p");
+    // Apart from the pigs, the purple at the right end, in a column as high as the smallest group.
+    std::string above;
+    for (int row = 1; row < kSmallestGroup; ++row) above += ". . . . . . . . p\n";
+    Start(above + "SwapperPig g SwapperPig . SwapperPig! y . p p");
     TapAndSettle(2, 1);
     Hit(Strike::Hammer, {9, 1});
     EXPECT_EQ(TypeAt(1, 1), EItemType::SwapperPig) << "Neither a lone cube nor a power-up is a move";
 
-    MoveAt({8, 1});
-    EXPECT_EQ(Picture(), "g SwapperPig SwapperPig . SwapperPig! y . p p");
+    TapAndSettle(9, 1);
+    std::string picture;
+    for (int row = 1; row < kSmallestGroup; ++row) picture += ". . . . . . . . p / ";
+    EXPECT_EQ(Picture(), picture + "g SwapperPig SwapperPig . SwapperPig! y . p p");
     EXPECT_EQ(hud.locks, 0);
 }
 

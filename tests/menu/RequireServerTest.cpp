@@ -1,10 +1,18 @@
+#include <gmock/gmock.h>
+
 #include "menu/home/RequireServer.h"
-#include "player/Neighbours.h"
 #include "player/api/IRefreshProgress.h"
+#include "support/OnlineServiceDouble.h"
 #include "support/WorldTest.h"
 
 namespace yumbo {
 namespace {
+
+// The online service, as the home page asks whether the player is signed in.
+class SignedInOnline : public OnlineServiceDouble {
+public:
+    MOCK_METHOD(bool, IsPlayerAuthenticted, (), (const, override));
+};
 
 // Counts the attempts asked for, without making any.
 class CountingProgress final : public Object, public IRefreshProgress {
@@ -25,7 +33,7 @@ public:
 
 class RequireServerTest : public WorldTest {
 protected:
-    testing::NiceMock<neighbours::MockOnlineService> online;
+    testing::NiceMock<SignedInOnline> online;
     CountingProgress progress;
 };
 

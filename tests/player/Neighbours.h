@@ -13,6 +13,7 @@
 #include "market/api/IChestManager.h"
 #include "online/api/IOnlineService.h"
 #include "services/api/IReferralManager.h"
+#include "support/OnlineServiceDouble.h"
 
 namespace yumbo::neighbours {
 
@@ -93,62 +94,16 @@ public:
     MOCK_METHOD(void, OnLoseGamePlayByEndMoves, (), (override));
 };
 
-class MockOnlineService : public MockService<IOnlineService> {
+// The operations that the synchroniser calls. Any other fails the test.
+class MockOnlineService : public OnlineServiceDouble {
 public:
-    MOCK_METHOD(void, Initialization, (), (override));
-    MOCK_METHOD(void, TryToGetZoneId, (Callback<std::string>), (override));
     MOCK_METHOD(bool, IsPlayerAuthenticted, (), (const, override));
     MOCK_METHOD(void, ResetAuthentication, (), (override));
     MOCK_METHOD(Task<>, ResetServices, (), (override));
     MOCK_METHOD(void, Authenticate, (Awaited<AuthenticationResult>, Awaited<HttpStatusCode>, bool), (override));
     MOCK_METHOD(void, UpdateGameData, (Awaited<PlayerServerData>, OnFailed), (override));
-    MOCK_METHOD(void, TryToSigninPlayer,
-                (std::string, std::string, std::string, (Callback<std::string, std::string>), OnFailed), (override));
-    MOCK_METHOD(void, TryToLoginPlayer, (std::string, std::string, Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, TryToLogoutPlayer, (Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, TryToResetPassword, (std::string, Callback<>, OnFailed), (override));
     MOCK_METHOD(void, RetriveReferralCode, (Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, CheckReferralReward, (Callback<ReferralResult>, OnFailed), (override));
-    MOCK_METHOD(void, PromotePlayer, (std::string, Callback<std::string>, OnFailed), (override));
-    MOCK_METHOD(void, TryToGetPlayerBoards, (OnBoards<PlayerLeaderboard>, OnFailed), (override));
-    MOCK_METHOD(void, TryGetWorldTeamBoard, (OnBoards<TeamLeaderboard>, OnFailed), (override));
-    MOCK_METHOD(void, ContactUs, (std::string, std::string, Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, ApplyNikeName, (std::string, int, Callback<std::string>, OnFailed), (override));
-    MOCK_METHOD(void, TryToChangeNameAndFlag, (std::string, int, (Callback<std::string, int>), OnFailed), (override));
-    MOCK_METHOD(void, TryPlayLeague, (int, (Callback<int, std::string>), (Callback<int, HttpStatusCode>)), (override));
     MOCK_METHOD(void, SendCompleteLeague, (LevelMetaData, Callback<int>, OnFailed), (override));
-    MOCK_METHOD(void, TryToCheckAdsConfig, (Callback<AdsServerConfig>, OnFailed), (override));
-    MOCK_METHOD(void, CheckInternetConnection, (Callback<>, OnFailed, std::stop_token), (override));
-    MOCK_METHOD(Task<bool>, IsConnectionToBackendAvailable, (), (override));
-    MOCK_METHOD(void, TryToCreateTeam, (std::string, std::string, int, int, int, Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, TryJoinToTeam, (std::int64_t, Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, CheckTeamState, (Callback<std::int64_t>, OnFailed, std::stop_token), (override));
-    MOCK_METHOD(void, GetTeamMemberInfo,
-                (std::int64_t, (Callback<std::int64_t, std::vector<PlayerTeamMemeber>>), OnTeamFailed), (override));
-    MOCK_METHOD(void, GetTeamFullData, (std::int64_t, (Callback<std::int64_t, TeamFullData>), OnTeamFailed),
-                (override));
-    MOCK_METHOD(void, TryEditTeam, (std::int64_t, std::string, std::string, int, int, Callback<>, OnFailed),
-                (override));
-    MOCK_METHOD(void, TryGetAvailableTeam, (Callback<TeamSearchResult>, OnFailed), (override));
-    MOCK_METHOD(void, SearchTeamByName, (std::string, Callback<TeamSearchResult>, OnFailed), (override));
-    MOCK_METHOD(void, GetAllExtraLives, (Callback<>, OnFailed), (override));
-    MOCK_METHOD(void, GetNewExtraLives, (Callback<std::vector<ExtraLiveData>>, OnFailed), (override));
-    MOCK_METHOD(void, SyncUsedLives, (Callback<int>, OnFailed), (override));
-    MOCK_METHOD(void, CheckTournamentState, (std::vector<TournamentVersion>, Callback<TournamentStateData>, OnFailed),
-                (override));
-    MOCK_METHOD(void, GetTeamTournamentBoard, (Callback<TeamTournamentData>, OnFailed), (override));
-    MOCK_METHOD(void, GetStarTournamentBoard, (Callback<StarTournamentData>, OnFailed), (override));
-    MOCK_METHOD(void, TryClaimTournamentReward, (ETournamentType, (Callback<ETournamentType, int>), OnFailed),
-                (override));
-    MOCK_METHOD(void, TryEditTeam, (std::string, std::string, int, int), (override));
-    MOCK_METHOD(void, SendingMessage, (std::string), (override));
-    MOCK_METHOD(void, AcceptJoinRequest, (std::int64_t), (override));
-    MOCK_METHOD(void, RejectJoinRequest, (std::int64_t), (override));
-    MOCK_METHOD(void, TryToKickMember, (std::int64_t), (override));
-    MOCK_METHOD(void, TryToAskForLife, (), (override));
-    MOCK_METHOD(void, DonateTeamMate, (std::int64_t), (override));
-    MOCK_METHOD(void, ReprotAbuse, (std::int64_t, std::int64_t), (override));
-    MOCK_METHOD(void, SyncRemoteConfigText, (std::function<void(const std::string&)>, OnFailed), (override));
 };
 
 class MockReferralManager : public MockService<IReferralManager> {

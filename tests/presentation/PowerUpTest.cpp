@@ -3,6 +3,7 @@
 #include "board/cubes/Bead.h"
 #include "presentation/powerups/PowerUpManager.h"
 #include "support/BoardTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -49,11 +50,11 @@ TEST_F(PowerUpTest, ASecondSlotTapOnlyDisarms) {
 }
 
 TEST_F(PowerUpTest, HammerClearsOneCellForNoMoveAndNoScore) {
-    Start("r r g g");
+    Start("r r " + SmallestGroup("g"));
     Use(Hammer, 1, 1);
     EXPECT_EQ(spent, 0);
     Settle();
-    EXPECT_EQ(Picture(), "p r g g");
+    EXPECT_EQ(Picture(), "p r " + SmallestGroup("g"));
     EXPECT_EQ(spent, 1);
     EXPECT_EQ(Moves(), 20);
     EXPECT_EQ(Score(), 0);
@@ -75,7 +76,17 @@ TEST_F(PowerUpTest, CutterClearsTheRowFromTheLeft) {
 }
 
 TEST_F(PowerUpTest, OvenClearsTheColumnFromTheTop) {
-    Start("r g\nb g\ny r\nb y\nr b\ng y\nb r\ny b\nr y");
+    // The second column keeps a move on the board.
+    const std::array first{"r", "b", "y", "b", "r", "g", "b", "y", "r"};
+    const std::array second{"g", "g", "r", "y", "b", "y", "r", "b", "y"};
+    std::string rows;
+    std::string after;
+    for (size_t y = 0; y < first.size(); ++y) {
+        const char* kept = y < static_cast<size_t>(kSmallestGroup) ? "g" : second.at(y);
+        rows += fmt::format("{} {}\n", first.at(y), kept);
+        after += fmt::format("{}p {}", after.empty() ? "" : " / ", kept);
+    }
+    Start(rows);
     Use(Oven, 1, 3);
     RunFor(0.7);
     EXPECT_TRUE(At(1, 9));
@@ -85,8 +96,8 @@ TEST_F(PowerUpTest, OvenClearsTheColumnFromTheTop) {
     RunFor(0.12);
     EXPECT_FALSE(At(1, 1));
     Settle();
-    EXPECT_EQ(Picture(), "p g / p g / p r / p y / p b / p y / p r / p b / p y");
-    EXPECT_EQ(Score(), 1760);
+    EXPECT_EQ(Picture(), after);
+    EXPECT_EQ(Score(), GroupScore(9));
 }
 
 TEST_F(PowerUpTest, MixerGathersAColourAndRefusesABoost) {
@@ -101,10 +112,10 @@ TEST_F(PowerUpTest, MixerGathersAColourAndRefusesABoost) {
 }
 
 TEST_F(PowerUpTest, SauceRecoloursOneCube) {
-    Start("g b r r");
+    Start("g b " + SmallestGroup("r", 1));
     Use(Sauce, 3, 1);
     Settle();
-    EXPECT_EQ(Picture(), "g b b r");
+    EXPECT_EQ(Picture(), "g b b " + SmallestGroup("r"));
     EXPECT_EQ(spent, 1);
     EXPECT_FALSE(manager.IsPowerUpActive());
 }

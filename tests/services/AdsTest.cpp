@@ -1,12 +1,21 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
-#include "player/Neighbours.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdMediationHandler.h"
 #include "support/FrameworkTest.h"
+#include "support/OnlineServiceDouble.h"
 
 namespace yumbo {
 namespace {
+
+// The online service, as the advert manager asks it for its settings.
+class AdsOnline : public OnlineServiceDouble {
+public:
+    MOCK_METHOD(bool, IsPlayerAuthenticted, (), (const, override));
+    MOCK_METHOD(void, TryToCheckAdsConfig, (Callback<AdsServerConfig>, OnFailed), (override));
+};
 
 using testing::ElementsAre;
 
@@ -43,7 +52,7 @@ protected:
         }
     }
 
-    testing::NiceMock<neighbours::MockOnlineService> online;
+    testing::NiceMock<AdsOnline> online;
     FakeAdService services[2];
     Ref<AdManager> ads;
     std::string paidBy;

@@ -1,14 +1,23 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Workers.h"
 #include "framework/screens/ScreenRegistry.h"
 #include "menu/api/Dialogs.h"
-#include "player/Neighbours.h"
 #include "player/localization/LocalizeDetect.h"
 #include "services/referral/FReferralManager.h"
 #include "support/LoadedProfile.h"
+#include "support/OnlineServiceDouble.h"
 #include "support/ScreensTest.h"
 
 namespace yumbo {
 namespace {
+
+// The online service, as the referral manager asks it for codes and rewards.
+class ReferralOnline : public OnlineServiceDouble {
+public:
+    MOCK_METHOD(void, RetriveReferralCode, (Callback<>, OnFailed), (override));
+    MOCK_METHOD(void, CheckReferralReward, (Callback<ReferralResult>, OnFailed), (override));
+};
 
 struct FakeDialog : FUIElement, IDialogScreen {
     void Init(const std::string&, const std::string& text, const std::string&, Callback<> onContinue) override {
@@ -35,7 +44,7 @@ protected:
 
     LoadedProfile profile;
     LocalizeDetect texts;
-    testing::NiceMock<neighbours::MockOnlineService> online;
+    testing::NiceMock<ReferralOnline> online;
     FReferralManager referral;
     int requests = 0;
     Callback<ReferralResult> succeed;

@@ -1,10 +1,18 @@
+#include <gmock/gmock.h>
+
 #include "framework/files/FileSystem.h"
-#include "player/Neighbours.h"
 #include "services/remote_config/RemoteConfigsManager.h"
 #include "support/FrameworkTest.h"
+#include "support/OnlineServiceDouble.h"
 
 namespace yumbo {
 namespace {
+
+// The online service, as the remote settings ask it for their text.
+class ConfigsOnline : public OnlineServiceDouble {
+public:
+    MOCK_METHOD(void, SyncRemoteConfigText, (std::function<void(const std::string&)>, OnFailed), (override));
+};
 
 class RemoteConfigsTest : public FrameworkTest {
 protected:
@@ -18,7 +26,7 @@ protected:
     }
 
     FileSystem files;
-    testing::NiceMock<neighbours::MockOnlineService> online;
+    testing::NiceMock<ConfigsOnline> online;
     RemoteConfigsManager configs;
 };
 

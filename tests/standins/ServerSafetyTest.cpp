@@ -7,6 +7,7 @@
 #include "online/api/AccountRecords.h"
 #include "online/api/ChatRecords.h"
 #include "standins/RawHttp.h"
+#include "standins/SchemaDowngrades.h"
 #include "standins/ServerTest.h"
 #include "standins/server/api/Router.h"
 #include "standins/server/store/Database.h"
@@ -287,13 +288,7 @@ TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
-        old.RunScript(kWithoutKnownAddresses);
-        old.RunScript(kWithoutFoldedNames);
-        old.RunScript(kWithoutTournamentTotals);
-        old.RunScript(kWithoutTeamTotals);
-        old.RunScript(
-            "ALTER TABLE secrets DROP COLUMN lastUsed; DROP INDEX messagesBySender; "
-            "ALTER TABLE messages DROP COLUMN address; PRAGMA user_version = 1");
+        DowngradeTo(old, 1);
     }
     RestartServer();
     EXPECT_EQ(bob.Get("Team/CheckTeamState/{me}").status, 401);

@@ -31,54 +31,6 @@ inline constexpr Sql kTournamentTotalsAmiss = R"(
     + (SELECT count(*) FROM (SELECT DISTINCT tournamentId, teamId FROM entries WHERE teamId IN (SELECT id FROM teams)) e
         WHERE NOT EXISTS (SELECT 1 FROM teamEntries t WHERE t.tournamentId = e.tournamentId AND t.teamId = e.teamId)))";
 
-// Takes a database back to before each account kept the addresses where it has proved itself, which were then held in
-// memory.
-inline constexpr Sql kWithoutKnownAddresses = "DROP TABLE knownAddresses; PRAGMA user_version = 7";
-
-// Takes a database back to before the names were kept folded and the teams that may be offered had indexes of their
-// own: the pieces of names are as they stand, and the full-text index folds them by itself.
-inline constexpr Sql kWithoutFoldedNames = R"(
-    DROP INDEX teamsByFoldedName; DROP INDEX teamsOffered; DROP INDEX teamsOfferedByZone; DROP INDEX teamsOfferedByLevel;
-    DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP TRIGGER teamDeleted; DROP TABLE teamNames;
-    CREATE VIRTUAL TABLE teamNames USING fts5 (name, tokenize = 'trigram');
-    INSERT INTO teamNames (rowid, name) SELECT id, name FROM teams;
-    CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
-        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, NEW.name);
-    END;
-    CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
-        UPDATE teamNames SET name = NEW.name WHERE rowid = NEW.id;
-    END;
-    CREATE TRIGGER teamDeleted AFTER DELETE ON teams BEGIN
-        DELETE FROM teamNames WHERE rowid = OLD.id;
-    END;
-    PRAGMA user_version = 6;
-)";
-
-// Takes a database back to before the teams kept their stars in each tournament, with the indexes of the fifth
-// version, for a test that then takes it further back and opens it. The history and the bars keep their tables, which
-// the upgrade builds again as they are.
-inline constexpr Sql kWithoutTournamentTotals = R"(
-    DROP TRIGGER entryAdded; DROP TRIGGER entryScored; DROP TRIGGER entryRemoved; DROP TRIGGER teamEnded;
-    DROP TABLE teamEntries; DROP INDEX entriesByScore; DROP INDEX namedByScore; DROP INDEX namedByZoneAndScore;
-    CREATE INDEX playersByScore ON players ((level + league) DESC, isSample, id);
-    CREATE INDEX playersByZoneAndScore ON players (zone, (level + league) DESC, isSample, id);
-    PRAGMA user_version = 5;
-)";
-
-// Takes a database back to before the teams kept their totals and the pieces of their names, with the view of the
-// third version, for a test that then takes it further back and opens it.
-inline constexpr Sql kWithoutTeamTotals = R"(
-    DROP TRIGGER memberAdded; DROP TRIGGER memberRemoved; DROP TRIGGER memberChanged;
-    DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP TRIGGER teamDeleted; DROP TABLE teamNames;
-    DROP INDEX teamsByKindAndZone; DROP INDEX teamsByKind; DROP INDEX teamsByScore; DROP INDEX teamsByZone;
-    DROP VIEW teamTotals;
-    ALTER TABLE teams DROP COLUMN memberCount; ALTER TABLE teams DROP COLUMN score; ALTER TABLE teams DROP COLUMN helps;
-    CREATE VIEW teamTotals AS
-        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
-        FROM teams JOIN players ON teamId = +teams.id GROUP BY teams.id;
-    PRAGMA user_version = 4;
-)";
-
 inline constexpr std::int64_t kOpenSampleTeam = 1;
 inline constexpr std::int64_t kClosedSampleTeam = 3;
 

@@ -4,8 +4,10 @@
 #include "online/api/AccountRecords.h"
 #include "online/api/LivesRecords.h"
 #include "online/api/TeamRecords.h"
+#include "standins/SchemaDowngrades.h"
 #include "standins/ServerTest.h"
 #include "standins/server/store/Database.h"
+#include "standins/server/store/Schema.h"
 
 namespace yumbo::server {
 namespace {
@@ -13,21 +15,30 @@ namespace {
 using namespace testing;
 using ServerUpgradeTest = ServerTest;
 
-// What a database of the second version lacks, besides the teams' own totals: the indexes of most look-ups, a view of
-// the teams that uses the one index it had, and the addresses of applications.
-constexpr Sql kBackToSecondVersion = R"(
-    DROP INDEX playersByEmail; DROP INDEX playersByReferralCode; DROP INDEX playersByScore;
-    DROP INDEX playersByZoneAndScore; DROP INDEX playersHelping; DROP INDEX samplesByTeam; DROP INDEX sampleTeams;
-    DROP INDEX secretsByPlayer; DROP INDEX messagesByTeam; DROP INDEX barsByTeam; DROP INDEX barsByEnd;
-    DROP INDEX livesByOwner; DROP INDEX tournamentsByType; DROP INDEX entriesByPlayer; DROP INDEX compensationsByPlayer;
-    DROP INDEX choresByTime; DROP INDEX choresByTeam; DROP INDEX messagesBySender;
-    ALTER TABLE messages DROP COLUMN address;
-    DROP VIEW teamTotals;
-    CREATE VIEW teamTotals AS
-        SELECT teams.*, count(*) AS memberCount, sum(level + league) AS score, sum(helps) AS helps
-        FROM teams JOIN players ON teamId = teams.id GROUP BY teams.id;
-    PRAGMA user_version = 2;
-)";
+// Each object of the schema: tables by their columns, as a step may add to a table that a new database creates whole,
+// and the rest by the statement that made it.
+constexpr Sql kSchema = R"(
+    SELECT type || ' ' || name || ': ' || sql FROM sqlite_schema
+        WHERE (type != 'table' OR sql LIKE 'CREATE VIRTUAL%') AND name NOT LIKE 'sqlite_%'
+    UNION ALL
+    SELECT 'column ' || t.name || '.' || c.name || ' ' || coalesce(c.dflt_value, '')
+        FROM sqlite_schema t, pragma_table_info(t.name) c WHERE t.type = 'table' AND t.name NOT LIKE 'sqlite_%'
+    ORDER BY 1)";
+
+TEST_F(ServerUpgradeTest, EachStepOfTheSchemaIsUndoneByItsDowngrade) {
+    ASSERT_EQ(Peer(*server, "Ann").Join(kOpenSampleTeam), 200);
+    server.reset();
+    Database db(options.dataFolder / "server.db");
+    const std::int64_t newest = db.Number("PRAGMA user_version");
+    const auto fresh = db.All<std::string>(kSchema);
+    for (std::int64_t version = newest - 1; version >= 1; --version) {
+        DowngradeTo(db, version);
+        ASSERT_EQ(db.Number("PRAGMA user_version"), version);
+    }
+    EXPECT_FALSE(CreateTables(db));
+    EXPECT_EQ(db.Number("PRAGMA user_version"), newest);
+    EXPECT_EQ(db.All<std::string>(kSchema), fresh);
+}
 
 TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlayers) {
     const Peer ann(*server, "Ann");
@@ -54,11 +65,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
-        old.RunScript(kWithoutKnownAddresses);
-        old.RunScript(kWithoutFoldedNames);
-        old.RunScript(kWithoutTournamentTotals);
-        old.RunScript(kWithoutTeamTotals);
-        old.RunScript(kBackToSecondVersion);
+        DowngradeTo(old, 2);
     }
     RestartServer();
     for (std::size_t at = 0; at < views.size(); ++at) EXPECT_EQ(ann.Get(views[at]).body, before[at]) << views[at];
@@ -96,8 +103,7 @@ TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
-        old.RunScript(kWithoutKnownAddresses);
-        old.RunScript(kWithoutFoldedNames);
+        DowngradeTo(old, 6);
     }
     RestartServer();
     for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
@@ -113,7 +119,10 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseLearnsWhereItsAccountsProveThemselves) 
                                             ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
                                        .body;
     server.reset();
-    Database(options.dataFolder / "server.db").RunScript(kWithoutKnownAddresses);
+    {
+        Database old(options.dataFolder / "server.db");
+        DowngradeTo(old, 8);
+    }
     RestartServer();
     const std::string path = "Authenticate/LoginAuthentication/1.0/ann@example.org";
     EXPECT_EQ(ann.Get(path, {{"Pass", credential}}).status, 200);
@@ -123,7 +132,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseLearnsWhereItsAccountsProveThemselves) 
     EXPECT_EQ(ann.Get(path, {{"Pass", "hunter22"}}).status, 200);
     server.reset();
     Database db(options.dataFolder / "server.db");
-    EXPECT_EQ(db.Number("PRAGMA user_version"), 8);
+    EXPECT_EQ(db.Number("PRAGMA user_version"), 9);
     EXPECT_EQ(db.Number("SELECT count(*) FROM knownAddresses WHERE playerId = ?", ann.id), 1);
 }
 

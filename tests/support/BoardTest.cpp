@@ -1,5 +1,7 @@
 #include "support/BoardTest.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "board/RegisterBoard.h"
@@ -126,6 +128,26 @@ void BoardTest::Settle() {
 void BoardTest::TapAndSettle(int x, int y) {
     Tap(x, y);
     Settle();
+}
+
+void BoardTest::TakeOut(std::initializer_list<GridIndex> cells) {
+    for (GridIndex at : cells) {
+        if (!at.IsInPlayArea() || !Grid().GetCell(at).LastItem())
+            throw std::invalid_argument(
+                fmt::format("The fixture takes an item out of ({}, {}), which holds none: {}", at.x, at.y, Picture()));
+        Grid().GetCell(at).CollectLastItem(true, nullptr);
+    }
+    Grid().SetRefreshFlag(true);
+}
+
+void BoardTest::SpendMovesUntil(int left, int x, int y) {
+    while (Moves() > left) {
+        const int moves = Moves();
+        TapAndSettle(x, y);
+        ASSERT_LT(Moves(), moves) << "A tap at (" << x << ", " << y << ") spent no move, waiting for " << left
+                                  << " moves left; the board is:\n"
+                                  << Picture();
+    }
 }
 
 GridManager& BoardTest::Board() { return static_cast<GridManager&>(Grid()); }

@@ -49,6 +49,11 @@ protected:
     // does.
     void Settle();
     void TapAndSettle(int x, int y);
+    // Takes the top item out of each cell, as a power-up does, and lets the board fall and refill. It costs no move and
+    // needs no group, for the tests of what happens after.
+    static void TakeOut(std::initializer_list<GridIndex> cells);
+    // Taps the cell and settles, over and over, until `left` moves remain. Fails at the first tap that spends no move.
+    void SpendMovesUntil(int left, int x, int y);
 
     static GridManager& Board();
     static IGridManager& Grid();

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Device.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Control.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IVantoGameManager.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 
@@ -23,16 +26,9 @@ void GameTest::TapAndSettle(const std::string& widget) {
 }
 
 void GameTest::WinAndGoHome() {
-    game->StartText(R"(
-moves 2
-stars 1 2 3
-goal red 2
-group ? red blue green
-board
-r r b
-b g b
-)");
-    game->TapCell({4, 5});
+    game->StartText(fmt::format("moves 2\nstars 1 2 3\ngoal red {}\ngroup ? red blue green\nboard at 1 1\n{}\n{} b\n",
+                                kSmallestGroup, Checkered(kSmallestGroup + 1, 1), SmallestGroup("r")));
+    game->TapCell({1, 1});
     WaitForScreen("LevelCompletedScreen");
     game->WaitUntil([&] { return game->CanTap("LevelCompletedScreen/Continue"); }, "the level's result");
     game->Tap("LevelCompletedScreen/Continue");
@@ -41,11 +37,13 @@ b g b
 }
 
 void GameTest::BackOutUntil(const std::function<bool()>& isThere) {
-    for (int tries = 0; tries < 60 && !isThere(); ++tries) {
+    constexpr int kMostTries = 60;
+    for (int tries = 0; tries < kMostTries && !isThere(); ++tries) {
         if (!TopScreen().empty()) game->Press(Key::Back);
         game->Wait(0.5);
     }
-    ASSERT_TRUE(isThere());
+    ASSERT_TRUE(isThere()) << "Backed out " << kMostTries << " times, and what was looked for is not there; on top: \""
+                           << TopScreen() << '"';
 }
 
 void GameTest::WaitForScreen(const std::string& name, double timeoutSeconds) {

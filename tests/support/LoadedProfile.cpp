@@ -1,5 +1,7 @@
 #include "support/LoadedProfile.h"
 
+#include <stdexcept>
+
 #include "engine/core/Device.h"
 #include "engine/core/Workers.h"
 #include "engine/core/World.h"
@@ -18,8 +20,11 @@ LoadedProfile::LoadedProfile(int level) {
         CServiceLocator::Register<ICryptographer>(_services.back().get());
     }
 
+    // The loading waits for the file system's workers, and then for a step of the world to take up their results.
+    constexpr int kMostSteps = 100;
     const Task<> loading = _profile.Initialization();
-    while (!loading.IsDone()) {
+    for (int step = 0; !loading.IsDone(); ++step) {
+        if (step == kMostSteps) throw std::runtime_error("The profile never finished loading");
         Workers::WaitUntilIdle(std::chrono::seconds(10));
         World::Current().Step(0);
     }

@@ -5,6 +5,7 @@
 
 #include "board/api/CellGrid.h"
 #include "board/api/EItemType.h"
+#include "board/api/GroupRules.h"
 #include "board/item/ItemInterfaces.h"
 
 namespace yumbo {
@@ -61,7 +62,13 @@ GridIndex Bearing(ItemData compass) {
 float WorthOfBoost(EItemType boost) { return boost == Cube ? kColorCube : boost == Bomb ? kBomb : kRocket; }
 
 float WorthOfBoostFrom(size_t groupSize) {
-    return groupSize >= 9 ? kColorCube : groupSize >= 7 ? kBomb : groupSize >= 5 ? kRocket : 0;
+    switch (BoostOfGroup(groupSize)) {
+        case EStateBead::Cube: return kColorCube;
+        case EStateBead::Bomb: return kBomb;
+        case EStateBead::Rocket: return kRocket;
+        case EStateBead::Normal: return 0;
+    }
+    return 0;
 }
 
 bool CanTap(const CellView& cell) {
@@ -118,7 +125,7 @@ public:
                 const CellView& best =
                     *std::ranges::max(group, {}, [&](auto* each) { return FiringWorth(group, *each); });
                 moves.emplace(FiringWorth(group, best), best.at);
-            } else if (group.size() > 1) {
+            } else if (IsPlayableGroup(group.size())) {
                 moves.emplace(MatchWorth(group), PlaceForBoost(group));
             }
         }

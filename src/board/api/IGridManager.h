@@ -120,7 +120,7 @@ public:
     virtual CellStack GetCellSameItem(GridIndex start, ItemData key) = 0;
 
     // Gathering cubes for a blast collects their transparent items and remembers the cells around them. Gather with
-    // GetSameBeadCell (empty for a lone cube), or with ClearStack and CollectAroundCell; then end with
+    // GetSameBeadCell (empty for a group too small to clear), or with ClearStack and CollectAroundCell; then end with
     // ResetExpolorerSetAndDestroy, which hits those surroundings.
     virtual CellStack GetSameBeadCell(ICellController& start) = 0;
     virtual void ClearStack() = 0;

@@ -36,10 +36,10 @@ EExcuteResult Bead::Execute(ICellController* cell) {
 
     // Removing a falling item ends its move, which could settle the board halfway through the tap. The hold lasts
     // until the group is gone or its boost is in place.
-    if (size >= 2) Grid().LockRefresh();
+    if (IsPlayableGroup(group.size())) Grid().LockRefresh();
     Grid().ResetExpolorerSetAndDestroy(_toyColor);
     Events().BroadcastEvent(ETypeEvent::OnExecuteItem, size);
-    if (size < 2) {
+    if (!IsPlayableGroup(group.size())) {
         ShakeInvalid();
         return EExcuteResult::Invalid;
     }

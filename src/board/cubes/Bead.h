@@ -1,18 +1,11 @@
-// The coloured cube. A tap clears its group of two or more, and a group of five or more merges into a boost. Movement
+// The coloured cube. A tap clears its group, and a large group merges into a boost (board/api/GroupRules.h). Movement
 // bombs and colour-changing cubes derive from it and bring their own pictures by overriding SetToy.
 #pragma once
 
+#include "board/api/GroupRules.h"
 #include "board/item/Item.h"
 
 namespace yumbo {
-
-// The boost that a group of this size makes, as the look that announces it.
-constexpr EStateBead BoostOfGroup(size_t cubes) {
-    return cubes >= 9   ? EStateBead::Cube
-           : cubes >= 7 ? EStateBead::Bomb
-           : cubes >= 5 ? EStateBead::Rocket
-                        : EStateBead::Normal;
-}
 
 class Bead : public Item, public IColorChangeable {
 public:

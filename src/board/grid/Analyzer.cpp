@@ -1,8 +1,9 @@
 #include "board/grid/Analyzer.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
+#include "board/api/GroupRules.h"
 #include "board/api/IInputManager.h"
 #include "board/api/ILevelManager.h"
 #include "board/boosts/Boost.h"
@@ -67,7 +68,7 @@ bool Analyzer::IsDeadLock() {
             CellStack group;
             CheckBeadNeighbors(_grid[at], color, isChecked, group);
             for (const ICellController* cell : group) cell->BeadInside()->SetToy(color, BoostOfGroup(group.size()));
-            if (group.size() >= 2) _hintSeries.push_back(std::move(group));
+            if (IsPlayableGroup(group.size())) _hintSeries.push_back(std::move(group));
         }
     }
     return !hasBoost && _hintSeries.empty();
@@ -116,15 +117,22 @@ void Analyzer::DoShuffle() {
     ++_shuffleCount;
 }
 
-// It takes two cubes of one colour, and two places side by side to put them in.
+// It takes a smallest group's worth of cubes of one colour, and as many places side by side to put them in.
 bool Analyzer::IsShufflePossible(const CellStack& cubes) const {
-    std::set<EColor> colorVariety;
-    bool anyTouch = false;
-    for (const ICellController* cell : cubes) {
-        colorVariety.insert(cell->BeadInside()->ItemColor());
-        for (GridIndex step : SIDE_STEPS) anyTouch |= _grid[cell->Index() + step].HaveBeadInside();
-    }
-    return anyTouch && colorVariety.size() < cubes.size();
+    std::array<int, COLOR_COUNT + 1> perColor{};
+    for (const ICellController* cell : cubes) ++perColor[static_cast<size_t>(cell->BeadInside()->ItemColor())];
+    if (std::ranges::max(perColor) < kSmallestGroup) return false;
+    GridOf<bool> isReached;
+    return std::ranges::any_of(cubes, [&](const ICellController* cell) {
+        return PlacesSideBySide(cell->Index(), isReached) >= kSmallestGroup;
+    });
+}
+
+int Analyzer::PlacesSideBySide(GridIndex at, GridOf<bool>& isReached) const {
+    if (!_grid[at].HaveBeadInside() || std::exchange(isReached[at], true)) return 0;
+    int places = 1;
+    for (GridIndex step : SIDE_STEPS) places += PlacesSideBySide(at + step, isReached);
+    return places;
 }
 
 void Analyzer::GiveUp() {

@@ -20,7 +20,7 @@ class Analyzer final : public Object, private BoardServices {
 public:
     explicit Analyzer(const CellGrid& grid);
 
-    // True when there is no boost and no two cubes of one colour touch. Also renews the previews and the glow.
+    // True when there is no boost and no group of cubes large enough to clear. Also renews the previews and the glow.
     bool IsDeadLock();
     // Gives the level up instead when shuffling cannot help, or has failed too often in a row.
     void DoShuffle();
@@ -36,6 +36,8 @@ private:
     void CheckBeadNeighbors(ICellController& cell, EColor color, GridOf<bool>& isChecked, CellStack& group) const;
     bool CheckBoostNeighbors(GridIndex at) const;
     bool IsShufflePossible(const CellStack& cubes) const;
+    // The cells holding a cube that are joined to this one side by side, itself included, unless reached before.
+    int PlacesSideBySide(GridIndex at, GridOf<bool>& isReached) const;
     void GiveUp();
 
     void VisualShiftDone();

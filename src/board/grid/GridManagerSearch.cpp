@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/api/EItemType.h"
+#include "board/api/GroupRules.h"
 #include "board/boosts/Boost.h"
 #include "board/cubes/Bead.h"
 #include "board/grid/GridManager.h"
@@ -197,7 +198,7 @@ CellStack GridManager::GetSameBeadCell(ICellController& start) {
     _manipulatedCell.push_back(&start);
     for (size_t i = 0; i < group.size(); ++i) ExpandToyNeighbors(group[i]->Index(), color, group);
 
-    if (group.size() < 2) group.clear();
+    if (!IsPlayableGroup(group.size())) group.clear();
     for (ICellController* cell : group) {
         _explorerSet[cell->Index()] = ENodeState::Include;
         cell->CollectTransparentItem(true, nullptr);
@@ -220,6 +221,7 @@ void GridManager::ResetExpolorerSetAndDestroy(EColor targetColor) {
     const CellStack blasted = std::exchange(_stackSearchResult, {});
     const CellStack touched = std::exchange(_manipulatedCell, {});
     GridOf<ENodeState> states = std::exchange(_explorerSet, {});
+    // A lone cell deals no hits. A tapped group too small to clear has left the stack empty already.
     if (blasted.size() < 2) return;
 
     for (ICellController* cell : touched) {

@@ -64,10 +64,10 @@ void Point(Node& arrow, Vec2 tip, float direction) {
 }
 
 // From below, on the side where the middle of the screen is.
-void PointAtWidget(Node& arrow, Vec2 centre) {
-    const float direction = centre.x > 0 ? 45 : 135;
-    Point(arrow, centre - Rotated({kWidgetReach, 0}, direction), direction);
-}
+float DirectionAt(Vec2 centre) { return centre.x > 0 ? 45 : 135; }
+Vec2 TipAt(Vec2 centre) { return centre - Rotated({kWidgetReach, 0}, DirectionAt(centre)); }
+
+void PointAtWidget(Node& arrow, Vec2 centre) { Point(arrow, TipAt(centre), DirectionAt(centre)); }
 
 }  // namespace
 
@@ -90,6 +90,25 @@ void TutorialUI::MarkChest(ETutorialChest chest) {
 void TutorialUI::MarkEvent(ETutorialEvent event) {
     if (Node* widget = EventWidget(GetNode(), event))
         PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
+}
+
+std::optional<Rect> TutorialUI::ArrowOf(const GuideStep& step) const {
+    const auto hud = CServiceLocator::Resolve<IGameHUD>();
+    switch (step.indicator) {
+        case EIndicatorState::MarkGoalPanel:
+            if (hud) return ArrowRect(hud->GoalPanelArrowPoint(), kUp);
+            return std::nullopt;
+        case EIndicatorState::MarkPowerUp:
+            if (hud) return ArrowRect(hud->GetPowerUpArrowPosition(static_cast<EPowerUpType>(step.target)), kDown);
+            return std::nullopt;
+        case EIndicatorState::MarkChest:
+            if (Node* widget = ChestWidget(GetNode(), static_cast<ETutorialChest>(step.target))) {
+                const Vec2 centre = ui::RectOf(*widget).WorldCenter();
+                return ArrowRect(TipAt(centre), DirectionAt(centre));
+            }
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 void TutorialUI::AddHomeWidgets(std::vector<Rect>& rects) const {

@@ -16,7 +16,9 @@ void Refuse(std::string_view textKey) {
 }
 
 bool NotifyIfBusy(HttpStatusCode status) {
-    if (status != HttpStatusCode::TooManyRequests && status != HttpStatusCode::RequestTimeout) return false;
+    if (status != HttpStatusCode::TooManyRequests && status != HttpStatusCode::RequestTimeout &&
+        status != HttpStatusCode::NotFound)
+        return false;
     Notify("ServerIsBusy");
     return true;
 }

@@ -24,8 +24,7 @@ struct RetryDelays {
     double After(HttpStatusCode status) const {
         switch (status) {
             case HttpStatusCode::InternalServerError: return serverError;
-            case HttpStatusCode::NotFound:
-            case HttpStatusCode::RequestTimeout: return notFound;
+            case HttpStatusCode::NotFound: return notFound;
             case HttpStatusCode::ServiceUnavailable: return unavailable;
             default: return other;
         }

@@ -17,7 +17,6 @@ Operation FOnlineService::LivesOperation(std::string name, OnFailed onFailed) co
                               .errorPrefix = prefix,
                               .onRefused = [prefix, playerId = PlayerId()](HttpStatusCode status) {
                                   const bool isOffline = status == HttpStatusCode::NotFound ||
-                                                         status == HttpStatusCode::RequestTimeout ||
                                                          status == HttpStatusCode::ServiceUnavailable;
                                   if (!isOffline) Log::Error("{}{} , PID :{}", prefix, StatusName(status), playerId);
                               }});

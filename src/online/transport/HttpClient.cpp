@@ -90,13 +90,9 @@ CURLcode Perform(CURL* curl) {
     return code;
 }
 
-Failure Classify(CURL* curl, CURLcode code) {
-    curl_off_t connected = 0;
+Failure Classify(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_CONNECT: return Failure::CannotConnect;
-        case CURLE_OPERATION_TIMEDOUT:
-            curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
-            return connected > 0 ? Failure::TimedOut : Failure::Transport;
         case CURLE_WRITE_ERROR:
         case CURLE_OUT_OF_MEMORY:
         case CURLE_FAILED_INIT: return Failure::Local;
@@ -125,7 +121,7 @@ HttpAnswer Exchange(const HttpRequest& request) {
     curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &answer);
 
     if (const CURLcode code = Perform(curl.get()); code != CURLE_OK) {
-        return Failed(Classify(curl.get(), code), curl_easy_strerror(code));
+        return Failed(Classify(code), curl_easy_strerror(code));
     }
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -26,8 +26,7 @@ struct HttpRequest {
 };
 
 struct HttpAnswer {
-    // TimedOut: the server took the request and did not answer within the time allowed, as a busy one does.
-    enum class Failure { None, CannotConnect, TimedOut, Transport, Local };
+    enum class Failure { None, CannotConnect, Transport, Local };
 
     Failure failure = Failure::None;
     int status = 0;      // 0 after a failure.

@@ -9,7 +9,6 @@ RequestResult ToResult(HttpAnswer answer) {
     using enum HttpAnswer::Failure;
     switch (answer.failure) {
         case CannotConnect: return {answer.reason, HttpStatusCode::ServiceUnavailable};
-        case TimedOut: return {answer.reason, HttpStatusCode::RequestTimeout};
         case Transport: return {answer.reason, HttpStatusCode::NotFound};
         case Local: return {answer.reason, HttpStatusCode::ExpectationFailed};
         case None: break;

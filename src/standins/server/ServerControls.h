@@ -47,8 +47,9 @@ public:
     // A nameless player with an account, as made by signing up from nowhere, with a password hashed beforehand
     // (secrets::HashPassword) so that many cost one hash. Gives the account's kept credential.
     std::string AddAccount(const std::string& email, const std::string& passwordHash);
-    // Gives the status that the game would get: 200 joined, 202 applied, or the refusal.
-    HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId);
+    // Gives the status that the game would get: 200 joined, 202 applied, or the refusal. With an address, as if the
+    // player asked from there, which the limits on applications count; without one, from within the server.
+    HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId, const std::string& address = {});
     void Say(std::int64_t playerId, const std::string& text);
     void AskForLives(std::int64_t playerId);
     void GiveLife(std::int64_t donorId, std::int64_t askerId);

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "framework/events/IEventManager.h"
 #include "presentation/api/ISpriteDataBase.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -25,10 +26,13 @@ protected:
         game->StartText(statements + "\ngroup ? purple\nboard at 1 1\n" + rows);
     }
 
-    // A full board of green cubes, with two items side by side in its middle.
-    static std::string GreenAround(const std::string& pair) {
+    // A full board of green cubes, with these items side by side in its middle row from (5, 5).
+    static std::string GreenAround(const std::string& items) {
+        const auto count = static_cast<int>(std::ranges::count(items, ' ')) + 1;
+        std::string middle = "g g g g " + items;
+        for (int x = 4 + count; x < 9; ++x) middle += " g";
         std::string rows;
-        for (int y = 9; y >= 1; --y) rows += y == 5 ? "g g g g " + pair + " g g g\n" : "g g g g g g g g g\n";
+        for (int y = 9; y >= 1; --y) rows += y == 5 ? middle + "\n" : "g g g g g g g g g\n";
         return rows;
     }
 
@@ -93,9 +97,11 @@ TEST_F(MovesTest, TouchingBoostsGlowAndEachPairClearsItsShare) {
 }
 
 TEST_F(MovesTest, ADollGoesThroughAPortalAndScoresAtTheBottom) {
-    Start("g . r<1\nDoll:1>1 . r", "goal Doll:1 2");
+    std::string rows = "g . r<1\n";
+    for (int row = 2; row < kSmallestGroup; ++row) rows += "g . r\n";
+    Start(rows + "Doll:1>1 . r", "goal Doll:1 2");
     Move(3, 1);
-    EXPECT_EQ(Score(), 80 + 2500);
+    EXPECT_EQ(Score(), GroupScore(kSmallestGroup) + 2500);
     EXPECT_EQ(Level().RemainObjectiveAchive(EItemType::Doll, 1), 1);
 }
 
@@ -123,7 +129,8 @@ TEST_F(MovesTest, TheOvenClearsItsColumnFromTheTopAndThenShakesTheCamera) {
 }
 
 TEST_F(MovesTest, TheMixerGathersFiveRedCubesAndScoresForSix) {
-    Start("r g r g r b r b b\nb y g y b y g y r");
+    // The top row keeps a move on the board, so that it is not shuffled before the mixer comes.
+    Start(SmallestGroup("o") + " " + Checkered(9 - kSmallestGroup) + "\nr g r g r b r b b\nb y g y b y g y r");
     TapAndSettle("GameHUD/Mixer");
     Move(1, 2);
     EXPECT_EQ(CountOf({EItemType::Bead, EColor::Red}), 0);
@@ -141,10 +148,10 @@ TEST_F(MovesTest, AWinTurnsTheMovesLeftIntoBoostsAndGivesTheLifeBack) {
                                       {ETypeEvent::OnWin, &recorded}})
         Events().ListenToEvent(event, Bind(this, [time] { *time = Time::Now(); }));
 
-    Start(GreenAround("r r"), "moves 4\ngoal red 2");
+    Start(GreenAround(SmallestGroup("r")), "moves 4\n" + GoalOfSmallestGroup("red"));
     EXPECT_EQ(Profile().HeartCount(), 4);
     game->TapCell({5, 5});
-    TimeOf([] { return Score() == 80 + 3 * 3000; });
+    TimeOf([] { return Score() == GroupScore(kSmallestGroup) + 3 * 3000; });
     EXPECT_NEAR(logo - goalsMet, 1.5, 0.05);
     EXPECT_EQ(std::max(CountOf(EItemType::Rocket), CountOf(EItemType::Bomb)), 3);
 

@@ -9,6 +9,7 @@
 #include "online/api/IOnlineService.h"
 #include "player/api/IPlayerProfile.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -68,7 +69,7 @@ std::optional<int> SecondsOn(const std::string& text) {
 // never a zero time while the true one is not yet known.
 TEST_F(LivesPageTest, ComingHomeTheHeaderTellsTheTimeToTheNextLifeFromTheFirstFrame) {
     const auto& hearts = Service<IHeartManager>();
-    game->StartText("moves 3\nstars 1 2 3\ngoal red 2\ngroup ? red\nboard\n? ?\n");
+    game->StartText(OneTapLevel());
     game->Wait(100);
     for (const char* widget : {"GameHUD/Options", "GameHUD/Quit", "QuitGameUIScreen/Quit"}) {
         TapAndSettle(widget);

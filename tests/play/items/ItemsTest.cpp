@@ -6,6 +6,7 @@
 #include "play/level_flow/LevelFlowTest.h"
 #include "presentation/api/IPowerUpManager.h"
 #include "support/ItemKinds.h"
+#include "support/SmallestMove.h"
 #include "support/Strays.h"
 
 namespace yumbo {
@@ -38,12 +39,16 @@ protected:
 };
 
 TEST_F(ItemsTest, IceSpreadsOnlyAfterAMoveThatBreaksNone) {
-    Start("goal Ice 2", "r r g b y\n Ice g b y g\n Ice y g b b");
+    // A group of red at the top left, over the ice, and one of blue far from it, from (4, 1).
+    std::string middle = "Ice g b y g";
+    for (int x = 2; x < kSmallestGroup; ++x) middle += " o";
+    const std::string rows = fmt::format("{} g b y\n{}\nIce y g {}", SmallestGroup("r"), middle, SmallestGroup("b"));
+    Start("goal Ice 2", rows);
     Play(4, 1);
     EXPECT_EQ(CountOf(Ice), 3);
     EXPECT_EQ(GoalLeft(), 3);
 
-    Start("goal Ice 2", "r r g b y\n Ice g b y g\n Ice y g b b");
+    Start("goal Ice 2", rows);
     Play(1, 3);
     EXPECT_EQ(CountOf(Ice), 1);
     EXPECT_EQ(GoalLeft(), 1);
@@ -66,10 +71,13 @@ TEST_F(ItemsTest, ACannonFiresAtEveryThirdHitUntilTheGoalIsCovered) {
 
 TEST_F(ItemsTest, ADragonDropsAsBothColumnsEmptyAndIsSeenInTheNextLevel) {
     for (int level = 0; level < 2; ++level) {
-        Start("goal Dragon 2\nkey D Dragon", "D D p\n D D p\n r y p\n r y p");
-        EXPECT_GT(At(2, 3).GetNode().GetAllInChildren<SpriteRenderer>(false).size(), 1) << "It is hidden";
+        std::string rows = "D D p\nD D p\n";
+        for (int row = 0; row < kSmallestGroup; ++row) rows += "r y p\n";
+        Start("goal Dragon 2\nkey D Dragon", rows);
+        EXPECT_GT(At(2, kSmallestGroup + 1).GetNode().GetAllInChildren<SpriteRenderer>(false).size(), 1)
+            << "It is hidden";
         Play(1, 1);
-        EXPECT_EQ(At(1, 4).Type(), Dragon);
+        EXPECT_EQ(At(1, kSmallestGroup + 2).Type(), Dragon);
         const unsigned afterAPair = BoardView::Capture()->score;
         Play(2, 1);
         EXPECT_EQ(BoardView::Capture()->score, 2 * afterAPair + 2500);
@@ -80,7 +88,7 @@ TEST_F(ItemsTest, ADragonDropsAsBothColumnsEmptyAndIsSeenInTheNextLevel) {
 }
 
 TEST_F(ItemsTest, ABombShowingThreeLosesOnTheThirdMoveAndPlayingOnShowsFive) {
-    Start("goal yellow 9", "p p BombBead:red/3");
+    Start("goal yellow 9", SmallestGroup("p") + " BombBead:red/3");
     SetCoins(100);
     for (int move = 0; move < 2; ++move) Play(1, 1);
     game->TapCell({1, 1});
@@ -88,12 +96,17 @@ TEST_F(ItemsTest, ABombShowingThreeLosesOnTheThirdMoveAndPlayingOnShowsFive) {
     TapAndSettle("OutOfMoveScreen/PlayOn");
     WaitForBoard();
     EXPECT_EQ(Profile().CoinCount(), 0);
-    EXPECT_EQ(dynamic_cast<MovementBomb&>(At(3, 1)).TimerCount(), 5);
+    EXPECT_EQ(dynamic_cast<MovementBomb&>(At(kSmallestGroup + 1, 1)).TimerCount(), 5);
 }
 
 TEST_F(ItemsTest, ATowerYieldsToItsColoursInOrderAndFreesItsCells) {
     // Blue comes first, too early.
-    Start("goal Hanoi 7\nkey T Hanoi:6\nqueue 3 r r o o y y g g b b p p", "T T b\n T T b");
+    // The third column takes the smallest group of each colour in turn.
+    std::string queue;
+    std::string rows;
+    for (const char* color : {"r", "o", "y", "g", "b", "p"}) queue += " " + SmallestGroup(color);
+    for (int row = kSmallestGroup; row >= 1; --row) rows += row > 2 ? ". . b\n" : "T T b\n";
+    Start("goal Hanoi 7\nkey T Hanoi:6\nqueue 3" + queue, rows);
     for (int left : {7, 6, 5, 4, 3, 2, 1}) {
         Play(3, 1);
         EXPECT_EQ(GoalLeft(), left);
@@ -102,7 +115,11 @@ TEST_F(ItemsTest, ATowerYieldsToItsColoursInOrderAndFreesItsCells) {
 }
 
 TEST_F(ItemsTest, AfterAMoveDucksFlipCompassesTurnPigsSwapAndFishJump) {
-    Start("goal yellow 9", "p . . . . . g . .\n p . Duck:1 Compass:4 . . PufferFish . b\n . . . . . . r . SwapperPig");
+    // The group is in the first column, from (1, 2) up.
+    std::string above;
+    for (int row = 2; row < kSmallestGroup; ++row) above += "p . . . . . . . .\n";
+    Start("goal yellow 9",
+          above + "p . . . . . g . .\n p . Duck:1 Compass:4 . . PufferFish . b\n . . . . . . r . SwapperPig");
     Play(1, 2);
     EXPECT_EQ(At(3, 2).SubType(), 2);
     EXPECT_EQ(At(4, 2).SubType(), 1);
@@ -111,15 +128,17 @@ TEST_F(ItemsTest, AfterAMoveDucksFlipCompassesTurnPigsSwapAndFishJump) {
 }
 
 TEST_F(ItemsTest, APigThatSlipsIntoACageIsDrawnBehindTheBars) {
-    Start("goal yellow 9", "p p . SwapperPig r!");
+    Start("goal yellow 9", SmallestGroup("p") + " . SwapperPig r!");
     Play(1, 1);
-    const ICellController& cell = Service<IGridManager>().GetCell(5, 1);
+    const ICellController& cell = Service<IGridManager>().GetCell(kSmallestGroup + 3, 1);
     ASSERT_EQ(cell.InsideItem()->Type(), SwapperPig);
     EXPECT_LT(cell.InsideItem()->SortingOrder(), cell.LockItem()->SortingOrder());
 }
 
 TEST_F(ItemsTest, ACakeIsPackedAndFliesToTheGoal) {
-    Start("goal CakePocket 8", "CakePocket:2 p\n r p\n r p\n CakePocket:1 p");
+    std::string rows = "CakePocket:2 p\n";
+    for (int row = 0; row < kSmallestGroup; ++row) rows += "r p\n";
+    Start("goal CakePocket 8", rows + "CakePocket:1 p");
     Play(1, 2);
     game->Wait(3);
     EXPECT_EQ(CountOf(CakePocket), 0);
@@ -129,9 +148,10 @@ TEST_F(ItemsTest, ACakeIsPackedAndFliesToTheGoal) {
 
 TEST_F(ItemsTest, ASkippedBonusLeavesNothingInTheMenuOrTheNextLevel) {
     // Early enough that no winning streak plants a boost on the red cubes.
-    LaunchAt(14,
-             "moves 20\ngoal red 2\ngroup ? blue green\nboard at 1 1\n"
-             "Duck:1 ? Clock ? UFO ?\n? UFO ? Duck:2 ? Clock\nClock ? Duck:1 ? UFO ?\nr r b UFO g Duck:1\n");
+    LaunchAt(14, "moves 20\n" + GoalOfSmallestGroup("red") +
+                     "group ? blue green\nboard at 1 1\n"
+                     "Duck:1 ? Clock ? UFO ?\n? UFO ? Duck:2 ? Clock\nClock ? Duck:1 ? UFO ?\n" +
+                     LedBySmallestGroup("r", "r r b UFO g Duck:1") + "\n");
     for (double delay : {0.0, 2.5}) {
         PlayFromMenu();
         EXPECT_THAT(Strays(), IsEmpty());

@@ -10,6 +10,7 @@
 #include "gameflow/api/IVantoGameManager.h"
 #include "player/api/IPlayerProfile.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 
@@ -20,12 +21,7 @@ protected:
     static constexpr int kLeague = 281;
 
     // Any tap in the red corner is a move, and meets the first goal. The second cannot be met.
-    static std::string Board(int moves, bool winnable = false) {
-        return fmt::format(
-            "moves {}\ngoal red 2\n{}group ? blue green\nboard at 1 1\n"
-            "? ? ? ? ?\n? ? ? ? ?\n? ? ? ? ?\nb b g g ?\nr r g g ?\n",
-            moves, winnable ? "" : "goal yellow 50\n");
-    }
+    static std::string Board(int moves, bool winnable = false) { return RedCornerLevel(moves, winnable); }
 
     // Every level that the player can get to from `level` is this board.
     void LaunchAt(int level, const std::string& board) {
@@ -65,7 +61,10 @@ protected:
     void LoseAndGiveUp() {
         Move();
         // Twice when there is something to be warned of.
-        while (TopScreen() == "OutOfMoveScreen") TapAndSettle("OutOfMoveScreen/Close");
+        for (int closes = 0; TopScreen() == "OutOfMoveScreen"; ++closes) {
+            ASSERT_LT(closes, 2) << "The offer of more moves does not close";
+            TapAndSettle("OutOfMoveScreen/Close");
+        }
         WaitForScreen("TryAgainScreen");
     }
 

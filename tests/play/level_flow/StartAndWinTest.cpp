@@ -54,6 +54,8 @@ TEST_F(StartAndWinTest, TheBonusAndTheCelebrationCanBeSkippedThroughTheInputLock
     LaunchAt(kLevel, Board(12, true));
     for (const char* skip : {"GameHUD/Skip", "GameHUD/SkipCelebration"}) {
         SCOPED_TRACE(skip);
+        // No streak of wins plants its boosts, which could land on the red corner.
+        Profile().ResetCrownRushLevel(false);
         PlayFromMenu();
         game->TapCell({1, 1});
         game->WaitUntil([&] { return game->CanTap(skip); }, skip);

@@ -10,6 +10,7 @@
 #include "player/api/IPlayerProfile.h"
 #include "standins/phone/TestNotificationCenter.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(ReportsTest, ANewPlayerIsFollowedThroughTheFirstTwoLevels) {
 
 TEST_F(ReportsTest, EachServiceHearsOfAHammerInItsOwnWords) {
     Launch({.level = 13});
-    game->StartText("moves 9\ngoal red 20\ngroup ? red\nboard at 1 1\nb b g g\n");
+    game->StartText("moves 9\ngoal red 20\ngroup ? red\nboard at 1 1\n" + SmallestGroup("b") + " " +
+                    SmallestGroup("g") + "\n");
     TapAndSettle("GameHUD/Hammer");
     game->TapCell({1, 1});
     game->Settle();

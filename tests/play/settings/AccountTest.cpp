@@ -69,7 +69,7 @@ protected:
     }
     void WinLevel(int level) {
         Assets::Add("leveldata", fmt::format("Level{}", level),
-                    ParseLevel(kOneTapLevel, fmt::format("Level{}", level)));
+                    ParseLevel(OneTapLevel(), fmt::format("Level{}", level)));
         Press("Play");
         Press("Play");
         game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
@@ -101,7 +101,7 @@ TEST_F(AccountTest, ProgressLeavesWithALogoutAndReturnsWithALogin) {
     EXPECT_TRUE(Shows("40"));
     EXPECT_FALSE(Logged(kPassword));
 
-    Assets::Add("leveldata", "Level40", ParseLevel(kOneTapLevel, "Level40"));
+    Assets::Add("leveldata", "Level40", ParseLevel(OneTapLevel(), "Level40"));
     Press("Play");
     Press("Play");
     game->WaitUntil([&] { return game->IsInLevel(); }, "the level");
@@ -141,7 +141,7 @@ TEST_F(AccountTest, ACredentialEndedElsewhereAsksForThePasswordAndLosesNothing) 
 
 TEST_F(AccountTest, AWonLevelAppearsOnASecondDevice) {
     Launch({.level = 13});
-    game->StartText(kOneTapLevel);
+    game->StartText(OneTapLevel());
     ASSERT_TRUE(game->Bot().won);
     TapAndSettle("LevelCompletedScreen/Continue");
     game->ReachHome();
@@ -218,10 +218,12 @@ TEST_F(AccountTest, EachRefusalHasItsOwnNotice) {
     EXPECT_EQ(TopScreen(), "");
 }
 
-// A log-in, a password reset or a sign-up that the server refuses as busy, or does not answer in time, says that it is
-// busy and to try again: not that it cannot be reached, nor that something went wrong.
+// A log-in, a password reset or a sign-up that the server refuses as busy, or does not answer in time (a time-out is a
+// 404, as every failure without an answer but a refused connection), says that it is busy and to try again: not that it
+// cannot be reached, nor that something went wrong.
 TEST_F(AccountTest, ABusyServerIsCalledBusy) {
-    constexpr HttpStatusCode kBusy[] = {HttpStatusCode::TooManyRequests, HttpStatusCode::RequestTimeout};
+    constexpr HttpStatusCode kBusy[] = {HttpStatusCode::TooManyRequests, HttpStatusCode::RequestTimeout,
+                                        HttpStatusCode::NotFound};
     Launch({.level = 13});
     OpenAccount();
     Press("Register");

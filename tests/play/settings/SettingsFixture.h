@@ -8,14 +8,13 @@
 #include "player/api/IPlayerProfile.h"
 #include "player/api/Localized.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 
 class SettingsFixture : public GameTest {
 protected:
     static constexpr const char* kSettings = "SettingMainMenuScreen";
-
-    static constexpr const char* kOneTapLevel = "moves 3\nstars 1 2 3\ngoal red 2\ngroup ? red\nboard\n? ?\n";
 
     static IPlayerProfile& Profile() { return Service<IPlayerProfile>(); }
     static bool ShowsText(const char* key) { return Shows(Localized(key)); }

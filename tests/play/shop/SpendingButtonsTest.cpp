@@ -15,6 +15,7 @@
 #include "player/api/IPlayerProfile.h"
 #include "presentation/api/EPowerUpType.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -24,8 +25,7 @@ constexpr uint32_t kCoins = 1000;
 constexpr int64_t kStarterCoins = 500;
 
 // A tap in the red corner is the only move, and the level is lost.
-constexpr const char* kLastMove =
-    "moves 1\ngoal red 2\ngoal yellow 50\ngroup ? blue green\nboard at 1 1\n? ? ? ?\nb b g g\nr r g g\n";
+const std::string kLastMove = RedCornerLevel(1, false, 1);
 
 class SpendingButtonsTest : public GameTest {
 protected:

@@ -79,7 +79,10 @@ public:
     int Level() { return Ask("state")["level"]; }
 
     void ReachHome() {
-        while (!Ask("state")["screens"].empty()) {
+        constexpr int kMostBacks = 30;
+        for (int backs = 0; !Ask("state")["screens"].empty(); ++backs) {
+            if (backs == kMostBacks)
+                throw std::runtime_error("Screens stay open after 30 backs: " + Ask("state").dump());
             Ask("back");
             Ask("wait 2");
         }

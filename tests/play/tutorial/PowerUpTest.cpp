@@ -6,6 +6,7 @@
 #include "player/api/IPlayerProfile.h"
 #include "presentation/api/IPowerUpManager.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
@@ -46,7 +47,9 @@ TEST_F(PowerUpPlayTest, WinningLevelSevenAnnouncesFourHammersOnce) {
 }
 
 TEST_F(PowerUpPlayTest, TheHammerStaysArmedOnADragon) {
-    Start("D D g g\nD D r b");
+    std::string lower = "D D r b";
+    for (int x = 2; x < kSmallestGroup; ++x) lower += " y";
+    Start("D D " + SmallestGroup("g") + "\n" + lower);
     Arm(Hammer);
     TapCellAndSettle(1, 1);
     EXPECT_TRUE(IsArmed());
@@ -59,39 +62,40 @@ TEST_F(PowerUpPlayTest, TheHammerStaysArmedOnADragon) {
 }
 
 TEST_F(PowerUpPlayTest, TheMixerLetsGoOfACagedCubeThatIsAloneInItsColour) {
-    Start("g g r!");
+    Start(SmallestGroup("g") + " r!");
     Arm(Mixer);
-    TapCellAndSettle(3, 1);
+    TapCellAndSettle(kSmallestGroup + 1, 1);
     EXPECT_EQ(Uses(Mixer), 3);
     EXPECT_TRUE(game->CanTap("GameHUD/Options"));
 }
 
 TEST_F(PowerUpPlayTest, SauceOffersTheOtherColoursAndCancellingIsFree) {
-    Start("g g b");
-    const Vec2 rest = CubeAt(3, 1).Position();
+    const int x = kSmallestGroup + 1;
+    Start(SmallestGroup("g") + " b");
+    const Vec2 rest = CubeAt(x, 1).Position();
     Arm(Sauce);
-    game->TapCell({3, 1});
+    game->TapCell({x, 1});
     game->Wait(0.7);
-    EXPECT_LT(CubeAt(3, 1).Position().y, rest.y);
+    EXPECT_LT(CubeAt(x, 1).Position().y, rest.y);
     TapAndSettle("GameHUD/Cancel");
-    EXPECT_EQ(CubeAt(3, 1).Position(), rest);
+    EXPECT_EQ(CubeAt(x, 1).Position(), rest);
     EXPECT_EQ(Uses(Sauce), 4);
 
     Arm(Sauce);
-    game->TapCell({3, 1});
+    game->TapCell({x, 1});
     game->Wait(0.7);
     TapAndSettle("GameHUD/Color3");
-    EXPECT_EQ(CubeAt(3, 1).ItemColor(), EColor::Red);
+    EXPECT_EQ(CubeAt(x, 1).ItemColor(), EColor::Red);
     EXPECT_EQ(Uses(Sauce), 3);
 }
 
 TEST_F(PowerUpPlayTest, AnEmptySlotSellsMoreAndArmsThem) {
-    Start("r r g b y r g b y");
+    Start(LedBySmallestGroup("r", "r r g b y r g b y"));
     Service<IPlayerProfile>().AddCoin(100);
     for (int use = 1; use <= 4; ++use) {
         Arm(PizzaCutter);
         TapCellAndSettle(5, 1);
-        EXPECT_EQ(Score(), 1760u * use);
+        EXPECT_EQ(Score(), static_cast<unsigned>(GroupScore(9) * use));
     }
     Arm(PizzaCutter);
     EXPECT_EQ(TopScreen(), "BuyPowerUpScreen");

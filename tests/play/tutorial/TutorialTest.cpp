@@ -12,15 +12,15 @@
 #include "player/api/Localized.h"
 #include "presentation/api/IPowerUpManager.h"
 #include "support/GameTest.h"
+#include "support/SmallestMove.h"
 
 namespace yumbo {
 namespace {
 
-constexpr const char* kSmallLevel = R"(
-    goal red 2
-    group ? blue green
-    board
-    r r Ball g g)";
+// The smallest group of red from (1, 5), then a ball, and the smallest group of green from kGreen.
+constexpr int kGreen = kSmallestGroup + 2;
+const std::string kSmallLevel = fmt::format("goal red {}\ngroup ? blue green\nboard at 1 5\n{} Ball {}", kSmallestGroup,
+                                            SmallestGroup("r"), SmallestGroup("g"));
 
 class TutorialTest : public GameTest {
 protected:
@@ -128,7 +128,7 @@ TEST_F(TutorialTest, APowerUpMayBeTriedOrPassedOver) {
         TapAndSettle(button);
         EXPECT_FALSE(game->IsTutorialRunning());
         EXPECT_EQ(Service<IPowerUpManager>().IsPowerUpActive(), arms);
-        game->TapCell({3, 5});
+        game->TapCell({1, 5});
         WaitForScreen("LevelCompletedScreen", 120);
     }
 }
@@ -158,9 +158,15 @@ TEST_F(TutorialTest, ACardOfALoneItemHasAButtonAndAMissedTutorialDoesNotBlockIt)
 }
 
 TEST_F(TutorialTest, AStageThatCannotBePlayedEndsItsTutorial) {
-    for (const char* stage : {"ShowSameItems at=1,9 item=orange", "ShowPowerUp powerup=Sauce arrow=MarkPowerUp"}) {
+    // Beside the small level's groups, yellow cubes too few for a move.
+    const std::string tooFew = fmt::format("goal red {}\ngroup ? blue green\nboard at 1 5\n{} Ball {}", kSmallestGroup,
+                                           SmallestGroup("r"), TooFewForAMove("y"));
+    const std::string yellow = fmt::format("ShowSameItems at={},5 item=yellow", kSmallestGroup + 2);
+    for (const std::string& stage : {std::string("ShowSameItems at=1,9 item=orange"),
+                                     std::string("ShowPowerUp powerup=Sauce arrow=MarkPowerUp"), yellow}) {
         SCOPED_TRACE(stage);
         LaunchWith(9, "9 Custom", fmt::format("{} text=TutorialMatch\nShowGoal text=TutorialGoals", stage));
+        if (stage == yellow) Assets::Add("leveldata", "Level9", ParseLevel(tooFew));
         game->Start(9);
         EXPECT_FALSE(game->IsTutorialRunning());
         EXPECT_EQ(TutorialManager::TutorialLevel(), 1);
@@ -203,21 +209,22 @@ TEST_F(TutorialTest, AStageAfterAChainOfBlastsShowsWhatIsLeftOfTheBoard) {
 
 // As when a chain of blasts outlasts the wait before the stage.
 TEST_F(TutorialTest, AGroupTakenAwayBeforeItIsTappedEndsItsTutorial) {
-    LaunchWith(9, "9 Custom", "ShowSameItems at=4,1 item=green text=TutorialMatch\nShowGoal text=TutorialGoals");
-    Assets::Add("leveldata", "Level9", ParseLevel("goal red 2\ngroup ? blue green\nboard at 1 1\nr r Ball g g"));
+    LaunchWith(9, "9 Custom",
+               fmt::format("ShowSameItems at={},5 item=green text=TutorialMatch\nShowGoal text=TutorialGoals", kGreen));
     game->Start(9);
     ASSERT_TRUE(game->IsTutorialRunning());
-    for (const int x : {4, 5}) Service<IGridManager>().GetCell(x, 1).ClearInsideItem(true, false);
+    for (int x = kGreen; x < kGreen + kSmallestGroup; ++x)
+        Service<IGridManager>().GetCell(x, 5).ClearInsideItem(true, false);
     game->Wait(0.5);
     EXPECT_FALSE(game->IsTutorialRunning());
     EXPECT_TRUE(game->CanTap("GameHUD/Options"));
 }
 
 TEST_F(TutorialTest, WinningTheLevelEndsItsTutorial) {
-    LaunchWith(9, "9 Custom", R"(
-        ShowSameItems at=3,5 item=red text=TutorialMatch
-        LockAndWait ms=100
-        ShowSameItems at=6,5 item=green text=TutorialMatch)");
+    LaunchWith(9, "9 Custom",
+               fmt::format("ShowSameItems at=1,5 item=red text=TutorialMatch\nLockAndWait ms=100\n"
+                           "ShowSameItems at={},5 item=green text=TutorialMatch",
+                           kGreen));
     game->Start(9);
     game->FollowTutorial();
     WaitForScreen("LevelCompletedScreen", 120);

@@ -1,3 +1,9 @@
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "board/api/GroupRules.h"
 #include "board/data/LevelText.h"
 #include "drive/Gallery.h"
 #include "engine/scene/Assets.h"
@@ -26,7 +32,10 @@ Exhibit InLevel(std::string name, int level, int taps) {
 // The tutorial that the home page shows after that level is won.
 Exhibit AfterWin(std::string name, int level) {
     const auto show = [=](Driver& game) {
-        Assets::Add("leveldata", fmt::format("Level{}", level), ParseLevel("goal red 2\ngroup ? blue\nboard\nr r g g"));
+        const std::vector<std::string_view> reds(kSmallestGroup, "r");
+        Assets::Add(
+            "leveldata", fmt::format("Level{}", level),
+            ParseLevel(fmt::format("goal red {}\ngroup ? blue\nboard\n{} g g", kSmallestGroup, fmt::join(reds, " "))));
         game.Start(level);
         game.Bot();
         game.Tap("LevelCompletedScreen/Continue");
