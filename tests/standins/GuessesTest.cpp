@@ -9,38 +9,37 @@ constexpr DateTime kStart{638'400'000'000'000'000};
 
 DateTime After(TimeSpan span) { return kStart + span; }
 
-// Only a right log-in to the account, from that very address, puts a password ahead: a stranger who logs in to an
-// account of its own gains nothing for anyone else's, and an owner who uses precedence too often, or not for a month,
-// waits as others do.
-TEST(GuessesTest, APasswordGoesAheadOnlyFromWhereItsAccountLoggedInLately) {
+// Turns ahead are counted for the account from each address, and for the address over all accounts: a stranger on a
+// machine that the owner once used spends only that machine's turns, and an address with many accounts of its own has
+// no more than its share. An hour after the last, they come back.
+TEST(GuessesTest, TurnsAheadAreCountedForEachAddress) {
     Guesses guesses;
-    guesses.Know(1, "home", kStart);
-    guesses.Know(2, "stranger", kStart);
-    EXPECT_FALSE(guesses.TakePrecedence(1, "stranger", kStart));
-    EXPECT_FALSE(guesses.TakePrecedence(2, "home", kStart));
-    EXPECT_FALSE(guesses.TakePrecedence(3, "home", kStart));
-
-    for (int check = 0; check < Guesses::kPrecedenceForAccount; ++check) {
-        EXPECT_TRUE(guesses.TakePrecedence(1, "home", kStart)) << check;
-        guesses.Know(1, "home", kStart);  // Right ones do not renew it.
+    for (int turn = 0; turn < Guesses::kPrecedenceForAccount; ++turn) {
+        EXPECT_TRUE(guesses.TakePrecedence(1, "friend", kStart)) << turn;
     }
-    EXPECT_FALSE(guesses.TakePrecedence(1, "home", kStart));
-    EXPECT_TRUE(guesses.TakePrecedence(1, "home", After(TimeSpan::FromHours(1))));
+    EXPECT_FALSE(guesses.TakePrecedence(1, "friend", kStart));
+    EXPECT_TRUE(guesses.TakePrecedence(1, "home", kStart));
+    EXPECT_TRUE(guesses.TakePrecedence(2, "friend", kStart));
+    EXPECT_TRUE(guesses.TakePrecedence(1, "friend", After(TimeSpan::FromHours(1))));
 
-    EXPECT_TRUE(guesses.TakePrecedence(2, "stranger", After(TimeSpan::FromDays(29))));
-    EXPECT_FALSE(guesses.TakePrecedence(2, "stranger", After(TimeSpan::FromDays(30))));
+    int granted = 0;
+    for (int account = 10; account < 10 + 2 * Guesses::kPrecedenceForAddress; ++account) {
+        granted += guesses.TakePrecedence(account, "crowd", kStart) ? 1 : 0;
+    }
+    EXPECT_EQ(granted, Guesses::kPrecedenceForAddress);
 }
 
-// An account remembers its newest few addresses, so that a stranger cannot grow what the server keeps.
-TEST(GuessesTest, AnAccountKeepsItsNewestAddresses) {
+// Those ahead are ordered by their account's own wrong tries from there, which a right password forgives.
+TEST(GuessesTest, TriesAtAnAccountAreThoseFromThere) {
     Guesses guesses;
-    for (int address = 0; address < 20; ++address) {
-        guesses.Know(1, "address" + std::to_string(address), After(TimeSpan::FromSeconds(address)));
-    }
-    const DateTime now = After(TimeSpan::FromMinutes(1));
-    EXPECT_FALSE(guesses.TakePrecedence(1, "address3", now));
-    EXPECT_TRUE(guesses.TakePrecedence(1, "address4", now));
-    EXPECT_TRUE(guesses.TakePrecedence(1, "address19", now));
+    for (int typo = 0; typo < 4; ++typo) guesses.Count(1, "home", kStart);
+    guesses.Count(1, "elsewhere", kStart);
+    guesses.Count(2, "home", kStart);
+    EXPECT_EQ(guesses.TriesAt(1, "home", kStart), 4);
+    EXPECT_EQ(guesses.TriesAt(1, "elsewhere", kStart), 1);
+    EXPECT_EQ(guesses.TriesAt(1, "home", After(TimeSpan::FromHours(1))), 0);
+    guesses.Forgive(1, "home");
+    EXPECT_EQ(guesses.TriesAt(1, "home", kStart), 0);
 }
 
 // The right password forgives the typos made at its account from there, and no tries at other accounts.

@@ -96,6 +96,9 @@ inline constexpr Downgrade kDowngrades[] = {
         END;
         PRAGMA user_version = 7;
     )"},
+
+    // The addresses where each account proved itself, which were then held in memory.
+    {9, "DROP TABLE knownAddresses; PRAGMA user_version = 8"},
 };
 
 // Takes the database back, a step at a time, to `version`.

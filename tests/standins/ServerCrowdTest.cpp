@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -19,7 +20,9 @@
 #include "standins/server/net/Listener.h"
 #include "standins/server/net/Seats.h"
 #include "standins/server/rules/Guesses.h"
+#include "standins/server/rules/KnownAddresses.h"
 #include "standins/server/rules/Presence.h"
+#include "standins/server/store/Secrets.h"
 
 namespace yumbo::server {
 namespace {
@@ -117,13 +120,6 @@ protected:
         EXPECT_LT(Clock::now() - start, Listener::kHeadLimit / 2);
     }
 
-    // How long a right password takes alone: mostly the time to hash it, on this machine as loaded as it is now.
-    Clock::duration TimeToLogIn(const std::string& from, const std::string& email) const {
-        const Clock::time_point start = Clock::now();
-        EXPECT_EQ(LogInFrom(from, email, kPassword), 200);
-        return Clock::now() - start;
-    }
-
     // The same player on several devices, as far as the server can tell, each with its channel open.
     void AddDevices(std::deque<Peer>& devices, const Peer& player, int count) const {
         for (int device = 0; device < count; ++device) {
@@ -141,8 +137,78 @@ protected:
             player.token, player.id);
     }
 
+    // Machines on a network of their own that each send one wrong password for an account, the most that each may
+    // have checked at a time, and are read by the server: its record then shows each of them waiting or begun.
+    std::deque<RawClient> GuessFromCrowd(int machines, const std::function<std::string(int)>& emailOf,
+                                         int network = 1) {
+        std::deque<RawClient> guessers;
+        for (int machine = 0; machine < machines; ++machine) {
+            guessers.emplace_back(server->Port(), GuessAt(emailOf(machine)), AddressOf(network, machine).c_str());
+        }
+        AwaitWaiting(fmt::format("127.{}.", network), machines);
+        return guessers;
+    }
+    std::deque<RawClient> GuessFromCrowd(int machines, const std::string& email) {
+        return GuessFromCrowd(machines, [&](int) { return email; });
+    }
+    static std::string GuessAt(const std::string& email) {
+        return fmt::format("GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n",
+                           email);
+    }
+    // Of a network 127.N.0.0/16.
+    static std::string AddressOf(int network, int machine) {
+        return fmt::format("127.{}.{}.{}", network, machine / 250, 1 + machine % 250);
+    }
+
+    // Reads the server's record of its slow work until as many pieces for requests from addresses and to paths that
+    // begin so have waited. A machine as loaded as any takes a small part of the patience to send them.
+    void AwaitWaiting(std::string_view addresses, int count, std::string_view paths = "/") {
+        constexpr auto kPatience = 120s;
+        const Clock::time_point start = Clock::now();
+        while (std::ranges::count_if(steps, [&](const SlowWorkStep& step) {
+                   return step.kind == SlowWorkStep::Waits && step.address.starts_with(addresses) &&
+                          step.target.starts_with(paths);
+               }) < count) {
+            ASSERT_LT(Clock::now() - start, kPatience)
+                << "The server never read " << count << " requests from " << addresses << " to " << paths;
+            std::this_thread::sleep_for(10ms);
+            std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+        }
+    }
+
+    // Where a password for the account from there came in the order of the server's slow work: what else waited as it
+    // began to wait, and how much else began after that and before it.
+    struct Turn {
+        bool isBegun = false;
+        std::size_t waitingThen = 0;
+        std::size_t begunBefore = 0;
+    };
+    Turn TurnOf(const std::string& address, const std::string& email) {
+        std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+        const auto isAsked = [&](const SlowWorkStep& step) {
+            return step.address == address && step.target.ends_with('/' + email);
+        };
+        const auto last = std::find_if(steps.rbegin(), steps.rend(), [&](const SlowWorkStep& step) {
+            return step.kind == SlowWorkStep::Waits && isAsked(step);
+        });
+        Turn turn;
+        if (last == steps.rend()) return turn;
+        turn.waitingThen = last->waiting;
+        for (const SlowWorkStep& step : std::ranges::subrange(last.base(), steps.end())) {
+            if (step.kind != SlowWorkStep::Begins) continue;
+            if (isAsked(step)) {
+                turn.isBegun = true;
+                break;
+            }
+            ++turn.begunBefore;
+        }
+        steps.clear();
+        return turn;
+    }
+
     static constexpr const char* kPassword = "hunter22";
     const Peer asker{*server, "Asker"};
+    std::vector<SlowWorkStep> steps;
 };
 
 TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
@@ -152,34 +218,36 @@ TEST_F(ServerCrowdTest, PasswordsAreHashedWhileTheServerGoesOn) {
     }
     std::deque<Peer> newcomers;
     for (int newcomer = 0; newcomer < 20; ++newcomer) newcomers.emplace_back(*server, fmt::format("New{}", newcomer));
+    Controls().TakeSlowWorkSteps();
 
     // Each is a password to hash or to check, some 60 ms of work. The newcomers are each on a machine of their own.
     std::vector<int> statuses(newcomers.size() + Guesses::kFreeForAddress);
-    std::atomic<std::size_t> started = 0;
-    std::atomic<std::size_t> signedUp = 0;
     std::vector<std::jthread> clients;
     for (std::size_t client = 0; client < statuses.size(); ++client) {
         clients.emplace_back([&, client] {
-            ++started;
             if (client < newcomers.size()) {
                 statuses[client] = Register(newcomers[client], EmailOf(100 + static_cast<int>(client)),
                                             fmt::format("127.0.0.{}", 10 + client));
-                ++signedUp;
             } else {
                 statuses[client] = LogIn(EmailOf(static_cast<int>(client % kAccounts)), "wrong1");
             }
         });
     }
-    while (started < statuses.size()) std::this_thread::yield();
-    std::this_thread::sleep_for(100ms);
+    AwaitWaiting("127.0.0.", static_cast<int>(newcomers.size()), "/Authenticate/Signin");
     EXPECT_EQ(asker.Get("probe").status, 200);
-    // Hashed on the server's own thread, the sign-ups sent before the probe would all be answered before it. Beside
-    // the server's threads for slow work, only a few of them are.
-    EXPECT_LT(signedUp, newcomers.size() / 2);
     clients.clear();
     EXPECT_THAT(std::span(statuses).first(newcomers.size()), Each(200));
     // From one address, one password is checked at a time and the others meanwhile are refused.
     EXPECT_THAT(std::span(statuses).last(Guesses::kFreeForAddress), AllOf(Each(AnyOf(401, 429)), Contains(401)));
+    // Every sign-up was hashed beside the server's thread, by its few threads for slow work.
+    std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+    const auto signUps = std::ranges::count_if(steps, [](const SlowWorkStep& step) {
+        return step.kind == SlowWorkStep::Begins && step.target.starts_with("/Authenticate/Signin");
+    });
+    EXPECT_EQ(signUps, newcomers.size());
+    for (const SlowWorkStep& step : steps) {
+        if (step.kind == SlowWorkStep::Begins) EXPECT_LT(step.underWay, Listener::kSlowWorkers) << step.target;
+    }
     Skip(1);
     EXPECT_EQ(LogIn(EmailOf(100), kPassword), 200);
 }
@@ -249,8 +317,8 @@ TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
 }
 
 // Twenty machines guess at ten accounts, several guesses at a time from each, and again as soon as they are answered.
-// The owner's right password, from a machine that has not been guessing, is checked ahead of the queued guesses: while
-// the owner waits, only the few guesses already being checked are answered. Queued in turn, some hundred would be.
+// The owner's right password, from a machine that has not been guessing, is the next to be checked once it is read:
+// queued in turn, it would wait for a guess from each machine.
 TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     constexpr int kAccounts = 10;
     constexpr int kGuessers = 20;
@@ -263,6 +331,7 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     std::atomic<bool> isOver = false;
+    Turn turn;
     {
         std::vector<std::jthread> guessers;
         for (int guesser = 0; guesser < kGuessers * kAtATime; ++guesser) {
@@ -276,22 +345,22 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
                 }
             });
         }
-        std::this_thread::sleep_for(300ms);
-        const int before = answered;
+        AwaitWaiting("127.0.2.", kGuessers);
         EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
-        const int whileOwnerWaited = answered - before;
+        turn = TurnOf("127.0.0.3", EmailOf(0));
         isOver = true;
-        // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
-        EXPECT_LE(whileOwnerWaited, 10);
     }
+    EXPECT_TRUE(turn.isBegun);
+    EXPECT_EQ(turn.begunBefore, 0);
+    EXPECT_GE(turn.waitingThen, 3) << "Too few guesses waited beside the owner's";
     EXPECT_GT(answered, kGuessers);
     EXPECT_EQ(unexpected, 0);
 }
 
 // A /24's worth of machines, and then twice as many, each keep one wrong guess in flight, the most that they may. The
-// owner, who has logged in from home before, mistypes a few times there and then gives the right password: it is
-// checked next, while only the guesses already being checked are answered. Had it waited its turn by its tries, or
-// in the order of arrival among those that have tried as often, every queued guess would have been answered first.
+// owner, who has logged in from home before, mistypes a few times there and then gives the right password: it is the
+// next to be checked once it is read. Had it waited its turn by its tries, or in the order of arrival among those that
+// have tried as often, every queued guess would have been checked first.
 TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
     AllowFiles(4096);
     const std::string home = "127.0.3.1";
@@ -304,34 +373,138 @@ TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
             ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
             for (int typo = 0; typo < typos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
 
-            const std::string guess = fmt::format(
-                "GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n", email);
-            std::deque<RawClient> guessers;
-            for (int machine = 0; machine < machines; ++machine) {
-                const std::string from = fmt::format("127.1.{}.{}", machine / 250, 1 + machine % 250);
-                guessers.emplace_back(server->Port(), guess, from.c_str());
-            }
-            std::this_thread::sleep_for(500ms);
-            const auto answered = [&] { return std::ranges::count_if(guessers, &RawClient::HasAnswer); };
-            const auto before = answered();
+            const std::deque<RawClient> guessers = GuessFromCrowd(machines, email);
             EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
-            const auto whileOwnerWaited = answered() - before;
-            // Those being checked as the owner asks, and those that the other worker finishes meanwhile.
-            EXPECT_LE(whileOwnerWaited, 6);
-            EXPECT_LT(before + 6, machines) << "The crowd was answered before the owner asked";
+            const Turn turn = TurnOf(home, email);
+            EXPECT_TRUE(turn.isBegun);
+            EXPECT_EQ(turn.begunBefore, 0);
+            EXPECT_GE(turn.waitingThen, machines / 2) << "The crowd was answered before the owner asked";
             // Drops the guesses still waiting.
-            guessers.clear();
             RestartServer();
         }
     }
 }
 
+// The ways that a stranger found to go ahead of others in the password queue, each beside an owner who mistyped four
+// times at home: 250 addresses that logged in by the kept credentials of 200 accounts of the stranger's, and each keep
+// a wrong password for one of them in flight; the same from slots that move to a fresh address after two guesses; a
+// stranger on a machine that the owner once logged in from, who spends the turns ahead there, beside 250 fresh
+// guessers; and an owner who signed up at home and has not logged in since, beside them. Only a right password or a
+// sign-up makes an address known, each address has its own turns for an account, and those ahead are ordered by their
+// own account's wrong tries: in each, the owner's right password is the next to be checked once it is read.
+TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
+    AllowFiles(4096);
+    enum Attack { KnownByCredentials, MovingSlots, OnTheOwnersOldMachine, SignedUpOnly };
+    constexpr int kAccounts = 200;
+    constexpr int kSlots = 250;
+    constexpr int kTypos = 4;
+    const std::string hash = secrets::HashPassword(kPassword);
+    std::vector<std::pair<std::string, std::string>> strangers;  // E-mail addresses and credentials.
+    for (int account = 0; account < kAccounts; ++account) {
+        const std::string email = fmt::format("stranger{}@example.org", account);
+        strangers.emplace_back(email, Controls().AddAccount(email, hash));
+    }
+    const auto strangerOf = [&](int slot) -> const std::pair<std::string, std::string>& {
+        return strangers[slot % kAccounts];
+    };
+    const std::string home = "127.0.3.1";
+    for (const Attack attack : {KnownByCredentials, MovingSlots, OnTheOwnersOldMachine, SignedUpOnly}) {
+        SCOPED_TRACE(fmt::format("attack {}", static_cast<int>(attack)));
+        const std::string email = EmailOf(1000 + attack);
+        const Peer owner(*server, fmt::format("Owner{}", static_cast<int>(attack)));
+        ASSERT_EQ(Register(owner, email, home), 200);
+        if (attack != SignedUpOnly) ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
+        for (int typo = 0; typo < kTypos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
+
+        std::deque<RawClient> crowd;
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> slots;
+        switch (attack) {
+            case KnownByCredentials:
+                for (int slot = 0; slot < kSlots; ++slot) {
+                    const auto& [strangersEmail, credential] = strangerOf(slot);
+                    ASSERT_EQ(LogInFrom(AddressOf(2, slot), strangersEmail, credential), 200);
+                }
+                crowd = GuessFromCrowd(kSlots, [&](int slot) { return strangerOf(slot).first; }, 2);
+                break;
+            case MovingSlots:
+                for (int slot = 0; slot < kSlots; ++slot) {
+                    slots.emplace_back([&, slot] {
+                        const auto& [strangersEmail, credential] = strangerOf(slot);
+                        for (int move = 0; move < 100 && !isOver; ++move) {
+                            const std::string from = fmt::format("127.{}.0.{}", 16 + move, 1 + slot);
+                            LogInFrom(from, strangersEmail, credential);
+                            for (int guess = 0; guess < 2 && !isOver; ++guess) {
+                                LogInFrom(from, strangersEmail, "wrong1");
+                            }
+                        }
+                    });
+                }
+                AwaitWaiting("127.16.", kSlots);
+                break;
+            case OnTheOwnersOldMachine: {
+                const std::string friends = "127.0.5.1";
+                ASSERT_EQ(LogInFrom(friends, email, kPassword), 200);
+                for (int guess = 0; guess < Guesses::kPrecedenceForAccount; ++guess) {
+                    EXPECT_EQ(LogInFrom(friends, email, "wrong1"), 401) << guess;
+                    Skip(60);  // Past the wait that each guess beyond the first few brings.
+                }
+                crowd = GuessFromCrowd(kSlots, email);
+                break;
+            }
+            case SignedUpOnly: crowd = GuessFromCrowd(kSlots, email); break;
+        }
+        EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
+        const Turn turn = TurnOf(home, email);
+        isOver = true;
+        EXPECT_TRUE(turn.isBegun);
+        EXPECT_EQ(turn.begunBefore, 0);
+        EXPECT_GE(turn.waitingThen, kSlots / 2) << "The crowd was answered before the owner asked";
+        slots.clear();
+        RestartServer();
+    }
+}
+
+// An account keeps the addresses where it proved itself, its newest 16, in rows of its own: a kept credential makes
+// none known, and renews one that is, and a stranger's accounts take nothing from it.
+TEST_F(ServerCrowdTest, AnAccountKeepsTheNewestAddressesWhereItProvedItself) {
+    constexpr int kAddresses = known::kAddressesKept + 4;
+    const Peer owner(*server, "Owner");
+    ASSERT_EQ(Register(owner, EmailOf(0), "127.0.6.0"), 200);
+    for (int address = 1; address <= kAddresses; ++address) {
+        Skip(1);
+        ASSERT_EQ(LogInFrom(fmt::format("127.0.6.{}", address), EmailOf(0), kPassword), 200);
+    }
+    const std::string credential = Controls().AddAccount(EmailOf(1), secrets::HashPassword(kPassword));
+    ASSERT_EQ(LogInFrom("127.0.7.0", EmailOf(1), kPassword), 200);
+    Skip(120);
+    for (int address = 0; address <= kAddresses; ++address) {
+        ASSERT_EQ(LogInFrom(fmt::format("127.0.7.{}", address), EmailOf(1), credential), 200);
+    }
+    server.reset();
+    Database db(options.dataFolder / "server.db");
+    const auto addressesOf = [&](const std::string& email) {
+        return db.All<std::string>(
+            "SELECT address FROM knownAddresses WHERE playerId = (SELECT id FROM players WHERE email = ?) "
+            "ORDER BY address",
+            email);
+    };
+    std::vector<std::string> newest;
+    for (int address = kAddresses - known::kAddressesKept + 1; address <= kAddresses; ++address) {
+        newest.push_back(fmt::format("127.0.6.{}", address));
+    }
+    std::ranges::sort(newest);
+    EXPECT_EQ(addressesOf(EmailOf(0)), newest);
+    EXPECT_THAT(addressesOf(EmailOf(1)), ElementsAre("127.0.7.0"));
+    EXPECT_EQ(db.Number("SELECT lastProved FROM knownAddresses WHERE address = '127.0.7.0'") -
+                  db.Number("SELECT max(lastProved) FROM knownAddresses WHERE address LIKE '127.0.6.%'"),
+              TimeSpan::FromSeconds(120).ticks);
+}
+
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {
     ASSERT_EQ(Register(Peer(*server, "Bob"), EmailOf(0)), 200);
-    const Clock::duration alone = TimeToLogIn("127.0.0.3", EmailOf(0));
     const Peer ann(*server, "Ann");
     std::vector<int> statuses(64);
-    Clock::duration logInTime{};
     {
         std::vector<std::jthread> clients;
         for (std::size_t client = 0; client < statuses.size(); ++client) {
@@ -339,17 +512,19 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
                 statuses[client] = Register(ann, EmailOf(100 + static_cast<int>(client)), "127.0.0.2");
             });
         }
-        std::this_thread::sleep_for(50ms);
-        logInTime = TimeToLogIn("127.0.0.3", EmailOf(0));
     }
     // Those that come while the first is hashed are asked to come back; any that come after it has ended find the
     // player registered. Neither kind is hashed.
     EXPECT_EQ(std::ranges::count(statuses, 200), 1);
     EXPECT_GT(std::ranges::count(statuses, 429), 0);
     EXPECT_EQ(std::ranges::count(statuses, 429) + std::ranges::count(statuses, 208), 63);
-    // Had they been hashed, the log-in would wait for some 30 hashes on the two threads for slow work; as it is, for
-    // the one sign-up's at most. Alone, before and after, it shows what a hash costs on this machine now.
-    EXPECT_LT(logInTime, 8 * std::max(alone, TimeToLogIn("127.0.0.3", EmailOf(0))));
+    std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
+    EXPECT_EQ(std::ranges::count_if(steps,
+                                    [](const SlowWorkStep& step) {
+                                        return step.kind == SlowWorkStep::Begins && step.address == "127.0.0.2";
+                                    }),
+              1);
+    steps.clear();
 
     // Sign-ups count against their address, whether they are right or not.
     std::deque<Peer> newcomers;

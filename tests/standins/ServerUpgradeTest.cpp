@@ -111,5 +111,30 @@ TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
     EXPECT_THAT(before[4], HasSubstr("Команда Друзей"));
 }
 
+// A database from before the accounts kept the addresses where they proved themselves opens with none known, and its
+// accounts and kept credentials as they were; each right password from then on makes its address known again.
+TEST_F(ServerUpgradeTest, AnOlderDatabaseLearnsWhereItsAccountsProveThemselves) {
+    const Peer ann(*server, "Ann");
+    const std::string credential = ann.Post("Authenticate/Signin/1.0/device/" + ann.token,
+                                            ToJsonText(PlayerSigninData{ann.id, "hunter22", "", "ann@example.org"}))
+                                       .body;
+    server.reset();
+    {
+        Database old(options.dataFolder / "server.db");
+        DowngradeTo(old, 8);
+    }
+    RestartServer();
+    const std::string path = "Authenticate/LoginAuthentication/1.0/ann@example.org";
+    EXPECT_EQ(ann.Get(path, {{"Pass", credential}}).status, 200);
+    server.reset();
+    EXPECT_EQ(Database(options.dataFolder / "server.db").Number("SELECT count(*) FROM knownAddresses"), 0);
+    RestartServer();
+    EXPECT_EQ(ann.Get(path, {{"Pass", "hunter22"}}).status, 200);
+    server.reset();
+    Database db(options.dataFolder / "server.db");
+    EXPECT_EQ(db.Number("PRAGMA user_version"), 9);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM knownAddresses WHERE playerId = ?", ann.id), 1);
+}
+
 }  // namespace
 }  // namespace yumbo::server

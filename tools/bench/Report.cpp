@@ -31,6 +31,9 @@ constexpr Row kRows[] = {
     {"device_login_ratio", "a known device's log-in with 4,000 players over one with 100", 2},
     {"owner_wait_s", "an owner's password log-in while 20 or 50 machines guess, the slower", 2},
     {"owner_typos_wait_s", "the same after four typos at home, while 250 or 500 machines guess, the slower", 2},
+    {"owner_attacked_wait_s", "the same with a stranger's known addresses, moving slots or spent turns, the slowest",
+     2},
+    {"guess_count_full_us", "what a guess costs the counts in memory beside 100,000 others", 5},
     {"player_board_ms", "the boards of players, beside 30,000 players, most nameless, and 3,000 entered teams", 5},
     {"team_board_ms", "the boards of teams, beside the same", 5},
     {"team_tournament_board_ms", "the board of the team tournament, beside the same", 5},
@@ -60,6 +63,13 @@ constexpr Row kRows[] = {
     {"owner_wait_50_s", "while 50 do"},
     {"typos_wait_250_s", "the owner's wait after four typos while 250 machines guess"},
     {"typos_wait_500_s", "while 500 do"},
+    {"attack_credentials_wait_s", "the owner's wait while 250 addresses known by credentials keep guesses in flight"},
+    {"attack_moving_slots_wait_s", "while 250 such slots move to a fresh address after two guesses"},
+    {"attack_old_machine_wait_s", "after a stranger on a machine the owner used spent the turns there"},
+    {"signed_up_typos_wait_s", "of an owner who only signed up at home, while 250 machines guess"},
+    {"guess_count_empty_us", "what a guess costs the counts in memory with none beside it"},
+    {"attack_passwords_wait_s", "left: the same beside 250 addresses that proved themselves by right passwords"},
+    {"new_address_wait_s", "left: an owner on an address new to the account, in the first wave of 250 guessers"},
 };
 
 }  // namespace

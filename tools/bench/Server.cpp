@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -92,8 +93,8 @@ public:
                    std::chrono::milliseconds patience = 20s) const {
         return Exchange({_server->Address() + path, headers, std::nullopt, {patience, {}, from}});
     }
-    HttpAnswer Post(const std::string& path, const std::string& body) const {
-        return Exchange({_server->Address() + path, {}, body});
+    HttpAnswer Post(const std::string& path, const std::string& body, const std::string& from = {}) const {
+        return Exchange({_server->Address() + path, {}, body, {20s, {}, from}});
     }
 
 private:
@@ -150,6 +151,20 @@ double OwnersWait(const BenchServer& server, int machines, int network) {
     return wait;
 }
 
+// Times the owner's log-in by the right password, then stops the crowd and drops what still waits. Gives the wait in
+// seconds.
+double TimeOwnersPassword(BenchServer& server, const std::function<int()>& logIn, std::atomic<bool>& isOver,
+                          std::vector<std::jthread>& crowd) {
+    const Clock::time_point start = Clock::now();
+    const int status = logIn();
+    const double wait = SecondsSince(start);
+    isOver = true;
+    server.Restart();
+    crowd.clear();
+    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
+    return wait;
+}
+
 // Machines, a /24's worth or more, each keep one wrong guess in flight at an account, whose owner has logged in from
 // home before and then mistypes there four times. Gives the owner's wait in seconds for the right password.
 double OwnersWaitAfterTypos(BenchServer& server, int machines) {
@@ -171,14 +186,164 @@ double OwnersWaitAfterTypos(BenchServer& server, int machines) {
         });
     }
     std::this_thread::sleep_for(500ms);
-    const Clock::time_point start = Clock::now();
-    const int status = logIn(kPassword, home);
-    const double wait = SecondsSince(start);
-    isOver = true;
-    server.Restart();
-    guessers.clear();
-    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
-    return wait;
+    return TimeOwnersPassword(server, [&] { return logIn(kPassword, home); }, isOver, guessers);
+}
+
+// The ways that a stranger found to go ahead of an owner in the password queue. Each owner has logged in from home but
+// the one who only signed up there, and mistypes four times at home before the right password.
+enum class Attack {
+    KnownByCredentials,     // 250 addresses log in by the credentials of 200 accounts of the stranger's, and each keeps
+                            // a wrong password for one of them in flight.
+    MovingSlots,            // The same, each slot moving to a fresh address after two guesses.
+    OnTheOwnersOldMachine,  // A stranger on a machine that the owner once used spends the turns ahead there, beside
+                            // 250 fresh guessers.
+    SignedUpOnly,           // Beside 250 fresh guessers.
+    // What the rules leave, which the figures show beside the bound:
+    KnownByPasswords,  // 250 addresses prove themselves for the stranger's accounts by right passwords, a hash each,
+                       // and each keeps a wrong password for its account in flight.
+    NewAddress,        // The owner, who made no typo, is on an address new to the account, in the first wave of 250
+                       // fresh guessers.
+};
+constexpr int kStrangersAccounts = 200;
+constexpr int kSlots = 250;
+
+std::string StrangerOf(int slot) { return fmt::format("stranger{}@example.org", slot % kStrangersAccounts); }
+
+// The stranger's accounts, with their kept credentials.
+std::vector<std::string> AddStrangers(BenchServer& server) {
+    const std::string hash = server::secrets::HashPassword(kPassword);
+    std::vector<std::string> credentials;
+    for (int account = 0; account < kStrangersAccounts; ++account) {
+        credentials.push_back(server.Controls().AddAccount(StrangerOf(account), hash));
+    }
+    return credentials;
+}
+
+// Gives the owner's wait in seconds for the first right password from home.
+double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::string>& credentials) {
+    const std::string home = "127.0.6.1";
+    const std::string email = fmt::format("attacked{}@example.org", static_cast<int>(attack));
+    const std::string path = "Authenticate/LoginAuthentication/1.0/";
+    const auto logIn = [&](const std::string& account, const std::string& password, const std::string& from) {
+        return server.Get(path + account, {{"Pass", password}}, from).status;
+    };
+    const auto device =
+        FromJsonText<AuthenticationResult>(server.Get("Authenticate/AutheticateDevice/1.0/" + email + "/None").body);
+    const auto& cookie = device.playerCookie;
+    if (server
+            .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
+                  ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", email}), home)
+            .status != 200) {
+        throw std::runtime_error("The owner could not sign up");
+    }
+    const std::string from = attack == Attack::NewAddress ? "127.0.6.3" : home;
+    if (attack != Attack::SignedUpOnly && logIn(email, kPassword, home) != 200) {
+        throw std::runtime_error("The owner could not log in");
+    }
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> slots;
+    const auto keepGuessing = [&](const std::string& from, const std::string& account) {
+        slots.emplace_back([&, from, account] {
+            while (!isOver) {
+                if (logIn(account, "wrong1", from) == 429) std::this_thread::sleep_for(250ms);
+            }
+        });
+    };
+    const auto freshCrowd = [&] {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            keepGuessing(fmt::format("127.7.{}.{}", slot / 250, 1 + slot % 250), email);
+        }
+    };
+    switch (attack) {
+        case Attack::KnownByCredentials:
+            for (int slot = 0; slot < kSlots; ++slot) {
+                const std::string from = fmt::format("127.8.{}.{}", slot / 250, 1 + slot % 250);
+                logIn(StrangerOf(slot), credentials[slot % kStrangersAccounts], from);
+                keepGuessing(from, StrangerOf(slot));
+            }
+            break;
+        case Attack::MovingSlots:
+            for (int slot = 0; slot < kSlots; ++slot) {
+                slots.emplace_back([&, slot] {
+                    for (int move = 0; move < 200 && !isOver; ++move) {
+                        const std::string from = fmt::format("127.{}.0.{}", 16 + move, 1 + slot);
+                        logIn(StrangerOf(slot), credentials[slot % kStrangersAccounts], from);
+                        for (int guess = 0; guess < 2 && !isOver; ++guess) logIn(StrangerOf(slot), "wrong1", from);
+                    }
+                });
+            }
+            break;
+        case Attack::OnTheOwnersOldMachine: {
+            const std::string friends = "127.0.6.2";
+            logIn(email, kPassword, friends);
+            for (int guess = 0; guess < server::Guesses::kPrecedenceForAccount;) {
+                if (logIn(email, "wrong1", friends) == 429) {
+                    std::this_thread::sleep_for(1100ms);
+                } else {
+                    ++guess;
+                }
+                if (guess > server::Guesses::kFreeForAccount) break;  // The rest would take minutes.
+            }
+            freshCrowd();
+            break;
+        }
+        case Attack::KnownByPasswords: {
+            std::vector<std::jthread> proofs;
+            for (int slot = 0; slot < kSlots; ++slot) {
+                proofs.emplace_back([&, slot] {
+                    logIn(StrangerOf(slot), kPassword, fmt::format("127.9.{}.{}", slot / 250, 1 + slot % 250));
+                });
+            }
+            proofs.clear();
+            for (int slot = 0; slot < kSlots; ++slot) {
+                keepGuessing(fmt::format("127.9.{}.{}", slot / 250, 1 + slot % 250), StrangerOf(slot));
+            }
+            break;
+        }
+        case Attack::SignedUpOnly:
+        case Attack::NewAddress: freshCrowd(); break;
+    }
+    const int typos = attack == Attack::NewAddress ? 0 : 4;
+    for (int typo = 0; typo < typos; ++typo) logIn(email, "wrong1", home);
+    if (attack != Attack::NewAddress) std::this_thread::sleep_for(500ms);
+    return TimeOwnersPassword(server, [&] { return logIn(email, kPassword, from); }, isOver, slots);
+}
+
+void MeasureAttacks(BenchServer& server, Figures& figures) {
+    const std::vector<std::string> credentials = AddStrangers(server);
+    for (const auto& [attack, figure] : {std::pair{Attack::KnownByCredentials, "attack_credentials_wait_s"},
+                                         std::pair{Attack::MovingSlots, "attack_moving_slots_wait_s"},
+                                         std::pair{Attack::OnTheOwnersOldMachine, "attack_old_machine_wait_s"},
+                                         std::pair{Attack::SignedUpOnly, "signed_up_typos_wait_s"}}) {
+        figures[figure] = OwnersWaitIn(server, attack, credentials);
+        figures["owner_attacked_wait_s"] = std::max(figures["owner_attacked_wait_s"], figures[figure]);
+    }
+    figures["attack_passwords_wait_s"] = OwnersWaitIn(server, Attack::KnownByPasswords, credentials);
+    figures["new_address_wait_s"] = OwnersWaitIn(server, Attack::NewAddress, credentials);
+}
+
+// What a guess costs the server's counts in memory, in microseconds: the mean over fresh guesses from addresses of
+// their own, with none counted before and beside 100,000 counted within the hour. Clearing away the forgotten ones is
+// spread over the counts.
+void MeasureGuessCounts(Figures& figures) {
+    constexpr int kHeld = 100'000;
+    constexpr int kMeasured = 20'000;
+    const DateTime now = DateTime::SystemUtcNow();
+    const auto meanCost = [&](int held) {
+        server::Guesses guesses;
+        for (int guess = 0; guess < held; ++guess) guesses.Count(guess, fmt::format("held{}", guess), now);
+        std::vector<std::string> addresses;
+        for (int guess = 0; guess < kMeasured; ++guess) addresses.push_back(fmt::format("fresh{}", guess));
+        const Clock::time_point start = Clock::now();
+        for (int guess = 0; guess < kMeasured; ++guess) {
+            guesses.Count(kHeld + guess, addresses[guess], now);
+            guesses.TakePrecedence(kHeld + guess, addresses[guess], now);
+        }
+        return SecondsSince(start) * 1e6 / kMeasured;
+    };
+    figures["guess_count_empty_us"] = meanCost(0);
+    figures["guess_count_full_us"] = meanCost(kHeld);
 }
 
 // A player's view of the crowd, by the figure's name and the path that asks for it.
@@ -274,6 +439,8 @@ Figures MeasureServer() {
     figures["typos_wait_250_s"] = OwnersWaitAfterTypos(server, 250);
     figures["typos_wait_500_s"] = OwnersWaitAfterTypos(server, 500);
     figures["owner_typos_wait_s"] = std::max(figures.at("typos_wait_250_s"), figures.at("typos_wait_500_s"));
+    MeasureAttacks(server, figures);
+    MeasureGuessCounts(figures);
     MeasureViews(figures);
     return figures;
 }

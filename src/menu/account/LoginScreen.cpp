@@ -87,7 +87,8 @@ Task<> LoginScreen::OnRequestFailed(HttpStatusCode statusCode) {
             Refuse("InvalidEmailPassword");
             _password->SetRefused(true);
             break;
-        default: Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
+        default:
+            if (!NotifyIfBusy(statusCode)) Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
     }
 }
 

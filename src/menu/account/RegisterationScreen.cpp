@@ -81,7 +81,7 @@ Task<> RegisterationScreen::OnSignFailed(HttpStatusCode statusCode) {
     if (statusCode == HttpStatusCode::AlreadyReported) {
         Refuse("ThisEmailHasAlreadyBeenRegistered");
         _email->SetRefused(true);
-    } else {
+    } else if (!NotifyIfBusy(statusCode)) {
         Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
     }
 }

@@ -126,13 +126,14 @@ void Dispatcher::Serve(std::shared_ptr<Pending> pending) {
             Log::Error("Local server: {} asks for slow work without end", pending->request.target);
             return pending->respond({Status::InternalServerError});
         }
-        const bool goesAhead = postponed.goesAhead;
+        const std::optional<int> ahead = postponed.ahead;
         auto work = [pending, postponed = std::move(postponed)] { pending->done[postponed.key] = postponed.work(); };
         if (!_offload) {
             work();
             return Serve(std::move(pending));
         }
-        _waiting.push_back({++_queued, goesAhead, std::move(work), std::move(pending)});
+        Record(SlowWorkStep::Waits, pending->request);
+        _waiting.push_back({++_queued, ahead, std::move(work), std::move(pending)});
         return HandOn();
     }
     pending->respond(status == Status::OK ? std::move(reply) : Reply{status});
@@ -148,10 +149,12 @@ int Dispatcher::TriesFrom(const std::string& address) const {
 void Dispatcher::HandOn() {
     while (_working < _workers && !_waiting.empty()) {
         const auto next = std::ranges::min_element(_waiting, {}, [this](const Waiting& waiting) {
-            return std::tuple(!waiting.goesAhead, TriesFrom(waiting.pending->request.peer), waiting.order);
+            return std::tuple(!waiting.ahead, waiting.ahead.value_or(TriesFrom(waiting.pending->request.peer)),
+                              waiting.order);
         });
         Waiting chosen = std::move(*next);
         _waiting.erase(next);
+        Record(SlowWorkStep::Begins, chosen.pending->request);
         ++_working;
         _offload(std::move(chosen.work), [this, pending = std::move(chosen.pending)] {
             --_working;
@@ -159,6 +162,18 @@ void Dispatcher::HandOn() {
             Serve(pending);
         });
     }
+}
+
+void Dispatcher::Record(SlowWorkStep::Kind kind, const Request& request) {
+    constexpr std::size_t kStepsKept = 20'000;
+    if (_steps.size() >= kStepsKept) _steps.pop_front();
+    _steps.push_back({kind, request.peer, request.target, _waiting.size(), _working});
+}
+
+std::vector<SlowWorkStep> Dispatcher::TakeSlowWorkSteps() {
+    std::vector<SlowWorkStep> steps(std::make_move_iterator(_steps.begin()), std::make_move_iterator(_steps.end()));
+    _steps.clear();
+    return steps;
 }
 
 void Dispatcher::OnOpened(const std::shared_ptr<IChannel>& channel, const Request& upgrade) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "standins/server/LocalServer.h"
 #include "standins/server/net/Http.h"
+#include "standins/server/rules/SlowWork.h"
 
 namespace yumbo::server {
 
@@ -47,6 +49,8 @@ public:
     }
     // Lets go of the requests whose slow work has not been handed on, unanswered.
     void DropWaiting() { _waiting.clear(); }
+    // The order in which slow work has waited and begun since the last call: the newest few thousand steps.
+    std::vector<SlowWorkStep> TakeSlowWorkSteps();
     // For any thread.
     bool HasWorkDue() const { return _options.utcNow().ticks >= _nextWorkTicks; }
     std::vector<Failure>& Failures() { return _failures; }
@@ -63,7 +67,7 @@ private:
     struct Pending;
     struct Waiting {
         std::uint64_t order = 0;
-        bool goesAhead = false;
+        std::optional<int> ahead;
         std::function<void()> work;
         std::shared_ptr<Pending> pending;
     };
@@ -75,6 +79,7 @@ private:
     void Commit(const std::function<void()>& work);
     Status Attempt(const std::function<void(Realm&)>& work);
     void FailIfAsked(const Request& request);
+    void Record(SlowWorkStep::Kind kind, const Request& request);
 
     const ServerOptions _options;
     std::unique_ptr<Router> _router;
@@ -86,6 +91,7 @@ private:
     int _working = 0;
     std::uint64_t _queued = 0;
     std::vector<Waiting> _waiting;
+    std::deque<SlowWorkStep> _steps;
 };
 
 }  // namespace yumbo::server

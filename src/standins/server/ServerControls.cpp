@@ -7,6 +7,7 @@
 #include "online/api/RealTimeMessage.h"
 #include "standins/server/Dispatcher.h"
 #include "standins/server/rules/Chat.h"
+#include "standins/server/rules/KnownAddresses.h"
 #include "standins/server/rules/LiveEvents.h"
 #include "standins/server/rules/Teams.h"
 #include "standins/server/rules/Texts.h"
@@ -99,6 +100,16 @@ Id ServerControls::AddPlayer(const std::string& name, int level) {
         id = player.id;
     });
     return id;
+}
+
+std::string ServerControls::AddAccount(const std::string& email, const std::string& passwordHash) {
+    std::string credential;
+    Transact([&](Realm& realm) {
+        const Player player = players::Create(realm, 0);
+        realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", email, passwordHash, player.id);
+        credential = players::Issue(realm, SecretKind::Credential, player.id);
+    });
+    return credential;
 }
 
 HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId, const std::string& address) {
@@ -200,6 +211,10 @@ void ServerControls::AddCrowd(int namelessPlayers, int teams) {
         std::vector<Player> nameless;
         for (int player = 0; player < namelessPlayers; ++player) {
             nameless.push_back(add(kNamelessLevel + player % kLevelSpread));
+            for (int address = 0; address < known::kAddressesKept; ++address) {
+                realm.db.Run("INSERT INTO knownAddresses (playerId, address, lastProved) VALUES (?, ?, ?)",
+                             nameless.back().id, fmt::format("127.0.{}.{}", 2 + address, player % 250), realm.now);
+            }
         }
         for (int team = 0; team < teams; ++team) {
             const int level = kMemberLevel + team % kLevelSpread;
@@ -237,6 +252,12 @@ std::int64_t ServerControls::TakeWork() {
     std::int64_t work = 0;
     _server.Call([&](Dispatcher& dispatcher) { work = dispatcher.TakeWork(); });
     return work;
+}
+
+std::vector<SlowWorkStep> ServerControls::TakeSlowWorkSteps() {
+    std::vector<SlowWorkStep> steps;
+    _server.Call([&](Dispatcher& dispatcher) { steps = dispatcher.TakeSlowWorkSteps(); });
+    return steps;
 }
 
 }  // namespace yumbo::server

@@ -13,6 +13,7 @@
 #include "online/api/PlayerServerData.h"
 #include "online/api/TournamentRecords.h"
 #include "standins/server/rules/EventChoice.h"
+#include "standins/server/rules/SlowWork.h"
 #include "standins/server/store/Database.h"
 
 namespace yumbo::server {
@@ -43,6 +44,9 @@ public:
 
     // Other players, who do only what they are told here. Their names must have 3 to 20 characters.
     std::int64_t AddPlayer(const std::string& name, int level);
+    // A nameless player with an account, as made by signing up from nowhere, with a password hashed beforehand
+    // (secrets::HashPassword) so that many cost one hash. Gives the account's kept credential.
+    std::string AddAccount(const std::string& email, const std::string& passwordHash);
     // Gives the status that the game would get: 200 joined, 202 applied, or the refusal. With an address, as if the
     // player asked from there, which the limits on applications count; without one, from within the server.
     HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId, const std::string& address = {});
@@ -70,10 +74,11 @@ public:
     void ResetLeague();
 
     // What strangers can add at no cost, made straight in the store, since the routes that make it would take long:
-    // accounts without a name, ranked above everyone; and teams of one named member each, with "Crowd" in their names,
-    // which ask a higher level than most players have, and whose member has won stars in both tournaments. Each team
-    // holds a chat line, and a closed one an application from one of the nameless, if there are any. The full-text
-    // index of the names is left merged, as a server's is between the merges that its writes do.
+    // accounts without a name, ranked above everyone, each known at as many addresses as it keeps; and teams of one
+    // named member each, with "Crowd" in their names, which ask a higher level than most players have, and whose member
+    // has won stars in both tournaments. Each team holds a chat line, and a closed one an application from one of the
+    // nameless, if there are any. The full-text index of the names is left merged, as a server's is between the merges
+    // that its writes do.
     void AddCrowd(int namelessPlayers, int teams);
 
     // Of every statement that the server has prepared since it started.
@@ -81,6 +86,8 @@ public:
     // The work of the server's statements since the last call (Database::TakeWork). A call that follows a request's
     // answer weighs that request.
     std::int64_t TakeWork();
+    // The order in which the server has let slow work, such as password checks, wait and begin since the last call.
+    std::vector<SlowWorkStep> TakeSlowWorkSteps();
 
 private:
     void Transact(const std::function<void(Realm&)>& work);

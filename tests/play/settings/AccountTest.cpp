@@ -218,6 +218,51 @@ TEST_F(AccountTest, EachRefusalHasItsOwnNotice) {
     EXPECT_EQ(TopScreen(), "");
 }
 
+// A log-in, a password reset or a sign-up that the server refuses as busy, or does not answer in time (a time-out is a
+// 404, as every failure without an answer but a refused connection), says that it is busy and to try again: not that it
+// cannot be reached, nor that something went wrong.
+TEST_F(AccountTest, ABusyServerIsCalledBusy) {
+    constexpr HttpStatusCode kBusy[] = {HttpStatusCode::TooManyRequests, HttpStatusCode::RequestTimeout,
+                                        HttpStatusCode::NotFound};
+    Launch({.level = 13});
+    OpenAccount();
+    Press("Register");
+    for (const HttpStatusCode status : kBusy) {
+        ServerChoice::Controls().Fail("Authenticate/Signin", status, 1);
+        SubmitRegistration();
+        game->Wait(0.6);
+        EXPECT_TRUE(ShowsText("ServerIsBusy")) << static_cast<int>(status);
+        EXPECT_EQ(TopScreen(), "RegisterationScreen");
+        game->Wait(4);
+    }
+    SubmitRegistration();
+    WaitForScreen("DialogScreen");
+    Press("Continue");
+    LogOut();
+    OpenAccount();
+    for (const HttpStatusCode status : kBusy) {
+        SCOPED_TRACE(static_cast<int>(status));
+        ServerChoice::Controls().Fail("Authenticate/Login", status, 1);
+        SubmitLogin(kEmail, kPassword);
+        game->Wait(0.6);
+        EXPECT_TRUE(ShowsText("ServerIsBusy"));
+        EXPECT_FALSE(ShowsText("Serverisdisconnected") || ShowsText("ThereWasProblemRepeat"));
+        EXPECT_EQ(TopScreen(), "LoginScreen");
+        game->Wait(4);
+
+        ServerChoice::Controls().Fail("Authenticate/ForgotPassword", status, 1);
+        Fill("Email", kEmail);
+        Press("ForgotPassword");
+        Press("Yes");
+        game->Wait(0.6);
+        EXPECT_TRUE(ShowsText("ServerIsBusy"));
+        game->Wait(4);
+    }
+    SubmitLogin(kEmail, kPassword);
+    WaitOutRefresh();
+    EXPECT_EQ(Profile().Email(), kEmail);
+}
+
 TEST_F(AccountTest, TheFormsGoByTabAndEnterAndARefusalKeepsTheAddress) {
     Launch({.level = 13});
     OpenAccount();

@@ -10,6 +10,7 @@
 #include "online/rest/Endpoints.h"
 #include "online/transport/WireText.h"
 #include "standins/server/api/Router.h"
+#include "standins/server/rules/KnownAddresses.h"
 #include "standins/server/rules/Texts.h"
 #include "standins/server/store/Secrets.h"
 
@@ -47,13 +48,14 @@ void TakeOrCount(Realm& realm, const std::vector<std::string>& claims, const std
 }
 
 // Gives the credential: the one in the "Pass" header, or a new one if that holds the password. A credential is random,
-// so only a password counts as a guess. Either way, a right one makes its address known for the account.
+// so only a password counts as a guess; and only a right password makes its address known for the account, since a
+// credential costs nothing to present from anywhere. A credential keeps an address known that is known already.
 std::string CheckPass(const Call& call, const Player& account) {
     Realm& realm = call.realm;
     const std::string& address = call.request.peer;
     const std::string pass = call.request.Header("pass");
     if (players::InUse(realm, SecretKind::Credential, pass) == account.id) {
-        realm.guesses.Know(account.id, address, realm.now);
+        known::Renew(realm, account.id, address);
         return pass;
     }
     // One that has ended is refused as it is: a device that still sends it costs no hash, and slows nobody.
@@ -63,21 +65,25 @@ std::string CheckPass(const Call& call, const Player& account) {
     // not counted as a guess.
     const std::string check = "check " + account.passwordHash + ' ' + pass;
     const std::vector<std::string> claim = {"password from " + address};
-    bool goesAhead = false;
+    std::optional<int> ahead;
     if (realm.slow.IsDone(check)) {
         realm.claims.Release(claim);
     } else {
         Require(realm.guesses.MayGuess(account.id, address, realm.now), Status::TooManyRequests);
         TakeOrCount(realm, claim, address);
         realm.guesses.Count(account.id, address, realm.now);
-        goesAhead = realm.guesses.TakePrecedence(account.id, address, realm.now);
+        // Ahead of the others, those with the fewest wrong tries at their account from there go first.
+        if (known::IsKnown(realm, account.id, address) &&
+            realm.guesses.TakePrecedence(account.id, address, realm.now)) {
+            ahead = realm.guesses.TriesAt(account.id, address, realm.now);
+        }
     }
     const auto isRight = [pass, hash = account.passwordHash] {
         return secrets::IsPassword(pass, hash) ? "right" : "wrong";
     };
-    Require(realm.slow.Result(check, isRight, goesAhead) == "right", Status::Unauthorized);
+    Require(realm.slow.Result(check, isRight, ahead) == "right", Status::Unauthorized);
     realm.guesses.Forgive(account.id, address);
-    realm.guesses.Know(account.id, address, realm.now);
+    known::Prove(realm, account.id, address);
     return players::Issue(realm, SecretKind::Credential, account.id);
 }
 
@@ -135,6 +141,8 @@ Reply Register(Call& call) {
     realm.db.Run("UPDATE players SET email = ?, passwordHash = ? WHERE id = ?", email,
                  realm.slow.Result(hashing, [password = body.password] { return secrets::HashPassword(password); }),
                  call.player.id);
+    // A sign-up proves the password from where it comes as a right log-in does.
+    known::Prove(realm, call.player.id, call.request.peer);
     return TextReply(players::Issue(realm, SecretKind::Credential, call.player.id));
 }
 

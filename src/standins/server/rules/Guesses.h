@@ -2,11 +2,12 @@
 // from that address and for the address alone, until it proves right; so a guesser elsewhere cannot keep the owner out.
 // After a few, each further one from there must wait twice as long as the one before, up to a quarter of an hour; an
 // hour without guesses forgets them. A sign-up counts against its address as a guess does, right or not. Addresses are
-// as the listener keys them (AddressKey.h). It also remembers the addresses from which each account has logged in
-// rightly, whose passwords for it are checked ahead of the others'. The counts live in memory only, on the server's
-// thread.
+// as the listener keys them (AddressKey.h). It also counts the turns ahead of the others that passwords from addresses
+// where their account has proved itself take (KnownAddresses.h). The counts live in memory only, on the server's
+// thread; clearing away the forgotten ones costs each count the same however many there are.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,9 +22,12 @@ public:
     static constexpr int kFreeForAccount = 5;         // From one address.
     static constexpr int kFreeForAddress = 20;        // Several players may share one.
     static constexpr int kFreeSignUpsForAddress = 8;  // A player signs up once.
-    // Passwords for one account that go ahead in an hour: twice what an owner who mistypes a few times needs, so that
-    // a stranger's own accounts cannot keep the line ahead filled.
+    // Passwords that go ahead in an hour, for one account from one address: twice what an owner who mistypes a few
+    // times needs. Counted apart for each address, so that a stranger on a machine that the owner once used cannot
+    // spend the owner's turns at home.
     static constexpr int kPrecedenceForAccount = 10;
+    // And from one address over all accounts, so that an address cannot keep the line ahead filled with its own.
+    static constexpr int kPrecedenceForAddress = 20;
 
     explicit Guesses(int freeForAddress = kFreeForAddress) : _freeForAddress(freeForAddress) {}
 
@@ -32,11 +36,11 @@ public:
     // The guess was right: the account's count from there is forgotten, and the address is no longer charged for the
     // tries that it made at the account, the right one among them. Its tries at other accounts still count.
     void Forgive(std::int64_t accountId, const std::string& address);
+    // The tries at the account from there that have not been forgiven.
+    int TriesAt(std::int64_t accountId, const std::string& address, DateTime now) const;
 
-    // The account has logged in rightly from there, by its password or by a kept credential.
-    void Know(std::int64_t accountId, const std::string& address, DateTime now);
-    // Whether a password for the account from there is checked ahead of those from addresses that have not logged in
-    // to it within the life of a credential; counted if so, up to kPrecedenceForAccount an hour.
+    // For a password from an address where its account has proved itself: whether it may go ahead of the others now,
+    // counted if so.
     bool TakePrecedence(std::int64_t accountId, const std::string& address, DateTime now);
 
     // For work that costs as much as a guess, such as a sign-up, whose account is not at stake.
@@ -51,17 +55,26 @@ private:
         DateTime last;
     };
     using AccountAt = std::pair<std::int64_t, std::string>;
+    // The forgotten ones are cleared away each time the count of them has doubled, so that clearing costs each tally
+    // the same.
+    template <class Key>
+    struct Tallies {
+        std::map<Key, Tally> byKey;
+        std::size_t clearedAt = 0;
+    };
 
     template <class Key>
-    static bool IsOpen(const std::map<Key, Tally>& tallies, const Key& key, int free, DateTime now);
+    static bool IsOpen(const Tallies<Key>& tallies, const Key& key, int free, DateTime now);
     template <class Key>
-    static void Add(std::map<Key, Tally>& tallies, const Key& key, DateTime now);
+    static int CountOf(const Tallies<Key>& tallies, const Key& key, DateTime now);
+    template <class Key>
+    static void Add(Tallies<Key>& tallies, const Key& key, DateTime now);
 
     int _freeForAddress;
-    std::map<AccountAt, Tally> _byAccountAt;
-    std::map<std::string, Tally> _byAddress;
-    std::map<AccountAt, DateTime> _known;  // When each last logged in rightly.
-    std::map<std::int64_t, Tally> _precedence;
+    Tallies<AccountAt> _byAccountAt;
+    Tallies<std::string> _byAddress;
+    Tallies<AccountAt> _precedence;
+    Tallies<std::string> _precedenceByAddress;
 };
 
 }  // namespace yumbo::server

@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -244,6 +244,15 @@ constexpr Sql kPlainFile = R"(
     PRAGMA user_version = 8;
 )";
 
+// The addresses from which each account has proved itself, with the time of the newest proof, each account's in its own
+// rows, found by the account. Until now they were held in memory; an older server's are known again at the next proof.
+constexpr Sql kKnownAddresses = R"(
+    CREATE TABLE knownAddresses (
+        playerId INTEGER REFERENCES players ON DELETE CASCADE, address, lastProved,
+        PRIMARY KEY (playerId, address)) WITHOUT ROWID;
+    PRAGMA user_version = 9;
+)";
+
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
@@ -253,6 +262,7 @@ constexpr Sql kUpgrades[] = {
     kTournamentTotals,
     kFoldedNames,
     kPlainFile,
+    kKnownAddresses,
 };
 
 }  // namespace
@@ -268,6 +278,7 @@ bool CreateTables(Database& db) {
         db.RunScript(kTournamentTotals);
         db.RunScript(kFoldedNames);
         db.RunScript(kPlainFile);
+        db.RunScript(kKnownAddresses);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
