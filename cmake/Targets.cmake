@@ -104,7 +104,7 @@ if(YUMBO_TESTS AND sources)
     # in turn, so a test that is walked in parts has as many parts as its suite has shards. The first four have a
     # longer limit than the one that `./test` gives the others.
     set(shards_play_languages 15)
-    set(shards_play_menu 4)
+    set(shards_play_menu 8)
     set(shards_play_tutorial 4)
     set(shards_play_live_events 3)
     set(shards_play_social 3)

@@ -20,7 +20,7 @@ using ExhibitVisit = std::function<void(const Exhibit&, Driver&, const std::vect
 // A walk takes minutes under the sanitizers, so tests walk it in parts of their own, which a sharded run spreads over
 // its shards when the shards are as many. A screen's exhibits are in the same part, so that a part sees all the ways in
 // which its screens are shown.
-constexpr int kWalkParts = 4;
+constexpr int kWalkParts = 8;
 
 // The screen that an exhibit is named after.
 inline std::string ScreenOf(const Exhibit& exhibit) { return exhibit.name.substr(0, exhibit.name.find('-')); }

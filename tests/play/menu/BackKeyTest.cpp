@@ -10,6 +10,7 @@ namespace yumbo {
 namespace {
 
 using testing::ContainerEq;
+using testing::IsSubsetOf;
 
 // So that a level's start and its win are not passed over by accident, nor the privacy choices, the registration or
 // the league's news left unread, these take the back key for nothing.
@@ -40,6 +41,9 @@ const std::set<std::string> kOwnMeaning = {"CrownRushScreen",
                                            "TreasureHuntScreen",
                                            "TreasureHuntTutorialScreen"};
 
+// These hold the game while it works, with no button to close them, and the back key leaves them alone.
+const std::set<std::string> kHolding = {"LoadingScreen", "RefreshScreen", "WaitScreen"};
+
 class BackKeyTest : public LogCheckedTest {};
 
 // Each part of the walk below checks the lists for its own screens; together they check all the lists if every screen
@@ -48,7 +52,7 @@ TEST_F(BackKeyTest, TheListsNameScreensOfTheGallery) {
     std::set<std::string> named;
     const Driver menu;
     for (const Exhibit& exhibit : ChosenExhibits()) named.insert(ScreenOf(exhibit));
-    for (const auto* list : {&kSilent, &kWarnsFirst, &kOwnMeaning})
+    for (const auto* list : {&kSilent, &kWarnsFirst, &kOwnMeaning, &kHolding})
         EXPECT_THAT(Among(*list, named), ContainerEq(*list));
 }
 
@@ -81,7 +85,7 @@ TEST_P(BackKeyWalkTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOth
     const std::set<std::string> named = ShowEachExhibit(visit, GetParam());
     EXPECT_THAT(silent, ContainerEq(Among(kSilent, named)));
     EXPECT_THAT(answering, ContainerEq(Among(kOwnMeaning, named)));
-    EXPECT_FALSE(unmoved.empty());
+    EXPECT_THAT(Among(kHolding, named), IsSubsetOf(unmoved));
     if (named.contains("SettingMainMenuScreen")) EXPECT_TRUE(closing.contains("SettingMainMenuScreen"));
     EXPECT_FALSE(closing.empty());
     RecordProperty("screens", static_cast<int>(named.size()));
