@@ -100,19 +100,20 @@ if(YUMBO_TESTS AND sources)
     add_custom_target(threaded_tests)
 
     # Long suites run in parts side by side: the gallery in each language, the walks through every screen, every
-    # tutorial at three shapes, and the suites of many games each. Google Test deals a suite's tests out to its shards
-    # in turn, so a test that is walked in parts has as many parts as its suite has shards. The first four have a
-    # longer limit than the one that `./test` gives the others.
+    # tutorial at three shapes, the suites of many games each, and the server's. Google Test deals a suite's tests out
+    # to its shards in turn, so a test that is walked in parts has as many parts as its suite has shards. The first
+    # four have a longer limit than the one that `./test` gives the others.
     set(shards_play_languages 15)
     set(shards_play_menu 8)
     set(shards_play_tutorial 4)
     set(shards_play_live_events 3)
-    set(shards_play_social 3)
+    set(shards_play_social 4)
     set(shards_play_shop 3)
     set(shards_play_soak 3)
     set(shards_play_level_flow 3)
     set(shards_play_settings 3)
     set(shards_play_board 2)
+    set(shards_standins 3)
     set(long_suites play_languages play_menu play_tutorial play_live_events)
 
     file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/play/*)
