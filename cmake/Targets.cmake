@@ -35,6 +35,12 @@ if(TARGET common_pch)
     set_source_files_properties(src/engine/gfx/SoftwarePainter.cpp src/engine/gfx/Bitmap.cpp
         PROPERTIES COMPILE_OPTIONS "-O2;-Xclang;-fno-validate-pch")
 endif()
+# Optimising the listener's coroutines under the address sanitizer takes minutes for this one file. It carries bytes,
+# not the game's work, so it is built unoptimised there.
+if(TARGET common_pch AND YUMBO_SANITIZE MATCHES address)
+    set_source_files_properties(src/standins/server/net/Listener.cpp
+        PROPERTIES COMPILE_OPTIONS "-O0;-Xclang;-fno-validate-pch")
+endif()
 
 function(yumbo_program name main)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${main})
@@ -93,13 +99,22 @@ if(YUMBO_TESTS AND sources)
         play_settings:AccountTest.* play_social:ChatTest.*:TwoGamesTest.* play_soak:RandomPlayTest.*)
     add_custom_target(threaded_tests)
 
-    # Long suites run in parts side by side: the gallery in each language, the walks through every screen, and every
-    # tutorial at three shapes. A walk through every screen is one test, which takes over ten minutes under the
-    # sanitizers on a busy machine.
+    # Long suites run in parts side by side: the gallery in each language, the walks through every screen, every
+    # tutorial at three shapes, the suites of many games each, and the server's. Google Test deals a suite's tests out
+    # to its shards in turn, so a test that is walked in parts has as many parts as its suite has shards. The first
+    # four have a longer limit than the one that `./test` gives the others.
     set(shards_play_languages 15)
-    set(shards_play_menu 4)
+    set(shards_play_menu 8)
     set(shards_play_tutorial 4)
     set(shards_play_live_events 3)
+    set(shards_play_social 4)
+    set(shards_play_shop 3)
+    set(shards_play_soak 3)
+    set(shards_play_level_flow 3)
+    set(shards_play_settings 3)
+    set(shards_play_board 2)
+    set(shards_standins 3)
+    set(long_suites play_languages play_menu play_tutorial play_live_events)
 
     file(GLOB suites CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/play/*)
     list(REMOVE_ITEM suites support play)
@@ -129,8 +144,11 @@ if(YUMBO_TESTS AND sources)
             math(EXPR last "${shards_${suite}} - 1")
             foreach(shard RANGE ${last})
                 add_test(NAME ${suite}_${shard} COMMAND ${suite}_tests --gtest_brief=1)
-                set_tests_properties(${suite}_${shard} PROPERTIES TIMEOUT 1800
+                set_tests_properties(${suite}_${shard} PROPERTIES
                     ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards_${suite}};GTEST_SHARD_INDEX=${shard}")
+                if(suite IN_LIST long_suites)
+                    set_tests_properties(${suite}_${shard} PROPERTIES TIMEOUT 1800)
+                endif()
             endforeach()
         else()
             add_test(NAME ${suite} COMMAND ${suite}_tests --gtest_brief=1)

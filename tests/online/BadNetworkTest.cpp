@@ -108,6 +108,7 @@ TEST_F(BadNetworkTest, QuittingDoesNotWaitForASilentServer) {
         channel.reset();
         RestartFramework();
     });
+    RecordProperty("quitting_ms", static_cast<int>(quitting.count()));
     EXPECT_LT(quitting, SocketHandler::kClosePatience);
     EXPECT_EQ(socket.ReadFrame().opcode, ScriptedPeer::kClose);
 }

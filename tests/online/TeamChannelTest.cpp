@@ -243,6 +243,7 @@ TEST_F(TeamChannelTest, LoadingALevelClosesTheChannelWithoutWaiting) {
     // A wait for the peer's answer would last as long as the channel gives it, far beyond what the close itself takes
     // on a busy machine.
     const auto closing = TimeOf([] { Events().BroadcastEvent(OnStartLoadingGamePlay); });
+    RecordProperty("closing_ms", static_cast<int>(closing.count()));
     EXPECT_LT(closing, SocketHandler::kClosePatience);
     EXPECT_EQ(peer->ReadFrame().payload, "\x03\xE8") << "status 1000 and no text";
     EXPECT_TRUE(Channel().IsStarted());

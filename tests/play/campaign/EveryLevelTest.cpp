@@ -5,6 +5,7 @@
 #include "menu/episodes/EpisodeHandler.h"
 #include "player/profile/PlayerProfile.h"
 #include "support/GameTest.h"
+#include "support/SlowBuild.h"
 
 namespace yumbo {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 // At the lowest win rate allowed, 15%, a level would lose this many games running once in 400,000 times.
 constexpr int kMostGames = 80;
 // Slow builds play a sample, which moves through the waves of five.
-#ifdef __OPTIMIZE__
-constexpr int kLevelStep = 1;
-#else
-constexpr int kLevelStep = 21;
-#endif
+constexpr int kLevelStep = kSlowBuild ? 21 : 1;
 
 class EveryLevelTest : public GameTest, public testing::WithParamInterface<int> {
 protected:

@@ -5,6 +5,7 @@
 #include "levels/Journey.h"
 #include "player/api/IPlayerProfile.h"
 #include "support/GameTest.h"
+#include "support/SlowBuild.h"
 
 namespace yumbo {
 namespace {
@@ -12,12 +13,8 @@ namespace {
 using testing::Contains;
 using testing::Key;
 
-// An optimised build has time to pass every unlock.
-#ifdef __OPTIMIZE__
-constexpr int kOpeningLevels = 41;
-#else
-constexpr int kOpeningLevels = 10;
-#endif
+// A fast build has time to pass every unlock.
+constexpr int kOpeningLevels = kSlowBuild ? 10 : 41;
 
 using JourneyTest = GameTest;
 

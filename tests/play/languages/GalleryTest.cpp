@@ -2,17 +2,14 @@
 // switching the language under an open screen would leave them unchecked.
 #include "drive/Gallery.h"
 #include "support/GameTest.h"
+#include "support/SlowBuild.h"
 
 namespace yumbo {
 namespace {
 
-// An unoptimised build is many times slower, so there the languages share the exhibits out among them.
-GalleryShare ShareOf([[maybe_unused]] LanguageType language) {
-#ifdef __OPTIMIZE__
-    return {};
-#else
-    return {static_cast<int>(language), kLanguageCount};
-#endif
+// A slow build has the languages share the exhibits out among them.
+GalleryShare ShareOf(LanguageType language) {
+    return kSlowBuild ? GalleryShare{static_cast<int>(language), kLanguageCount} : GalleryShare{};
 }
 
 class GalleryTest : public GameTest, public testing::WithParamInterface<LanguageType> {};

@@ -7,6 +7,7 @@
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
+#include "support/SlowBuild.h"
 
 namespace yumbo {
 namespace {
@@ -47,14 +48,8 @@ protected:
     std::vector<std::string> faults;
 };
 
-// An unoptimised build is many times slower, so there a part of the gallery has to do.
-GalleryShare Share() {
-#ifdef __OPTIMIZE__
-    return {};
-#else
-    return {0, 5};
-#endif
-}
+// A slow build walks a part of the gallery.
+GalleryShare Share() { return kSlowBuild ? GalleryShare{0, 5} : GalleryShare{}; }
 
 TEST_F(ClipsTest, EveryClipMovesSomethingOnTheScreenAndCallsBackIntoWhatIsThere) {
     Launch();

@@ -10,6 +10,7 @@ namespace yumbo {
 namespace {
 
 using testing::ContainerEq;
+using testing::IsSubsetOf;
 
 // So that a level's start and its win are not passed over by accident, nor the privacy choices, the registration or
 // the league's news left unread, these take the back key for nothing.
@@ -40,11 +41,26 @@ const std::set<std::string> kOwnMeaning = {"CrownRushScreen",
                                            "TreasureHuntScreen",
                                            "TreasureHuntTutorialScreen"};
 
+// These hold the game while it works, with no button to close them, and the back key leaves them alone.
+const std::set<std::string> kHolding = {"LoadingScreen", "RefreshScreen", "WaitScreen"};
+
 class BackKeyTest : public LogCheckedTest {};
 
-TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOtherUnlessItSaysSo) {
+// Each part of the walk below checks the lists for its own screens; together they check all the lists if every screen
+// named in them has its exhibits.
+TEST_F(BackKeyTest, TheListsNameScreensOfTheGallery) {
+    std::set<std::string> named;
+    const Driver menu;
+    for (const Exhibit& exhibit : ChosenExhibits()) named.insert(ScreenOf(exhibit));
+    for (const auto* list : {&kSilent, &kWarnsFirst, &kOwnMeaning, &kHolding})
+        EXPECT_THAT(Among(*list, named), ContainerEq(*list));
+}
+
+class BackKeyWalkTest : public LogCheckedTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BackKeyWalkTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOtherUnlessItSaysSo) {
     std::set<std::string> closing, silent, answering, unmoved;
-    ShowEachExhibit([&](const Exhibit& exhibit, Driver& game, const std::vector<std::string>& before) {
+    const auto visit = [&](const Exhibit& exhibit, Driver& game, const std::vector<std::string>& before) {
         const std::string top = before.back();
         const auto back = [&] {
             game.Press(Key::Back);
@@ -65,13 +81,18 @@ TEST_F(BackKeyTest, ClosesEveryPopupWithACloseButtonButTheSilentOnesAndNoOtherUn
         const bool left = after.empty() || after.back() != top;
         EXPECT_TRUE(left) << exhibit.name << ": the back key leaves it open";
         if (left) closing.insert(top);
-    });
-    EXPECT_THAT(silent, ContainerEq(kSilent));
-    EXPECT_THAT(answering, ContainerEq(kOwnMeaning));
-    EXPECT_FALSE(unmoved.empty());
-    EXPECT_TRUE(closing.contains("SettingMainMenuScreen"));
-    EXPECT_GT(closing.size(), 30);
+    };
+    const std::set<std::string> named = ShowEachExhibit(visit, GetParam());
+    EXPECT_THAT(silent, ContainerEq(Among(kSilent, named)));
+    EXPECT_THAT(answering, ContainerEq(Among(kOwnMeaning, named)));
+    EXPECT_THAT(Among(kHolding, named), IsSubsetOf(unmoved));
+    if (named.contains("SettingMainMenuScreen")) EXPECT_TRUE(closing.contains("SettingMainMenuScreen"));
+    EXPECT_FALSE(closing.empty());
+    RecordProperty("screens", static_cast<int>(named.size()));
+    RecordProperty("closing", static_cast<int>(closing.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, BackKeyWalkTest, testing::Range(0, kWalkParts));
 
 // The support screen takes the settings' place and gives it back. A back key pressed while one hands over to the
 // other reaches neither, nor the home page below them, whose back key would offer to quit.

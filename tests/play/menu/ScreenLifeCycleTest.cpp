@@ -28,11 +28,11 @@ std::vector<ui::TextField*> FieldsOf(const FUIElement& screen) {
     return screen.GetNode().GetAllInChildren<ui::TextField>();
 }
 
-class ScreenLifeCycleTest : public LogCheckedTest {};
+class ScreenLifeCycleTest : public LogCheckedTest, public testing::WithParamInterface<int> {};
 
-TEST_F(ScreenLifeCycleTest, EveryScreenIsOpenFromEntryToExitCallsBackOnceAndForgetsWhatWasTyped) {
+TEST_P(ScreenLifeCycleTest, EveryScreenIsOpenFromEntryToExitCallsBackOnceAndForgetsWhatWasTyped) {
     std::set<std::string> walked, typedInto;
-    ShowEachExhibit([&](const Exhibit& exhibit, Driver& game, const std::vector<std::string>& open) {
+    const auto visit = [&](const Exhibit& exhibit, Driver& game, const std::vector<std::string>& open) {
         if (!walked.insert(open.back()).second) return;
         const std::string name = open.back();
         const Ref<FUIElement> screen = ScreenOnTop(name);
@@ -77,12 +77,17 @@ TEST_F(ScreenLifeCycleTest, EveryScreenIsOpenFromEntryToExitCallsBackOnceAndForg
         if (!again) return;
         EXPECT_FALSE(again->IsOpen()) << exhibit.name;
         EXPECT_EQ(closesAgain, 1) << exhibit.name;
-    });
-    EXPECT_GT(walked.size(), 60);
-    for (const char* form : {"LoginScreen", "RegisterationScreen", "SupportScreen", "InputNameScreen"}) {
-        EXPECT_TRUE(typedInto.contains(form)) << form;
-    }
+    };
+    const std::set<std::string> named = ShowEachExhibit(visit, GetParam());
+    // A few screens are only shown over another one.
+    EXPECT_GT(walked.size() * 3, named.size() * 2);
+    RecordProperty("screens", static_cast<int>(named.size()));
+    RecordProperty("walked", static_cast<int>(walked.size()));
+    const std::set<std::string> forms = {"LoginScreen", "RegisterationScreen", "SupportScreen", "InputNameScreen"};
+    EXPECT_THAT(Among(typedInto, forms), testing::ContainerEq(Among(forms, named)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, ScreenLifeCycleTest, testing::Range(0, kWalkParts));
 
 }  // namespace
 }  // namespace yumbo

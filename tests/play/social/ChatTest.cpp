@@ -314,6 +314,8 @@ TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
             return game->IsInLevel();
         },
         "the level");
+    RecordProperty("longest_frame_ms",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame).count()));
     EXPECT_LT(longestFrame, SocketHandler::kClosePatience);
     EXPECT_FALSE(channel.IsStarted());
 }

@@ -36,6 +36,7 @@
 #include "menu/api/MenuSlots.h"
 #include "player/api/ILocalizeDetect.h"
 #include "support/GameTest.h"
+#include "support/SlowBuild.h"
 
 namespace yumbo {
 namespace {
@@ -125,13 +126,9 @@ struct InSight {
 
 class MessagePlaceTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    // An unoptimised build is many times slower, so there the shapes share the levels out among them.
-    static bool Takes([[maybe_unused]] int levelIndex) {
-#ifdef __OPTIMIZE__
-        return true;
-#else
-        return levelIndex % static_cast<int>(kShapes.size()) == GetParam();
-#endif
+    // A slow build has the shapes share the levels out among them.
+    static bool Takes(int levelIndex) {
+        return !kSlowBuild || levelIndex % static_cast<int>(kShapes.size()) == GetParam();
     }
 
     static TutorialUI& Overlay() { return dynamic_cast<TutorialUI&>(Service<ITutorialUI>()); }
