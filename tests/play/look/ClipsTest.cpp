@@ -61,7 +61,6 @@ TEST_F(ClipsTest, EveryClipMovesSomethingOnTheScreenAndCallsBackIntoWhatIsThere)
     for (const auto& [key, verdict] : verdicts) {
         moving += verdict.moved;
         unseen += verdict.keyed && !verdict.moved && verdict.stillOn.empty();
-        fmt::print("UNSEEN {}\n", key);
         if (verdict.keyed && !verdict.moved && !verdict.stillOn.empty()) {
             faults.push_back(key + " moves nothing on the screen, as on " + verdict.stillOn.front());
         }
