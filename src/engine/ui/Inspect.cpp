@@ -22,6 +22,8 @@ namespace {
 struct Sighting {
     Node* node;
     Rect bounds;
+    Affine toScreen;
+    Rect window;
 };
 
 class Lookout final : public WidgetWalk {
@@ -35,7 +37,8 @@ private:
         const Rect bounds =
             graphic ? BoundsOf(graphic->DrawnBounds(), stop.toScreen).Intersection(stop.window) : stop.VisibleBounds();
         // Neighbouring pages touch the window's edge, and rounding may let a hair of them in.
-        if (bounds.Width() >= 1 && bounds.Height() >= 1) sightings.push_back({&stop.node, bounds});
+        if (bounds.Width() >= 1 && bounds.Height() >= 1)
+            sightings.push_back({&stop.node, bounds, stop.toScreen, stop.window});
         return true;
     }
 };
@@ -54,6 +57,12 @@ std::vector<Label*> LabelsOnScreen() {
         if (label->GetColor().a * sighting.node->WorldOpacity() > 0) labels.push_back(label);
     }
     return labels;
+}
+
+// Whether it puts anything on the screen.
+bool Draws(const Sighting& sighting) {
+    const auto* graphic = sighting.node->Get<Graphic>();
+    return graphic && graphic->IsEnabled() && graphic->GetColor().a * sighting.node->WorldOpacity() > 0;
 }
 
 std::string FullName(const Node& node) {
@@ -174,6 +183,36 @@ std::vector<std::string> LabelProblems() {
         }
         for (const char32_t missing : typeset.MissingGlyphs()) {
             problems.push_back(fmt::format("{} has no glyph for U+{:04X}", name, static_cast<uint32_t>(missing)));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CoveredLabels(const Node& within) {
+    // The path from the scope down, for there are many labels and pictures of one name.
+    const auto pathOf = [&within](const Node& node) {
+        std::string path = node.Name();
+        for (const Node* step = node.Parent(); step && step != &within && !step->Get<NameScope>();
+             step = step->Parent())
+            path = step->Name() + "/" + path;
+        return path;
+    };
+    const std::vector<Sighting> sightings = WidgetsOnScreen();
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < sightings.size(); ++i) {
+        const Sighting& under = sightings[i];
+        auto* label = under.node->Get<Label>();
+        if (!label || label->Text().empty() || !Draws(under) || !under.node->IsChildOf(within)) continue;
+        const Rect ink = BoundsOf(label->Typeset().InkBounds(), under.toScreen).Intersection(under.window);
+        if (ink.IsEmpty()) continue;
+        for (size_t j = i + 1; j < sightings.size(); ++j) {
+            const Sighting& over = sightings[j];
+            if (!Draws(over) || over.node->IsChildOf(*under.node)) continue;
+            // A pixel's width of contact is the antialiasing of two neighbours, not one over the other.
+            if (const Rect shared = ink.Intersection(over.bounds); shared.Width() >= 1 && shared.Height() >= 1) {
+                problems.push_back(
+                    fmt::format("{} lies under {}: {}", pathOf(*under.node), pathOf(*over.node), label->Text()));
+            }
         }
     }
     return problems;
