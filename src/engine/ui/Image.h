@@ -21,6 +21,8 @@ public:
     explicit Image(const Color& plain);
 
     const Sprite& GetSprite() const { return _sprite; }
+    // A plain colour rather than a picture.
+    bool IsPlain() const { return _plain && !_sprite; }
     void SetSprite(const Sprite& sprite) override;
     void SetSprite(std::string_view name) { SetSprite(Sprite(name)); }
 

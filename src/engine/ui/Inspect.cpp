@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/HitMap.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NameScope.h"
 #include "engine/ui/PressRuns.h"
@@ -214,6 +215,29 @@ std::vector<std::string> CoveredLabels(const Node& within) {
                     fmt::format("{} lies under {}: {}", pathOf(*under.node), pathOf(*over.node), label->Text()));
             }
         }
+    }
+    return problems;
+}
+
+std::vector<std::string> LabelsShowingThrough(const Node& within, float share) {
+    const std::vector<Sighting> sightings = WidgetsOnScreen();
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < sightings.size(); ++i) {
+        const Sighting& under = sightings[i];
+        auto* label = under.node->Get<Label>();
+        if (!label || label->Text().empty() || !Draws(under) || !under.node->IsChildOf(within)) continue;
+        const Rect ink = BoundsOf(label->Typeset().InkBounds(), under.toScreen).Intersection(under.window);
+        if (ink.IsEmpty()) continue;
+        float seen = 1;
+        for (size_t j = i + 1; j < sightings.size(); ++j) {
+            const Sighting& over = sightings[j];
+            const auto* veil = over.node->Get<Image>();
+            if (!veil || !veil->IsPlain() || !Draws(over) || !over.bounds.Contains(ink.Center())) continue;
+            seen *= 1 - veil->GetColor().a * over.node->WorldOpacity();
+        }
+        if (seen > share)
+            problems.push_back(
+                fmt::format("{} shows through at {:.0f}%: {}", FullName(*under.node), 100 * seen, label->Text()));
     }
     return problems;
 }
