@@ -1,6 +1,7 @@
 #include "engine/ui/Inspect.h"
 
 #include <map>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -71,6 +72,20 @@ std::string FullName(const Node& node) {
     const Node* top = &node;
     while (top->Parent() && !top->Parent()->Get<Canvas>()) top = top->Parent();
     return top->Name() + "/" + node.Name();
+}
+
+// Calls `visit` for each label within the node that shows some of its letters, with where they are on the screen and
+// what is drawn after it, front last.
+template <class Visit>
+void ForEachLabelUnderWhatFollows(const Node& within, Visit visit) {
+    const std::vector<Sighting> sightings = WidgetsOnScreen();
+    for (size_t i = 0; i < sightings.size(); ++i) {
+        const Sighting& under = sightings[i];
+        auto* label = under.node->Get<Label>();
+        if (!label || label->Text().empty() || !Draws(under) || !under.node->IsChildOf(within)) continue;
+        const Rect ink = BoundsOf(label->Typeset().InkBounds(), under.toScreen).Intersection(under.window);
+        if (!ink.IsEmpty()) visit(under, *label, ink, std::span(sightings).subspan(i + 1));
+    }
 }
 
 bool TakesTaps(const Node& node, Reach reach) {
@@ -198,47 +213,35 @@ std::vector<std::string> CoveredLabels(const Node& within) {
             path = step->Name() + "/" + path;
         return path;
     };
-    const std::vector<Sighting> sightings = WidgetsOnScreen();
     std::vector<std::string> problems;
-    for (size_t i = 0; i < sightings.size(); ++i) {
-        const Sighting& under = sightings[i];
-        auto* label = under.node->Get<Label>();
-        if (!label || label->Text().empty() || !Draws(under) || !under.node->IsChildOf(within)) continue;
-        const Rect ink = BoundsOf(label->Typeset().InkBounds(), under.toScreen).Intersection(under.window);
-        if (ink.IsEmpty()) continue;
-        for (size_t j = i + 1; j < sightings.size(); ++j) {
-            const Sighting& over = sightings[j];
-            if (!Draws(over) || over.node->IsChildOf(*under.node)) continue;
-            // A pixel's width of contact is the antialiasing of two neighbours, not one over the other.
-            if (const Rect shared = ink.Intersection(over.bounds); shared.Width() >= 1 && shared.Height() >= 1) {
-                problems.push_back(
-                    fmt::format("{} lies under {}: {}", pathOf(*under.node), pathOf(*over.node), label->Text()));
+    ForEachLabelUnderWhatFollows(
+        within, [&](const Sighting& under, const Label& label, const Rect& ink, std::span<const Sighting> later) {
+            for (const Sighting& over : later) {
+                if (!Draws(over) || over.node->IsChildOf(*under.node)) continue;
+                // A pixel's width of contact is the antialiasing of two neighbours, not one over the other.
+                if (const Rect shared = ink.Intersection(over.bounds); shared.Width() >= 1 && shared.Height() >= 1) {
+                    problems.push_back(
+                        fmt::format("{} lies under {}: {}", pathOf(*under.node), pathOf(*over.node), label.Text()));
+                }
             }
-        }
-    }
+        });
     return problems;
 }
 
 std::vector<std::string> LabelsShowingThrough(const Node& within, float share) {
-    const std::vector<Sighting> sightings = WidgetsOnScreen();
     std::vector<std::string> problems;
-    for (size_t i = 0; i < sightings.size(); ++i) {
-        const Sighting& under = sightings[i];
-        auto* label = under.node->Get<Label>();
-        if (!label || label->Text().empty() || !Draws(under) || !under.node->IsChildOf(within)) continue;
-        const Rect ink = BoundsOf(label->Typeset().InkBounds(), under.toScreen).Intersection(under.window);
-        if (ink.IsEmpty()) continue;
-        float seen = 1;
-        for (size_t j = i + 1; j < sightings.size(); ++j) {
-            const Sighting& over = sightings[j];
-            const auto* veil = over.node->Get<Image>();
-            if (!veil || !veil->IsPlain() || !Draws(over) || !over.bounds.Contains(ink.Center())) continue;
-            seen *= 1 - veil->GetColor().a * over.node->WorldOpacity();
-        }
-        if (seen > share)
-            problems.push_back(
-                fmt::format("{} shows through at {:.0f}%: {}", FullName(*under.node), 100 * seen, label->Text()));
-    }
+    ForEachLabelUnderWhatFollows(
+        within, [&](const Sighting& under, const Label& label, const Rect& ink, std::span<const Sighting> later) {
+            float seen = 1;
+            for (const Sighting& over : later) {
+                const auto* veil = over.node->Get<Image>();
+                if (!veil || !veil->IsPlain() || !Draws(over) || !over.bounds.Contains(ink.Center())) continue;
+                seen *= 1 - veil->GetColor().a * over.node->WorldOpacity();
+            }
+            if (seen > share)
+                problems.push_back(
+                    fmt::format("{} shows through at {:.0f}%: {}", FullName(*under.node), 100 * seen, label.Text()));
+        });
     return problems;
 }
 

@@ -7,16 +7,11 @@
 #include "gameflow/api/ITutorialManager.h"
 #include "menu/api/IMainMenuHome.h"
 #include "menu/home/RailLayout.h"
+#include "play/shop/EasyLevel.h"
 #include "support/GameTest.h"
 
 namespace yumbo {
 namespace {
-
-constexpr const char* kEasyLevel = R"(
-    goal red 2
-    group ? blue green
-    board
-    r r g g b)";
 
 class HomeArrowTest : public GameTest {
 protected:
