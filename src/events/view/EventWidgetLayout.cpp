@@ -28,14 +28,14 @@ constexpr float kGainPeak =
 constexpr float kPlateClearance = 60;
 constexpr float kTokenSize = 54;
 // How far the token stands out past the gauge's end.
-constexpr float kTokenOverhang = 24;
+constexpr float kTokenOverhang = 28;
 
 // The count starts past the token, which stands over the gauge's end.
 Element Gauge(EventWidgetParts& parts, const EventWidgetLook& look) {
     const Element count = Label().FontSize(kSmallLettering).Into(parts.sliderText).Grow();
     return ProgressBar(Primary, Row(Space(kTokenSize - kTokenOverhang), count).Gap(0))
         .MinSize(0, 0)
-        .Size(150, 42)
+        .Size(166, 42)
         .Into(parts.slider)
         .Add(Row(Picture(look.token).Size(kTokenSize)).Align(Start).Cover({-kTokenOverhang, -6, -kTokenOverhang, -6}));
 }
