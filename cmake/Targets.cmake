@@ -137,8 +137,9 @@ if(YUMBO_TESTS AND sources)
         endif()
     endforeach()
 
-    # One of its tests runs these programs.
+    # Some of their tests run these programs.
     add_dependencies(play_social_tests drive yumbo-server)
+    add_dependencies(standins_tests yumbo-server)
 
     if(NOT YUMBO_SANITIZE MATCHES thread)
         add_test(NAME installed_game COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"

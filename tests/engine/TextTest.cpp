@@ -48,6 +48,25 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
                 ElementsAre("同じ色の", "キューブを", "消そう！"));
 }
 
+// Russian typesetting keeps a one-letter word (в, к, с, у, о, и, а, я) on the line of the word it leads, unless the
+// two together are wider than the line.
+TEST_F(TextTest, ARussianOneLetterWordStaysWithTheNextWord) {
+    struct Case {
+        std::string_view text, widest;
+        std::vector<std::string> expected;
+    };
+    layout.SetStyle({.align = TextAlign::Left});
+    for (const auto& [text, widest, expected] : {
+             Case{"открывай награды. С пропуском", "открывай награды. С", {"открывайнаграды.", "Спропуском"}},
+             Case{"играй и побеждай", "и побеждай", {"играй", "ипобеждай"}},
+             Case{"вступи в команду", "в командую", {"вступи", "вкоманду"}},
+             Case{"Я рад", "рад", {"Я", "рад"}},                                        // nothing else to break at
+             Case{"дом и", "дом и", {"доми"}}, Case{"a book", "a boo", {"a", "book"}},  // only Cyrillic
+         }) {
+        EXPECT_EQ(Wrap(text, widest), expected) << text;
+    }
+}
+
 TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
     constexpr std::string_view kText = "連續過關，開局就有更多助力道具。一旦失敗，皇冠就沒了！";
     struct Case {

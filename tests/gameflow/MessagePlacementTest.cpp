@@ -126,5 +126,47 @@ TEST(MessagePlacementTest, WhereNoFormFitsItTakesTheOneThatCoversClearlyLeastOfW
     EXPECT_EQ(PlaceMessage(kAlike, {0, 0}, kRoom, std::array{kHeader}, std::array{board}).form, 0);
 }
 
+TEST(MessagePlacementTest, OnCellsItHidesTheFewestItemsOfTheGoalThatMattersMostFirst) {
+    // Rows of a goal's items fill the room a step apart, so that the message hides one row wherever it lies, but near
+    // the top, where it would hide two items of another goal instead.
+    std::vector<Rect> rows;
+    for (float y = -4.f; y <= 3.f; y += 1) {
+        for (float x = -2.f; x <= 2.f; x += 1) rows.push_back(Rect::Around({x, y}, {0.5f, 0.5f}));
+    }
+    const std::vector<Rect> two{Rect::Around({-1, 4}, {0.5f, 0.5f}), Rect::Around({1, 4}, {0.5f, 0.5f})};
+    const auto hidden = [](const Rect& message, const std::vector<Rect>& items) {
+        return std::ranges::count_if(items, [&](const Rect& item) {
+            const Rect covered = message.Intersection(item);
+            return !covered.IsEmpty() && std::min(covered.Width(), covered.Height()) > 1e-3f;
+        });
+    };
+    struct Case {
+        std::vector<std::vector<Rect>> goals;
+        long hiddenOfTwo;
+        long hiddenOfRows;
+    };
+    for (const auto& [goals, hiddenOfTwo, hiddenOfRows] : {Case{{two, rows}, 0, 5}, Case{{rows, two}, 2, 0}}) {
+        const MessageSight sight{.ratherCover = {kRoom}, .goalItems = goals};
+        const MessagePlace place = PlaceMessage(std::array{MessageForm{kMessage, 1}}, {0, 4}, kRoom, sight);
+        EXPECT_EQ(hidden(Covers(place), two), hiddenOfTwo) << goals.front().size();
+        EXPECT_EQ(hidden(Covers(place), rows), hiddenOfRows) << goals.front().size();
+    }
+}
+
+TEST(MessagePlacementTest, TheMascotGivesWayBeforeTheTextFitsItsLinesSmaller) {
+    // Beside the whole mascot the text would give up 15% of its size to keep its lines.
+    for (const auto& [wholeText, smallText, form] : {std::tuple{0.85f, 1.f, 1}, {1.f, 1.f, 0}, {1.f, 0.85f, 0}}) {
+        const std::array forms{MessageForm{kMessage, 1, wholeText}, MessageForm{{3.8f, 1.5f}, 1, smallText}};
+        EXPECT_EQ(PlaceMessage(forms, {0, 0}, kRoom, MessageSight{}).form, form) << wholeText << " " << smallText;
+    }
+}
+
+TEST(MessagePlacementTest, AMessageWiderThanItsRoomShrinksIntoIt) {
+    constexpr Rect kNarrow{{-2, -2}, {2, 2}};
+    const MessagePlace place = PlaceMessage(std::array{MessageForm{kMessage, 0.5f}}, {0, 0}, kNarrow, MessageSight{});
+    EXPECT_LE(kMessage.x * place.scale, kNarrow.Width());
+    EXPECT_GT(place.scale, 0.8f);
+}
+
 }  // namespace
 }  // namespace yumbo

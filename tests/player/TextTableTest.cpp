@@ -121,6 +121,86 @@ TEST_F(TextTableTest, ChineseTutorialLinesBreakOnlyBetweenTheWordsTheyMark) {
     }
 }
 
+// A Russian line never ends in a one-letter word (`… награды. С` / `пропуском …`) where the word after it would fit
+// beside it, whether the line was broken for the width or in the text.
+TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
+    static const std::regex tags(R"(</?(b|color|size)\b[^>]*>)");
+    TextLayout layout;
+    TextLayout pair;
+    for (const Term& term : texts.terms) {
+        const std::string* text = term.In(LanguageType::Russian);
+        if (!text) continue;
+        // The drawn characters, and what stands before each: 's' a blank, 'n' a new line.
+        std::u32string drawn;
+        std::string before;
+        char gap = 0;
+        for (char32_t c : utf8::Decode(std::regex_replace(*text, tags, ""))) {
+            if (c == U' ' || c == U'\n') {
+                gap = c == U'\n' || gap == 'n' ? 'n' : 's';
+                continue;
+            }
+            drawn += c;
+            before += gap;
+            gap = 0;
+        }
+        const auto wordBefore = [&](std::size_t end) {
+            std::size_t begin = end - 1;
+            while (begin > 0 && !before[begin]) --begin;
+            return drawn.substr(begin, end - begin);
+        };
+        const auto loneLetter = [](std::u32string_view word) {
+            if (!word.empty() && std::u32string_view(U"«„(\"").find(word.front()) != std::u32string_view::npos)
+                word.remove_prefix(1);
+            return word.size() == 1 && word[0] >= 0x0400 && word[0] <= 0x04FF;
+        };
+        for (int characters = 10; characters <= 40; characters += 3) {
+            layout.SetText(std::string(characters, 'o'));
+            const float width = layout.PreferredSize().x;
+            layout.SetBox({{0, 0}, {width, 100000}});
+            layout.SetText(*text);
+            std::map<float, std::size_t, std::greater<>> lines;
+            for (const PlacedGlyph& glyph : layout.Glyphs()) ++lines[glyph.origin.y];
+            std::size_t read = 0;
+            for (const auto& [height, count] : lines) read += count;
+            ASSERT_EQ(read, drawn.size()) << term.key;
+            read = 0;
+            for (const auto& [height, count] : lines) {
+                read += count;
+                if (read == drawn.size() || !before[read]) continue;
+                const std::u32string last = wordBefore(read);
+                if (!loneLetter(last)) continue;
+                std::size_t nextEnd = read + 1;
+                while (nextEnd < drawn.size() && !before[nextEnd]) ++nextEnd;
+                pair.SetText(utf8::Encode(last + U" " + drawn.substr(read, nextEnd - read)));
+                EXPECT_TRUE(before[read] == 's' && pair.PreferredSize().x > width)
+                    << term.key << " at " << characters << " characters: a line ends in " << utf8::Encode(last);
+            }
+        }
+    }
+}
+
+// Words that a language's texts keep to once chosen, so that a new line does not bring back the other.
+TEST_F(TextTableTest, EachLanguageKeepsItsWordsForLevelsAndMoves) {
+    struct Avoided {
+        LanguageType language;
+        const char* pattern;
+        const char* why;
+    };
+    for (const auto& [language, pattern, why] : {
+             // `seviye kazanmak` is what a character does when it levels up
+             Avoided{LanguageType::Turkish, R"(\bseviye(yi|leri)?\b[^.,!?]*\bkazan|kazandığın seviye)",
+                     "a level is passed (geç), not won"},
+             Avoided{LanguageType::Korean, "턴", "moves are counted as 이동"},
+             Avoided{LanguageType::German, R"(\bLeveln\b)", "the plural of Level is Levels"},
+         }) {
+        const std::regex avoided(pattern, std::regex::icase);
+        for (const Term& term : texts.terms) {
+            const std::string* text = term.In(language);
+            EXPECT_FALSE(text && std::regex_search(*text, avoided)) << term.key << ": " << why << ": " << *text;
+        }
+    }
+}
+
 // A missing key only warns and shows a blank, so nothing else would notice. The gallery finds those that layouts name.
 TEST_F(TextTableTest, EveryKeyThatTheCodeLooksUpByNameExists) {
     namespace fs = std::filesystem;

@@ -287,6 +287,7 @@ TEST_F(ServerSafetyTest, ASessionEndsAfterAMonthUnused) {
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutPlainFile);
         old.RunScript(kWithoutFoldedNames);
         old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);

@@ -13,6 +13,7 @@
 #include "standins/RawHttp.h"
 #include "standins/ServerTest.h"
 #include "standins/server/api/Router.h"
+#include "standins/server/rules/Teams.h"
 #include "standins/server/store/Database.h"
 
 namespace yumbo::server {
@@ -62,9 +63,9 @@ protected:
                 const auto team = [&](const std::string& name, int type, int requiredLevel, const std::string& zone,
                                       int members, int level) {
                     const std::int64_t id = db.Number(
-                        "INSERT INTO teams (name, description, flag, type, requiredLevel, zone, leaderId) "
-                        "VALUES (?, '', 1, ?, ?, ?, 0) RETURNING id",
-                        name, type, requiredLevel, zone);
+                        "INSERT INTO teams (name, foldedName, description, flag, type, requiredLevel, zone, leaderId) "
+                        "VALUES (?, ?, '', 1, ?, ?, ?, 0) RETURNING id",
+                        name, teams::FoldedName(name), type, requiredLevel, zone);
                     for (int i = 0; i < members; ++i) {
                         db.Run("INSERT INTO players (name, level, zone, teamId) VALUES ('Stranger', ?, ?, ?)", level,
                                zone, id);

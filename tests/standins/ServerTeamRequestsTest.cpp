@@ -1,6 +1,8 @@
 // Open requests against strangers and talk: free accounts from elsewhere cannot shut a closed team to a real applicant,
 // and no amount of chat pushes a request for lives or an application out of what the members see.
 #include <map>
+#include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -92,13 +94,83 @@ TEST_F(ServerTeamRequestsTest, ThrowawaysFromOneAddressLeaveAClosedTeamOpenToARe
     HearsApplication(player);
     EXPECT_THAT(Applicants(ann), ElementsAre(throwaways[0].id, throwaways[1].id, player.id));
 
-    // A denied one makes room for one more from there, and no more.
+    // A denial shuts that address out of the team: the place that it frees goes to another address, not to a fresh
+    // account from there.
     EXPECT_EQ(ann.Ask("DenyJoinRequest", throwaways[0].Id()), "DenyJoinRequest " + throwaways[0].Id());
-    const Stranger again(*server, "127.0.0.2", "Again");
-    EXPECT_EQ(again.Join(teamId), 202);
-    HearsApplication(again);
-    EXPECT_EQ(throwaways.back().Join(teamId), 429);
+    EXPECT_EQ(Stranger(*server, "127.0.0.2", "Again").Join(teamId), 242);
+    EXPECT_EQ(throwaways.back().Join(teamId), 242);
+    const Stranger other(*server, "127.0.0.4", "Other");
+    EXPECT_EQ(other.Join(teamId), 202);
+    HearsApplication(other);
+    EXPECT_THAT(Applicants(ann), ElementsAre(throwaways[1].id, player.id, other.id));
     EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
+}
+
+// A stranger keeps the list full from ten machines or more, one place on each, with a fresh account for every try,
+// while the leader watches: every third step the leader denies the oldest of the strangers' applications, and at every
+// step the strangers first try again from each machine, and then a real applicant on a machine of their own tries. Each
+// denial shuts its machine out of the team, so that the strangers soon have fewer machines than the list has places:
+// the applicant comes in within as many denials as they had machines beyond that, and stays.
+TEST_F(ServerTeamRequestsTest, AFewDenialsClearACrowdFromManyMachinesForGood) {
+    constexpr int kStepsPerDenial = 3;
+    constexpr int kShut = chat::kMostOpenApplications - 1;  // Machines too few to fill the list one each.
+    int made = 0;
+    for (const int machines : {10, 12, 20}) {
+        SCOPED_TRACE(fmt::format("{} machines", machines));
+        Peer leader(*server, fmt::format("Leader{}", machines), 60);
+        const std::int64_t team = leader.CreateTeam(kClosedTeamType);
+        const Stranger player(*server, "127.0.0.3", fmt::format("Player{}", machines));
+        std::map<std::int64_t, int> machineOf;
+        std::set<int> denied;
+        std::map<int, int> answersToDenied;
+        int denials = 0;
+        std::optional<int> listedAfter;
+        for (int step = 0; step < kStepsPerDenial * (machines - kShut + 2); ++step) {
+            if (step % kStepsPerDenial == kStepsPerDenial - 1) {
+                for (const std::int64_t applicant : Applicants(leader)) {
+                    if (!machineOf.contains(applicant)) continue;
+                    const std::string id = std::to_string(applicant);
+                    EXPECT_EQ(leader.Ask("DenyJoinRequest", id), "DenyJoinRequest " + id);
+                    denied.insert(machineOf[applicant]);
+                    ++denials;
+                    break;
+                }
+            }
+            for (int machine = 1; machine <= machines; ++machine) {
+                const Stranger stranger(*server, fmt::format("127.0.{}.{}", machines, machine),
+                                        fmt::format("Stranger{}", made++));
+                machineOf[stranger.id] = machine;
+                const int answer = stranger.Join(team);
+                if (denied.contains(machine)) ++answersToDenied[answer];
+            }
+            if (!listedAfter && player.Join(team) == 202) listedAfter = denials;
+        }
+        EXPECT_THAT(listedAfter, Optional(Le(machines - kShut)));
+        EXPECT_THAT(answersToDenied, ElementsAre(Pair(242, Gt(0))));
+        EXPECT_THAT(Applicants(leader), Contains(player.id));
+        EXPECT_THAT(leader.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
+    }
+}
+
+// What a denial costs a real applicant: a week away from that team, for them and for another player on their address.
+// Other teams stay open to them, and after the week this one too.
+TEST_F(ServerTeamRequestsTest, ADenialShutsTheTeamToTheApplicantAndTheirAddressForAWeek) {
+    Found(kClosedTeamType);
+    const Stranger player(*server, "127.0.0.3", "Player");
+    EXPECT_EQ(player.Join(teamId), 202);
+    HearsApplication(player);
+    EXPECT_EQ(ann.Ask("DenyJoinRequest", player.Id()), "DenyJoinRequest " + player.Id());
+    const Stranger neighbour(*server, "127.0.0.3", "Neighbour");
+    EXPECT_EQ(player.Join(teamId), 242);
+    EXPECT_EQ(neighbour.Join(teamId), 242);
+    EXPECT_EQ(Stranger(*server, "127.0.0.4", "Other").Join(teamId), 202);
+    EXPECT_EQ(player.Join(Peer(*server, "Bob").CreateTeam(kClosedTeamType)), 202);
+
+    Skip(6 * 86'400.0);
+    EXPECT_EQ(neighbour.Join(teamId), 242);
+    Skip(86'400.0);
+    EXPECT_EQ(neighbour.Join(teamId), 202);
+    EXPECT_EQ(player.Join(teamId), 202);
 }
 
 // Strangers make free accounts on a few machines and apply from each as often as it may, while a real applicant from

@@ -31,6 +31,21 @@ inline constexpr Sql kTournamentTotalsAmiss = R"(
     + (SELECT count(*) FROM (SELECT DISTINCT tournamentId, teamId FROM entries WHERE teamId IN (SELECT id FROM teams)) e
         WHERE NOT EXISTS (SELECT 1 FROM teamEntries t WHERE t.tournamentId = e.tournamentId AND t.teamId = e.teamId)))";
 
+// Takes a database back to before the teams kept their folded names in a column and the bars kept addresses: the index
+// of whole names and the triggers of the pieces call the server's fold(), as they did then.
+inline constexpr Sql kWithoutPlainFile = R"(
+    DROP INDEX teamsByFoldedName; DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP INDEX barsByAddress;
+    ALTER TABLE teams DROP COLUMN foldedName; ALTER TABLE bars DROP COLUMN address;
+    CREATE INDEX teamsByFoldedName ON teams (fold(name), isSample, score DESC, id) WHERE memberCount > 0;
+    CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
+        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, fold(NEW.name));
+    END;
+    CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
+        UPDATE teamNames SET name = fold(NEW.name) WHERE rowid = NEW.id;
+    END;
+    PRAGMA user_version = 7;
+)";
+
 // Takes a database back to before the names were kept folded and the teams that may be offered had indexes of their
 // own: the pieces of names are as they stand, and the full-text index folds them by itself.
 inline constexpr Sql kWithoutFoldedNames = R"(

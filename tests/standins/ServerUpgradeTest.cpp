@@ -54,6 +54,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseTakesTheIndexesOnOpeningAndKeepsItsPlay
     server.reset();
     {
         Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutPlainFile);
         old.RunScript(kWithoutFoldedNames);
         old.RunScript(kWithoutTournamentTotals);
         old.RunScript(kWithoutTeamTotals);
@@ -93,7 +94,11 @@ TEST_F(ServerUpgradeTest, NamesOfAnOlderDatabaseAreFoundInAnyCaseOnceUpgraded) {
     std::vector<std::string> before;
     for (const std::string& view : teamViews) before.push_back(ann.Get(view).body);
     server.reset();
-    Database(options.dataFolder / "server.db").RunScript(kWithoutFoldedNames);
+    {
+        Database old(options.dataFolder / "server.db");
+        old.RunScript(kWithoutPlainFile);
+        old.RunScript(kWithoutFoldedNames);
+    }
     RestartServer();
     for (std::size_t at = 0; at < teamViews.size(); ++at) EXPECT_EQ(ann.Get(teamViews[at]).body, before[at]) << at;
     EXPECT_THAT(before[3], HasSubstr("Команда Друзей"));

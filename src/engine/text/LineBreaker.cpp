@@ -82,17 +82,29 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
         reversed ? AddLine(end - last, end - first, text) : AddLine(begin + first, begin + last, text);
     };
 
+    // Russian keeps a one-letter word (в, с, и, я) with the word after it: a break at the blanks that follow one.
+    const auto followsLoneLetter = [&](int position) {
+        if (at(position - 1) != U' ' && at(position) != U' ') return false;
+        int letter = position - 1;
+        while (letter >= 0 && at(letter) == U' ') --letter;
+        if (letter < 0 || !scripts::IsCyrillic(at(letter))) return false;
+        return letter == 0 || std::u32string_view(U" («„\"'").find(at(letter - 1)) != std::u32string_view::npos;
+    };
+
     int first = 0;
     do {
         int next = first;
         int lastChance = first;
+        int lastLoneLetter = first;  // a break that only a one-letter word stands against
         for (float used = 0; next < count; ++next) {
-            if (next > first && MayBreakBetween(at(next - 1), characterAt(next), breaking)) lastChance = next;
+            if (next > first && MayBreakBetween(at(next - 1), characterAt(next), breaking))
+                (followsLoneLetter(next) ? lastLoneLetter : lastChance) = next;
             used += _advances[indexOf(next)];
             if (used > width && next > first) break;
         }
         if (next == count) return addLine(first, count);
 
+        if (lastChance == first) lastChance = lastLoneLetter;
         text.splitsWord |= lastChance == first;
         if (lastChance > first) next = lastChance;
         int last = next;

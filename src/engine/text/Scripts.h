@@ -17,6 +17,8 @@ constexpr char32_t PersianFormOf(char32_t c) { return c >= 0x0660 && c <= 0x0669
 // Chinese and Japanese characters with their punctuation. Lines may break between them.
 constexpr bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60); }
 
+constexpr bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }
+
 constexpr bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
 constexpr bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FF; }
 

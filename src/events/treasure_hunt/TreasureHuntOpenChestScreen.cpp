@@ -15,7 +15,8 @@ constexpr float kFirstCardDelay = 1;
 
 }  // namespace
 
-TreasureHuntOpenChestScreen::TreasureHuntOpenChestScreen() : ChestOpeningScreen(SCREEN_NAME, kFirstCardDelay) {}
+TreasureHuntOpenChestScreen::TreasureHuntOpenChestScreen()
+    : ChestOpeningScreen(SCREEN_NAME, kFirstCardDelay, LivesCount::Seconds) {}
 
 void TreasureHuntOpenChestScreen::LayOut(TreasureHuntOpenChestScreen& screen) {
     screen.ChestOpeningScreen::LayOut(kSlotCount);

@@ -12,6 +12,7 @@
 #include "gameflow/api/IAudioManager.h"
 #include "look/Text.h"
 #include "market/api/RewardArt.h"
+#include "market/rewards/RewardAmount.h"
 
 namespace yumbo {
 namespace {
@@ -59,7 +60,7 @@ void DailyScreen::SetLocalization() {
     _reward->SetActive(!rewards.empty());
     if (!rewards.empty()) {
         _rewardImage->SetSprite(RewardSprite(rewards.front().RewardType));
-        _rewardCountText->Set(look::Digits(fmt::format("+{}", rewards.front().RewardCount)));
+        _rewardCountText->Set(AmountText(rewards.front().RewardType, rewards.front().RewardCount, LivesCount::Seconds));
     }
     SetChangableLocalizations();
 }

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kPoolName = "CellMask";
     // A cell's, in world units.
     static constexpr Vec2 kSize{0.6f, 0.6f};
+    // What the cell's item fills of it.
+    static constexpr Vec2 kItemSize{0.5f, 0.5f};
 
     void SetData(ICellController& cell, Callback<ICellController*> onCellMaskClick) {
         _maskCell = &cell;

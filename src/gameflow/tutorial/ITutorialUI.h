@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "gameflow/api/ITutorialManager.h"
@@ -12,6 +13,14 @@ namespace yumbo {
 
 class ICellController;
 enum class EPowerUpType;
+
+// A message that a tutorial is going to show, and what its stage points at: the power-up or chest of `target`.
+struct GuideStep {
+    std::string textKey;
+    bool withButton = false;
+    EIndicatorState indicator = EIndicatorState::NoMark;
+    uint32_t target = 0;
+};
 
 class ITutorialUI {
 public:
@@ -59,6 +68,10 @@ public:
     virtual void SetInputLockState(bool isLocked) = 0;
     virtual void LockBackButton() = 0;
     virtual void UnLockBackButton() = 0;
+
+    // A tutorial begins that shows these messages. They keep one form of the mascot throughout: the one that the most
+    // crowded of them needs.
+    virtual void BeginGuide(std::vector<GuideStep> steps) = 0;
 };
 
 }  // namespace yumbo

@@ -12,6 +12,7 @@ constexpr float kSmallMascot = 0.6f;
 }  // namespace
 
 void MessagePanel::SetMascot(EMascot mascot) {
+    _mascotForm = mascot;
     const Vec2 size = mascot == EMascot::Small ? kMascotSize * kSmallMascot : kMascotSize;
     _mascot->SetActive(mascot != EMascot::Aside);
     ui::RectOf(*_mascot).SetSize(size);
@@ -23,11 +24,18 @@ void MessagePanel::SetMascot(EMascot mascot) {
 }
 
 void MessagePanel::SetContent(const std::string& textKey, Callback<> onClick) {
-    _context->Set(textKey);
-    _continueButton->SetActive(static_cast<bool>(onClick));
+    Preview(textKey, static_cast<bool>(onClick));
     _onClick = std::move(onClick);
     GetNode().SetActive(true);
 }
+
+void MessagePanel::Preview(const std::string& textKey, bool withButton) {
+    _textKey = textKey;
+    _context->Set(textKey);
+    _continueButton->SetActive(withButton);
+}
+
+bool MessagePanel::HasButton() const { return _continueButton->ActiveSelf(); }
 
 Vec2 MessagePanel::Size() {
     ui::UpdateLayout(GetNode());
@@ -37,6 +45,11 @@ Vec2 MessagePanel::Size() {
 float MessagePanel::TextSize() {
     ui::UpdateLayout(GetNode());
     return _context->Typeset().FittedSize() * GetNode().Parent()->WorldScale().y;
+}
+
+float MessagePanel::TextShare() {
+    ui::UpdateLayout(GetNode());
+    return _context->Typeset().FittedSize() / _context->Style().size;
 }
 
 void MessagePanel::Place(Vec2 centre, float scale) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Record.h"
 #include "engine/scene/Node.h"
 
 namespace yumbo {
@@ -16,6 +17,7 @@ class Text;
 // A message short of room has its mascot shrink, then step aside, before its text becomes smaller. The bubble takes the
 // width that the mascot leaves, so that its text needs fewer lines.
 enum class EMascot { Whole, Small, Aside };
+NAMED_ENUM(EMascot, Whole, Small, Aside)
 inline constexpr std::array kMascots{EMascot::Whole, EMascot::Small, EMascot::Aside};
 
 class MessagePanel final : public Component {
@@ -32,11 +34,18 @@ public:
     Ref<Node> _continueButton;
 
     void SetContent(const std::string& textKey, Callback<> onClick);
+    // Lays out another text, with or without the button, leaving the continue action as it is.
+    void Preview(const std::string& textKey, bool withButton);
+    const std::string& TextKey() const { return _textKey; }
+    bool HasButton() const;
     void SetMascot(EMascot mascot);
+    EMascot Mascot() const { return _mascotForm; }
     // At full scale, in world units, with the layout brought up to date.
     Vec2 Size();
     // The height of its letters at full scale, in world units.
     float TextSize();
+    // The size of its letters as a share of the text's own, less than 1 where the text gave up some to fit its lines.
+    float TextShare();
     // `centre` is in the world.
     void Place(Vec2 centre, float scale);
     // Beside the button, where an arrow at it has its tip.
@@ -45,6 +54,8 @@ public:
 
 private:
     Callback<> _onClick;
+    EMascot _mascotForm = EMascot::Whole;
+    std::string _textKey;
 };
 
 }  // namespace yumbo

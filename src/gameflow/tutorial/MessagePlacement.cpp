@@ -59,34 +59,65 @@ std::vector<Rect> Grown(std::span<const Rect> rects) {
     return grown;
 }
 
+// An item counts as hidden when the message lies on any of it but a sliver.
+bool Hides(const Rect& message, const Rect& item) {
+    constexpr float kSliver = 1e-3f;
+    const Rect covered = message.Intersection(item);
+    return !covered.IsEmpty() && std::min(covered.Width(), covered.Height()) >= kSliver;
+}
+
+// What a place costs, in the order that it counts: what it covers of `keepClear`, how many items of each goal it hides,
+// what it covers of `ratherCover`, and how far it moved.
+struct Cost {
+    float covered = std::numeric_limits<float>::max();
+    std::vector<int> hidden;
+    float ratherCovered = std::numeric_limits<float>::max();
+    float distance = std::numeric_limits<float>::max();
+
+    bool IsNothing() const {
+        return covered == 0 && ratherCovered == 0 && std::ranges::all_of(hidden, [](int count) { return count == 0; });
+    }
+};
+
+std::vector<int> Hidden(const Rect& message, const std::vector<std::vector<Rect>>& goalItems) {
+    std::vector<int> hidden;
+    for (const std::vector<Rect>& items : goalItems) {
+        hidden.push_back(
+            static_cast<int>(std::ranges::count_if(items, [&](const Rect& item) { return Hides(message, item); })));
+    }
+    return hidden;
+}
+
 }  // namespace
 
 MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const Rect& room,
-                          std::span<const Rect> keepClear, std::span<const Rect> ratherCover) {
-    const std::vector<Rect> clear = Grown(keepClear);
-    const std::vector<Rect> rather = Grown(ratherCover);
+                          const MessageSight& sight) {
+    const std::vector<Rect> clear = Grown(sight.keepClear);
+    const std::vector<Rect> rather = Grown(sight.ratherCover);
     std::vector<float> xEdges;
     std::vector<float> yEdges;
+    const auto addEdges = [&](const Rect& rect, float gap) {
+        xEdges.insert(xEdges.end(), {rect.min.x - gap, rect.max.x + gap});
+        yEdges.insert(yEdges.end(), {rect.min.y - gap, rect.max.y + gap});
+    };
     for (const std::vector<Rect>* rects : {&clear, &rather}) {
-        for (const Rect& rect : *rects) {
-            xEdges.insert(xEdges.end(), {rect.min.x, rect.max.x});
-            yEdges.insert(yEdges.end(), {rect.min.y, rect.max.y});
-        }
+        for (const Rect& rect : *rects) addEdges(rect, 0);
+    }
+    for (const std::vector<Rect>& items : sight.goalItems) {
+        for (const Rect& item : items) addEdges(item, kGap);
     }
 
-    // Larger scales first, and at each scale the forms in their order.
+    // Larger text first, and for text as large the forms in their order.
     std::vector<MessagePlace> tries;
     for (int form = 0; form < static_cast<int>(forms.size()); ++form) {
         for (const float scale : ScalesDownTo(forms[form].smallest)) tries.push_back({{0, 0}, scale, form});
     }
-    std::ranges::stable_sort(tries, std::greater{}, &MessagePlace::scale);
+    const auto textSize = [forms](const MessagePlace& place) { return place.scale * forms[place.form].textShare; };
+    std::ranges::stable_sort(tries, std::greater{}, textSize);
 
-    // The best place for each: what it covers of `keepClear`, then of `ratherCover`, then how far it moved.
     struct Best {
         MessagePlace place;
-        float covered = std::numeric_limits<float>::max();
-        float ratherCovered = std::numeric_limits<float>::max();
-        float distance = std::numeric_limits<float>::max();
+        Cost cost;
     };
     std::vector<Best> bests;
     for (const MessagePlace& tried : tries) {
@@ -97,26 +128,40 @@ MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const
             for (const float x : Centres(wanted.x, half.x, room.min.x, room.max.x, xEdges)) {
                 const Vec2 centre{x, y};
                 const Rect message = Rect::Around(centre, size);
-                const float covered = Covered(message, clear);
-                const float ratherCovered = Covered(message, rather);
-                const float distance = glm::distance(centre, wanted);
-                if (std::tie(covered, ratherCovered, distance) <
-                    std::tie(best.covered, best.ratherCovered, best.distance))
-                    best = {{centre, tried.scale, tried.form}, covered, ratherCovered, distance};
+                // What runs out of the room counts as what the stage needs.
+                Cost cost{.covered = Covered(message, clear) + Area(message) - Area(message.Intersection(room))};
+                if (cost.covered > best.cost.covered) continue;
+                cost.hidden = Hidden(message, sight.goalItems);
+                cost.ratherCovered = Covered(message, rather);
+                cost.distance = glm::distance(centre, wanted);
+                if (std::tie(cost.covered, cost.hidden, cost.ratherCovered, cost.distance) <
+                    std::tie(best.cost.covered, best.cost.hidden, best.cost.ratherCovered, best.cost.distance))
+                    best = {{centre, tried.scale, tried.form}, std::move(cost)};
             }
         }
-        if (best.covered == 0 && best.ratherCovered == 0) return best.place;
+        if (best.cost.IsNothing()) return best.place;
     }
-    // Covering a little of `ratherCover` is better than covering any of `keepClear`. A later try must cover clearly
-    // less to be taken: the message keeps its size and its mascot for a sliver.
+    // Covering a little of `ratherCover` is better than covering any of `keepClear`, and hiding fewer goal items better
+    // than covering less of the rest. A later try must cover clearly less to be taken: the message keeps its size and
+    // its mascot for a sliver.
     const Best* least = &bests.front();
     for (const Best& best : bests) {
-        const bool coversLessNeeded = best.covered < least->covered - kNoticeable;
-        const bool coversAsMuchNeeded = best.covered <= least->covered + kNoticeable;
-        if (coversLessNeeded || (coversAsMuchNeeded && best.ratherCovered < least->ratherCovered - kNoticeable))
-            least = &best;
+        const Cost& cost = best.cost;
+        const bool coversLessNeeded = cost.covered < least->cost.covered - kNoticeable;
+        const bool coversAsMuchNeeded = cost.covered <= least->cost.covered + kNoticeable;
+        const bool hidesFewer = cost.hidden < least->cost.hidden;
+        const bool coversLessOfTheRest =
+            cost.hidden == least->cost.hidden && cost.ratherCovered < least->cost.ratherCovered - kNoticeable;
+        if (coversLessNeeded || (coversAsMuchNeeded && (hidesFewer || coversLessOfTheRest))) least = &best;
     }
     return least->place;
+}
+
+MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const Rect& room,
+                          std::span<const Rect> keepClear, std::span<const Rect> ratherCover) {
+    return PlaceMessage(
+        forms, wanted, room,
+        {.keepClear = {keepClear.begin(), keepClear.end()}, .ratherCover = {ratherCover.begin(), ratherCover.end()}});
 }
 
 MessagePlace PlaceMessage(Vec2 size, Vec2 wanted, const Rect& room, std::span<const Rect> keepClear,

@@ -5,6 +5,7 @@
 // it can of the rest. World units.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,23 +23,34 @@ struct MessagePlace {
     int form = 0;
 };
 
-// One way that the message may be laid out: its size at full scale, and the scale below which it does not shrink.
+// One way that the message may be laid out: its size at full scale, the scale below which it does not shrink, and the
+// size of its text at full scale as a share of the text's own, less than 1 where the text gave up some to fit its
+// lines.
 struct MessageForm {
     Vec2 size;
     float smallest = kSmallestMessageScale;
+    float textShare = 1;
 };
 
 // What the message leaves in sight: `keepClear` is what the stage needs; `ratherCover` it leaves in sight too where it
-// can, but it covers some of that before any of `keepClear`.
+// can, but it covers some of that before any of `keepClear`. Of `ratherCover`, it hides as few as it can of the items
+// in `goalItems` (a rectangle for each item, a list for each goal, the goal that matters most first) before it covers
+// less of the rest: one item fewer of a goal outweighs any number of the goals after it.
 struct MessageSight {
     std::vector<Rect> keepClear;
     std::vector<Rect> ratherCover;
+    std::vector<std::vector<Rect>> goalItems;
+    // Where set, the message keeps to it, as to the inside of the popup that a stage explains.
+    std::optional<Rect> within;
 
     bool operator==(const MessageSight&) const = default;
 };
 
-// `forms` come in the order of preference; at each scale all are tried before the message shrinks further. `room` is
-// the part of the screen that it may take.
+// `forms` come in the order of preference. The message takes the first form that fits with its text largest: a form
+// whose text is smaller, by its own fitting or by a smaller scale, comes after every form whose text is larger. `room`
+// is the part of the screen that it may take.
+MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const Rect& room, const MessageSight& sight);
+
 MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const Rect& room,
                           std::span<const Rect> keepClear, std::span<const Rect> ratherCover = {});
 

@@ -72,6 +72,7 @@ bool TutorialSpot::IsAboutAPopup() const {
 std::string TutorialSpot::StageText() const { return "stage" + std::to_string(_stageIndex + 1); }
 
 void TutorialSpot::NextStage() {
+    if (_stageIndex == 0) Overlay().BeginGuide(GuideSteps());
     Overlay().LockBackButton();
     const int step = _stepCount;
     for (int index = _stageIndex; index < std::ssize(_data._stages); ++index) {
@@ -157,6 +158,7 @@ void TutorialSpot::ShowStarChestTutorial() {
 void TutorialSpot::SetEvent(ETutorialEvent eventType, const std::string& localizeKey, Callback<> onDone) {
     Local<TutorialSignals>().OnTutorialDone = std::move(onDone);
     _isTutorialRunning = true;
+    Overlay().BeginGuide({{localizeKey, true}});
     Overlay().BoldEvent(eventType);
     Overlay().MarkEvent(eventType);
     OnLeaving(kOutsideOrder, [=] { Overlay().UnboldEvent(eventType); });

@@ -10,11 +10,10 @@
 #include "framework/events/IEventManager.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/ITutorialManager.h"
+#include "gameflow/tutorial/ITutorialUI.h"
 #include "gameflow/tutorial/TutorialData.h"
 
 namespace yumbo {
-
-class ITutorialUI;
 
 class TutorialSpot final : public Object {
 public:
@@ -47,6 +46,10 @@ private:
     std::string StageText() const;
 
     void ApplyStage(int index);
+    // The messages that the tutorial's stages will show, as the board stands now.
+    std::vector<GuideStep> GuideSteps() const;
+    // Whether a stage that shows these items asks for a tap on them, rather than for the continue button.
+    static bool AsksForTap(const CellStack& cells);
     void ApplyIndicator(const StageData& stage);
     void ShowSameItems(int index, const StageData& stage);
     void ShowSpecificItems(int index, const StageData& stage);

@@ -60,6 +60,36 @@ void TutorialSpot::ApplyStage(int index) {
     }
 }
 
+bool TutorialSpot::AsksForTap(const CellStack& cells) { return cells.size() == 1 && IsSetOffByTap(*cells.back()); }
+
+// An item that is not on the board yet is one that an earlier stage makes, one at a time.
+std::vector<GuideStep> TutorialSpot::GuideSteps() const {
+    std::vector<GuideStep> steps;
+    for (const StageData& stage : _data._stages) {
+        if (stage._textKey.empty()) continue;
+        GuideStep step{.textKey = stage._textKey, .indicator = stage.IndicatorType()};
+        step.target = step.indicator == EIndicatorState::MarkChest ? stage._data1 : stage._data2;
+        switch (stage.StageAction()) {
+            using enum ETutorialStageAction;
+            case ShowSameItems:
+            case ShowOpenChest:
+            case ShowDaily: break;
+            case ShowSpecificItems: {
+                const CellStack cells = Service<IGridManager>().SearchForItem(ItemOf(stage));
+                step.withButton = !cells.empty() && !AsksForTap(cells);
+                break;
+            }
+            case ShowPowerUp: step.withButton = stage._data1 == 0; break;
+            case ShowGoal:
+            case ShowChest:
+            case ShowBoosts: step.withButton = true; break;
+            default: continue;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
 void TutorialSpot::ApplyIndicator(const StageData& stage) {
     switch (stage.IndicatorType()) {
         case EIndicatorState::NoMark: return;
@@ -100,7 +130,7 @@ void TutorialSpot::ShowSameItems(int index, const StageData& stage) {
 void TutorialSpot::ShowSpecificItems(int index, const StageData& stage) {
     const Callback<> finish = Bind(this, &TutorialSpot::OnStageDone);
     AddCellsOf(ItemOf(stage), _searchResult);
-    const bool asksForTap = _searchResult.size() == 1 && IsSetOffByTap(*_searchResult.back());
+    const bool asksForTap = AsksForTap(_searchResult);
     if (_searchResult.size() == 1) ShowHand(_searchResult.back()->Position());
     Overlay().ShowItemPopup(stage._textKey, PlaceOf(stage), asksForTap ? Callback<>() : finish);
     OnLeaving(index, [] { Overlay().HidePopUp(); });

@@ -1,18 +1,15 @@
-// The overlay's messages, masks and locks. TutorialUIHighlights.cpp raises things and points at them.
+// The overlay's messages, masks and locks. TutorialUIHighlights.cpp raises things and points at them, and
+// TutorialUISight.cpp decides where the message stands.
 #include "gameflow/tutorial/TutorialUI.h"
 
 #include <utility>
 
 #include "board/api/ICellController.h"
-#include "board/api/IGridManager.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Collider.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Control.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/pools/IObjectsPool.h"
 #include "framework/screens/IUIManagement.h"
@@ -38,14 +35,8 @@ constexpr SortKey kShieldSorting{SortingLayer::Raised, 1000};
 constexpr SortKey kOverScreens{SortingLayer::Top, 1000};
 constexpr SortKey kFrontOverScreens{SortingLayer::Top, 1001};
 
-// Of the screen's height, kept free along its edges.
-constexpr float kEdgeMargin = 0.01f;
-// The daily bonus's button, with its caption, as the home page names it.
-constexpr const char* kDailyButton = "DailyBonus";
 // Where a message about the daily bonus would stand, from the button: below it and its arrow, towards the middle.
 constexpr float kBelowDaily = 1.8f;
-// An arrow's picture, behind its tip.
-constexpr float kArrowLength = 0.85f;
 
 // A tutorial's lock counts double, so that it outlasts the one release of a settling board.
 constexpr int kLockWeight = 2;
@@ -61,121 +52,11 @@ void SetBackButtonLock(bool isLocked) {
     if (const auto menu = CServiceLocator::Resolve<IMainMenuManagement>()) menu->SetBackButtonLock(isLocked);
 }
 
-// The buttons of the screen that a stage explains, its close button among them, and its headings and texts; where it
-// can, the pictures around them too. What a button holds is the button's.
-void AddWhatScreensShow(MessageSight& sight) {
-    Node& screens = Screens().ScreenCanvasRect();
-    for (ui::Control* control : screens.GetAllInChildren<ui::Control>(false)) {
-        Node& node = control->GetNode();
-        if (control->Interactable() && !node.GetInParent<TutorialUI>())
-            sight.keepClear.push_back(ui::RectOf(node).WorldRect());
-    }
-    const auto isLoose = [](Node& node) { return !node.GetInParent<ui::Control>() && !node.GetInParent<TutorialUI>(); };
-    for (ui::Label* label : screens.GetAllInChildren<ui::Label>(false)) {
-        if (!label->Text().empty() && isLoose(label->GetNode()))
-            sight.keepClear.push_back(ui::RectOf(label->GetNode()).WorldRect());
-    }
-    // A backdrop holds what stands on it; a picture stands alone.
-    for (ui::Image* image : screens.GetAllInChildren<ui::Image>(false)) {
-        Node& node = image->GetNode();
-        if (node.ChildCount() == 0 && node.Name() == "Picture" && isLoose(node))
-            sight.ratherCover.push_back(ui::RectOf(node).WorldRect());
-    }
-}
-
-// The board's usable cells, a rectangle for each run of them along a row.
-void AddBoard(std::vector<Rect>& rects) {
-    const auto grid = CServiceLocator::Resolve<IGridManager>();
-    if (!grid) return;
-    for (int y = 1; y <= LAST_PLAY; ++y) {
-        for (int x = 1; x <= LAST_PLAY; ++x) {
-            if (!grid->GetCell(x, y).IsUseable()) continue;
-            const Vec2 first = grid->GetCell(x, y).Position();
-            while (x < LAST_PLAY && grid->GetCell(x + 1, y).IsUseable()) ++x;
-            const Vec2 last = grid->GetCell(x, y).Position();
-            rects.push_back({first - CellMask::kSize / 2.f, last + CellMask::kSize / 2.f});
-        }
-    }
-}
-
-Rect ArrowRect(const Node& arrow) {
-    const Vec2 middle = arrow.Position() - Rotated({kArrowLength / 2, 0}, arrow.LocalRotation());
-    return Rect::Around(middle, Vec2{kArrowLength});
-}
-
 }  // namespace
 
 TutorialUI::TutorialUI() { CServiceLocator::Register<ITutorialUI>(this); }
 
 void TutorialUI::Initialization() { DisableAllAssets(); }
-
-// The board's cells and the bars around it are dimmed but for what the stage raises, so the message covers some of
-// them before it covers what the stage needs; but the moves, the goals and the score are read all through a level. On
-// the home page, Play stays in sight with the chests.
-MessageSight TutorialUI::InSight() const {
-    MessageSight sight;
-    std::vector<Rect>& rects = sight.keepClear;
-    const EGameState state = Service<IVantoGameManager>().GameState();
-    if (state == EGameState::GamePlay) {
-        rects = Service<IGameHUD>().ReadingRects();
-        sight.ratherCover = Service<IGameHUD>().BarRects();
-        AddBoard(sight.ratherCover);
-    } else if (state == EGameState::Home && !Screens().IsAnyScreenOpen()) {
-        AddHomeWidgets(rects);
-    }
-    for (const Ref<Node>& mask : _maskList) rects.push_back(Rect::Around(mask->Position(), CellMask::kSize));
-    if (const Node* hand = Node::FindWithTag(kHandTag); hand && hand->ActiveInHierarchy())
-        rects.push_back({hand->Position() + kHandReach.min, hand->Position() + kHandReach.max});
-    for (const Ref<Node>& arrow : {_verticalArrow, _horizontalArrow}) {
-        if (arrow->ActiveSelf() && !(arrow == _horizontalArrow && _isMarkingPopup)) rects.push_back(ArrowRect(*arrow));
-    }
-    // What the display raises onto the overlay, as a power-up slot; the message's own button is the message's.
-    for (ui::Control* control : GetNode().GetAllInChildren<ui::Control>(false)) {
-        if (!control->GetNode().IsChildOf(_tutorialMessage->GetNode()))
-            rects.push_back(ui::RectOf(control->GetNode()).WorldRect());
-    }
-    for (const Ref<Node>& widget : _raised) {
-        if (widget && widget->ActiveInHierarchy()) rects.push_back(ui::RectOf(*widget).WorldRect());
-    }
-    if (Node* daily = _isDailyRaised ? GetNode().FindDeep(kDailyButton) : nullptr)
-        rects.push_back(ui::RectOf(*daily).WorldRect());
-    if (_isOverScreens) AddWhatScreensShow(sight);
-    return sight;
-}
-
-// A stage may raise or point at things after its message, what the message keeps clear of may still be moving in, as
-// a popup does, and a new language changes the message's size.
-void TutorialUI::LateUpdate() {
-    if (!_tutorialMessage->GetNode().ActiveSelf()) return;
-    MessageSight inSight = InSight();
-    if (inSight != _inSight || _tutorialMessage->Size() != _placedSize) PlaceMessage(std::move(inSight));
-}
-
-void TutorialUI::PlaceMessage(MessageSight inSight) {
-    _inSight = std::move(inSight);
-    Rect room = ui::RectOf(*_tutorialMessage->GetNode().Parent()).WorldRect();
-    const float margin = room.Height() * kEdgeMargin;
-    room = {room.min + Vec2{margin}, room.max - Vec2{margin}};
-    room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
-    std::vector<MessageForm> forms;
-    for (const EMascot mascot : kMascots) {
-        _tutorialMessage->SetMascot(mascot);
-        forms.push_back({_tutorialMessage->Size(), SmallestScale()});
-    }
-    const MessagePlace place = yumbo::PlaceMessage(forms, _wantedPlace, room, _inSight.keepClear, _inSight.ratherCover);
-    _tutorialMessage->SetMascot(kMascots.at(static_cast<size_t>(place.form)));
-    _placedSize = _tutorialMessage->Size();
-    _tutorialMessage->Place(place.centre, place.scale);
-    if (_isMarkingPopup) MarkPopup();
-}
-
-// The message's text stays as large as the goals' counts over the board.
-float TutorialUI::SmallestScale() {
-    const auto hud = CServiceLocator::Resolve<IGameHUD>();
-    const float text = _tutorialMessage->TextSize();
-    const float goalCount = hud ? hud->GoalCountTextSize() : 0;
-    return text > 0 && goalCount > 0 ? goalCount / text : 1;
-}
 
 void TutorialUI::SetDimmed(bool isDimmed) {
     _blackPanel->GetNode().SetActive(isDimmed);

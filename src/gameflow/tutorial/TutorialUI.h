@@ -6,12 +6,15 @@
 // The message keeps clear of whatever else the stage shows: see MessagePlacement.h.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Pointer.h"
 #include "framework/screens/FUIElement.h"
 #include "gameflow/tutorial/ITutorialUI.h"
 #include "gameflow/tutorial/MessagePlacement.h"
+#include "player/api/LanguageType.h"
 
 namespace yumbo {
 
@@ -76,6 +79,7 @@ public:
     void SetInputLockState(bool isLocked) override;
     void LockBackButton() override;
     void UnLockBackButton() override;
+    void BeginGuide(std::vector<GuideStep> steps) override;
 
     void OnShieldClick(const ui::PointerEvent& event);
 
@@ -84,6 +88,20 @@ private:
     MessageSight InSight() const;
     void LateUpdate() override;
     void PlaceMessage(MessageSight inSight);
+    // An arrow's picture, behind its tip, in the world.
+    static constexpr float kArrowLength = 0.85f;
+    // Where an arrow with its tip there takes room, in the world; `direction` in degrees.
+    static Rect ArrowRect(Vec2 tip, float direction);
+    // Points the arrow at a widget of the home page from where it lies on the least text.
+    void PointAtWidget(Node& arrow, const Node& widget);
+    // Where the arrow of a step would be, when it points at something other than the message.
+    std::optional<Rect> ArrowOf(const GuideStep& step) const;
+    // Where the message may stand, in the world.
+    Rect Room() const;
+    // The message's forms, from the whole mascot to none, as it stands.
+    std::vector<MessageForm> Forms(const Rect& room);
+    // The first of the forms that the guide may take now, which it decides for the language on its first message.
+    int GuideForm(const Rect& room);
     // The raised widgets of the home page, which the message leaves in sight.
     void KeepInSight(Node* widget, bool isInSight);
     // The home page's chests and Play, which the message leaves in sight whatever the stage is about.
@@ -97,11 +115,18 @@ private:
     // Its button runs `onClick` alone.
     void ShowMessageAt(const std::string& textKey, Vec2 position, Callback<> onClick);
 
+    std::vector<GuideStep> _guide;
+    // For each language: of the mascot's forms, the first that the messages of the guide may take.
+    std::map<LanguageType, int> _guideForms;
+    // The guide's first message, for as long as it shows, decides again whenever it is placed: what it keeps clear of
+    // may still be coming in.
+    std::string _guideFirstText;
     std::vector<Ref<Node>> _maskList;
     std::vector<Ref<Node>> _raised;
     // As the message was last placed.
     MessageSight _inSight;
     Vec2 _placedSize{0, 0};
+    LanguageType _placedLanguage = LanguageType::English;
     // Where the stage would have the message, before it makes way.
     Vec2 _wantedPlace{0, 0};
     bool _isMarkingPopup = false;

@@ -105,21 +105,27 @@ std::vector<Rect> TextsAround(const Node& overlay, const Node& widget) {
     return texts;
 }
 
+struct ArrowSpot {
+    Vec2 tip;
+    float direction;
+};
+
 // The spot that lies on the least text, the earlier of equals. Play's number, the chests' counts and the captions of
-// the widgets around stay readable while the arrow points.
-void PointAtWidget(Node& arrow, const Node& overlay, const Node& widget) {
+// the widgets around stay readable while the arrow points. `length` is the arrow's, in the world.
+ArrowSpot SpotAt(const Node& overlay, const Node& widget, float length) {
     const Vec2 centre = ui::RectOf(const_cast<Node&>(widget)).WorldCenter();
-    Point(arrow, centre, kRight);
-    const float length = ui::RectOf(arrow.Child(0)).WorldRect().Width();
     const std::vector<Rect> texts = TextsAround(overlay, widget);
     const Rect screen = ui::RectOf(MainCanvas(overlay).GetNode()).WorldRect();
-
-    float best = std::numeric_limits<float>::max(), bestDirection = kRight;
+    float best = std::numeric_limits<float>::max();
+    ArrowSpot spot{};
     for (const float direction : DirectionsAt(centre)) {
-        const float cost = TextsUnder(centre - Rotated({kWidgetReach, 0}, direction), direction, length, texts, screen);
-        if (cost < best) std::tie(best, bestDirection) = std::tie(cost, direction);
+        const Vec2 tip = centre - Rotated({kWidgetReach, 0}, direction);
+        if (const float cost = TextsUnder(tip, direction, length, texts, screen); cost < best) {
+            best = cost;
+            spot = {tip, direction};
+        }
     }
-    Point(arrow, centre - Rotated({kWidgetReach, 0}, bestDirection), bestDirection);
+    return spot;
 }
 
 }  // namespace
@@ -135,12 +141,36 @@ void TutorialUI::MarkPowerUp(EPowerUpType type) {
     Point(*_verticalArrow, Service<IGameHUD>().GetPowerUpArrowPosition(type), kDown);
 }
 
+void TutorialUI::PointAtWidget(Node& arrow, const Node& widget) {
+    const auto [tip, direction] = SpotAt(GetNode(), widget, kArrowLength);
+    Point(arrow, tip, direction);
+}
+
 void TutorialUI::MarkChest(ETutorialChest chest) {
-    if (Node* widget = ChestWidget(GetNode(), chest)) PointAtWidget(*_horizontalArrow, GetNode(), *widget);
+    if (Node* widget = ChestWidget(GetNode(), chest)) PointAtWidget(*_horizontalArrow, *widget);
 }
 
 void TutorialUI::MarkEvent(ETutorialEvent event) {
-    if (Node* widget = EventWidget(GetNode(), event)) PointAtWidget(*_horizontalArrow, GetNode(), *widget);
+    if (Node* widget = EventWidget(GetNode(), event)) PointAtWidget(*_horizontalArrow, *widget);
+}
+
+std::optional<Rect> TutorialUI::ArrowOf(const GuideStep& step) const {
+    const auto hud = CServiceLocator::Resolve<IGameHUD>();
+    switch (step.indicator) {
+        case EIndicatorState::MarkGoalPanel:
+            if (hud) return ArrowRect(hud->GoalPanelArrowPoint(), kUp);
+            return std::nullopt;
+        case EIndicatorState::MarkPowerUp:
+            if (hud) return ArrowRect(hud->GetPowerUpArrowPosition(static_cast<EPowerUpType>(step.target)), kDown);
+            return std::nullopt;
+        case EIndicatorState::MarkChest:
+            if (Node* widget = ChestWidget(GetNode(), static_cast<ETutorialChest>(step.target))) {
+                const auto [tip, direction] = SpotAt(GetNode(), *widget, kArrowLength);
+                return ArrowRect(tip, direction);
+            }
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 void TutorialUI::AddHomeWidgets(std::vector<Rect>& rects) const {
@@ -210,7 +240,7 @@ void TutorialUI::BoldDaily() {
     home.SetDailyParnet(&GetNode());
     _isDailyRaised = true;
     SetDimmed(true);
-    if (Node* daily = HomeWidget(GetNode(), kDailyWidget)) PointAtWidget(*_verticalArrow, GetNode(), *daily);
+    if (Node* daily = HomeWidget(GetNode(), kDailyWidget)) PointAtWidget(*_verticalArrow, *daily);
 }
 
 void TutorialUI::UnboldDaily() {

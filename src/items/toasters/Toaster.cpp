@@ -9,6 +9,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "gameflow/api/IAudioManager.h"
 #include "presentation/api/VectorExtentions.h"
+#include "presentation/flyers/BoardFloor.h"
 #include "presentation/flyers/ObjectiveCopy.h"
 
 namespace yumbo {
@@ -47,7 +48,8 @@ Task<> Toaster::StartObjective() {
     _toasterObjectives.push_back(
         {.ToastTransform = ObjectiveCopy::Take(_toastSprite->GetSprite(), start).GetNode(),
          .StartPosition = start,
-         .MidPoint = {start.x + std::clamp(goal.x - start.x, -kMaxSwing, kMaxSwing), goal.y - kDipBelowGoal},
+         .MidPoint = KeepAboveTheBoardFloor(
+             start, {start.x + std::clamp(goal.x - start.x, -kMaxSwing, kMaxSwing), goal.y - kDipBelowGoal}, goal),
          .EndPoint = goal,
          .Speed = Random::Range(1.f, 1.5f)});
 }

@@ -92,7 +92,7 @@ void ChestOpeningScreen::ShowNextReward(bool isFirst) {
 void ChestOpeningScreen::DealNextCard() {
     const size_t index = _chestCards.size();
     auto& card = MainMenuChestCard::Make(*_stage);
-    card.SetContent(_rewards[index].RewardType, _rewards[index].RewardCount);
+    card.SetContent(_rewards[index].RewardType, _rewards[index].RewardCount, _lives);
     _chestCards.push_back(card);
 
     // A chest that holds more than there are slots piles the rest on the last one.

@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "framework/screens/FUIElement.h"
 #include "market/api/Reward.h"
+#include "market/rewards/RewardAmount.h"
 
 namespace yumbo {
 
@@ -28,9 +29,9 @@ public:
     void OnClaimButtonClicked();
 
 protected:
-    // `firstCardDelay` is how long the open chest stands before its first card.
-    ChestOpeningScreen(const char* screenName, float firstCardDelay)
-        : _screenName(screenName), _firstCardDelay(firstCardDelay) {}
+    // `firstCardDelay` is how long the open chest stands before its first card; `lives`, what its lives count.
+    ChestOpeningScreen(const char* screenName, float firstCardDelay, LivesCount lives)
+        : _screenName(screenName), _firstCardDelay(firstCardDelay), _lives(lives) {}
 
     // Slots are in rows of three, the first just above the chest.
     void LayOut(int slotCount);
@@ -56,6 +57,7 @@ private:
 
     const char* _screenName;
     float _firstCardDelay;
+    LivesCount _lives;
 
     Ref<Node> _stage;
     Ref<Node> _circle;

@@ -14,7 +14,7 @@ constexpr float kFirstCardDelay = 1;
 
 }  // namespace
 
-ChestRewardScreen::ChestRewardScreen() : ChestOpeningScreen(ScreenName, kFirstCardDelay) {}
+ChestRewardScreen::ChestRewardScreen() : ChestOpeningScreen(ScreenName, kFirstCardDelay, LivesCount::Seconds) {}
 
 void ChestRewardScreen::LayOut(ChestRewardScreen& screen) { screen.ChestOpeningScreen::LayOut(kSlotCount); }
 

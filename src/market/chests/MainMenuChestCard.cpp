@@ -32,12 +32,12 @@ MainMenuChestCard& MainMenuChestCard::Make(Node& parent) {
     return Node::Instantiate("ChestCard", build, &parent).Require<MainMenuChestCard>();
 }
 
-void MainMenuChestCard::SetContent(RewardType kind, int count) {
-    _countText->Set(look::Digits(fmt::format("+{}", count)));
+void MainMenuChestCard::SetContent(RewardType kind, int count, LivesCount lives) {
+    _countText->Set(AmountText(kind, count, lives));
     const std::string titleKey = RewardTitleKey(kind);
     if (titleKey.empty()) return;
     _title->Set(titleKey);
-    _image->SetSprite(kind == RewardType::Life ? "ui/heart" : RewardSprite(kind));
+    _image->SetSprite(kind == RewardType::Life && !IsDuration(kind, lives) ? "ui/heart" : RewardSprite(kind));
 }
 
 void MainMenuChestCard::ShowLock() {

@@ -3,7 +3,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
-#include "market/api/RewardType.h"
+#include "market/rewards/RewardAmount.h"
 
 namespace yumbo {
 
@@ -26,7 +26,7 @@ public:
     Node& FrontFace() const { return *_frontFace; }
 
     // A kind that no card names shows its amount only.
-    void SetContent(RewardType kind, int count);
+    void SetContent(RewardType kind, int count, LivesCount lives);
     void ShowLock();
     void ShowReward();
     void PlayParticle();

@@ -4,10 +4,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
-#include "framework/utility/TextUtillity.h"
 #include "gameflow/api/IAudioManager.h"
 #include "look/Text.h"
 #include "market/chests/ChestRewardScreen.h"
+#include "market/rewards/RewardAmount.h"
 #include "player/api/ILocalizeDetect.h"
 
 namespace yumbo {
@@ -47,7 +47,7 @@ void TimeRewardView::Setup(const Reward& reward) {
     ShowDuration();
 }
 
-void TimeRewardView::ShowDuration() { ShowAmount(look::Shown(TextUtillity::RemainTimeStatic(_reward.RewardCount))); }
+void TimeRewardView::ShowDuration() { ShowAmount(DurationText(_reward.RewardCount)); }
 
 void ChestRewardView::ShowClaim(Callback<> onClaimDone) {
     ShowChest(_style.chestColor, _reward.GetExistingRewards(), std::move(onClaimDone));

@@ -13,7 +13,7 @@ public:
     static constexpr const char* ScreenName = "ClaimChest";
     static void LayOut(MainMenuClaimChest& screen);
 
-    MainMenuClaimChest() : ChestOpeningScreen(ScreenName, 0) {}
+    MainMenuClaimChest() : ChestOpeningScreen(ScreenName, 0, LivesCount::Lives) {}
     // Draws the contents.
     void SetType(EChestType chestType);
 

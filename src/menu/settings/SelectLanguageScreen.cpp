@@ -1,5 +1,6 @@
 #include "menu/settings/SelectLanguageScreen.h"
 
+#include "engine/core/Preferences.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IAudioManager.h"
@@ -16,6 +17,8 @@ Task<> SelectLanguageScreen::OnEnter() {
 void SelectLanguageScreen::OnSelectLanguage(LanguageType language) {
     Log::Info("Selected language id :{}", static_cast<int>(language));
     Service<ILocalizeDetect>().SetCurrentLanguage(language);
+    // The player's choice is kept at once, not at the next quit, which a kill never reaches.
+    Preferences::Save();
     MarkCurrentLanguage();
 }
 

@@ -1,5 +1,6 @@
 #include "menu/settings/SettingMainMenuScreen.h"
 
+#include "engine/core/Preferences.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IAudioManager.h"
@@ -37,10 +38,12 @@ void SettingMainMenuScreen::ShowAudioState() {
     audio.SetCanAudioState(true);
 }
 
+// A switch is the player's choice, kept at once rather than at the next quit, which a kill never reaches.
 void SettingMainMenuScreen::OnMusicToggle(bool muted) {
     auto& audio = Service<IAudioManager>();
     if (!audio.CanAudioState()) return;
     audio.SetMusicEnableState(!muted);
+    Preferences::Save();
     PlaySound(EClipName::ButtonClick);
 }
 
@@ -48,6 +51,7 @@ void SettingMainMenuScreen::OnSoundFxToggle(bool muted) {
     auto& audio = Service<IAudioManager>();
     if (!audio.CanAudioState()) return;
     audio.SetSFXEnableState(!muted);
+    Preferences::Save();
     if (!muted) PlaySound(EClipName::ButtonClick);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "framework/pools/IObjectsPool.h"
 #include "framework/tasks/ITaskManager.h"
+#include "presentation/flyers/BoardFloor.h"
 #include "presentation/flyers/CubicBezierItem.h"
 #include "presentation/flyers/QuadraticBezierItem.h"
 #include "presentation/visual/VisualManager.h"
@@ -42,7 +43,7 @@ QuadraticFlight VisualManager::NextGoalFlight(Vec2 start, Vec2 goal, int index, 
     _quadraticItemCounter = (_quadraticItemCounter + 1) % static_cast<int>(std::size(kGoalFlightSpeeds));
     const float lean = std::clamp(goal.x - start.x, -kGoalFlightLean, kGoalFlightLean);
     return {.start = start,
-            .middlePoint = start + Vec2(lean, -kGoalFlightDip),
+            .middlePoint = KeepAboveTheBoardFloor(start, start + Vec2(lean, -kGoalFlightDip), goal),
             .goal = goal,
             .speedMulti = speed,
             .onDone = std::move(onDone),

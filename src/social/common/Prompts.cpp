@@ -15,6 +15,7 @@ struct JoinRefusal {
     HttpStatusCode code;
     const char* messageKey;
     const char* dialogTitleKey = nullptr;  // without one, a notice
+    MessagePopUpPlace place = MessagePopUpPlace::Mid;
 };
 
 constexpr JoinRefusal kJoinRefusals[] = {
@@ -26,6 +27,9 @@ constexpr JoinRefusal kJoinRefusals[] = {
     {kTeamFullCode, "TheTeamCapacityFull"},
     {SAME_TEAM_CODE, "YouAreMember", "YouHaveTeam"},
     {TEAM_LEVEL_HIGHER, "LowLevel"},
+    // A closed team's list of applications is full, until its leader answers some. The notice stands at the top, clear
+    // of the page that the player comes back to.
+    {HttpStatusCode::TooManyRequests, "TooManyApplications", nullptr, MessagePopUpPlace::Up},
 };
 
 }  // namespace
@@ -61,7 +65,7 @@ void ExplainJoinFailure(HttpStatusCode code) {
     } else if (refusal->dialogTitleKey) {
         ShowMessage(refusal->dialogTitleKey, refusal->messageKey, "Ok", {.closePreviouseScreen = true});
     } else {
-        Notify(refusal->messageKey);
+        Notify(refusal->messageKey, refusal->place);
     }
 }
 

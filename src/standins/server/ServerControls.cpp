@@ -101,11 +101,11 @@ Id ServerControls::AddPlayer(const std::string& name, int level) {
     return id;
 }
 
-HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId) {
+HttpStatusCode ServerControls::JoinTeam(Id playerId, Id teamId, const std::string& address) {
     Status outcome = Status::OK;
     Transact([&](Realm& realm) {
         try {
-            outcome = teams::Join(realm, players::Get(realm, playerId), teams::Get(realm, teamId));
+            outcome = teams::Join(realm, players::Get(realm, playerId), teams::Get(realm, teamId), address);
         } catch (const Refusal& refusal) {
             outcome = refusal.status;
         }
@@ -205,10 +205,11 @@ void ServerControls::AddCrowd(int namelessPlayers, int teams) {
             const int level = kMemberLevel + team % kLevelSpread;
             const Id memberId = add(level).id;
             const bool isClosed = team % 2 == 1;
+            const std::string name = fmt::format("Crowd team {}", memberId);
             const Id teamId = realm.db.Number(
-                "INSERT INTO teams (name, description, flag, type, requiredLevel, zone, leaderId) "
-                "VALUES (?, '', 0, ?, ?, ?, ?) RETURNING id",
-                fmt::format("Crowd team {}", memberId), isClosed ? kClosedTeamType : kOpenTeamType, level,
+                "INSERT INTO teams (name, foldedName, description, flag, type, requiredLevel, zone, leaderId) "
+                "VALUES (?, ?, '', 0, ?, ?, ?, ?) RETURNING id",
+                name, teams::FoldedName(name), isClosed ? kClosedTeamType : kOpenTeamType, level,
                 team % 4 < 2 ? realm.settings.zone : "Elsewhere", memberId);
             realm.db.Run("UPDATE players SET name = ?, flag = 0, teamId = ? WHERE id = ?",
                          fmt::format("Crowd {}", memberId), teamId, memberId);

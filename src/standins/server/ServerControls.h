@@ -43,8 +43,9 @@ public:
 
     // Other players, who do only what they are told here. Their names must have 3 to 20 characters.
     std::int64_t AddPlayer(const std::string& name, int level);
-    // Gives the status that the game would get: 200 joined, 202 applied, or the refusal.
-    HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId);
+    // Gives the status that the game would get: 200 joined, 202 applied, or the refusal. With an address, as if the
+    // player asked from there, which the limits on applications count; without one, from within the server.
+    HttpStatusCode JoinTeam(std::int64_t playerId, std::int64_t teamId, const std::string& address = {});
     void Say(std::int64_t playerId, const std::string& text);
     void AskForLives(std::int64_t playerId);
     void GiveLife(std::int64_t donorId, std::int64_t askerId);

@@ -1,4 +1,5 @@
-// What the player sees of a refill: new cubes come into sight at their column's top cell, never over the sky.
+// What the player sees at the board's edges: new cubes come into sight at their column's top cell, never over the sky,
+// and collected ones fly to their goal from inside the frame.
 #include "BoardPlayTest.h"
 #include "engine/core/Local.h"
 #include "engine/gfx/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "gameflow/hud/header/GameplayHeaderBar.h"
+#include "presentation/flyers/QuadraticBezierItem.h"
 
 namespace yumbo {
 namespace {
@@ -74,6 +76,50 @@ b b y y g g r r b)");
     // a second.
     EXPECT_GT(frames, 10);
     EXPECT_LT(frames, 20);
+}
+
+// However low the board, what a group clears flies to its goal from inside the board's frame: until it has risen above
+// the board, no flyer goes below the middle of the lowest row, where its picture would cross the frame, nor past the
+// sides. Where there is room below, as under the top row of a tall board, the flight still dips before it rises.
+TEST_F(BoardEdgeTest, CollectedCubesStayInsideTheFrameOfABoardOfAnyHeight) {
+    constexpr float kWithin = 0.01f;  // world units
+    for (int rows = 1; rows <= PLAY_SIZE; ++rows) {
+        // A red pair in the top row and another in the bottom row; none between.
+        std::string board;
+        for (int row = rows; row >= 1; --row)
+            board += row == rows || row == 1 ? "r r b g y g b\n" : row % 2 ? "b g y g b y g\n" : "g y b y g b y\n";
+        game->StartText("moves 20\ngoal red 40\ngroup ? blue green yellow\nboard at 1 1\n" + board);
+        const Vec2 cell = Board().GetCellPosition(2, 2) - Board().GetCellPosition(1, 1);
+        const Vec2 lowest = Board().GetCellPosition(1, 1);
+        const Vec2 highest = Board().GetCellPosition(7, rows);
+        const float left = lowest.x - cell.x / 2;
+        const float right = highest.x + cell.x / 2;
+        const float top = highest.y + cell.y / 2;
+
+        // On two rows, one tap takes both pairs.
+        for (const int row : rows <= 2 ? std::vector{rows} : std::vector{rows, 1}) {
+            game->TapCell({1, row});
+            float deepest = std::numeric_limits<float>::max();
+            int flying = 0;
+            for (int frame = 0; frame < 600 && (frame < 2 || flying > 0 || !Board().IsAtRest()); ++frame) {
+                game->Frame();
+                flying = 0;
+                for (const Node* root : Local<Scene>().Roots()) {
+                    if (!root->ActiveSelf() || !root->Get<QuadraticBezierItem>()) continue;
+                    ++flying;
+                    const Vec2 at = root->Position();
+                    if (at.y >= top) continue;
+                    deepest = std::min(deepest, at.y);
+                    EXPECT_GE(at.y, lowest.y - kWithin) << rows << " rows, row " << row << ", frame " << frame;
+                    EXPECT_GE(at.x, left - kWithin) << rows << " rows, row " << row << ", frame " << frame;
+                    EXPECT_LE(at.x, right + kWithin) << rows << " rows, row " << row << ", frame " << frame;
+                }
+            }
+            ASSERT_LT(deepest, top) << rows << " rows, row " << row << ": nothing flew";
+            if (rows == PLAY_SIZE && row == rows)
+                EXPECT_LT(deepest, Board().GetCellPosition(1, row).y - cell.y) << "a tall board's top row dips";
+        }
+    }
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 #include "board/api/IGridManager.h"
 #include "board/api/IInputManager.h"
 #include "engine/core/Device.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/HitMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/PointerRouter.h"
 #include "gameflow/api/IHeartManager.h"
+#include "gameflow/hud/GameHUD.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
 #include "presentation/api/EPowerUpType.h"
+#include "presentation/api/IPowerUpManager.h"
 
 namespace yumbo {
 namespace {
@@ -164,50 +167,92 @@ TEST_F(LossTest, OneCoinShortVisitsTheShopAndComesBackAtTheSamePrice) {
     EXPECT_EQ(Profile().CoinCount(), 99);
 }
 
-// An offer in a level that the player is too short of coins for hands over to the shop at once: the shop is on its way
-// in within a few frames of the tap, the board is never left bare in between, and closing the shop comes back to the
-// offer, once.
-TEST_F(LossTest, AnOfferThePlayerCannotAffordHandsOverToTheShopAtOnce) {
-    constexpr int kFewFrames = 6;
+// An offer in a level that the player is too short of coins for goes, and then the shop comes in: after "Play on", its
+// short close and then 0.7 s of the board at rest; after a power-up's Buy, its close and then the shop; a refill of
+// lives hands over as it goes. Taps on the board and the heads-up display in between do nothing, and closing the shop
+// comes back to the offer, once.
+TEST_F(LossTest, AnOfferThePlayerCannotAffordClosesBeforeTheShopComesIn) {
+    constexpr int kShortClose = 0.4 * 60 + 1;
+    constexpr int kPlayOnPause = 0.7 * 60;
+    constexpr int kTaskFrames = 3;
+    constexpr int kTapFrames = 2;  // a tap presses in one frame and lets go in the next
     struct Offer {
         std::string button;
-        std::function<void()> open;
+        std::function<void()> start;  // up to the board, where one is
+        std::function<void()> bring;
+        bool closesFirst;
+        int pause;  // frames from the end of the close to the shop
     };
     const Offer offers[] = {
         {"OutOfMoveScreen/PlayOn",
          [this] {
              LaunchAt(kLevel, Board(1));
              PlayFromMenu();
-             Move();
-         }},
+         },
+         [this] { Move(); }, true, kPlayOnPause},
         {"BuyPowerUpScreen/Buy",
          [this] {
              LaunchAt(kLevel, Board(9));
              PlayFromMenu();
              while (Profile().GetPowerUpCount(EPowerUpType::Hammer) > 0)
                  Profile().DeacreasePowerUpCount(EPowerUpType::Hammer);
-             TapAndSettle("GameHUD/Hammer");
-         }},
-        {"OutOfLivesGamePlayScreen/RefillLives", [this] { LoseTheLastLife(); }},
+         },
+         [this] { TapAndSettle("GameHUD/Hammer"); }, true, 0},
+        {"OutOfLivesGamePlayScreen/RefillLives", [this] { LoseTheLastLife(); }, [] {}, false, 0},
     };
-    for (const auto& [button, open] : offers) {
+    for (const auto& [button, start, bring, closesFirst, pause] : offers) {
         const std::string screen = button.substr(0, button.find('/'));
-        open();
+        start();
+        // Where a player's taps on the heads-up display land.
+        std::vector<Vec2> taps;
+        for (const char* widget : {"GameHUD/Options", "GameHUD/Hammer", "GameHUD/Oven"})
+            if (const auto reachable = ui::FindReachable(widget)) taps.push_back(reachable->point);
+        if (TopScreen().empty()) ASSERT_EQ(taps.size(), 3u) << button;
+        bring();
         WaitForScreen(screen);
         SetCoins(0);
         game->Wait(1);
+        const std::optional<BoardView> before = BoardView::Capture();
+        const Node& popup = *Node::FindWithTag("ScreenCanvas")->Find(screen);
+        // On the board's bottom row and the heads-up display in turn, from the press on. What any of them set going
+        // is counted.
+        int tap = 0;
+        int acted = 0;
+        const auto tapAround = [&] {
+            if (!before || taps.empty()) return;
+            if (++tap % 2 == 0)
+                game->TapCell({1 + tap / 2 % 2, 1});
+            else
+                game->TapAt(taps[tap / 2 % taps.size()]);
+            const BoardView now = BoardView::Capture().value();
+            acted += now.moves != before->moves || now.score != before->score ||
+                     Service<IPowerUpManager>().IsPowerUpActive() || dynamic_cast<GameHUD&>(Hud()).IsOptionPanelOpen();
+        };
+
         game->Tap(button);
-        int frames = 0;
-        int bare = 0;
-        for (; frames < 10 * 60 && TopScreen() != "GameShopScreen"; ++frames) {
-            bare += game->OpenScreens().empty();
+        const int tapped = Time::FrameCount();
+        int shopWhileClosing = 0;
+        while (Time::FrameCount() - tapped < 10 * 60 && popup.ActiveSelf()) {
+            shopWhileClosing += TopScreen() == "GameShopScreen";
+            tapAround();
             game->Frame();
         }
-        EXPECT_LE(frames, kFewFrames) << button << ", of which nothing was open for " << bare;
-        EXPECT_EQ(bare, 0) << button;
+        const int closed = Time::FrameCount();
+        EXPECT_LE(closed - tapped, kShortClose + kTapFrames) << button;
+        if (closesFirst) EXPECT_EQ(shopWhileClosing, 0) << button;
+        while (Time::FrameCount() - closed < 10 * 60 && TopScreen() != "GameShopScreen") {
+            EXPECT_TRUE(game->OpenScreens().empty()) << button << " at frame " << Time::FrameCount() - closed;
+            tapAround();
+            game->Frame();
+        }
+        // A delay of the task manager runs once its clock has passed the delay and the frame that set it.
+        EXPECT_GE(Time::FrameCount() - closed, pause) << button;
+        EXPECT_LE(Time::FrameCount() - closed, pause + kTaskFrames + kTapFrames) << button;
+        EXPECT_EQ(game->OpenScreens(), std::vector<std::string>{"GameShopScreen"}) << button;
+        EXPECT_EQ(acted, 0) << button << ", of " << tap << " taps";
         TapAndSettle("GameShopScreen/Close");
         WaitForScreen(screen);
-        EXPECT_EQ(std::ranges::count(game->OpenScreens(), screen), 1) << button;
+        EXPECT_EQ(game->OpenScreens(), std::vector<std::string>{screen}) << button;
     }
 }
 

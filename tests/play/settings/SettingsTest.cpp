@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "SettingsFixture.h"
 #include "engine/core/Device.h"
@@ -20,6 +21,7 @@ protected:
         Press("Settings");
     }
 
+    static IAudioManager& Audio() { return Service<IAudioManager>(); }
     static bool IsBackdropShown() { return Node::FindWithTag("ScreenCanvas")->Child(0).ActiveSelf(); }
 
     void ChooseLanguage(LanguageType language) {
@@ -78,6 +80,43 @@ TEST_F(SettingsTest, TheMuteSwitchesOutlastARestart) {
     Press("Sound");
     EXPECT_TRUE(audio.MusicEnableState());
     EXPECT_FALSE(audio.SFXEnableState());
+}
+
+// A choice is kept as it is made: a kill straight after it, with no quit to save on, loses none, on the home page's
+// settings or on a level's options.
+TEST_F(SettingsTest, EachChoiceOutlastsAKillRightAfterIt) {
+    struct Choice {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> isKept;
+    };
+    const auto inLevel = [this](const char* toggle) {
+        Back();
+        game->StartText(kOneTapLevel);
+        TapAndSettle("GameHUD/Options");
+        game->Tap(std::string("GameHUD/") + toggle);
+    };
+    const Choice choices[] = {
+        {"language",
+         [this] {
+             Press("Language");
+             ChooseLanguage(LanguageType::German);
+         },
+         [] { return Service<ILocalizeDetect>().CurrentLanguage() == LanguageType::German; }},
+        {"music", [this] { game->Tap(std::string(kSettings) + "/Music"); }, [] { return !Audio().MusicEnableState(); }},
+        {"sound", [this] { game->Tap(std::string(kSettings) + "/Sound"); }, [] { return !Audio().SFXEnableState(); }},
+        {"music in a level", [&] { inLevel("Music"); }, [] { return !Audio().MusicEnableState(); }},
+        {"sound in a level", [&] { inLevel("Sound"); }, [] { return !Audio().SFXEnableState(); }},
+    };
+    for (const auto& [name, make, isKept] : choices) {
+        Launch({.level = 21});
+        Press("Settings");
+        make();
+        ASSERT_TRUE(isKept()) << name;
+        game->Restart(Driver::Exit::Kill);
+        game->ReachHome();
+        EXPECT_TRUE(isKept()) << name;
+    }
 }
 
 TEST_F(SettingsTest, FarsiChangesTextsDigitsAndDirectionAtOnceAndOutlastsARestart) {

@@ -1,8 +1,11 @@
 #include "board/api/ILevelManager.h"
 #include "board/api/IScoreManager.h"
 #include "engine/ui/Inspect.h"
+#include "events/treasure_hunt/TreasureHuntData.h"
+#include "events/treasure_hunt/TreasureHuntOpenChestScreen.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/IUIManagement.h"
+#include "look/Localizer.h"
 #include "market/api/IRewardController.h"
 #include "market/shop/ShopDialogs.h"
 #include "play/shop/EasyLevel.h"
@@ -13,6 +16,12 @@ namespace yumbo {
 namespace {
 
 using enum RewardType;
+
+Task<> OpenHuntChest(TreasureHuntStage stage) {
+    const auto screen =
+        co_await Screens().ShowAsync<TreasureHuntOpenChestScreen>(TreasureHuntOpenChestScreen::SCREEN_NAME);
+    screen->SetChest(stage, {});
+}
 
 class ChestTest : public GameTest, public Object {
 protected:
@@ -167,6 +176,45 @@ TEST_F(ChestTest, AnEventsChestDealsItsCoinsFirstHoweverMuchItHolds) {
         EXPECT_EQ(Cards().front(), "+77");
         Claim("ChestRewardScreen");
         EXPECT_EQ(closings, round);
+    }
+}
+
+// Unlimited lives are a duration, and read as time in the largest unit, in the player's language, wherever a reward is
+// written: on the cards of an event's chest and of the treasure hunt's chest, and on a reward view.
+TEST_F(ChestTest, UnlimitedLivesReadAsTimeWhereverARewardIsWritten) {
+    for (const LanguageType language : {LanguageType::English, LanguageType::German, LanguageType::Frsi}) {
+        Launch({.language = language, .level = 40});
+        const auto minutes = [](int count) { return look::CountForLabel("MinutesAgo", count); };
+        const auto hours = [](int count) { return look::CountForLabel("HourAgo", count); };
+        if (language == LanguageType::English) {
+            EXPECT_EQ((std::vector{minutes(15), minutes(30), hours(1)}),
+                      (std::vector<std::string>{"15 min", "30 min", "1 hr"}));
+        }
+
+        const Reward chest{Chest, 1, "SPGold", {}, {{Coin, 20}, {Life, 900}}};
+        const auto controller = Service<IRewardControllerFactory>().CreateInstance(chest.Name(), chest);
+        IRewardView& chestView = *Service<IRewardCollection>().GetRewardView(chest, Screens().ScreenCanvasRect());
+        chestView.Setup(chest);
+        controller->SetView(chestView);
+        controller->Claim("Test", "Test", {});
+        Deal("ChestRewardScreen");
+        EXPECT_TRUE(Shows(minutes(15))) << "an event's chest";
+        EXPECT_FALSE(Shows("900")) << "an event's chest";
+        Claim("ChestRewardScreen");
+
+        OpenHuntChest({.RewardCount = 2, .Rewards = {{Life, 1800}, {Coin, 20}}});
+        WaitForScreen(TreasureHuntOpenChestScreen::SCREEN_NAME);
+        Deal(TreasureHuntOpenChestScreen::SCREEN_NAME);
+        EXPECT_TRUE(Shows(minutes(30))) << "the treasure hunt's chest";
+        EXPECT_FALSE(Shows("1800")) << "the treasure hunt's chest";
+        Claim(TreasureHuntOpenChestScreen::SCREEN_NAME);
+
+        const Reward lives{Life, 3600};
+        IRewardView& view = *Service<IRewardCollection>().GetRewardView(lives, Screens().ScreenCanvasRect());
+        view.Setup(lives);
+        game->Frame();
+        EXPECT_TRUE(Shows(hours(1))) << "a reward view";
+        Destroy(view.ViewNode());
     }
 }
 

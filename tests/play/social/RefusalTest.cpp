@@ -6,9 +6,13 @@
 #include "engine/ui/TextField.h"
 #include "menu/api/Dialogs.h"
 #include "menu/home/NameRequest.h"
+#include "standins/server/rules/Chat.h"
 
 namespace yumbo {
 namespace {
+
+// The closed sample team of the local server.
+constexpr int64_t kTeaClub = 3;
 
 struct Refusal {
     const char* what;
@@ -231,6 +235,39 @@ TEST_F(RefusalTest, TheInviteCode) {
         ExpectAll({{"a code too short", {{code, "BOT"}}, redeem, "EnterTheCorrectCode", code},
                    {"a code that does not exist", {{code, "ZZZZZZZZ"}}, redeem, "ThisCodeDoesNotExist", code},
                    {"the player's own code", {{code, Player().ReferralCode()}}, redeem, "ThatIsYourCode", code}});
+    });
+}
+
+// A closed team whose list of applications is full, one from each of ten machines, turns the player away until its
+// leader answers some. The notice says so, and to try later, at the top and clear of the page that the player is back
+// on, in place of the general "try again".
+TEST_F(RefusalTest, AFullListOfApplications) {
+    InEachShape(20, [&] {
+        for (int machine = 1; machine <= server::chat::kMostOpenApplications; ++machine) {
+            const int64_t stranger = Server().AddPlayer(fmt::format("Stranger {}", machine), 30);
+            ASSERT_EQ(Server().JoinTeam(stranger, kTeaClub, fmt::format("127.0.5.{}", machine)), Accepted);
+        }
+        Tap({"MainMenu/TeamTab", "TeamPage/Search"});
+        Write("TeamPage/SearchTeamName", "Tea Club");
+        Tap({"TeamPage/FindTeams", "TeamPage/Join", "TeamInfoScreen/ComeIn"});
+        GiveNickname();
+        const std::string notice = Localized("TooManyApplications");
+        game->WaitUntil([&] { return !NoticesReading(notice).empty(); }, notice, 5);
+        game->Wait(0.5);
+
+        const std::vector<Rect> shown = NoticesReading(notice);
+        ASSERT_EQ(shown.size(), 1u);
+        const Rect screen = ui::RectOf(*Node::FindWithTag("ScreenCanvas")).WorldRect();
+        EXPECT_GT(shown[0].Center().y, screen.Center().y) << "the notice stands at the top";
+        // The page comes back at its form, which at 3:4 leaves no room clear of its tabs.
+        const std::vector<std::string> mayCover = {"TeamPage/Teams", "TeamPage/CreatTeam", "TeamPage/Search"};
+        for (const ui::ReachableWidget& control : ui::ReachableWidgets()) {
+            if (std::ranges::find(mayCover, control.name) != mayCover.end()) continue;
+            EXPECT_FALSE(shown[0].Overlaps(ui::RectOf(*control.node).WorldRect())) << "it covers " << control.name;
+        }
+        EXPECT_FALSE(Shows(Localized("ThereWasProblemRepeat")));
+        EXPECT_FALSE(Player().IsTeamMember());
+        game->Wait(3);
     });
 }
 

@@ -3,10 +3,13 @@
 // mascot and its bubble must leave in sight the moves, the goals and the score over the board, the hand, the raised
 // cells and the power-up slot that the stage shows, the chests and Play of the home page and the daily bonus that it
 // points at, and the buttons, close button and texts of the popup that it explains. They may cover some of the board's
-// cells, of the rest of the bars around it and of the popup's pictures only where the message cannot shrink further.
-// Nothing is drawn.
+// cells, of the rest of the bars around it and of the popup's pictures only where the message cannot shrink further,
+// and of the cells those that hide the fewest of the level's goal items, the scarcest goals first. Over a popup the
+// message stays inside it, clear of its ribbon and its close button. The mascot steps aside before the text is drawn
+// smaller, and keeps one form throughout a tutorial. Nothing is drawn.
 #include "board/api/IGridManager.h"
 #include "board/data/LevelText.h"
+#include "drive/BoardView.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -29,6 +32,7 @@
 #include "gameflow/tutorial/MessagePlacement.h"
 #include "gameflow/tutorial/TutorialManager.h"
 #include "gameflow/tutorial/TutorialUI.h"
+#include "look/Text.h"
 #include "menu/api/MenuSlots.h"
 #include "player/api/ILocalizeDetect.h"
 #include "support/GameTest.h"
@@ -59,6 +63,58 @@ bool FollowsAWin(ETypeEvent trigger) {
 
 // The message gives up at most 15% of its size to fit its lines.
 constexpr float kOwnFit = 0.84f;
+
+// What a cell's item fills of it, in world units.
+constexpr Vec2 kItemSize{0.5f, 0.5f};
+// Over a popup, between the message and the popup's ribbon and close button, in the layout's units.
+constexpr float kPopupClearance = 24;
+// Of the places where a message could have been, apart along each axis, in world units.
+constexpr float kPlaceStep = 0.05f;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    const Rect covered = a.Intersection(b);
+    return !covered.IsEmpty() && std::min(covered.Width(), covered.Height()) >= 1e-3f;
+}
+
+// The cells that hold a goal's items, as the driver sees the board, for each goal still open, the goal with the fewest
+// left first.
+std::vector<std::vector<Rect>> GoalItems() {
+    std::optional<BoardView> board = BoardView::Capture();
+    if (!board) return {};
+    std::erase_if(board->goals, [](const GoalView& goal) { return goal.left <= 0; });
+    std::ranges::stable_sort(board->goals, {}, &GoalView::left);
+    std::vector<std::vector<Rect>> items;
+    for (const GoalView& goal : board->goals) {
+        const auto isGoal = [&goal](const std::optional<ItemData>& item) {
+            return item && item->ItemType() == goal.item.ItemType() &&
+                   (goal.item.ItemSubType() == 0 || item->ItemSubType() == goal.item.ItemSubType());
+        };
+        std::vector<Rect>& cells = items.emplace_back();
+        for (const CellView& cell : board->cells) {
+            if (isGoal(cell.inside) || isGoal(cell.fill) || isGoal(cell.transparent) || isGoal(cell.lock))
+                cells.push_back(Rect::Around(Service<IGridManager>().GetCell(cell.at).Position(), kItemSize));
+        }
+    }
+    return items;
+}
+
+// For each goal, how many of its items the rectangle hides.
+std::vector<int> Hidden(const Rect& message, const std::vector<std::vector<Rect>>& goals) {
+    std::vector<int> hidden;
+    for (const std::vector<Rect>& cells : goals)
+        hidden.push_back(
+            static_cast<int>(std::ranges::count_if(cells, [&](const Rect& cell) { return Overlaps(message, cell); })));
+    return hidden;
+}
+
+// The centres of a message of that size that the room holds, a step apart.
+std::vector<Vec2> PlacesIn(const Rect& room, Vec2 size) {
+    std::vector<Vec2> places;
+    for (float y = room.min.y + size.y / 2; y <= room.max.y - size.y / 2; y += kPlaceStep) {
+        for (float x = room.min.x + size.x / 2; x <= room.max.x - size.x / 2; x += kPlaceStep) places.push_back({x, y});
+    }
+    return places;
+}
 
 struct InSight {
     std::string what;
@@ -109,10 +165,33 @@ protected:
     }
 
     static MessagePanel& Message() { return *Overlay()._tutorialMessage; }
+    static Rect MessageRect() { return ui::RectOf(Message().GetNode()).WorldRect(); }
+    // The frame of the popup that the stage explains.
+    static Node* PopupInView() {
+        if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay || !Screens().IsAnyScreenOpen())
+            return nullptr;
+        Node* popup = Screens().ScreenCanvasRect().FindDeep("Popup");
+        return popup && popup->ActiveInHierarchy() ? popup : nullptr;
+    }
+    // The popup, or the screen less a narrow band along its edges, which the message leaves free.
+    static Rect Room() {
+        if (Node* popup = PopupInView()) return ui::RectOf(*popup).WorldRect();
+        const Rect screen = ui::RectOf(*Message().GetNode().Parent()).WorldRect();
+        const float margin = screen.Height() * 0.012f;
+        return {screen.min + Vec2{margin}, screen.max - Vec2{margin}};
+    }
+    // Of the layout's units, in the world.
+    static float LayoutUnit() { return Message().GetNode().Parent()->WorldScale().y; }
+    static float FullTextSize() { return Message()._context->Style().size * LayoutUnit(); }
+    static float DrawnTextSize() { return Message().TextSize() * Scale(); }
     static float Scale() { return Message().GetNode().LocalScale().x; }
-    // Where its letters would be as large as the goals' counts.
+    // Where its letters would be as large as the goals' counts; over a popup, which shrinks its own words on a small
+    // screen, as far as the message must shrink to fit inside it.
     static float Floor() {
-        return std::clamp(Service<IGameHUD>().GoalCountTextSize() / Message().TextSize(), kSmallestMessageScale, 1.0f);
+        const float floor =
+            std::clamp(Service<IGameHUD>().GoalCountTextSize() / Message().TextSize(), kSmallestMessageScale, 1.0f);
+        Node* popup = PopupInView();
+        return popup ? std::min(floor, ui::RectOf(*popup).WorldRect().Width() * 0.97f / Message().Size().x) : floor;
     }
 
     // The popup's headings and its mascot; what is on its buttons is theirs.
@@ -189,10 +268,96 @@ protected:
                     << where << " in " << EnumName(language) << " at " << Scale() << " of " << Floor() << " covers "
                     << what << " by " << std::min(covered.Width(), covered.Height());
             }
+            const std::string inLanguage = fmt::format("{} in {}", where, EnumName(language));
+            ExpectFewestGoalItemsHidden(tutorial, inLanguage);
+            ExpectTheMascotGivesWayFirst(tutorial, inLanguage);
+            ExpectInsideThePopup(inLanguage);
+            mascots[tutorial.name][language].emplace(Message().Mascot(), where);
             ++checked;
         }
         localize.SetCurrentLanguage(shown);
         game->Frame();
+    }
+
+    // Where another place for the message may not lie, with a little room around each: what must stay in sight, the
+    // spare with it or not, the reach of the hand and whatever an arrow takes.
+    static std::vector<Rect> Needed(const TutorialSpotData& tutorial, bool withSpare) {
+        constexpr Vec2 kAround{0.05f};
+        std::vector<Rect> needed;
+        for (const InSight& rect : MustStayInSight(tutorial)) {
+            if (withSpare || !rect.isSpare) needed.push_back({rect.rect.min - kAround, rect.rect.max + kAround});
+        }
+        if (const Node* hand = Node::FindWithTag(TutorialUI::kHandTag); hand && hand->ActiveInHierarchy())
+            needed.push_back({hand->Position() + TutorialUI::kHandReach.min - kAround,
+                              hand->Position() + TutorialUI::kHandReach.max + kAround});
+        for (const Ref<Node>& arrow : {Overlay()._horizontalArrow, Overlay()._verticalArrow}) {
+            if (arrow->ActiveSelf()) needed.push_back(Rect::Around(arrow->Position(), Vec2{1.7f}));
+        }
+        return needed;
+    }
+
+    // Where the message lies on cells, no other place for it, of its size, would hide fewer of the scarcest goal's
+    // items while it left in sight all that the stage needs and hid no more of any scarcer goal.
+    void ExpectFewestGoalItemsHidden(const TutorialSpotData& tutorial, const std::string& where) {
+        if (Service<IVantoGameManager>().GameState() != EGameState::GamePlay) return;
+        const std::vector<std::vector<Rect>> goals = GoalItems();
+        const Rect message = MessageRect();
+        const std::vector<int> hidden = Hidden(message, goals);
+        if (std::ranges::all_of(hidden, [](int count) { return count == 0; })) return;
+        const std::vector<Rect> needed = Needed(tutorial, false);
+        for (const Vec2& centre : PlacesIn(Room(), message.Size())) {
+            const Rect other = Rect::Around(centre, message.Size());
+            if (std::ranges::any_of(needed, [&](const Rect& rect) { return Overlaps(other, rect); })) continue;
+            const std::vector<int> otherHidden = Hidden(other, goals);
+            ASSERT_FALSE(otherHidden < hidden)
+                << where << ": the message hides " << testing::PrintToString(hidden) << " of the goals' items, at "
+                << fmt::format("({:.2f}, {:.2f})", centre.x, centre.y) << " it would hide "
+                << testing::PrintToString(otherHidden);
+        }
+    }
+
+    // A message drawn smaller than its full size has no form with a smaller mascot, or none, whose text would be
+    // larger and which would fit somewhere without covering anything.
+    void ExpectTheMascotGivesWayFirst(const TutorialSpotData& tutorial, const std::string& where) {
+        const float drawn = DrawnTextSize();
+        if (drawn >= FullTextSize() * 0.98f) return;
+        const EMascot shown = Message().Mascot();
+        const std::vector<Rect> clear = Needed(tutorial, true);
+        for (const EMascot mascot : kMascots) {
+            if (mascot <= shown) continue;
+            Message().SetMascot(mascot);
+            const Vec2 size = Message().Size();
+            const float text = Message().TextSize();
+            const bool fits = std::ranges::any_of(PlacesIn(Room(), size), [&](Vec2 centre) {
+                const Rect other = Rect::Around(centre, size);
+                return std::ranges::none_of(clear, [&](const Rect& rect) { return Overlaps(other, rect); });
+            });
+            EXPECT_FALSE(text > drawn * 1.02f && fits)
+                << where << ": its text is drawn at " << drawn / FullTextSize() << " of its size beside the mascot "
+                << EnumName(shown) << ", where the mascot " << EnumName(mascot) << " would leave it "
+                << text / FullTextSize();
+        }
+        Message().SetMascot(shown);
+        Message().Size();
+    }
+
+    // Over a popup the message lies inside it, clear of its ribbon and its close button.
+    void ExpectInsideThePopup(const std::string& where) {
+        Node* popup = PopupInView();
+        if (!popup) return;
+        const Rect message = MessageRect();
+        const Rect frame = ui::RectOf(*popup).WorldRect();
+        constexpr float kRounding = 1e-3f;
+        EXPECT_TRUE(message.min.x >= frame.min.x - kRounding && message.min.y >= frame.min.y - kRounding &&
+                    message.max.x <= frame.max.x + kRounding && message.max.y <= frame.max.y + kRounding)
+            << where << ": the message runs past the popup's side";
+        const Vec2 clearance{kPopupClearance * LayoutUnit()};
+        const Rect around{message.min - clearance, message.max + clearance};
+        for (const char* name : {"Ribbon", "Close"}) {
+            if (Node* node = popup->FindDeep(name))
+                EXPECT_FALSE(Overlaps(around, ui::RectOf(*node).WorldRect()))
+                    << where << ": the message comes close to the " << name;
+        }
     }
 
     void FollowChecking(const TutorialSpotData& tutorial) {
@@ -204,6 +369,11 @@ protected:
             game->FollowTutorial();
         }
         EXPECT_FALSE(game->IsTutorialRunning()) << name;
+        for (const auto& [language, forms] : mascots[name]) {
+            std::string shown;
+            for (const auto& [mascot, first] : forms) shown += fmt::format(" {} from {};", EnumName(mascot), first);
+            EXPECT_EQ(forms.size(), 1u) << name << " in " << EnumName(language) << " changes its mascot:" << shown;
+        }
     }
 
     // After a win the home page may show a new power-up or episode before the tutorial.
@@ -224,6 +394,8 @@ protected:
 
     int checked = 0;
     std::vector<std::string> finished;
+    // The mascot's forms shown by each tutorial, in each language.
+    std::map<std::string, std::map<LanguageType, std::map<EMascot, std::string>>> mascots;
 };
 
 TEST_P(MessagePlaceTest, TheMascotAndItsBubbleLeaveInSightWhatTheStageIsAbout) {

@@ -33,7 +33,8 @@ void TapAndWait(Driver& game, const std::string& widget, double seconds) {
 }
 
 void OpenEventChest(Driver& game) {
-    const Reward chest{Chest, 1, "SPGrandPrize", {}, {{PizzaCutter, 2}, {Coin, 500}, {Bomb, 3}, {Mixer, 1}}};
+    const Reward chest{
+        Chest, 1, "SPGrandPrize", {}, {{PizzaCutter, 2}, {Coin, 500}, {Bomb, 3}, {Mixer, 1}, {Life, 900}}};
     IRewardView& view = *Service<IRewardCollection>().GetRewardView(chest, Screens().ScreenCanvasRect());
     view.Setup(chest);
     view.ShowClaim({});

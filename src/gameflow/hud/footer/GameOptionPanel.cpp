@@ -3,6 +3,7 @@
 #include "board/api/IInputManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Input.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/Toggle.h"
 #include "framework/events/IEventManager.h"
 #include "framework/screens/IUIManagement.h"
@@ -84,16 +85,21 @@ void GameOptionPanel::Detach() {
     PutBack(GetNode(), *_parent);
 }
 
+// The switches are the player's choices, kept at once as in the settings.
 void GameOptionPanel::OnSfxClick(bool muted) {
     if (auto& audio = Service<IAudioManager>(); audio.CanAudioState()) {
         audio.SetSFXEnableState(!muted);
+        Preferences::Save();
         if (!muted) PlaySound(EClipName::ButtonClick);
     }
     ReportClick("sfx");
 }
 
 void GameOptionPanel::OnMusicClick(bool muted) {
-    if (auto& audio = Service<IAudioManager>(); audio.CanAudioState()) audio.SetMusicEnableState(!muted);
+    if (auto& audio = Service<IAudioManager>(); audio.CanAudioState()) {
+        audio.SetMusicEnableState(!muted);
+        Preferences::Save();
+    }
     ReportClick("music");
 }
 

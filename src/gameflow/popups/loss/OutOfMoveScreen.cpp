@@ -21,6 +21,7 @@ namespace {
 
 // In seconds.
 constexpr float kSoundDelay = 0.5f;
+constexpr float kShopDelay = 0.7f;
 constexpr float kMusicDelay = 1;
 constexpr float kRetireDelay = 1.5f;
 
@@ -60,11 +61,11 @@ void OutOfMoveScreen::ShowNumber2(bool show) {
 
 Task<> OutOfMoveScreen::ClickedKeepPlayingButton() {
     const int price = Service<ILevelManager>().CountCoinForRetry();
-    // The shop comes in as this goes, so that the board, with no moves left, is never shown bare as if the level were
-    // lost.
+    // Too few coins: this goes, and the shop follows after a pause. The level stays ended meanwhile, so the board and
+    // the heads-up display take no taps.
     if (!CanAfford(price)) {
-        Close();
-        OpenShopScreen();
+        co_await Close();
+        Tasks().StartDelayTask(Bind(this, &OutOfMoveScreen::OpenShopScreen), kShopDelay);
         co_return;
     }
 
@@ -81,7 +82,10 @@ Task<> OutOfMoveScreen::ClickedKeepPlayingButton() {
                            kMusicDelay);
 }
 
-void OutOfMoveScreen::OpenShopScreen() { OpenGameShop(Bind(this, &OutOfMoveScreen::OpenOutOfMove)); }
+void OutOfMoveScreen::OpenShopScreen() {
+    SetButtonInteraction(false);
+    OpenGameShop(Bind(this, &OutOfMoveScreen::OpenOutOfMove));
+}
 
 void OutOfMoveScreen::OpenOutOfMove() { Screens().ShowAsync(NAME_SCREEN); }
 

@@ -14,7 +14,8 @@ class OutOfMoveScreen final : public LevelPopup {
 public:
     static constexpr const char* NAME_SCREEN = "OutOfMoveScreen";
 
-    OutOfMoveScreen() : LevelPopup(1, "GoOutMoveScreen") {}
+    // The way out is short: a player sent to the shop sees the bare board for no longer than it and the pause.
+    OutOfMoveScreen() : LevelPopup(0.4f, "GoOutMoveScreen") {}
 
     Task<> OnEnter() override;
     void OnCancelButtonClick() override;

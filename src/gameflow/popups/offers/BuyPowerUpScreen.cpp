@@ -49,8 +49,7 @@ Task<> BuyPowerUpScreen::BuyPowerUpByCoin() {
     _buyPackage = false;
     const auto* boost = std::get_if<EBoostType>(&_onSale);
     if (!CanAfford(_countCoin)) {
-        // The shop comes in as this goes.
-        Close();
+        co_await Close();
         if (boost && !IsInGamePlay()) {
             MoveToShopPage();
         } else {
@@ -61,7 +60,6 @@ Task<> BuyPowerUpScreen::BuyPowerUpByCoin() {
     } else {
         BuyPowerUp(std::get<EPowerUpType>(_onSale));
     }
-    co_return;
 }
 
 Task<> BuyPowerUpScreen::BuyBoost(EBoostType type) {

@@ -113,17 +113,17 @@ Reply Suggest(Call& call) {
 // them aside) and then sorted: names that begin with the text first, then real teams before samples, by score. A
 // text of fewer than three characters finds none, as the pieces of names have three.
 Reply Search(Call& call) {
-    const std::string text = StringExtensions::FoldCase(StringExtensions::Trim(call.Text(3)));
+    const std::string text = teams::FoldedName(StringExtensions::Trim(call.Text(3)));
     Require(utf8::Length(text) >= 3, Status::NoContent);
     std::vector<Team> found;
     AddNew(found, call.realm.db.All<Team>(
-                      "SELECT * FROM teamTotals WHERE fold(name) = ? ORDER BY isSample, score DESC, id LIMIT ?", text,
+                      "SELECT * FROM teamTotals WHERE foldedName = ? ORDER BY isSample, score DESC, id LIMIT ?", text,
                       kListedTeams));
     AddNew(found, call.realm.db.All<Team>(
                       "SELECT t.* FROM (SELECT rowid AS id FROM teamNames "
                       "WHERE teamNames MATCH '\"' || replace(?1, '\"', '\"\"') || '\"' ORDER BY rowid LIMIT ?2) "
-                      "JOIN teamTotals t USING (id) WHERE instr(fold(t.name), ?1) "
-                      "ORDER BY instr(fold(t.name), ?1) != 1, t.isSample, t.score DESC, t.id LIMIT ?3",
+                      "JOIN teamTotals t USING (id) WHERE instr(t.foldedName, ?1) "
+                      "ORDER BY instr(t.foldedName, ?1) != 1, t.isSample, t.score DESC, t.id LIMIT ?3",
                       text, kFoundLookedAt, 2 * kListedTeams));
     return Listed(found);
 }

@@ -181,6 +181,11 @@ void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& 
     realm.presence.TellTeam(teamId, JOIN_REQUEST_METHOD, ToJsonText(JoinRequestData{applicant.id, applicant.name}));
 }
 
+std::optional<std::string> ApplicationAddress(Realm& realm, Id teamId, Id applicantId) {
+    return realm.db.First<std::string>("SELECT address FROM messages WHERE teamId = ? AND type = ? AND senderId = ?",
+                                       teamId, EMessageType::JoinReqeust, applicantId);
+}
+
 bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId) {
     return realm.db.Run("DELETE FROM messages WHERE teamId = ? AND type = ? AND senderId = ?", teamId, type, senderId) >
            0;

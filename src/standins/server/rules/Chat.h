@@ -2,6 +2,7 @@
 // told to the members who are on line, the sender among them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ inline constexpr int kApplicationsPerPlayer = 3;
 // `address` do, or while the list is full and `address` would hold as many as any other. An empty address, for a player
 // that acts within the server, has no such limit.
 void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& address);
+// Where an open application came from, as Apply was given it; null if there is none.
+std::optional<std::string> ApplicationAddress(Realm& realm, Id teamId, Id applicantId);
 // Takes an application or a request out of the history, and tells whether there was one.
 bool Withdraw(Realm& realm, Id teamId, EMessageType type, Id senderId);
 void WithdrawApplications(Realm& realm, Id teamId);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "standins/server/rules/Chat.h"
+#include "standins/server/rules/Teams.h"
 
 namespace yumbo::server {
 
@@ -43,10 +44,11 @@ public:
         const Id id = ++_teamCount;
         const std::string& zone = ZoneOf(id);
         _realm.db.Run(
-            "INSERT INTO teams (id, isSample, name, description, flag, type, requiredLevel, zone, leaderId) "
-            "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)",
-            id, team.name, _data.teamDescription, id * 7 % kFlagCount, team.type, team.requiredLevel, zone,
-            _playerCount + 1);
+            "INSERT INTO teams (id, isSample, name, foldedName, description, flag, type, requiredLevel, zone, "
+            "leaderId) "
+            "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)",
+            id, team.name, teams::FoldedName(team.name), _data.teamDescription, id * 7 % kFlagCount, team.type,
+            team.requiredLevel, zone, _playerCount + 1);
         AddPlayer(id, team.topLevel, zone);
         for (int i = 1; i < team.members; ++i) {
             AddPlayer(id, _random.Range(std::max(team.requiredLevel, kLowestLevel), team.topLevel), zone);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/utility/StringExtensions.h"
 #include "online/api/RealTimeMessage.h"
 #include "standins/server/rules/Chat.h"
 #include "standins/server/rules/Texts.h"
@@ -10,7 +11,9 @@
 namespace yumbo::server::teams {
 namespace {
 
-// How long a team stays shut to a player whom it has turned away or removed.
+// How long a team stays shut to a player whom it has turned away or removed, and its list of applications to the
+// address that a denied application came from: accounts cost nothing, so a denial costs a stranger one address for this
+// long, and a leader clears a crowd from a few addresses with as many denials.
 constexpr TimeSpan kBarTime = TimeSpan::FromDays(7);
 
 NewTeamInfo Checked(const NewTeamInfo& info, const Player& leader) {
@@ -27,9 +30,11 @@ void Admit(Realm& realm, const Player& player, Id teamId) {
                             ToJsonText(AddMemberData{player.id, player.name, player.level, player.league}));
 }
 
-void Bar(Realm& realm, Id teamId, Id playerId, Status status) {
+// A bar with an address shuts the team's list of applications to every account from there.
+void Bar(Realm& realm, Id teamId, Id playerId, Status status, const std::string& address = {}) {
     realm.db.Run("DELETE FROM bars WHERE until <= ?", realm.now);
-    realm.db.Run("INSERT INTO bars VALUES (?, ?, ?, ?)", teamId, playerId, status, realm.now + kBarTime);
+    realm.db.Run("INSERT INTO bars (teamId, playerId, status, until, address) VALUES (?, ?, ?, ?, ?)", teamId, playerId,
+                 status, realm.now + kBarTime, address);
 }
 
 // Comes after the message that tells of it, which the member too must hear.
@@ -42,6 +47,8 @@ void Remove(Realm& realm, const Player& member) {
 }
 
 }  // namespace
+
+std::string FoldedName(std::string_view name) { return StringExtensions::FoldCase(name); }
 
 std::optional<Team> Find(Realm& realm, Id id) {
     return realm.db.First<Team>("SELECT * FROM teamTotals WHERE id = ?", id);
@@ -71,17 +78,19 @@ Id Create(Realm& realm, const Player& leader, const CreateTeamData& data) {
     Require(data.flagId >= 0, Status::NotAcceptable);
     const NewTeamInfo info = Checked({data.name, data.description, data.type, data.requireLevel}, leader);
     const Id id = realm.db.Number(
-        "INSERT INTO teams (name, description, flag, type, requiredLevel, zone, leaderId) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
-        info.teamName, info.description, data.flagId, info.teamType, info.requireLevel, leader.zone, leader.id);
+        "INSERT INTO teams (name, foldedName, description, flag, type, requiredLevel, zone, leaderId) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        info.teamName, FoldedName(info.teamName), info.description, data.flagId, info.teamType, info.requireLevel,
+        leader.zone, leader.id);
     Admit(realm, leader, id);
     return id;
 }
 
 void Edit(Realm& realm, const Player& leader, const NewTeamInfo& wanted) {
     const NewTeamInfo info = Checked(wanted, leader);
-    realm.db.Run("UPDATE teams SET name = ?, description = ?, type = ?, requiredLevel = ? WHERE id = ?", info.teamName,
-                 info.description, info.teamType, info.requireLevel, leader.teamId);
+    realm.db.Run("UPDATE teams SET name = ?, foldedName = ?, description = ?, type = ?, requiredLevel = ? WHERE id = ?",
+                 info.teamName, FoldedName(info.teamName), info.description, info.teamType, info.requireLevel,
+                 leader.teamId);
     if (info.teamType == kOpenTeamType) chat::WithdrawApplications(realm, leader.teamId);
     realm.presence.TellTeam(leader.teamId, UPDATE_TEAM_INFO_METHOD, ToJsonText(info));
 }
@@ -95,6 +104,10 @@ Status Join(Realm& realm, const Player& player, const Team& team, const std::str
     Require(team.memberCount < kMaxTeamMembers, kTeamFull);
 
     if (team.type == kClosedTeamType) {
+        Require(address.empty() ||
+                    !realm.db.First<Status>("SELECT status FROM bars WHERE teamId = ? AND address = ? AND until > ?",
+                                            team.id, address, realm.now),
+                kDeniedEarlier);
         chat::Apply(realm, player, team.id, address);
         return Status::Accepted;
     }
@@ -117,8 +130,9 @@ const char* Accept(Realm& realm, const Team& team, Id applicantId) {
 }
 
 void Deny(Realm& realm, const Team& team, Id applicantId) {
-    if (chat::Withdraw(realm, team.id, EMessageType::JoinReqeust, applicantId)) {
-        Bar(realm, team.id, applicantId, kDeniedEarlier);
+    if (const std::optional<std::string> address = chat::ApplicationAddress(realm, team.id, applicantId)) {
+        chat::Withdraw(realm, team.id, EMessageType::JoinReqeust, applicantId);
+        Bar(realm, team.id, applicantId, kDeniedEarlier, *address);
     }
     realm.presence.TellTeam(team.id, DENY_JOIN_METHOD, std::to_string(applicantId));
 }

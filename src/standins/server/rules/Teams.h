@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "online/api/TeamRecords.h"
@@ -37,6 +38,9 @@ RECORD(Team, id, isSample, name, description, flag, type, requiredLevel, zone, l
 
 namespace teams {
 
+// A name as the search meets it, by Unicode's full case folding. The column foldedName holds it beside every name.
+std::string FoldedName(std::string_view name);
+
 std::optional<Team> Find(Realm& realm, Id id);
 // Refuses with 204 if there is none.
 Team Get(Realm& realm, Id id);
@@ -49,7 +53,7 @@ Id Create(Realm& realm, const Player& leader, const CreateTeamData& data);
 void Edit(Realm& realm, const Player& leader, const NewTeamInfo& info);
 
 // Joins an open team (200) or applies to a closed one (202), from `address` as the server counts it. Any other outcome
-// is a refusal.
+// is a refusal: 242 also for an application from an address whose application the team denied.
 Status Join(Realm& realm, const Player& player, const Team& team, const std::string& address = {});
 // Settles an application. Gives null if the applicant is now a member, and otherwise the reason as the game knows it.
 const char* Accept(Realm& realm, const Team& team, Id applicantId);

@@ -29,7 +29,8 @@ void Check(int result, sqlite3* connection) {
 
 void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handle(statement)); }
 
-// fold(text): the case folding by which the names of teams are found, the same in the index and the search.
+// fold(text): the case folding by which the names of teams are found. Only the steps that bring an older file up to
+// date call it; nothing stored in the file does, so that SQLite's own tool can open it.
 void Fold(sqlite3_context* context, int, sqlite3_value** values) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
     if (!text) return sqlite3_result_null(context);

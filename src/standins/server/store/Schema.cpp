@@ -3,7 +3,7 @@
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 7;
+constexpr int kVersion = 8;
 
 // Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
 // has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
@@ -221,6 +221,29 @@ constexpr Sql kFoldedNames = R"(
     PRAGMA user_version = 7;
 )";
 
+// The file is a plain SQLite database, which SQLite's own tool can check and change: no index, trigger or view calls a
+// function of the server's own. So each team keeps its name folded in a column of its own, which the server writes
+// where it writes the name and which the pieces of names and the index of whole names take from there. A denied
+// application shuts its address out of the team as well as its sender, so a bar keeps the address too.
+constexpr Sql kPlainFile = R"(
+    DROP TRIGGER teamNamed;
+    DROP TRIGGER teamRenamed;
+    DROP INDEX teamsByFoldedName;
+    ALTER TABLE teams ADD COLUMN foldedName DEFAULT '';
+    UPDATE teams SET foldedName = fold(name);
+    CREATE INDEX teamsByFoldedName ON teams (foldedName, isSample, score DESC, id) WHERE memberCount > 0;
+    CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
+        INSERT INTO teamNames (rowid, name) VALUES (NEW.id, NEW.foldedName);
+    END;
+    CREATE TRIGGER teamRenamed AFTER UPDATE OF foldedName ON teams BEGIN
+        UPDATE teamNames SET name = NEW.foldedName WHERE rowid = NEW.id;
+    END;
+
+    ALTER TABLE bars ADD COLUMN address DEFAULT '';
+    CREATE INDEX barsByAddress ON bars (teamId, address) WHERE address != '';
+    PRAGMA user_version = 8;
+)";
+
 // From each version to the next. Sessions from before they expired are taken as unused since long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
@@ -229,6 +252,7 @@ constexpr Sql kUpgrades[] = {
     kTeamTotals,
     kTournamentTotals,
     kFoldedNames,
+    kPlainFile,
 };
 
 }  // namespace
@@ -243,6 +267,7 @@ bool CreateTables(Database& db) {
         db.RunScript(kTeamTotals);
         db.RunScript(kTournamentTotals);
         db.RunScript(kFoldedNames);
+        db.RunScript(kPlainFile);
         return true;
     }
     for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
