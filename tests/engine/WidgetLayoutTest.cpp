@@ -1,5 +1,6 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FrameBuilder.h"
+#include "engine/gfx/SpriteCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -178,6 +179,37 @@ TEST_F(WidgetLayoutTest, AFilledImageCoversThatShareOfItsRectangle) {
             image.SetFillAmount(amount);
             EXPECT_NEAR(drawnArea(), 20000 * amount, 5) << static_cast<int>(fill);
         }
+    }
+}
+
+TEST_F(WidgetLayoutTest, ACoverCutsNoMoreThanItsShareOffThePicturesTopAndTheRestOffItsFoot) {
+    const SpriteInfo tall{.name = "tall", .size = {100, 200}};
+    auto& image = Box(canvas->GetNode(), {100, 200}).Add<Image>(Sprite(tall));
+    image.SetFit(Image::Fit::Cover);
+    image.SetMostCutOffTop(0.1f);
+    struct Case {
+        Vec2 area;
+        float offTop;
+        float offFoot;
+    };
+    for (const auto& [area, offTop, offFoot] : {Case{{100, 200}, 0, 0},
+                                                {{100, 190}, 0.05f, 0},
+                                                {{100, 150}, 0.1f, 0.15f},
+                                                // Scaled up to cover the width, a third of its height is cut.
+                                                {{150, 200}, 0.1f, 1 / 3.f - 0.1f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", area.x, area.y));
+        RectOf(image.GetNode()).SetSize(area);
+        FrameBuilder frame;
+        const DrawList& list = frame.Build();
+        ASSERT_FALSE(list.Vertices().empty());
+        // The picture's top is at v = 0 and its foot at v = 1.
+        float top = 1, foot = 0;
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            top = std::min(top, vertex.uv.y);
+            foot = std::max(foot, vertex.uv.y);
+        }
+        EXPECT_NEAR(top, offTop, 0.002f);
+        EXPECT_NEAR(1 - foot, offFoot, 0.002f);
     }
 }
 

@@ -25,7 +25,12 @@ Rect Image::Fitted(const Rect& area) const {
     const Vec2 scales = area.Size() / _sprite.Size();
     const float scale = _fit == Fit::Contain ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
     const Vec2 size = _sprite.Size() * scale;
-    const Vec2 corner = area.min + (area.Size() - size) * _focus;
+    Vec2 focus = _focus;
+    if (const float excess = size.y - area.Height(); _mostCutOffTop && excess > 0) {
+        const float offTop = std::min(excess, *_mostCutOffTop * size.y);
+        focus.y = (excess - offTop) / excess;
+    }
+    const Vec2 corner = area.min + (area.Size() - size) * focus;
     return {corner, corner + size};
 }
 

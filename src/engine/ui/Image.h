@@ -2,6 +2,8 @@
 // keeps its proportions unless told otherwise. It catches the pointer by default.
 #pragma once
 
+#include <optional>
+
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +21,8 @@ public:
     explicit Image(const Color& plain);
 
     const Sprite& GetSprite() const { return _sprite; }
+    // A plain colour rather than a picture.
+    bool IsPlain() const { return _plain && !_sprite; }
     void SetSprite(const Sprite& sprite) override;
     void SetSprite(std::string_view name) { SetSprite(Sprite(name)); }
 
@@ -26,6 +30,9 @@ public:
     // Which point of the rectangle and of the picture meet when they differ in shape: {0.5, 1} keeps the picture's
     // foot when a cover cuts its height.
     void SetFocus(Vec2 focus) { _focus = focus; }
+    // Where a cover cuts the height, it takes no more than this share of the picture off its top, and the rest off its
+    // foot; the focus then only decides across.
+    void SetMostCutOffTop(float share) { _mostCutOffTop = share; }
     void SetBlend(Blend blend) { _blend = blend; }
     // Drawn the other way round where the layout mirrors, for a picture that points the way of reading.
     void SetMirrorsWithLayout(bool mirrors) { _mirrorsWithLayout = mirrors; }
@@ -47,6 +54,7 @@ private:
     Sprite _sprite;
     Fit _fit = Fit::Contain;
     Vec2 _focus{0.5f, 0.5f};
+    std::optional<float> _mostCutOffTop;
     Fill _fill = Fill::Horizontal;
     Blend _blend = Blend::Alpha;
     float _fillAmount = 1;

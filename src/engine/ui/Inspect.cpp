@@ -1,6 +1,7 @@
 #include "engine/ui/Inspect.h"
 
 #include <map>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/HitMap.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NameScope.h"
 #include "engine/ui/PressRuns.h"
@@ -22,6 +24,8 @@ namespace {
 struct Sighting {
     Node* node;
     Rect bounds;
+    Affine toScreen;
+    Rect window;
 };
 
 class Lookout final : public WidgetWalk {
@@ -35,7 +39,8 @@ private:
         const Rect bounds =
             graphic ? BoundsOf(graphic->DrawnBounds(), stop.toScreen).Intersection(stop.window) : stop.VisibleBounds();
         // Neighbouring pages touch the window's edge, and rounding may let a hair of them in.
-        if (bounds.Width() >= 1 && bounds.Height() >= 1) sightings.push_back({&stop.node, bounds});
+        if (bounds.Width() >= 1 && bounds.Height() >= 1)
+            sightings.push_back({&stop.node, bounds, stop.toScreen, stop.window});
         return true;
     }
 };
@@ -56,11 +61,31 @@ std::vector<Label*> LabelsOnScreen() {
     return labels;
 }
 
+// Whether it puts anything on the screen.
+bool Draws(const Sighting& sighting) {
+    const auto* graphic = sighting.node->Get<Graphic>();
+    return graphic && graphic->IsEnabled() && graphic->GetColor().a * sighting.node->WorldOpacity() > 0;
+}
+
 std::string FullName(const Node& node) {
     if (const auto* scope = node.GetInParent<NameScope>()) return scope->Name() + "/" + node.Name();
     const Node* top = &node;
     while (top->Parent() && !top->Parent()->Get<Canvas>()) top = top->Parent();
     return top->Name() + "/" + node.Name();
+}
+
+// Calls `visit` for each label within the node that shows some of its letters, with where they are on the screen and
+// what is drawn after it, front last.
+template <class Visit>
+void ForEachLabelUnderWhatFollows(const Node& within, Visit visit) {
+    const std::vector<Sighting> sightings = WidgetsOnScreen();
+    for (size_t i = 0; i < sightings.size(); ++i) {
+        const Sighting& under = sightings[i];
+        auto* label = under.node->Get<Label>();
+        if (!label || label->Text().empty() || !Draws(under) || !under.node->IsChildOf(within)) continue;
+        const Rect ink = BoundsOf(label->Typeset().InkBounds(), under.toScreen).Intersection(under.window);
+        if (!ink.IsEmpty()) visit(under, *label, ink, std::span(sightings).subspan(i + 1));
+    }
 }
 
 bool TakesTaps(const Node& node, Reach reach) {
@@ -176,6 +201,47 @@ std::vector<std::string> LabelProblems() {
             problems.push_back(fmt::format("{} has no glyph for U+{:04X}", name, static_cast<uint32_t>(missing)));
         }
     }
+    return problems;
+}
+
+std::vector<std::string> CoveredLabels(const Node& within) {
+    // The path from the scope down, for there are many labels and pictures of one name.
+    const auto pathOf = [&within](const Node& node) {
+        std::string path = node.Name();
+        for (const Node* step = node.Parent(); step && step != &within && !step->Get<NameScope>();
+             step = step->Parent())
+            path = step->Name() + "/" + path;
+        return path;
+    };
+    std::vector<std::string> problems;
+    ForEachLabelUnderWhatFollows(
+        within, [&](const Sighting& under, const Label& label, const Rect& ink, std::span<const Sighting> later) {
+            for (const Sighting& over : later) {
+                if (!Draws(over) || over.node->IsChildOf(*under.node)) continue;
+                // A pixel's width of contact is the antialiasing of two neighbours, not one over the other.
+                if (const Rect shared = ink.Intersection(over.bounds); shared.Width() >= 1 && shared.Height() >= 1) {
+                    problems.push_back(
+                        fmt::format("{} lies under {}: {}", pathOf(*under.node), pathOf(*over.node), label.Text()));
+                }
+            }
+        });
+    return problems;
+}
+
+std::vector<std::string> LabelsShowingThrough(const Node& within, float share) {
+    std::vector<std::string> problems;
+    ForEachLabelUnderWhatFollows(
+        within, [&](const Sighting& under, const Label& label, const Rect& ink, std::span<const Sighting> later) {
+            float seen = 1;
+            for (const Sighting& over : later) {
+                const auto* veil = over.node->Get<Image>();
+                if (!veil || !veil->IsPlain() || !Draws(over) || !over.bounds.Contains(ink.Center())) continue;
+                seen *= 1 - veil->GetColor().a * over.node->WorldOpacity();
+            }
+            if (seen > share)
+                problems.push_back(
+                    fmt::format("{} shows through at {:.0f}%: {}", FullName(*under.node), 100 * seen, label.Text()));
+        });
     return problems;
 }
 

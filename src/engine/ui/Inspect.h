@@ -43,4 +43,11 @@ std::vector<std::string> VisibleTexts();
 // A line for each label on the screen that overflows its rectangle or holds a character that no font has.
 std::vector<std::string> LabelProblems();
 
+// A line for each label within the node whose letters lie under something drawn after it, such as a badge or a
+// neighbour's picture. What covers it may stand anywhere on the screen.
+std::vector<std::string> CoveredLabels(const Node& within);
+// A line for each label within the node of which more than that share still reaches the screen through the plain veils
+// drawn over it. Pictures are taken to hide nothing, for they may be clear in places.
+std::vector<std::string> LabelsShowingThrough(const Node& within, float share);
+
 }  // namespace yumbo::ui

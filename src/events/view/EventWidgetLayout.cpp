@@ -23,12 +23,21 @@ constexpr float kGainPeakScale = 1.15f;
 constexpr float kGainPeak =
     kHomeWidgetSide / 2 + kHomeWidgetHeadroom - kGainHeight * kGainPeakScale / 2 - look::kSmallGap / 2;
 
+// The gauge or plate over the countdown stands clear of the countdown's letters, which rise above their own plate in
+// the tall scripts.
+constexpr float kPlateClearance = 60;
+constexpr float kTokenSize = 54;
+// How far the token stands out past the gauge's end.
+constexpr float kTokenOverhang = 28;
+
+// The count starts past the token, which stands over the gauge's end.
 Element Gauge(EventWidgetParts& parts, const EventWidgetLook& look) {
-    return ProgressBar(Primary, Label().FontSize(kSmallLettering).Into(parts.sliderText))
+    const Element count = Label().FontSize(kSmallLettering).Into(parts.sliderText).Grow();
+    return ProgressBar(Primary, Row(Space(kTokenSize - kTokenOverhang), count).Gap(0))
         .MinSize(0, 0)
-        .Size(150, 42)
+        .Size(166, 42)
         .Into(parts.slider)
-        .Add(Row(Picture(look.token).Size(54)).Align(Start).Cover({-24, -6, -24, -6}));
+        .Add(Row(Picture(look.token).Size(kTokenSize)).Align(Start).Cover({-kTokenOverhang, -6, -kTokenOverhang, -6}));
 }
 
 Element Gain(EventWidgetParts& parts, const EventWidgetLook& look) {
@@ -70,7 +79,7 @@ void LayOutEventWidget(GameEventWidget& widget, const EventWidgetLook& look) {
         HomeWidget("events/medallion_" + std::string(look.tone.name), Label().Into(parts.remainTimeText))
             .Named("Face")
             .Add(Picture(look.picture).Named("Emblem").Size(140).At(Top, {0, plate ? 12 : -2}),
-                 plate ? plate.At(Bottom, {0, 46}) : Element(),
+                 plate ? plate.At(Bottom, {0, kPlateClearance}) : Element(),
                  Badge().On(TopRight, {-32, -22}).Scaled(0.8f).Hidden().Into(parts.badge));
     Element root = Stack(face).OnTap({}).Into(parts.button);
     if (collects) {

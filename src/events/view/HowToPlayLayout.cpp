@@ -10,6 +10,7 @@ using namespace look;
 
 constexpr float kSheetWidth = 900;
 constexpr const char* kPartsInOrder[] = {"Step1", "Arrow1", "Step2", "Arrow2", "Step3"};
+constexpr const char* kSheetVeil = "SheetVeil";
 
 Element StepRow(const HowToPlayStep& step, bool pictureFirst) {
     const Element picture = Stack(Rays(420), step.picture).Size(380, 290);
@@ -34,7 +35,8 @@ Element HowToPlay(const std::array<HowToPlayStep, 3>& steps, const Element& note
             .Gap(kSmallGap)
             .With<Appear>();
     const Element fit = Element("Fit", [](Node& node) { node.Add<ui::FitLayout>(); }).Add(Stack(sheet).Pad(kMargin));
-    return Stack(Veil(kBackdrop.WithAlpha(0.94f)), fit.Cover().IgnoresTaps(),
+    // The sheet hides the event's screen below it, whose headings and texts would otherwise read through its steps.
+    return Stack(Veil(kBackdrop.WithAlpha(1)).Named(kSheetVeil), fit.Cover().IgnoresTaps(),
                  Stack().Named("TapToContinue").Cover().OnTap(onTap))
         .Cover();
 }
@@ -42,6 +44,7 @@ Element HowToPlay(const std::array<HowToPlayStep, 3>& steps, const Element& note
 Clip HowToPlayClip(std::string name) {
     constexpr float kStagger = 0.22f;
     Clip clip(std::move(name));
+    clip.FadeIn(kSheetVeil, 0, 0.2f);
     float at = 0.1f;
     for (const char* part : kPartsInOrder) clip.PopIn(part, std::exchange(at, at + kStagger));
     return clip;

@@ -88,8 +88,12 @@ private:
     MessageSight InSight() const;
     void LateUpdate() override;
     void PlaceMessage(MessageSight inSight);
+    // An arrow's picture, behind its tip, in the world.
+    static constexpr float kArrowLength = 0.85f;
     // Where an arrow with its tip there takes room, in the world; `direction` in degrees.
     static Rect ArrowRect(Vec2 tip, float direction);
+    // Points the arrow at a widget of the home page from where it lies on the least text.
+    void PointAtWidget(Node& arrow, const Node& widget);
     // Where the arrow of a step would be, when it points at something other than the message.
     std::optional<Rect> ArrowOf(const GuideStep& step) const;
     // Where the message may stand, in the world.

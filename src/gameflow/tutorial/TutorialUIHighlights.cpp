@@ -1,6 +1,10 @@
 // Raising parts of the display and of the home page above the dimming, and pointing at them. Widgets of the home page
 // are raised where they stand, by a layer of their own.
+#include <array>
+#include <limits>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IGameHUD.h"
@@ -21,9 +25,11 @@ constexpr SortKey kRaisedWidget{SortingLayer::Raised, 1050};
 constexpr SortKey kRaisedStars{SortingLayer::Raised, 1060};
 constexpr const char* kKittyBankWidget = "KittyBank";
 constexpr const char* kHomePlay = "Play";
+constexpr const char* kDailyWidget = "DailyBonus";
 
 // Directions of an arrow, in degrees.
 constexpr float kRight = 0;
+constexpr float kLeft = 180;
 constexpr float kUp = 90;
 constexpr float kDown = -90;
 // How far from a widget's centre the arrow's tip stays, in world units.
@@ -63,11 +69,64 @@ void Point(Node& arrow, Vec2 tip, float direction) {
     arrow.SetLocalRotation(direction);
 }
 
-// From below, on the side where the middle of the screen is.
-float DirectionAt(Vec2 centre) { return centre.x > 0 ? 45 : 135; }
-Vec2 TipAt(Vec2 centre) { return centre - Rotated({kWidgetReach, 0}, DirectionAt(centre)); }
+// Where an arrow may stand to point at a widget of the home page, best first: level with it on the side of the
+// middle of the screen, straight below and above it, and aslant from below and above on the middle's side.
+std::array<float, 5> DirectionsAt(Vec2 centre) {
+    const bool onTheRight = centre.x > 0;
+    return {onTheRight ? kRight : kLeft, kUp, kDown, onTheRight ? 45.f : 135.f, onTheRight ? -45.f : -135.f};
+}
 
-void PointAtWidget(Node& arrow, Vec2 centre) { Point(arrow, TipAt(centre), DirectionAt(centre)); }
+// How much of the texts an arrow with its tip there would lie on, or of the room outside the screen: the share of
+// the points along its shaft that fall within reach of one. The shaft is about half as wide as the arrow is long.
+float TextsUnder(Vec2 tip, float direction, float length, const std::vector<Rect>& texts, const Rect& screen) {
+    constexpr int kSteps = 9;
+    const Vec2 back = Rotated({length, 0}, direction);
+    const Vec2 reach{length / 4};
+    float cost = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const Vec2 point = tip - back * (static_cast<float>(step) / (kSteps - 1));
+        if (!screen.Contains(point)) ++cost;
+        for (const Rect& text : texts) {
+            if (Rect{text.min - reach, text.max + reach}.Contains(point)) ++cost;
+        }
+    }
+    return cost / kSteps;
+}
+
+// The texts that the main canvas shows and an arrow must keep clear of: those of the home page and its bars, and the
+// pointed widget's own, wherever the overlay has raised it. The overlay's message makes way for the arrow itself.
+std::vector<Rect> TextsAround(const Node& overlay, const Node& widget) {
+    std::vector<Rect> texts;
+    for (ui::Label* label : MainCanvas(overlay).GetNode().GetAllInChildren<ui::Label>(false)) {
+        Node& node = label->GetNode();
+        if (label->Text().empty() || (node.IsChildOf(overlay) && !node.IsChildOf(widget))) continue;
+        texts.push_back(ui::RectOf(node).WorldRect());
+    }
+    return texts;
+}
+
+struct ArrowSpot {
+    Vec2 tip;
+    float direction;
+};
+
+// The spot that lies on the least text, the earlier of equals. Play's number, the chests' counts and the captions of
+// the widgets around stay readable while the arrow points. `length` is the arrow's, in the world.
+ArrowSpot SpotAt(const Node& overlay, const Node& widget, float length) {
+    const Vec2 centre = ui::RectOf(const_cast<Node&>(widget)).WorldCenter();
+    const std::vector<Rect> texts = TextsAround(overlay, widget);
+    const Rect screen = ui::RectOf(MainCanvas(overlay).GetNode()).WorldRect();
+    float best = std::numeric_limits<float>::max();
+    ArrowSpot spot{};
+    for (const float direction : DirectionsAt(centre)) {
+        const Vec2 tip = centre - Rotated({kWidgetReach, 0}, direction);
+        if (const float cost = TextsUnder(tip, direction, length, texts, screen); cost < best) {
+            best = cost;
+            spot = {tip, direction};
+        }
+    }
+    return spot;
+}
 
 }  // namespace
 
@@ -82,14 +141,17 @@ void TutorialUI::MarkPowerUp(EPowerUpType type) {
     Point(*_verticalArrow, Service<IGameHUD>().GetPowerUpArrowPosition(type), kDown);
 }
 
+void TutorialUI::PointAtWidget(Node& arrow, const Node& widget) {
+    const auto [tip, direction] = SpotAt(GetNode(), widget, kArrowLength);
+    Point(arrow, tip, direction);
+}
+
 void TutorialUI::MarkChest(ETutorialChest chest) {
-    if (Node* widget = ChestWidget(GetNode(), chest))
-        PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
+    if (Node* widget = ChestWidget(GetNode(), chest)) PointAtWidget(*_horizontalArrow, *widget);
 }
 
 void TutorialUI::MarkEvent(ETutorialEvent event) {
-    if (Node* widget = EventWidget(GetNode(), event))
-        PointAtWidget(*_horizontalArrow, ui::RectOf(*widget).WorldCenter());
+    if (Node* widget = EventWidget(GetNode(), event)) PointAtWidget(*_horizontalArrow, *widget);
 }
 
 std::optional<Rect> TutorialUI::ArrowOf(const GuideStep& step) const {
@@ -103,8 +165,8 @@ std::optional<Rect> TutorialUI::ArrowOf(const GuideStep& step) const {
             return std::nullopt;
         case EIndicatorState::MarkChest:
             if (Node* widget = ChestWidget(GetNode(), static_cast<ETutorialChest>(step.target))) {
-                const Vec2 centre = ui::RectOf(*widget).WorldCenter();
-                return ArrowRect(TipAt(centre), DirectionAt(centre));
+                const auto [tip, direction] = SpotAt(GetNode(), *widget, kArrowLength);
+                return ArrowRect(tip, direction);
             }
             return std::nullopt;
         default: return std::nullopt;
@@ -178,7 +240,7 @@ void TutorialUI::BoldDaily() {
     home.SetDailyParnet(&GetNode());
     _isDailyRaised = true;
     SetDimmed(true);
-    PointAtWidget(*_verticalArrow, home.DailyPosition());
+    if (Node* daily = HomeWidget(GetNode(), kDailyWidget)) PointAtWidget(*_verticalArrow, *daily);
 }
 
 void TutorialUI::UnboldDaily() {

@@ -32,8 +32,6 @@ constexpr float kPopupClearance = 40;
 constexpr float kPopupInset = 12;
 // The daily bonus's button, with its caption, as the home page names it.
 constexpr const char* kDailyButton = "DailyBonus";
-// An arrow's picture, behind its tip.
-constexpr float kArrowLength = 0.85f;
 
 Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2{by}, rect.max + Vec2{by}}; }
 

@@ -12,9 +12,9 @@ namespace {
 
 using namespace look;
 
-constexpr Vec2 kWidgetSize{230, 220};
+constexpr Vec2 kWidgetSize{kChestWidgetWidth, kChestWidgetHeight};
 constexpr float kChestSize = 220;
-constexpr Vec2 kChestShift{0, 36};
+constexpr Vec2 kChestShift{0, kChestWidgetRise};
 constexpr float kBarHeight = 56;
 // Of the caption's side of the bar, past its own margin, that the progress's round end takes.
 constexpr float kProgressEnd = 32;

@@ -6,6 +6,11 @@
 
 namespace yumbo {
 
+// The widget's size on the home page, and how far its chest stands up out of the top of it.
+inline constexpr float kChestWidgetWidth = 230;
+inline constexpr float kChestWidgetHeight = 220;
+inline constexpr float kChestWidgetRise = 36;
+
 namespace look {
 class Text;
 }

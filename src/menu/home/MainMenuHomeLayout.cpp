@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "look/Kit.h"
 #include "look/Motions.h"
+#include "menu/chests/ChestWidget.h"
 #include "menu/frame/MenuMetrics.h"
 #include "menu/frame/MenuSlot.h"
 #include "menu/home/HomeWidget.h"
@@ -20,14 +21,18 @@ namespace {
 // Heights above the foot of the screen.
 constexpr float kPlayButtonFoot = 262;
 constexpr float kChestFoot = 490;
-constexpr Vec2 kChestSize{230, 220};
+constexpr Vec2 kChestSize{kChestWidgetWidth, kChestWidgetHeight};
+// The rails end at the chests' tops, which stand up out of their widgets.
+constexpr float kRailFoot = kChestFoot + kChestSize.y + kChestWidgetRise;
 constexpr float kEdge = 24;
+// Of a place's picture, 1920 high, the 270 at the top hold nothing but sky.
+constexpr float kMostSkyCut = 270.f / 1920;
 
 // The buttons along one edge, from the header down to the chest, in a second column where one would be too small.
 Element Rail(Vec2 side, float gap, const std::vector<Element>& widgets) {
     return Element("Rail", [=](Node& node) { node.Add<RailLayout>(side.x, kChestSize.x).SetGap(gap); })
         .Width(kChestSize.x * RailLayout::kMostColumns)
-        .Cover({0, kMenuHeaderHeight, 0, kChestFoot + kChestSize.y + kSmallGap})
+        .Cover({0, kMenuHeaderHeight, 0, kRailFoot})
         .SetUp([=](Node& node) {
             ui::RectTransform& rect = ui::RectOf(node);
             rect.SetAnchors({side.x, 0}, {side.x, 1});
@@ -52,10 +57,10 @@ std::vector<Element> EventWidgets(std::vector<Ref<Node>>& nodes) {
 }  // namespace
 
 void LayOut(MainMenuHome& home) {
-    // A window shorter than the picture cuts its sky rather than its foot, where the mailbox and the mascot stand
-    // above the play button.
+    // A window shorter than the picture cuts its sky first, as far as a place's drawing leaves free above its
+    // landmark, and only then its foot: the landmark stays clear of the header.
     const Element background = Scenery("").Named("Background").Into(home._background).Do([&home](Node& node) {
-        node.Require<ui::Image>().SetFocus({0.5f, 0});
+        node.Require<ui::Image>().SetMostCutOffTop(kMostSkyCut);
         node.Add<ui::Button>().SetOnClick(Bind(home, &MainMenuHome::OnBackgroundClick));
     });
 
