@@ -37,7 +37,9 @@ OnlineSettings OnlineSettings::Load() {
 std::string OnlineSettings::ModuleAddress() const { return serverAddress.empty() ? "" : serverAddress + "api"; }
 
 HttpOptions OnlineSettings::Options() const {
-    return {std::chrono::milliseconds(timeoutMilliseconds), trustedCertificate};
+    return {.timeout = std::chrono::milliseconds(timeoutMilliseconds),
+            .trustedCertificate = trustedCertificate,
+            .closePatience = std::chrono::milliseconds(closePatienceMilliseconds)};
 }
 
 }  // namespace yumbo

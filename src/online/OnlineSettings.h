@@ -18,7 +18,8 @@ struct OnlineSettings {
     std::string zoneAddress;         // The base of the geo-location service. Derived: the server's.
     std::string trustedCertificate;  // The PEM file of a private server, trusted beside the system's roots.
     int timeoutMilliseconds = 20'000;
-    std::vector<std::string> signingKeys;  // Ten, of sixteen hexadecimal digits each. The server holds the same.
+    int closePatienceMilliseconds = 3'000;  // How long a closing team channel waits for the server's goodbye.
+    std::vector<std::string> signingKeys;   // Ten, of sixteen hexadecimal digits each. The server holds the same.
 
     static OnlineSettings Load();
 
@@ -27,6 +28,6 @@ struct OnlineSettings {
     HttpOptions Options() const;
 };
 RECORD(OnlineSettings, serverAddress, serverUri, probeAddress, zoneAddress, trustedCertificate, timeoutMilliseconds,
-       signingKeys)
+       closePatienceMilliseconds, signingKeys)
 
 }  // namespace yumbo

@@ -2,8 +2,8 @@
 
 #include "online/OnlineTest.h"
 #include "online/realtime/RealTimeService.h"
-#include "online/realtime/SocketHandler.h"
 #include "online/rest/KelmServer.h"
+#include "support/PatientNetwork.h"
 
 namespace yumbo {
 namespace {
@@ -94,6 +94,7 @@ TEST_F(BadNetworkTest, StoppingCallsOffAnAttemptToConnect) {
 }
 
 TEST_F(BadNetworkTest, QuittingDoesNotWaitForASilentServer) {
+    settings = Patient(settings);
     StartChannel();
     ScriptedPeer socket = server.Accept();
     socket.AcceptUpgrade();
@@ -102,14 +103,13 @@ TEST_F(BadNetworkTest, QuittingDoesNotWaitForASilentServer) {
     backend.TryToGetLeagueData();
     const ScriptedPeer rest = server.Accept();
 
-    // A quit that waited would wait for the silent server's goodbye as long as a closing channel does, or for the
-    // request's time-out, which is longer. Either is far beyond what quitting takes on a busy machine.
+    // A quit that waited would wait a minute: for the silent server's goodbye, or for the request's time-out.
     const auto quitting = TimeOf([&] {
         channel.reset();
         RestartFramework();
     });
     RecordProperty("quitting_ms", static_cast<int>(quitting.count()));
-    EXPECT_LT(quitting, SocketHandler::kClosePatience);
+    EXPECT_LT(quitting, kLongestNoWait);
     EXPECT_EQ(socket.ReadFrame().opcode, ScriptedPeer::kClose);
 }
 

@@ -46,7 +46,7 @@ std::string ScriptedTest::TakeReports() {
     return std::exchange(reports, {});
 }
 
-HubTest::HubTest() {
+HubTest::HubTest(OnlineSettings (*adjust)(OnlineSettings)) {
     Provide<IMarketManager, NamedMarket>();
     profile->SetRemoteGameData({.playerId = 1234,
                                 .isPowerUpLock = {false, false, false, false, true},
@@ -59,7 +59,7 @@ HubTest::HubTest() {
     profile->SetPlayerAuthentication(1234, "tok");
     profile->SetZoneId("New Land");
     team.Initialize();
-    hub.emplace(Settings());
+    hub.emplace(adjust ? adjust(Settings()) : Settings());
     hub->Initialization();
 }
 

@@ -77,7 +77,8 @@ private:
 // The hub with the real profile of player 1234: session "tok", zone "New Land", level 31, 250 coins, no team.
 class HubTest : public ScriptedTest {
 protected:
-    HubTest();
+    // `adjust`, if any, changes the settings that the hub is made with.
+    explicit HubTest(OnlineSettings (*adjust)(OnlineSettings) = nullptr);
 
     // Signing key N is eight bytes of the value N.
     static OnlineSettings Settings();

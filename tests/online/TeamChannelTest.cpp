@@ -3,7 +3,7 @@
 #include "online/OnlineTest.h"
 #include "online/api/IRealTimeService.h"
 #include "online/api/RealTimeMessage.h"
-#include "online/realtime/SocketHandler.h"
+#include "support/PatientNetwork.h"
 
 namespace yumbo {
 namespace {
@@ -20,7 +20,7 @@ constexpr char kSnapshot[] =
 
 class TeamChannelTest : public HubTest {
 protected:
-    TeamChannelTest() {
+    explicit TeamChannelTest(OnlineSettings (*adjust)(OnlineSettings) = nullptr) : HubTest(adjust) {
         NoteEvent(OnRealtimeServiceStart, "open");
         NoteEvent<HttpStatusCode>(OnRealTimeServiceStop, "closed");
     }
@@ -235,16 +235,20 @@ TEST_F(TeamChannelTest, NonsenseOrADropEndsTheChannelWithAnError) {
     EXPECT_FALSE(profile->IsTeamMember());
 }
 
-TEST_F(TeamChannelTest, LoadingALevelClosesTheChannelWithoutWaiting) {
+class PatientTeamChannelTest : public TeamChannelTest {
+protected:
+    PatientTeamChannelTest() : TeamChannelTest(Patient) {}
+};
+
+TEST_F(PatientTeamChannelTest, LoadingALevelClosesTheChannelWithoutWaiting) {
     Open();
     Channel().StartService(1234, "tok", "1.0");
     EXPECT_FALSE(server.IsCalled()) << "one connection at a time";
 
-    // A wait for the peer's answer would last as long as the channel gives it, far beyond what the close itself takes
-    // on a busy machine.
+    // The peer answers only after the close returned: a close that waited for that answer would wait the whole minute.
     const auto closing = TimeOf([] { Events().BroadcastEvent(OnStartLoadingGamePlay); });
     RecordProperty("closing_ms", static_cast<int>(closing.count()));
-    EXPECT_LT(closing, SocketHandler::kClosePatience);
+    EXPECT_LT(closing, kLongestNoWait);
     EXPECT_EQ(peer->ReadFrame().payload, "\x03\xE8") << "status 1000 and no text";
     EXPECT_TRUE(Channel().IsStarted());
     peer->WriteClose("");

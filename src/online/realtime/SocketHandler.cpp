@@ -58,7 +58,7 @@ Task<std::optional<std::string>> SocketHandler::WaitForMessage() {
     co_return message;
 }
 
-void SocketHandler::CloseConnection() { Close(kClosePatience); }
+void SocketHandler::CloseConnection() { Close(_options.closePatience); }
 
 void SocketHandler::ForceAbort() {
     _recievePool.clear();

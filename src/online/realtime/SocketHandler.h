@@ -14,9 +14,6 @@ namespace yumbo {
 
 class SocketHandler : public Object, public ISocketHandler {
 public:
-    // How long a channel that closes waits for the peer's answer before it cuts the connection.
-    static constexpr std::chrono::milliseconds kClosePatience{3000};
-
     explicit SocketHandler(HttpOptions options);
 
     bool IsOpen() const override { return _state == State::Open; }

@@ -16,6 +16,8 @@ struct HttpOptions {
     std::chrono::milliseconds timeout = std::chrono::seconds(20);  // For the whole exchange.
     std::string trustedCertificate = {};                           // A PEM file to trust beside the system's roots.
     std::string localAddress = {};  // To send from, as another machine of the network would; empty for any.
+    // How long a channel that closes waits for the peer's answer before it cuts the connection.
+    std::chrono::milliseconds closePatience = std::chrono::seconds(3);
 };
 
 struct HttpRequest {

@@ -6,11 +6,11 @@
 #include "events/api/IGameEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "online/api/IOnlineService.h"
-#include "online/realtime/SocketHandler.h"
 #include "play/shop/EasyLevel.h"
 #include "player/api/IPlayerProfile.h"
 #include "support/Certificate.h"
 #include "support/GameTest.h"
+#include "support/PatientNetwork.h"
 #include "support/ScriptedServer.h"
 
 namespace yumbo {
@@ -87,9 +87,9 @@ int64_t MillisecondsFor(Action action) {
 
 class BadNetworkTest : public GameTest, public testing::WithParamInterface<Trouble> {
 protected:
-    // A frame or a quit that waited for the server would wait at least as long as the shortest of the game's
-    // time-outs: a closing channel's patience with its peer. That leaves room for the sanitizers on a busy machine.
-    static constexpr int64_t kLongestWait = SocketHandler::kClosePatience / 1ms;
+    // The game gives the network a minute: a frame or a quit that waited for the server, for a closing channel's
+    // peer or for a request in flight, would wait that long.
+    static constexpr int64_t kLongestWait = kLongestNoWait / 1ms;
 
     // Without the driver's clock, which holds still for requests in flight.
     static int64_t LongestFrame() {
@@ -107,7 +107,7 @@ TEST_P(BadNetworkTest, TheGameStaysPlayableAndQuitsAtOnce) {
         ExpectError("invalid JSON");
         ExpectError("the answer cannot be read");
     }
-    Launch({.level = 40, .server = server.Address()});
+    Launch({.level = 40, .server = server.Address(), .prepare = MakeTheNetworkPatient});
     game->StartText(kEasyLevel);
     EXPECT_TRUE(game->Bot().won);
     TapAndSettle("LevelCompletedScreen/Continue");

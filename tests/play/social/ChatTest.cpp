@@ -7,9 +7,9 @@
 #include "framework/tasks/ITaskManager.h"
 #include "online/api/ChatRecords.h"
 #include "online/api/IRealTimeService.h"
-#include "online/realtime/SocketHandler.h"
 #include "social/chat/AskLivesControl.h"
 #include "social/chat/ChatList.h"
+#include "support/PatientNetwork.h"
 
 namespace yumbo {
 namespace {
@@ -18,11 +18,13 @@ class ChatTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        Begin();
+        Begin(20, prepare);
         FoundTeam();
         mate = AddMate("Anna");
         Tap({"TeamPage/Chat"});
     }
+
+    std::function<void()> prepare;  // For the world, before the game starts.
 
     static size_t RowCount(TypeChatTeam kind) {
         return Node::FindWithTag("MainCanvas")->GetInChildren<ChatList>()->RowsOf(kind).size();
@@ -291,7 +293,12 @@ TEST_F(ChatTest, ARefusedChannelIsTriedAgainAfterFiveSecondsWithoutLoggingInAgai
     EXPECT_EQ(logins, 0);
 }
 
-TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
+class PatientChatTest : public ChatTest {
+protected:
+    PatientChatTest() { prepare = MakeTheNetworkPatient; }
+};
+
+TEST_F(PatientChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
     const auto& channel = Service<IRealTimeService>();
     ExpectError("Team channel");
     game->Server().Stop();
@@ -301,8 +308,8 @@ TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
     Tap({"MainMenu/HomeTab", "MainMenu/Play"});
     ASSERT_TRUE(channel.IsStarted());
 
-    // A wait for the close would last the time that the peer is given, or longer. A frame that does not wait for it
-    // may still wait for work on other threads, as the driver's frames do, but for a shorter while.
+    // A wait for the close would last the minute that the peer is given, or longer. A frame that does not wait for it
+    // may still wait for work on other threads, as the driver's frames do, but for a moment.
     using Clock = std::chrono::steady_clock;
     Clock::time_point frameStart = Clock::now();
     Clock::duration longestFrame{};
@@ -316,7 +323,7 @@ TEST_F(ChatTest, ALevelClosesTheChannelWithoutHoldingUpAFrame) {
         "the level");
     RecordProperty("longest_frame_ms",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(longestFrame).count()));
-    EXPECT_LT(longestFrame, SocketHandler::kClosePatience);
+    EXPECT_LT(longestFrame, kLongestNoWait);
     EXPECT_FALSE(channel.IsStarted());
 }
 

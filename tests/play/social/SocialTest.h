@@ -14,7 +14,9 @@ class SocialTest : public GameTest {
 protected:
     static server::ServerControls Server() { return ServerChoice::Controls(); }
 
-    void Begin(int level = 20) { Launch({.level = level}); }
+    void Begin(int level = 20, std::function<void()> prepare = {}) {
+        Launch({.level = level, .prepare = std::move(prepare)});
+    }
 
     // Lets each widget ease in before it is tapped.
     void Tap(std::initializer_list<std::string> widgets) {
