@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace yumbo {
@@ -50,6 +51,17 @@ std::vector<float> Centres(float wanted, float half, float low, float high, std:
         for (const float centre : {edge - half, edge + half})
             if (centre >= low + half && centre <= high - half) centres.push_back(centre);
     }
+    // Many rectangles share their edges, as the cells of a board do. A centre tried again costs the same and is never
+    // taken, so each is kept once, where it first came.
+    std::vector<float> sorted = centres;
+    std::ranges::sort(sorted);
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (sorted.size() == centres.size()) return centres;
+    std::vector<char> isTaken(sorted.size(), 0);
+    std::erase_if(centres, [&](float centre) {
+        const auto at = static_cast<size_t>(std::ranges::lower_bound(sorted, centre) - sorted.begin());
+        return std::exchange(isTaken[at], char{1}) != 0;
+    });
     return centres;
 }
 
@@ -79,13 +91,13 @@ struct Cost {
     }
 };
 
-std::vector<int> Hidden(const Rect& message, const std::vector<std::vector<Rect>>& goalItems) {
-    std::vector<int> hidden;
+// Into `hidden`, which keeps its room from one place to the next.
+void CountHidden(const Rect& message, const std::vector<std::vector<Rect>>& goalItems, std::vector<int>& hidden) {
+    hidden.clear();
     for (const std::vector<Rect>& items : goalItems) {
         hidden.push_back(
             static_cast<int>(std::ranges::count_if(items, [&](const Rect& item) { return Hides(message, item); })));
     }
-    return hidden;
 }
 
 }  // namespace
@@ -120,6 +132,7 @@ MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const
         Cost cost;
     };
     std::vector<Best> bests;
+    Cost cost;
     for (const MessagePlace& tried : tries) {
         Best& best = bests.emplace_back();
         const Vec2 size = forms[tried.form].size * tried.scale;
@@ -129,14 +142,14 @@ MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const
                 const Vec2 centre{x, y};
                 const Rect message = Rect::Around(centre, size);
                 // What runs out of the room counts as what the stage needs.
-                Cost cost{.covered = Covered(message, clear) + Area(message) - Area(message.Intersection(room))};
+                cost.covered = Covered(message, clear) + Area(message) - Area(message.Intersection(room));
                 if (cost.covered > best.cost.covered) continue;
-                cost.hidden = Hidden(message, sight.goalItems);
+                CountHidden(message, sight.goalItems, cost.hidden);
                 cost.ratherCovered = Covered(message, rather);
                 cost.distance = glm::distance(centre, wanted);
                 if (std::tie(cost.covered, cost.hidden, cost.ratherCovered, cost.distance) <
                     std::tie(best.cost.covered, best.cost.hidden, best.cost.ratherCovered, best.cost.distance))
-                    best = {{centre, tried.scale, tried.form}, std::move(cost)};
+                    best = {{centre, tried.scale, tried.form}, cost};
             }
         }
         if (best.cost.IsNothing()) return best.place;
