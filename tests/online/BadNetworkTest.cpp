@@ -103,13 +103,13 @@ TEST_F(BadNetworkTest, QuittingDoesNotWaitForASilentServer) {
     backend.TryToGetLeagueData();
     const ScriptedPeer rest = server.Accept();
 
-    // A quit that waited would wait a minute: for the silent server's goodbye, or for the request's time-out.
+    // A quit that waited would wait out the patience: for the silent server's goodbye, or for the request's time-out.
     const auto quitting = TimeOf([&] {
         channel.reset();
         RestartFramework();
     });
     RecordProperty("quitting_ms", static_cast<int>(quitting.count()));
-    EXPECT_LT(quitting, kLongestNoWait);
+    EXPECT_LT(quitting, kNetworkPatience);
     EXPECT_EQ(socket.ReadFrame().opcode, ScriptedPeer::kClose);
 }
 

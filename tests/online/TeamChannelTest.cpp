@@ -245,10 +245,10 @@ TEST_F(PatientTeamChannelTest, LoadingALevelClosesTheChannelWithoutWaiting) {
     Channel().StartService(1234, "tok", "1.0");
     EXPECT_FALSE(server.IsCalled()) << "one connection at a time";
 
-    // The peer answers only after the close returned: a close that waited for that answer would wait the whole minute.
+    // The peer answers only after the close returned: a close that waited for that answer would wait out the patience.
     const auto closing = TimeOf([] { Events().BroadcastEvent(OnStartLoadingGamePlay); });
     RecordProperty("closing_ms", static_cast<int>(closing.count()));
-    EXPECT_LT(closing, kLongestNoWait);
+    EXPECT_LT(closing, kNetworkPatience);
     EXPECT_EQ(peer->ReadFrame().payload, "\x03\xE8") << "status 1000 and no text";
     EXPECT_TRUE(Channel().IsStarted());
     peer->WriteClose("");

@@ -8,12 +8,16 @@
 #include <string>
 
 #include "standins/server/store/Database.h"
+#include "standins/server/store/Schema.h"
 
 namespace yumbo::server {
 
 struct Downgrade {
-    std::int64_t undoes;  // The version that the step leads to, and this script leaves.
+    std::int64_t undoes;  // The version that the step leads to; the downgrade leaves the one before.
     Sql script;
+    // Where set, the step that led to the version before is taken again after the script, to build what the script took
+    // away as that step left it.
+    bool redoesTheStepBefore = false;
 };
 
 inline constexpr Downgrade kDowngrades[] = {
@@ -82,20 +86,14 @@ inline constexpr Downgrade kDowngrades[] = {
         PRAGMA user_version = 6;
     )"},
 
-    // The teams' folded names in a column, and the addresses of bars: the index of whole names and the triggers of the
-    // pieces call the server's fold(), as they did then.
-    {8, R"(
+    // The teams' folded names in a column, and the addresses of bars. The seventh step, taken again, gives the index of
+    // whole names and the triggers of the pieces that call the server's fold(), as they did then.
+    {8,
+     R"(
         DROP INDEX teamsByFoldedName; DROP TRIGGER teamNamed; DROP TRIGGER teamRenamed; DROP INDEX barsByAddress;
         ALTER TABLE teams DROP COLUMN foldedName; ALTER TABLE bars DROP COLUMN address;
-        CREATE INDEX teamsByFoldedName ON teams (fold(name), isSample, score DESC, id) WHERE memberCount > 0;
-        CREATE TRIGGER teamNamed AFTER INSERT ON teams BEGIN
-            INSERT INTO teamNames (rowid, name) VALUES (NEW.id, fold(NEW.name));
-        END;
-        CREATE TRIGGER teamRenamed AFTER UPDATE OF name ON teams BEGIN
-            UPDATE teamNames SET name = fold(NEW.name) WHERE rowid = NEW.id;
-        END;
-        PRAGMA user_version = 7;
-    )"},
+     )",
+     true},
 
     // The addresses where each account proved itself, which were then held in memory.
     {9, "DROP TABLE knownAddresses; PRAGMA user_version = 8"},
@@ -109,6 +107,7 @@ inline void DowngradeTo(Database& db, std::int64_t version) {
             throw std::logic_error("No downgrade undoes the step to version " + std::to_string(at) +
                                    ": add one to SchemaDowngrades.h");
         db.RunScript(step->script);
+        if (step->redoesTheStepBefore) db.RunScript(UpgradeFrom(at - 2));
     }
 }
 

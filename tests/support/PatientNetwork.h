@@ -1,6 +1,7 @@
-// Settings under which every wait for the network lasts a minute: a closing channel's wait for its peer's answer, and
-// a request's wait for a silent server. A frame or a quit that waits for either then stands far above one that does
-// not, which takes a moment or two even under the sanitizers on a busy machine.
+// Settings under which every wait for the network lasts ten minutes: a closing channel's wait for its peer's answer, and
+// a request's wait for a silent server. A frame or a quit that waits for either takes at least that long at any speed,
+// and one that does not is done long before a test's own limit would end it on the busiest machine. So a test compares
+// what it times with the patience itself, which is the fault's own length rather than a guess at the machine's speed.
 #pragma once
 
 #include <chrono>
@@ -10,10 +11,7 @@
 
 namespace yumbo {
 
-inline constexpr std::chrono::milliseconds kNetworkPatience = std::chrono::minutes(1);
-// The longest that what does not wait for the network may take: well short of the patience, and an order of
-// magnitude beyond what it takes at any speed.
-inline constexpr std::chrono::milliseconds kLongestNoWait = kNetworkPatience / 4;
+inline constexpr std::chrono::milliseconds kNetworkPatience = std::chrono::minutes(10);
 
 inline OnlineSettings Patient(OnlineSettings settings) {
     settings.timeoutMilliseconds = settings.closePatienceMilliseconds = static_cast<int>(kNetworkPatience.count());

@@ -138,8 +138,9 @@ private:
     bool ServesGoal(ItemData item) const {
         const auto yield = YieldOfFixture(item.ItemType());
         return std::ranges::any_of(_board.goals, [&](const GoalView& goal) {
-            if (goal.left <= 0 || goal.item.ItemType() != yield.value_or(item.ItemType())) return false;
-            return yield || goal.item.ItemSubType() == 0 || goal.item.ItemSubType() == item.ItemSubType();
+            // What a fixture yields serves the goal of its kind, whatever the goal's sub-type.
+            if (goal.left <= 0) return false;
+            return yield ? goal.item.ItemType() == *yield : goal.item.Matches(item);
         });
     }
 

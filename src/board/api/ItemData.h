@@ -35,6 +35,13 @@ public:
 
     constexpr uint32_t Word() const { return _data; }
 
+    // Whether an item of that kind and sub-type is one that this describes, as a goal or a search key does: a sub-type
+    // of 0 stands for every one.
+    constexpr bool Matches(EItemType type, int subType) const {
+        return type == ItemType() && (ItemSubType() == 0 || subType == ItemSubType());
+    }
+    constexpr bool Matches(ItemData item) const { return Matches(item.ItemType(), item.ItemSubType()); }
+
     friend constexpr bool operator==(ItemData, ItemData) = default;
 
 private:

@@ -25,9 +25,7 @@ void VisitPair(GridIndex start, GridIndex axis, int distance, Visit visit) {
     }
 }
 
-bool Fits(const Item* item, ItemData key) {
-    return item && item->Type() == key.ItemType() && (key.ItemSubType() == 0 || item->SubType() == key.ItemSubType());
-}
+bool Fits(const Item* item, ItemData key) { return item && key.Matches(item->Type(), item->SubType()); }
 
 bool IsRightItem(const ICellController& cell, ItemData key) {
     return Fits(cell.LastItem(), key) || Fits(cell.TransparentItem(), key.ItemType());

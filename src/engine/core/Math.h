@@ -73,6 +73,8 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    // Larger by that much on every side; smaller where it is negative.
+    Rect Grown(float by) const { return {min - Vec2{by}, max + Vec2{by}}; }
     bool operator==(const Rect&) const = default;
 };
 

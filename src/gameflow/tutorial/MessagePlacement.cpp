@@ -67,7 +67,7 @@ std::vector<float> Centres(float wanted, float half, float low, float high, std:
 
 std::vector<Rect> Grown(std::span<const Rect> rects) {
     std::vector<Rect> grown;
-    for (const Rect& rect : rects) grown.push_back({rect.min - Vec2{kGap}, rect.max + Vec2{kGap}});
+    for (const Rect& rect : rects) grown.push_back(rect.Grown(kGap));
     return grown;
 }
 
@@ -108,15 +108,15 @@ MessagePlace PlaceMessage(std::span<const MessageForm> forms, Vec2 wanted, const
     const std::vector<Rect> rather = Grown(sight.ratherCover);
     std::vector<float> xEdges;
     std::vector<float> yEdges;
-    const auto addEdges = [&](const Rect& rect, float gap) {
-        xEdges.insert(xEdges.end(), {rect.min.x - gap, rect.max.x + gap});
-        yEdges.insert(yEdges.end(), {rect.min.y - gap, rect.max.y + gap});
+    const auto addEdges = [&](const Rect& rect) {
+        xEdges.insert(xEdges.end(), {rect.min.x, rect.max.x});
+        yEdges.insert(yEdges.end(), {rect.min.y, rect.max.y});
     };
     for (const std::vector<Rect>* rects : {&clear, &rather}) {
-        for (const Rect& rect : *rects) addEdges(rect, 0);
+        for (const Rect& rect : *rects) addEdges(rect);
     }
     for (const std::vector<Rect>& items : sight.goalItems) {
-        for (const Rect& item : items) addEdges(item, kGap);
+        for (const Rect& item : items) addEdges(item.Grown(kGap));
     }
 
     // Larger text first, and for text as large the forms in their order.

@@ -50,6 +50,8 @@ private:
     std::vector<GuideStep> GuideSteps() const;
     // Whether a stage that shows these items asks for a tap on them, rather than for the continue button.
     static bool AsksForTap(const CellStack& cells);
+    // Whether a stage about a power-up lets the player go on without using it.
+    static bool MaySkipPowerUp(const StageData& stage);
     void ApplyIndicator(const StageData& stage);
     void ShowSameItems(int index, const StageData& stage);
     void ShowSpecificItems(int index, const StageData& stage);

@@ -63,6 +63,8 @@ void TutorialSpot::ApplyStage(int index) {
 
 bool TutorialSpot::AsksForTap(const CellStack& cells) { return cells.size() == 1 && IsSetOffByTap(*cells.back()); }
 
+bool TutorialSpot::MaySkipPowerUp(const StageData& stage) { return stage._data1 == 0; }
+
 // An item that is not on the board yet is one that an earlier stage makes, one at a time.
 std::vector<GuideStep> TutorialSpot::GuideSteps() const {
     std::vector<GuideStep> steps;
@@ -80,7 +82,7 @@ std::vector<GuideStep> TutorialSpot::GuideSteps() const {
                 step.withButton = !cells.empty() && !AsksForTap(cells);
                 break;
             }
-            case ShowPowerUp: step.withButton = stage._data1 == 0; break;
+            case ShowPowerUp: step.withButton = MaySkipPowerUp(stage); break;
             case ShowGoal:
             case ShowChest:
             case ShowBoosts: step.withButton = true; break;
@@ -157,7 +159,7 @@ void TutorialSpot::ShowPowerUp(int index, const StageData& stage) {
     const EPowerUpType type = PowerUpOf(stage);
     if (Service<IPlayerProfile>().GetPowerUpCount(type) < 1) return EndTutorial();
 
-    const bool maySkip = stage._data1 == 0;
+    const bool maySkip = MaySkipPowerUp(stage);
     ListenDuring<EPowerUpType>(index, ETypeEvent::OnPowerUpSelected, Bind(this, &TutorialSpot::OnPowerUpSelect));
     Overlay().ShowPowerUpPopup(type, stage._textKey, maySkip ? Bind(this, &TutorialSpot::OnSkipPowerUp) : Callback<>());
     Overlay().HighlightPowerUp(type);

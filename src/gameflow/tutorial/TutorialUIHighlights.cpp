@@ -81,13 +81,13 @@ std::array<float, 5> DirectionsAt(Vec2 centre) {
 float TextsUnder(Vec2 tip, float direction, float length, const std::vector<Rect>& texts, const Rect& screen) {
     constexpr int kSteps = 9;
     const Vec2 back = Rotated({length, 0}, direction);
-    const Vec2 reach{length / 4};
+    const float reach = length / 4;
     float cost = 0;
     for (int step = 0; step < kSteps; ++step) {
         const Vec2 point = tip - back * (static_cast<float>(step) / (kSteps - 1));
         if (!screen.Contains(point)) ++cost;
         for (const Rect& text : texts) {
-            if (Rect{text.min - reach, text.max + reach}.Contains(point)) ++cost;
+            if (text.Grown(reach).Contains(point)) ++cost;
         }
     }
     return cost / kSteps;

@@ -33,8 +33,6 @@ constexpr float kPopupInset = 12;
 // The daily bonus's button, with its caption, as the home page names it.
 constexpr const char* kDailyButton = "DailyBonus";
 
-Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2{by}, rect.max + Vec2{by}}; }
-
 // The frame of the popup in front, if the screen in front is one.
 Node* PopupInFront(Node& screens) {
     for (int index = static_cast<int>(screens.ChildCount()) - 1; index >= 0; --index) {
@@ -52,10 +50,10 @@ void KeepToThePopup(Node& screens, MessageSight& sight) {
     Node* frame = PopupInFront(screens);
     if (!frame) return;
     const float unit = screens.WorldScale().y;
-    sight.within = Grown(ui::RectOf(*frame).WorldRect(), -kPopupInset * unit);
+    sight.within = ui::RectOf(*frame).WorldRect().Grown(-kPopupInset * unit);
     for (const char* name : {"Ribbon", "Close"}) {
         if (Node* node = frame->FindDeep(name); node && node->ActiveInHierarchy())
-            sight.keepClear.push_back(Grown(ui::RectOf(*node).WorldRect(), kPopupClearance * unit));
+            sight.keepClear.push_back(ui::RectOf(*node).WorldRect().Grown(kPopupClearance * unit));
     }
 }
 
@@ -109,10 +107,7 @@ std::vector<std::vector<Rect>> GoalItems() {
     std::vector<std::vector<Rect>> items;
     for (const IObjective* goal : goals) {
         const ItemData key = goal->GetItem();
-        const auto fits = [key](const Item* item) {
-            return item && item->Type() == key.ItemType() &&
-                   (key.ItemSubType() == 0 || item->SubType() == key.ItemSubType());
-        };
+        const auto fits = [key](const Item* item) { return item && key.Matches(item->Type(), item->SubType()); };
         std::vector<Rect>& cells = items.emplace_back();
         for (const GridIndex at : PLAY_CELLS) {
             const ICellController& cell = grid->GetCell(at);
@@ -183,7 +178,7 @@ void TutorialUI::LateUpdate() {
 Rect TutorialUI::Room() const {
     Rect room = ui::RectOf(*_tutorialMessage->GetNode().Parent()).WorldRect();
     const float margin = room.Height() * kEdgeMargin;
-    room = {room.min + Vec2{margin}, room.max - Vec2{margin}};
+    room = room.Grown(-margin);
     room.max.y -= Screens().TopSideSafeAreaOffset() / Camera::MainWorldToScreen().y.y;
     return _inSight.within ? room.Intersection(*_inSight.within) : room;
 }

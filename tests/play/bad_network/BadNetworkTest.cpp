@@ -87,9 +87,9 @@ int64_t MillisecondsFor(Action action) {
 
 class BadNetworkTest : public GameTest, public testing::WithParamInterface<Trouble> {
 protected:
-    // The game gives the network a minute: a frame or a quit that waited for the server, for a closing channel's
-    // peer or for a request in flight, would wait that long.
-    static constexpr int64_t kLongestWait = kLongestNoWait / 1ms;
+    // A frame or a quit that waited for the server, for a closing channel's peer or for a request in flight, would
+    // wait out the network's patience.
+    static constexpr int64_t kLongestWait = kNetworkPatience / 1ms;
 
     // Without the driver's clock, which holds still for requests in flight.
     static int64_t LongestFrame() {

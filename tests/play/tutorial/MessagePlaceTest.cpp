@@ -86,10 +86,7 @@ std::vector<std::vector<Rect>> GoalItems() {
     std::ranges::stable_sort(board->goals, {}, &GoalView::left);
     std::vector<std::vector<Rect>> items;
     for (const GoalView& goal : board->goals) {
-        const auto isGoal = [&goal](const std::optional<ItemData>& item) {
-            return item && item->ItemType() == goal.item.ItemType() &&
-                   (goal.item.ItemSubType() == 0 || item->ItemSubType() == goal.item.ItemSubType());
-        };
+        const auto isGoal = [&goal](const std::optional<ItemData>& item) { return item && goal.item.Matches(*item); };
         std::vector<Rect>& cells = items.emplace_back();
         for (const CellView& cell : board->cells) {
             if (isGoal(cell.inside) || isGoal(cell.fill) || isGoal(cell.transparent) || isGoal(cell.lock))
@@ -175,7 +172,7 @@ protected:
         if (Node* popup = PopupInView()) return ui::RectOf(*popup).WorldRect();
         const Rect screen = ui::RectOf(*Message().GetNode().Parent()).WorldRect();
         const float margin = screen.Height() * 0.012f;
-        return {screen.min + Vec2{margin}, screen.max - Vec2{margin}};
+        return screen.Grown(-margin);
     }
     // Of the layout's units, in the world.
     static float LayoutUnit() { return Message().GetNode().Parent()->WorldScale().y; }

@@ -1,12 +1,14 @@
 #include "standins/server/store/Schema.h"
 
+#include <iterator>
+#include <stdexcept>
+
 namespace yumbo::server {
 namespace {
 
-constexpr int kVersion = 9;
-
-// Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for the samples, so that the first real player
-// has the same id on every new server, and a device keeps its progress if its built-in server has to start afresh.
+// The tables as the second version had them. Times are ticks. A teamId of 0 means no team. Ids up to 1000 are kept for
+// the samples, so that the first real player has the same id on every new server, and a device keeps its progress if
+// its built-in server has to start afresh.
 constexpr Sql kTables = R"(
     CREATE TABLE players (
         id INTEGER PRIMARY KEY AUTOINCREMENT, isSample DEFAULT 0, name DEFAULT '', flag DEFAULT -1, zone DEFAULT '',
@@ -253,7 +255,8 @@ constexpr Sql kKnownAddresses = R"(
     PRAGMA user_version = 9;
 )";
 
-// From each version to the next. Sessions from before they expired are taken as unused since long ago.
+// From each version to the next, the first from version 1. Sessions from before they expired are taken as unused since
+// long ago.
 constexpr Sql kUpgrades[] = {
     "ALTER TABLE secrets ADD COLUMN lastUsed DEFAULT 0; PRAGMA user_version = 2",
     kIndexes,
@@ -265,24 +268,23 @@ constexpr Sql kUpgrades[] = {
     kKnownAddresses,
 };
 
+constexpr std::int64_t kVersion = std::ssize(kUpgrades) + 1;
+constexpr std::int64_t kTablesVersion = 2;
+
 }  // namespace
 
 bool CreateTables(Database& db) {
     const std::int64_t version = db.Number("PRAGMA user_version");
     if (version > kVersion) throw DatabaseError("The server's database is from a newer version", false);
-    if (version == 0) {
-        db.RunScript(kTables);
-        db.RunScript(kIndexes);
-        db.RunScript(kApplicationAddresses);
-        db.RunScript(kTeamTotals);
-        db.RunScript(kTournamentTotals);
-        db.RunScript(kFoldedNames);
-        db.RunScript(kPlainFile);
-        db.RunScript(kKnownAddresses);
-        return true;
-    }
-    for (std::int64_t from = version; from < kVersion; ++from) db.RunScript(kUpgrades[from - 1]);
-    return false;
+    const bool isNew = version == 0;
+    if (isNew) db.RunScript(kTables);
+    for (std::int64_t from = isNew ? kTablesVersion : version; from < kVersion; ++from) db.RunScript(UpgradeFrom(from));
+    return isNew;
+}
+
+Sql UpgradeFrom(std::int64_t version) {
+    if (version < 1 || version >= kVersion) throw std::out_of_range("No step of the schema leads from that version");
+    return kUpgrades[version - 1];
 }
 
 }  // namespace yumbo::server
