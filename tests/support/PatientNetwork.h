@@ -1,7 +1,8 @@
-// Settings under which every wait for the network lasts ten minutes: a closing channel's wait for its peer's answer, and
-// a request's wait for a silent server. A frame or a quit that waits for either takes at least that long at any speed,
-// and one that does not is done long before a test's own limit would end it on the busiest machine. So a test compares
-// what it times with the patience itself, which is the fault's own length rather than a guess at the machine's speed.
+// Settings under which every wait for the network lasts ten minutes: a closing channel's wait for its peer's answer,
+// and a request's wait for a silent server. A frame or a quit that waits for either takes at least that long at any
+// speed, and one that does not is done long before a test's own limit would end it on the busiest machine. So a test
+// compares what it times with the patience itself, which is the fault's own length rather than a guess at the machine's
+// speed.
 #pragma once
 
 #include <chrono>
