@@ -87,8 +87,7 @@ Task<> LoginScreen::OnRequestFailed(HttpStatusCode statusCode) {
             Refuse("InvalidEmailPassword");
             _password->SetRefused(true);
             break;
-        default:
-            if (!NotifyIfBusy(statusCode)) Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
+        default: Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
     }
 }
 

@@ -81,7 +81,7 @@ Task<> RegisterationScreen::OnSignFailed(HttpStatusCode statusCode) {
     if (statusCode == HttpStatusCode::AlreadyReported) {
         Refuse("ThisEmailHasAlreadyBeenRegistered");
         _email->SetRefused(true);
-    } else if (!NotifyIfBusy(statusCode)) {
+    } else {
         Service<IMainMenuManagement>().ShowHttpErrorPopup(statusCode);
     }
 }

@@ -15,12 +15,4 @@ void Refuse(std::string_view textKey) {
     Local<ui::WidgetSystem>().Refuse();
 }
 
-bool NotifyIfBusy(HttpStatusCode status) {
-    if (status != HttpStatusCode::TooManyRequests && status != HttpStatusCode::RequestTimeout &&
-        status != HttpStatusCode::NotFound)
-        return false;
-    Notify("ServerIsBusy");
-    return true;
-}
-
 }  // namespace yumbo

@@ -30,7 +30,16 @@ void MainMenuCoinPanel::Awake() {
     ResetCoinPanel();
 }
 
+// The profile is the truth: some flows change the coins with no word to the header.
+void MainMenuCoinPanel::OnEnable() {
+    if (_isCounting) return;
+    _currentPlayerCoin = Service<IPlayerProfile>().CoinCount();
+    if (_currentPlayerCoin < _currentDisplayedCoin) return Show(_currentPlayerCoin);
+    if (_currentPlayerCoin > _currentDisplayedCoin) UpdateCoinCountInHeader();
+}
+
 void MainMenuCoinPanel::ResetCoinPanel() {
+    _isCounting = false;
     _currentPlayerCoin = Service<IPlayerProfile>().CoinCount();
     Show(_currentPlayerCoin);
 }
@@ -41,6 +50,9 @@ void MainMenuCoinPanel::OnCoinCountChange(uint32_t coinCounts, uint32_t lastCoin
 }
 
 Task<> MainMenuCoinPanel::UpdateCoinCountInHeader() {
+    // A count that nobody sees is lost on the player: while the menu is away the gain waits for its return.
+    if (!IsActiveAndEnabled()) co_return;
+    _isCounting = true;
     co_await Seconds(kShowerDelay);
     _coinParticle->Play();
     PlaySound(EClipName::CoinReward);
@@ -58,7 +70,10 @@ void MainMenuCoinPanel::UpdateCoinCount() {
 // A tick without its sound. Without a step there is nothing to count by, and the true count shows.
 void MainMenuCoinPanel::UpdateCoinOnLocalize() {
     const int64_t next = _currentDisplayedCoin + _coinUpdateSteps;
-    if (_coinUpdateSteps <= 0 || next >= _currentPlayerCoin) return Show(_currentPlayerCoin);
+    if (_coinUpdateSteps <= 0 || next >= _currentPlayerCoin) {
+        _isCounting = false;
+        return Show(_currentPlayerCoin);
+    }
     Show(next);
     Tasks().StartDelayTask(Bind(this, &MainMenuCoinPanel::UpdateCoinCount), kTickTime);
 }

@@ -1,5 +1,6 @@
 // The header's coin count. Spending shows at once; a gain stays unshown until whoever granted it raises
-// UpdateCoinCountInHeader, and is then counted up in at most five ticks.
+// UpdateCoinCountInHeader, and is then counted up in at most five ticks. Whatever changed while the menu was away (a
+// level's shop, its rewards, a win) is shown when the panel is seen again: a gain counted up, a loss at once.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ private:
     friend void LayOut(MainMenuCoinPanel& panel);
 
     void Awake() override;
+    void OnEnable() override;
     void ResetCoinPanel();
     void OnCoinCountChange(uint32_t coinCounts, uint32_t lastCoin);
     Task<> UpdateCoinCountInHeader();
@@ -30,6 +32,7 @@ private:
     int64_t _currentDisplayedCoin = 0;
     int64_t _currentPlayerCoin = 0;
     int64_t _coinUpdateSteps = 0;
+    bool _isCounting = false;  // from a count's sparkle until it shows the true count
 };
 
 }  // namespace yumbo

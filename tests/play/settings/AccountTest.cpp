@@ -218,45 +218,67 @@ TEST_F(AccountTest, EachRefusalHasItsOwnNotice) {
     EXPECT_EQ(TopScreen(), "");
 }
 
-// A log-in, a password reset or a sign-up that the server refuses as busy, or does not answer in time (a time-out is a
-// 404, as every failure without an answer but a refused connection), says that it is busy and to try again: not that it
-// cannot be reached, nor that something went wrong.
-TEST_F(AccountTest, ABusyServerIsCalledBusy) {
-    constexpr HttpStatusCode kBusy[] = {HttpStatusCode::TooManyRequests, HttpStatusCode::RequestTimeout,
-                                        HttpStatusCode::NotFound};
+// A log-in, a password reset or a sign-up that fails says what its code means: the address or the password that the
+// server refused, no server for a 404 (a time-out reaches the form as one), no internet for a 503, and to try again for
+// any other code, the server's own refusals of too many tries among them. Exactly one notice shows each time.
+TEST_F(AccountTest, AFailedAccountRequestSaysWhatItsCodeMeans) {
+    using enum HttpStatusCode;
+    constexpr const char* kNoServer = "Serverisdisconnected";
+    constexpr const char* kNoInternet = "IThinkYouHaveNoInternet";
+    constexpr const char* kTryAgain = "ThereWasProblemRepeat";
+    struct Case {
+        HttpStatusCode status;
+        const char* logIn;  // and the password reset
+        const char* signUp;
+    };
+    constexpr Case kCases[] = {{NoContent, "NotFountEmail", kTryAgain},
+                               {AlreadyReported, kTryAgain, "ThisEmailHasAlreadyBeenRegistered"},
+                               {Unauthorized, "InvalidEmailPassword", kTryAgain},
+                               {NotFound, kNoServer, kNoServer},
+                               {ServiceUnavailable, kNoInternet, kNoInternet},
+                               {NotAcceptable, kTryAgain, kTryAgain},
+                               {RequestTimeout, kTryAgain, kTryAgain},
+                               {ExpectationFailed, kTryAgain, kTryAgain},
+                               {TooManyRequests, kTryAgain, kTryAgain}};
+    const auto shownNotices = [] {
+        std::vector<std::string> shown;
+        for (const char* key : {"NotFountEmail", "InvalidEmailPassword", "ThisEmailHasAlreadyBeenRegistered", kNoServer,
+                                kNoInternet, kTryAgain}) {
+            if (ShowsText(key)) shown.emplace_back(key);
+        }
+        return shown;
+    };
+    const auto expectNotice = [&](const char* form, const Case& failure, const char* notice) {
+        game->Wait(0.6);
+        EXPECT_THAT(shownNotices(), testing::ElementsAre(notice)) << form << " " << static_cast<int>(failure.status);
+        game->Wait(3.5);
+    };
+
     Launch({.level = 13});
     OpenAccount();
     Press("Register");
-    for (const HttpStatusCode status : kBusy) {
-        ServerChoice::Controls().Fail("Authenticate/Signin", status, 1);
+    for (const Case& failure : kCases) {
+        ServerChoice::Controls().Fail("Authenticate/Signin", failure.status, 1);
         SubmitRegistration();
-        game->Wait(0.6);
-        EXPECT_TRUE(ShowsText("ServerIsBusy")) << static_cast<int>(status);
+        expectNotice("sign-up", failure, failure.signUp);
         EXPECT_EQ(TopScreen(), "RegisterationScreen");
-        game->Wait(4);
     }
     SubmitRegistration();
     WaitForScreen("DialogScreen");
     Press("Continue");
     LogOut();
     OpenAccount();
-    for (const HttpStatusCode status : kBusy) {
-        SCOPED_TRACE(static_cast<int>(status));
-        ServerChoice::Controls().Fail("Authenticate/Login", status, 1);
+    for (const Case& failure : kCases) {
+        ServerChoice::Controls().Fail("Authenticate/Login", failure.status, 1);
         SubmitLogin(kEmail, kPassword);
-        game->Wait(0.6);
-        EXPECT_TRUE(ShowsText("ServerIsBusy"));
-        EXPECT_FALSE(ShowsText("Serverisdisconnected") || ShowsText("ThereWasProblemRepeat"));
+        expectNotice("log-in", failure, failure.logIn);
         EXPECT_EQ(TopScreen(), "LoginScreen");
-        game->Wait(4);
 
-        ServerChoice::Controls().Fail("Authenticate/ForgotPassword", status, 1);
+        ServerChoice::Controls().Fail("Authenticate/ForgotPassword", failure.status, 1);
         Fill("Email", kEmail);
         Press("ForgotPassword");
         Press("Yes");
-        game->Wait(0.6);
-        EXPECT_TRUE(ShowsText("ServerIsBusy"));
-        game->Wait(4);
+        expectNotice("password reset", failure, failure.logIn);
     }
     SubmitLogin(kEmail, kPassword);
     WaitOutRefresh();
