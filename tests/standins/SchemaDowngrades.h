@@ -97,6 +97,20 @@ inline constexpr Downgrade kDowngrades[] = {
 
     // The addresses where each account proved itself, which were then held in memory.
     {9, "DROP TABLE knownAddresses; PRAGMA user_version = 8"},
+
+    // The index of every bar by team and address, and bars that stay when their team ends. The index of the eighth
+    // version held only bars with an address, and a team's bars ended with it.
+    {10, R"(
+        CREATE TABLE oldBars (
+            teamId INTEGER REFERENCES teams ON DELETE CASCADE, playerId, status, until, address DEFAULT '');
+        INSERT INTO oldBars SELECT * FROM bars WHERE teamId IN (SELECT id FROM teams);
+        DROP TABLE bars;
+        ALTER TABLE oldBars RENAME TO bars;
+        CREATE INDEX barsByTeam ON bars (teamId, playerId);
+        CREATE INDEX barsByEnd ON bars (until);
+        CREATE INDEX barsByAddress ON bars (teamId, address) WHERE address != '';
+        PRAGMA user_version = 9;
+    )"},
 };
 
 // Takes the database back, a step at a time, to `version`.

@@ -152,6 +152,73 @@ TEST_F(ServerTeamRequestsTest, AFewDenialsClearACrowdFromManyMachinesForGood) {
     }
 }
 
+// Ten machines with one free account each keep their applications to the team too short for the leader to deny: each
+// account holds its three applications and moves on through six closed teams of the stranger's own, and whenever its
+// newest ends the one to the team, it applies to the team again at once. The leader denies every application that it
+// has seen listed for a while, which none of these ever is. An application ended so holds its place among its address's
+// for an hour, so that each machine can do it only as often as it has places at the team: then a real applicant on a
+// machine of their own, who tries at every step, is listed without a denial.
+TEST_F(ServerTeamRequestsTest, ApplicationsEndedBeforeTheLeaderCanDenyThemCannotKeepTheListFull) {
+    constexpr int kMachines = chat::kMostOpenApplications;
+    constexpr int kOwnTeams = 6;
+    constexpr int kSteps = 30;
+    constexpr int kDenialDelay = chat::kApplicationsPerPlayer + 1;  // In steps, each of one application from each.
+    Found(kClosedTeamType);
+    std::deque<Peer> ownLeaders;
+    std::vector<std::int64_t> own;
+    for (int team = 0; team < kOwnTeams; ++team)
+        own.push_back(ownLeaders.emplace_back(*server, fmt::format("Own{}", team)).CreateTeam(kClosedTeamType));
+
+    struct Cycler {
+        Stranger account;
+        std::deque<std::int64_t> open;  // Its applications as it counts them, oldest first.
+        int next = 0;
+    };
+    std::deque<Cycler> cyclers;
+    std::map<int, int> answersAtTeam;
+    // Tells whether the application ended the one to Ann's team.
+    const auto apply = [&](Cycler& cycler, std::int64_t team) {
+        const int answer = cycler.account.Join(team);
+        if (team == teamId) ++answersAtTeam[answer];
+        if (answer != 202) return false;
+        cycler.open.push_back(team);
+        if (std::ssize(cycler.open) <= chat::kApplicationsPerPlayer) return false;
+        const std::int64_t ended = cycler.open.front();
+        cycler.open.pop_front();
+        return ended == teamId;
+    };
+    for (int machine = 1; machine <= kMachines; ++machine) {
+        Cycler& cycler = cyclers.emplace_back(
+            Stranger(*server, fmt::format("127.0.5.{}", machine), fmt::format("Cycler{}", machine)));
+        apply(cycler, teamId);
+    }
+
+    const Stranger player(*server, "127.0.0.3", "Player");
+    std::map<std::pair<std::int64_t, std::int64_t>, int> seenAt;  // Each application by its sender and time.
+    int denials = 0;
+    std::optional<int> listedAt;
+    for (int step = 0; step < kSteps && !listedAt; ++step) {
+        for (Cycler& cycler : cyclers) {
+            if (apply(cycler, own[cycler.next++ % kOwnTeams])) apply(cycler, teamId);
+        }
+        if (player.Join(teamId) == 202) listedAt = step;
+        for (const MessageContent& entry : Entries(ann)) {
+            if (entry.type != EMessageType::JoinReqeust || entry.senderId == player.id) continue;
+            const int seen = seenAt.try_emplace({entry.senderId, entry.createTime}, step).first->second;
+            if (step - seen < kDenialDelay) continue;
+            const std::string id = std::to_string(entry.senderId);
+            EXPECT_EQ(ann.Ask("DenyJoinRequest", id), "DenyJoinRequest " + id);
+            ++denials;
+        }
+    }
+    // Each machine has two places, and its applications to the team last three steps each.
+    EXPECT_THAT(listedAt, Optional(Le(chat::kApplicationsFromOneAddress * chat::kApplicationsPerPlayer)));
+    EXPECT_EQ(denials, 0);
+    EXPECT_THAT(answersAtTeam,
+                ElementsAre(Pair(202, kMachines * chat::kApplicationsFromOneAddress), Pair(429, Ge(kMachines))));
+    EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
+}
+
 // What a denial costs a real applicant: a week away from that team, for them and for another player on their address.
 // Other teams stay open to them, and after the week this one too.
 TEST_F(ServerTeamRequestsTest, ADenialShutsTheTeamToTheApplicantAndTheirAddressForAWeek) {
@@ -268,10 +335,20 @@ TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAtOnce) {
     EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + player.Id());
     EXPECT_THAT(Applicants(ann), IsEmpty());
     for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), ElementsAre(player.id));
-    // Ann's team no longer counts the player, who may apply again.
+    // Ann's list no longer holds the player, who may apply again, and whose address holds the ended application's place
+    // there for an hour: one more application from there fills its share.
     EXPECT_EQ(player.Join(teamId), 202);
     EXPECT_THAT(Applicants(ann), ElementsAre(player.id));
     EXPECT_THAT(Applicants(leaders[0]), IsEmpty());
+    EXPECT_EQ(Stranger(*server, "127.0.0.3", "Neighbour").Join(teamId), 429);
+
+    // Ending it a second time within the hour leaves no place for the address at Ann's team until the hour is over.
+    for (const std::int64_t team : {teams[1], teams[2], teams[3]}) EXPECT_EQ(player.Join(team), 202);
+    EXPECT_THAT(Applicants(ann), IsEmpty());
+    EXPECT_EQ(player.Join(teamId), 429);
+    EXPECT_EQ(player.Join(Peer(*server, "Bob").CreateTeam(kClosedTeamType)), 202);
+    Skip(3'600);
+    EXPECT_EQ(player.Join(teamId), 202);
 }
 
 // Five newcomers from one place each say all that they may in a minute.

@@ -132,7 +132,7 @@ TEST_F(ServerUpgradeTest, AnOlderDatabaseLearnsWhereItsAccountsProveThemselves) 
     EXPECT_EQ(ann.Get(path, {{"Pass", "hunter22"}}).status, 200);
     server.reset();
     Database db(options.dataFolder / "server.db");
-    EXPECT_EQ(db.Number("PRAGMA user_version"), 9);
+    EXPECT_EQ(db.Number("PRAGMA user_version"), std::ssize(kDowngrades) + 1);
     EXPECT_EQ(db.Number("SELECT count(*) FROM knownAddresses WHERE playerId = ?", ann.id), 1);
 }
 

@@ -1,7 +1,8 @@
 // What a request costs is bounded by what it answers, not by what strangers have stored. Every route and every command
 // of the team channel is weighed by the work of the statements that it runs (Database::TakeWork), once beside few and
-// once beside many of what a stranger can add for nothing: nameless accounts ranked above everyone, one-member teams in
-// both tournaments, teams whose names hold a common word, applications and chat lines. None may cost more than twice
+// once beside many of what a stranger can add for nothing: nameless accounts ranked above everyone and known at the
+// players' own address, one-member teams in both tournaments, teams whose names hold a common word, applications, chat
+// lines, and bars of the team that is applied to, from as many addresses, live and ended. None may cost more than twice
 // as much beside many. The crowds are made straight in the store (ServerControls::AddCrowd); everything weighed goes
 // over the network, as the game sends it.
 #include <algorithm>
@@ -61,8 +62,9 @@ protected:
     }
 
     // Fresh players, so that each round finds the same state beside its crowd: Eve has an account, Ann leads a closed
-    // team that Bob joins and Cyril applies to, and Dee joins and leaves a sample team.
-    Weights Round(const std::string& tag) {
+    // team that Bob joins and Cyril applies to, beside bars from as many addresses as the crowd has, and Dee joins and
+    // leaves a sample team.
+    Weights Round(const std::string& tag, int crowd) {
         weights.clear();
         WeighAccount(tag);
         Peer ann(*server, tag + "Ann");
@@ -71,6 +73,7 @@ protected:
         const Peer dee(*server, tag + "Dee");
         std::string teamId;
         Weigh(CREATE_TEAM_URL, [&] { teamId = std::to_string(ann.CreateTeam(kClosedTeamType)); });
+        Controls().AddBars(std::stoll(teamId), crowd);
         WeighProgress(ann, bob);
         Weigh(TEAM_STATE_URL, [&] { EXPECT_EQ(ann.Get("Team/CheckTeamState/{me}").body, teamId); });
         Weigh(EDIT_TEAM_URL, [&] {
@@ -214,9 +217,9 @@ protected:
 
 TEST_F(ServerWorkTest, NoRequestCostsMoreBesideManyStrangers) {
     Controls().AddCrowd(kFew, kFew);
-    const Weights few = Round("A");
+    const Weights few = Round("A", kFew);
     Controls().AddCrowd(kMany, kMany);
-    const Weights many = Round("B");
+    const Weights many = Round("B", kMany);
 
     std::vector<std::string> everything = {kChannel};
     for (const auto area :

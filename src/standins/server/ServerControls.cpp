@@ -211,9 +211,11 @@ void ServerControls::AddCrowd(int namelessPlayers, int teams) {
         std::vector<Player> nameless;
         for (int player = 0; player < namelessPlayers; ++player) {
             nameless.push_back(add(kNamelessLevel + player % kLevelSpread));
+            // The first is where local players come from, so that one address is known to every one of them.
             for (int address = 0; address < known::kAddressesKept; ++address) {
-                realm.db.Run("INSERT INTO knownAddresses (playerId, address, lastProved) VALUES (?, ?, ?)",
-                             nameless.back().id, fmt::format("127.0.{}.{}", 2 + address, player % 250), realm.now);
+                realm.db.Run(
+                    "INSERT INTO knownAddresses (playerId, address, lastProved) VALUES (?, ?, ?)", nameless.back().id,
+                    address == 0 ? "127.0.0.1" : fmt::format("127.0.{}.{}", 1 + address, player % 250), realm.now);
             }
         }
         for (int team = 0; team < teams; ++team) {
@@ -239,6 +241,21 @@ void ServerControls::AddCrowd(int namelessPlayers, int teams) {
         }
         // Names written all at once leave one large piece of the full-text index for the next write to merge.
         realm.db.Run("INSERT INTO teamNames (teamNames) VALUES ('optimize')");
+    });
+}
+
+void ServerControls::AddBars(Id teamId, int addresses) {
+    Transact([&](Realm& realm) {
+        const Team team = teams::Get(realm, teamId);
+        for (int address = 0; address < addresses; ++address) {
+            const Id playerId = realm.db.Number("INSERT INTO players (zone) VALUES (?) RETURNING id", team.zone);
+            const std::string from = fmt::format("127.1.{}.{}", address / 250, address % 250);
+            for (const DateTime until : {realm.now + TimeSpan::FromDays(1), realm.now - TimeSpan::FromDays(1)}) {
+                const Sql add = "INSERT INTO bars (teamId, playerId, status, until, address) VALUES (?, ?, ?, ?, ?)";
+                realm.db.Run(add, team.id, playerId, kDeniedEarlier, until, from);
+                realm.db.Run(add, team.id, 0, kLapsedApplication, until, from);
+            }
+        }
     });
 }
 

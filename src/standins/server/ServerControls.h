@@ -74,12 +74,15 @@ public:
     void ResetLeague();
 
     // What strangers can add at no cost, made straight in the store, since the routes that make it would take long:
-    // accounts without a name, ranked above everyone, each known at as many addresses as it keeps; and teams of one
-    // named member each, with "Crowd" in their names, which ask a higher level than most players have, and whose member
-    // has won stars in both tournaments. Each team holds a chat line, and a closed one an application from one of the
-    // nameless, if there are any. The full-text index of the names is left merged, as a server's is between the merges
-    // that its writes do.
+    // accounts without a name, ranked above everyone, each known at as many addresses as it keeps, the loopback among
+    // them; and teams of one named member each, with "Crowd" in their names, which ask a higher level than most players
+    // have, and whose member has won stars in both tournaments. Each team holds a chat line, and a closed one an
+    // application from one of the nameless, if there are any. The full-text index of the names is left merged, as a
+    // server's is between the merges that its writes do.
     void AddCrowd(int namelessPlayers, int teams);
+    // Bars of the team that strangers can make from as many addresses, each its own: denials of their accounts, places
+    // of their applications that ended unanswered, and as many again of both that have ended and wait to be let go.
+    void AddBars(std::int64_t teamId, int addresses);
 
     // Of every statement that the server has prepared since it started.
     std::vector<StatementPlan> Plans();

@@ -24,21 +24,28 @@ void DropApplication(Realm& realm, Id teamId, Id applicantId) {
     realm.presence.TellTeam(teamId, DENY_JOIN_METHOD, std::to_string(applicantId));
 }
 
-// All but the player's newest `kept` applications.
-void DropApplicationsOf(Realm& realm, Id playerId, int kept) {
-    for (const Id teamId : realm.db.All<Id>(
-             "SELECT teamId FROM messages WHERE type = ? AND senderId = ? ORDER BY id DESC LIMIT -1 OFFSET ?",
-             EMessageType::JoinReqeust, playerId, kept)) {
-        DropApplication(realm, teamId, playerId);
-    }
-}
-
 // An open application, and the address that it came from.
 struct Place {
     Id senderId = 0;
     std::string address;
 };
 RECORD(Place, senderId, address)
+
+struct SentPlace {
+    Id teamId = 0;
+    std::string address;
+};
+RECORD(SentPlace, teamId, address)
+
+// All but the player's newest `kept` applications, which lapse: the player has ended them before the leader answered.
+void DropApplicationsOf(Realm& realm, Id playerId, int kept) {
+    for (const SentPlace& place : realm.db.All<SentPlace>(
+             "SELECT teamId, address FROM messages WHERE type = ? AND senderId = ? ORDER BY id DESC LIMIT -1 OFFSET ?",
+             EMessageType::JoinReqeust, playerId, kept)) {
+        DropApplication(realm, place.teamId, playerId);
+        teams::Lapse(realm, place.teamId, place.address);
+    }
+}
 
 std::vector<Place> Applications(Realm& realm, Id teamId) {
     return realm.db.All<Place>("SELECT senderId, address FROM messages WHERE teamId = ? AND type = ? ORDER BY id",
@@ -167,7 +174,9 @@ void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& 
     Require(!FindRequest(realm, teamId, EMessageType::JoinReqeust, applicant.id), Status::AlreadyReported);
     Require(address.empty() ||
                 realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ? AND type = ? AND address = ?", teamId,
-                                EMessageType::JoinReqeust, address) < kApplicationsFromOneAddress,
+                                EMessageType::JoinReqeust, address) +
+                        teams::Lapsed(realm, teamId, address) <
+                    kApplicationsFromOneAddress,
             Status::TooManyRequests);
     DropApplicationsOf(realm, applicant.id, kApplicationsPerPlayer - 1);
     const std::int64_t room = RoomForApplications(realm, teamId);

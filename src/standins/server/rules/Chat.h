@@ -32,11 +32,11 @@ inline constexpr int kHistoryLength = 55;
 inline constexpr int kMostOpenApplications = 10;
 // Accounts cost nothing, so those from one address may not take more of a team's list than this.
 inline constexpr int kApplicationsFromOneAddress = 2;
-// A player's oldest application ends when they make one more.
+// A player's oldest application ends when they make one more, and lapses (teams::Lapse).
 inline constexpr int kApplicationsPerPlayer = 3;
 // Refuses with 208 while an earlier application to the team waits, and with 429 while kApplicationsFromOneAddress from
-// `address` do, or while the list is full and `address` would hold as many as any other. An empty address, for a player
-// that acts within the server, has no such limit.
+// `address` wait or have lapsed lately, or while the list is full and `address` would hold as many as any other. An
+// empty address, for a player that acts within the server, has no such limit.
 void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& address);
 // Where an open application came from, as Apply was given it; null if there is none.
 std::optional<std::string> ApplicationAddress(Realm& realm, Id teamId, Id applicantId);

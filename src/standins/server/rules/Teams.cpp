@@ -15,6 +15,12 @@ namespace {
 // address that a denied application came from: accounts cost nothing, so a denial costs a stranger one address for this
 // long, and a leader clears a crowd from a few addresses with as many denials.
 constexpr TimeSpan kBarTime = TimeSpan::FromDays(7);
+// Long beside the seconds that the leader needs to answer, so that an address that ends its applications to a team
+// before then is soon out of places there; short for an honest player who applied elsewhere and wants to come back.
+constexpr TimeSpan kLapseTime = TimeSpan::FromHours(1);
+// How many ended bars each new one takes along, so that a write costs the same however many have ended at once, and
+// the ended still go faster than new ones come.
+constexpr int kEndedLetGo = 2;
 
 NewTeamInfo Checked(const NewTeamInfo& info, const Player& leader) {
     Require((info.teamType == kOpenTeamType || info.teamType == kClosedTeamType) && info.requireLevel >= 0,
@@ -30,11 +36,20 @@ void Admit(Realm& realm, const Player& player, Id teamId) {
                             ToJsonText(AddMemberData{player.id, player.name, player.level, player.league}));
 }
 
-// A bar with an address shuts the team's list of applications to every account from there.
-void Bar(Realm& realm, Id teamId, Id playerId, Status status, const std::string& address = {}) {
-    realm.db.Run("DELETE FROM bars WHERE until <= ?", realm.now);
+// A denial's bar with an address shuts the team's list of applications to every account from there.
+void Bar(Realm& realm, Id teamId, Id playerId, Status status, const std::string& address = {},
+         TimeSpan length = kBarTime) {
+    realm.db.Run("DELETE FROM bars WHERE rowid IN (SELECT rowid FROM bars WHERE until <= ? LIMIT ?)", realm.now,
+                 kEndedLetGo);
     realm.db.Run("INSERT INTO bars (teamId, playerId, status, until, address) VALUES (?, ?, ?, ?, ?)", teamId, playerId,
-                 status, realm.now + kBarTime, address);
+                 status, realm.now + length, address);
+}
+
+// The bars of the team against the address that keep that status and have not ended.
+int Count(Realm& realm, Id teamId, const std::string& address, Status status) {
+    return static_cast<int>(
+        realm.db.Number("SELECT count(*) FROM bars WHERE teamId = ? AND address = ? AND status = ? AND until > ?",
+                        teamId, address, status, realm.now));
 }
 
 // Comes after the message that tells of it, which the member too must hear.
@@ -104,10 +119,7 @@ Status Join(Realm& realm, const Player& player, const Team& team, const std::str
     Require(team.memberCount < kMaxTeamMembers, kTeamFull);
 
     if (team.type == kClosedTeamType) {
-        Require(address.empty() ||
-                    !realm.db.First<Status>("SELECT status FROM bars WHERE teamId = ? AND address = ? AND until > ?",
-                                            team.id, address, realm.now),
-                kDeniedEarlier);
+        Require(address.empty() || Count(realm, team.id, address, kDeniedEarlier) == 0, kDeniedEarlier);
         chat::Apply(realm, player, team.id, address);
         return Status::Accepted;
     }
@@ -135,6 +147,14 @@ void Deny(Realm& realm, const Team& team, Id applicantId) {
         Bar(realm, team.id, applicantId, kDeniedEarlier, *address);
     }
     realm.presence.TellTeam(team.id, DENY_JOIN_METHOD, std::to_string(applicantId));
+}
+
+void Lapse(Realm& realm, Id teamId, const std::string& address) {
+    if (!address.empty()) Bar(realm, teamId, 0, kLapsedApplication, address, kLapseTime);
+}
+
+int Lapsed(Realm& realm, Id teamId, const std::string& address) {
+    return Count(realm, teamId, address, kLapsedApplication);
 }
 
 void Leave(Realm& realm, const Player& player) {

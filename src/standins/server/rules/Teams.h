@@ -18,6 +18,9 @@ inline constexpr Status kDeniedEarlier{242};
 inline constexpr Status kTeamFull{250};
 inline constexpr Status kInATeamAlready{252};
 inline constexpr Status kLevelTooLow{253};
+// The status that a bar keeps for an application that its sender ended before the leader answered it: it bars nobody,
+// and holds one of its address's places at the team, as chat::Apply counts them, until its end.
+inline constexpr Status kLapsedApplication = Status::TooManyRequests;
 
 // A row of the view teamTotals.
 struct Team {
@@ -58,6 +61,11 @@ Status Join(Realm& realm, const Player& player, const Team& team, const std::str
 // Settles an application. Gives null if the applicant is now a member, and otherwise the reason as the game knows it.
 const char* Accept(Realm& realm, const Team& team, Id applicantId);
 void Deny(Realm& realm, const Team& team, Id applicantId);
+// For an application that its sender has ended unanswered, by applying elsewhere, so that applications cut short before
+// the leader can deny them buy an address no more time on the list than the places that it has there.
+void Lapse(Realm& realm, Id teamId, const std::string& address);
+// How many of the address's applications to the team have lapsed within kLapseTime.
+int Lapsed(Realm& realm, Id teamId, const std::string& address);
 
 // The best remaining player takes over from a leader. A player's team ends when only samples are left in it.
 void Leave(Realm& realm, const Player& player);

@@ -255,6 +255,20 @@ constexpr Sql kKnownAddresses = R"(
     PRAGMA user_version = 9;
 )";
 
+// A look-up of a team's bars against an address reads those rows alone, by an index that holds every bar, as the plan
+// of a statement with the address as a parameter can use it. Bars stay when their team ends, until their own end, so
+// that ending a team that strangers have filled with bars costs no more than ending another.
+constexpr Sql kBarsByAddress = R"(
+    CREATE TABLE newBars (teamId INTEGER, playerId, status, until, address DEFAULT '');
+    INSERT INTO newBars SELECT teamId, playerId, status, until, address FROM bars;
+    DROP TABLE bars;
+    ALTER TABLE newBars RENAME TO bars;
+    CREATE INDEX barsByTeam ON bars (teamId, playerId);
+    CREATE INDEX barsByEnd ON bars (until);
+    CREATE INDEX barsByAddress ON bars (teamId, address);
+    PRAGMA user_version = 10;
+)";
+
 // From each version to the next, the first from version 1. Sessions from before they expired are taken as unused since
 // long ago.
 constexpr Sql kUpgrades[] = {
@@ -266,6 +280,7 @@ constexpr Sql kUpgrades[] = {
     kFoldedNames,
     kPlainFile,
     kKnownAddresses,
+    kBarsByAddress,
 };
 
 constexpr std::int64_t kVersion = std::ssize(kUpgrades) + 1;
