@@ -148,8 +148,8 @@ protected:
         AwaitWaiting(fmt::format("127.{}.", network), machines);
         return guessers;
     }
-    std::deque<RawClient> GuessFromCrowd(int machines, const std::string& email) {
-        return GuessFromCrowd(machines, [&](int) { return email; });
+    std::deque<RawClient> GuessFromCrowd(int machines, const std::string& email, int network = 1) {
+        return GuessFromCrowd(machines, [&](int) { return email; }, network);
     }
     static std::string GuessAt(const std::string& email) {
         return fmt::format("GET /Authenticate/LoginAuthentication/1.0/{} HTTP/1.1\r\nHost: x\r\nPass: wrong1\r\n\r\n",
@@ -177,11 +177,12 @@ protected:
     }
 
     // Where a password for the account from there came in the order of the server's slow work: what else waited as it
-    // began to wait, and how much else began after that and before it.
+    // began to wait, and how much else began after that and before it, in all and from each address.
     struct Turn {
         bool isBegun = false;
         std::size_t waitingThen = 0;
         std::size_t begunBefore = 0;
+        std::map<std::string, int> begunFrom = {};
     };
     Turn TurnOf(const std::string& address, const std::string& email) {
         std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
@@ -201,6 +202,7 @@ protected:
                 break;
             }
             ++turn.begunBefore;
+            ++turn.begunFrom[step.address];
         }
         steps.clear();
         return turn;
@@ -463,6 +465,66 @@ TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
         slots.clear();
         RestartServer();
     }
+}
+
+// A stranger signs up accounts of its own from many addresses, which makes each address known for its accounts, and
+// each address then keeps one wrong password in flight, taking its accounts in turn so that each account's own wrong
+// tries stay fewer than those of an owner who mistyped four times at home. Beside them, fresh machines guess at the
+// owner's account. Those ahead are served an address at a time, in turn: while the owner's right password waits, each
+// of the stranger's addresses has at most one check begun, and no fresh machine any. Ranked by their accounts' tries,
+// each address would have gone ahead of the owner with nearly all of its turns.
+TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) {
+    constexpr int kAddresses = 24;
+    constexpr int kAccountsEach = 4;
+    constexpr int kTypos = 4;
+    const auto strangerOf = [](int address, int account) {
+        return fmt::format("stranger{}.{}@example.org", address, account);
+    };
+    std::deque<Peer> strangers;
+    for (int account = 0; account < kAddresses * kAccountsEach; ++account) {
+        strangers.emplace_back(*server, fmt::format("Stranger{}", account));
+    }
+    {
+        std::vector<std::jthread> signUps;
+        for (int address = 0; address < kAddresses; ++address) {
+            signUps.emplace_back([&, address] {
+                for (int account = 0; account < kAccountsEach; ++account) {
+                    EXPECT_EQ(Register(strangers[address * kAccountsEach + account], strangerOf(address, account),
+                                       AddressOf(2, address)),
+                              200);
+                }
+            });
+        }
+    }
+    const std::string home = "127.0.3.1";
+    const Peer owner(*server, "Owner");
+    ASSERT_EQ(Register(owner, EmailOf(0), home), 200);
+    for (int typo = 0; typo < kTypos; ++typo) EXPECT_EQ(LogInFrom(home, EmailOf(0), "wrong1"), 401);
+    Controls().TakeSlowWorkSteps();
+
+    std::atomic<bool> isOver = false;
+    Turn turn;
+    {
+        std::vector<std::jthread> crowd;
+        for (int address = 0; address < kAddresses; ++address) {
+            crowd.emplace_back([&, address] {
+                for (int guess = 0; guess < Guesses::kFreeForAddress && !isOver; ++guess) {
+                    const int status =
+                        LogInFrom(AddressOf(2, address), strangerOf(address, guess % kAccountsEach), "wrong1");
+                    EXPECT_THAT(status, AnyOf(401, 429));
+                    if (status == 429) std::this_thread::sleep_for(10ms);
+                }
+            });
+        }
+        AwaitWaiting("127.2.", kAddresses);
+        const std::deque<RawClient> fresh = GuessFromCrowd(kAddresses, EmailOf(0), 3);
+        EXPECT_EQ(LogInFrom(home, EmailOf(0), kPassword), 200);
+        turn = TurnOf(home, EmailOf(0));
+        isOver = true;
+    }
+    EXPECT_TRUE(turn.isBegun);
+    EXPECT_GE(turn.waitingThen, kAddresses) << "The stranger's addresses were answered before the owner asked";
+    EXPECT_THAT(turn.begunFrom, Each(Pair(StartsWith("127.2."), Le(1))));
 }
 
 // An account keeps the addresses where it proved itself, its newest 16, in rows of its own: a kept credential makes

@@ -69,13 +69,14 @@ constexpr Row kRows[] = {
     {"signed_up_typos_wait_s", "of an owner who only signed up at home, while 250 machines guess"},
     {"guess_count_empty_us", "what a guess costs the counts in memory with none beside it"},
     {"attack_passwords_wait_s", "left: the same beside 250 addresses that proved themselves by right passwords"},
+    {"attack_sign_ups_wait_s", "left: beside 250 addresses that each signed up two accounts and guess at them in turn"},
     {"new_address_wait_s", "left: an owner on an address new to the account, in the first wave of 250 guessers"},
 };
 
 }  // namespace
 
 std::string AsTable(const Figures& figures) {
-    constexpr auto kLine = "{:<24} {:>8}  {:<13} {:<5} {}\n";
+    constexpr auto kLine = "{:<24} {:>9}  {:<13} {:<5} {}\n";
     std::string table = fmt::format(kLine, "name", "value", "bound", "", "what");
     for (const auto& [name, meaning, atMost, atLeast] : kRows) {
         if (!figures.contains(name)) continue;
@@ -85,7 +86,8 @@ std::string AsTable(const Figures& figures) {
         if (atLeast) bound = fmt::format("at least {:g}", *atLeast);
         const bool holds = value <= atMost.value_or(value) && value >= atLeast.value_or(value);
         const char* verdict = bound.empty() ? "" : holds ? "ok" : "MISS";
-        table += fmt::format(kLine, name, fmt::format("{:.2f}", value), bound, verdict, meaning);
+        const std::string shown = value == kTimedOut ? kTimedOutText : fmt::format("{:.2f}", value);
+        table += fmt::format(kLine, name, shown, bound, verdict, meaning);
     }
     return table;
 }
@@ -93,12 +95,25 @@ std::string AsTable(const Figures& figures) {
 std::string AsJson(const Figures& figures) {
     auto json = nlohmann::ordered_json::object();
     for (const Row& row : kRows) {
-        if (figures.contains(row.name)) json[row.name] = figures.at(row.name);
+        if (!figures.contains(row.name)) continue;
+        const double value = figures.at(row.name);
+        if (value == kTimedOut) {
+            json[row.name] = kTimedOutText;
+        } else {
+            json[row.name] = value;
+        }
     }
     return json.dump() + '\n';
 }
 
-Figures FromJson(const std::string& text) { return nlohmann::json::parse(text).get<Figures>(); }
+Figures FromJson(const std::string& text) {
+    Figures figures;
+    const nlohmann::json json = nlohmann::json::parse(text);
+    for (const auto& [name, value] : json.items()) {
+        figures[name] = value == kTimedOutText ? kTimedOut : value.get<double>();
+    }
+    return figures;
+}
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) throw std::logic_error("Nothing was measured");

@@ -42,6 +42,8 @@ constexpr int kAtATime = 8;
 constexpr auto kFloodTime = 5s;
 constexpr int kMostFloodRequests = 2'000;
 constexpr auto kProbePatience = 60s;
+// The game's patience for an answer: a wait that outlasts it is a time-out.
+constexpr auto kPatience = 20s;
 
 std::string DeviceOf(int player) { return fmt::format("BenchDevice{}", player); }
 std::string EmailOf(int account) { return fmt::format("owner{}@example.org", account); }
@@ -90,11 +92,11 @@ public:
     server::ServerControls Controls() { return server::ServerControls(*_server); }
 
     HttpAnswer Get(const std::string& path, const HttpHeaders& headers = {}, const std::string& from = {},
-                   std::chrono::milliseconds patience = 20s) const {
+                   std::chrono::milliseconds patience = kPatience) const {
         return Exchange({_server->Address() + path, headers, std::nullopt, {patience, {}, from}});
     }
     HttpAnswer Post(const std::string& path, const std::string& body, const std::string& from = {}) const {
-        return Exchange({_server->Address() + path, {}, body, {20s, {}, from}});
+        return Exchange({_server->Address() + path, {}, body, {kPatience, {}, from}});
     }
 
 private:
@@ -123,6 +125,15 @@ double LogInCost(const BenchServer& server) {
     return best;
 }
 
+// The owner's wait in seconds for the answer to the right password, or kTimedOut if none came within the patience.
+double OwnersWaitOf(double seconds, int status) {
+    // The client's timer ends within a few milliseconds of ours.
+    if (status == 0 && seconds >= std::chrono::duration<double>(kPatience).count() - 0.1) return kTimedOut;
+    if (status != 200)
+        throw std::runtime_error(fmt::format("The owner was refused ({}) after {:.2f} s", status, seconds));
+    return seconds;
+}
+
 // Machines guess at the accounts, several guesses at a time from each and again as soon as they are answered, and the
 // owner of the first gives the right password from a machine of their own. Gives the owner's wait in seconds.
 double OwnersWait(const BenchServer& server, int machines, int network) {
@@ -146,7 +157,7 @@ double OwnersWait(const BenchServer& server, int machines, int network) {
                                              {{"Pass", kPassword}}, fmt::format("127.0.{}.250", network));
         wait = SecondsSince(start);
         isOver = true;
-        if (answer.status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", answer.status));
+        wait = OwnersWaitOf(wait, answer.status);
     }
     return wait;
 }
@@ -161,8 +172,7 @@ double TimeOwnersPassword(BenchServer& server, const std::function<int()>& logIn
     isOver = true;
     server.Restart();
     crowd.clear();
-    if (status != 200) throw std::runtime_error(fmt::format("The owner was refused ({})", status));
-    return wait;
+    return OwnersWaitOf(wait, status);
 }
 
 // Machines, a /24's worth or more, each keep one wrong guess in flight at an account, whose owner has logged in from
@@ -201,13 +211,45 @@ enum class Attack {
     // What the rules leave, which the figures show beside the bound:
     KnownByPasswords,  // 250 addresses prove themselves for the stranger's accounts by right passwords, a hash each,
                        // and each keeps a wrong password for its account in flight.
+    KnownBySignUps,    // 250 addresses each sign up accounts of the stranger's own, which makes the address known for
+                       // them, and each keeps a wrong password in flight, taking its accounts in turn so that each
+                       // account's own wrong tries stay few.
     NewAddress,        // The owner, who made no typo, is on an address new to the account, in the first wave of 250
                        // fresh guessers.
 };
 constexpr int kStrangersAccounts = 200;
 constexpr int kSlots = 250;
+constexpr int kSignUpsForSlot = 2;
+// Proofs and sign-ups are made this many at a time, so that none waits for the others' hashes past the patience.
+constexpr int kProvingAtOnce = 25;
 
 std::string StrangerOf(int slot) { return fmt::format("stranger{}@example.org", slot % kStrangersAccounts); }
+std::string SignedUpOf(int slot, int account) { return fmt::format("signed{}.{}@example.org", slot, account); }
+// A slot's address on a network 127.N.0.0/16.
+std::string SlotAddress(int network, int slot) {
+    return fmt::format("127.{}.{}.{}", network, slot / 250, 1 + slot % 250);
+}
+
+// Calls `work` for each slot, a few at a time.
+void ForEachSlot(const std::function<void(int)>& work) {
+    std::vector<std::jthread> workers;
+    for (int worker = 0; worker < kProvingAtOnce; ++worker) {
+        workers.emplace_back([&, worker] {
+            for (int slot = worker; slot < kSlots; slot += kProvingAtOnce) work(slot);
+        });
+    }
+}
+
+// Signs up a new player from the address, as the game does. Gives whether it was let in.
+bool SignUp(const BenchServer& server, const std::string& email, const std::string& from) {
+    const auto device =
+        FromJsonText<AuthenticationResult>(server.Get("Authenticate/AutheticateDevice/1.0/" + email + "/None").body);
+    const auto& cookie = device.playerCookie;
+    return server
+               .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
+                     ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", email}), from)
+               .status == 200;
+}
 
 // The stranger's accounts, with their kept credentials.
 std::vector<std::string> AddStrangers(BenchServer& server) {
@@ -227,19 +269,14 @@ double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::s
     const auto logIn = [&](const std::string& account, const std::string& password, const std::string& from) {
         return server.Get(path + account, {{"Pass", password}}, from).status;
     };
-    const auto device =
-        FromJsonText<AuthenticationResult>(server.Get("Authenticate/AutheticateDevice/1.0/" + email + "/None").body);
-    const auto& cookie = device.playerCookie;
-    if (server
-            .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
-                  ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", email}), home)
-            .status != 200) {
-        throw std::runtime_error("The owner could not sign up");
-    }
+    if (!SignUp(server, email, home)) throw std::runtime_error("The owner could not sign up");
     const std::string from = attack == Attack::NewAddress ? "127.0.6.3" : home;
     if (attack != Attack::SignedUpOnly && logIn(email, kPassword, home) != 200) {
         throw std::runtime_error("The owner could not log in");
     }
+    // Before the crowd comes, so that each typo is answered at once.
+    const int typos = attack == Attack::NewAddress ? 0 : 4;
+    for (int typo = 0; typo < typos; ++typo) logIn(email, "wrong1", home);
 
     std::atomic<bool> isOver = false;
     std::vector<std::jthread> slots;
@@ -251,14 +288,12 @@ double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::s
         });
     };
     const auto freshCrowd = [&] {
-        for (int slot = 0; slot < kSlots; ++slot) {
-            keepGuessing(fmt::format("127.7.{}.{}", slot / 250, 1 + slot % 250), email);
-        }
+        for (int slot = 0; slot < kSlots; ++slot) keepGuessing(SlotAddress(7, slot), email);
     };
     switch (attack) {
         case Attack::KnownByCredentials:
             for (int slot = 0; slot < kSlots; ++slot) {
-                const std::string from = fmt::format("127.8.{}.{}", slot / 250, 1 + slot % 250);
+                const std::string from = SlotAddress(8, slot);
                 logIn(StrangerOf(slot), credentials[slot % kStrangersAccounts], from);
                 keepGuessing(from, StrangerOf(slot));
             }
@@ -288,24 +323,32 @@ double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::s
             freshCrowd();
             break;
         }
-        case Attack::KnownByPasswords: {
-            std::vector<std::jthread> proofs;
+        case Attack::KnownByPasswords:
+            ForEachSlot([&](int slot) { logIn(StrangerOf(slot), kPassword, SlotAddress(9, slot)); });
+            for (int slot = 0; slot < kSlots; ++slot) keepGuessing(SlotAddress(9, slot), StrangerOf(slot));
+            break;
+        case Attack::KnownBySignUps: {
+            std::atomic<int> refused = 0;
+            ForEachSlot([&](int slot) {
+                for (int account = 0; account < kSignUpsForSlot; ++account) {
+                    if (!SignUp(server, SignedUpOf(slot, account), SlotAddress(10, slot))) ++refused;
+                }
+            });
+            if (refused > 0) throw std::runtime_error(fmt::format("{} of the stranger's sign-ups failed", +refused));
             for (int slot = 0; slot < kSlots; ++slot) {
-                proofs.emplace_back([&, slot] {
-                    logIn(StrangerOf(slot), kPassword, fmt::format("127.9.{}.{}", slot / 250, 1 + slot % 250));
+                slots.emplace_back([&, slot] {
+                    for (int guess = 0; !isOver; ++guess) {
+                        const int status =
+                            logIn(SignedUpOf(slot, guess % kSignUpsForSlot), "wrong1", SlotAddress(10, slot));
+                        if (status == 429) std::this_thread::sleep_for(250ms);
+                    }
                 });
-            }
-            proofs.clear();
-            for (int slot = 0; slot < kSlots; ++slot) {
-                keepGuessing(fmt::format("127.9.{}.{}", slot / 250, 1 + slot % 250), StrangerOf(slot));
             }
             break;
         }
         case Attack::SignedUpOnly:
         case Attack::NewAddress: freshCrowd(); break;
     }
-    const int typos = attack == Attack::NewAddress ? 0 : 4;
-    for (int typo = 0; typo < typos; ++typo) logIn(email, "wrong1", home);
     if (attack != Attack::NewAddress) std::this_thread::sleep_for(500ms);
     return TimeOwnersPassword(server, [&] { return logIn(email, kPassword, from); }, isOver, slots);
 }
@@ -320,6 +363,7 @@ void MeasureAttacks(BenchServer& server, Figures& figures) {
         figures["owner_attacked_wait_s"] = std::max(figures["owner_attacked_wait_s"], figures[figure]);
     }
     figures["attack_passwords_wait_s"] = OwnersWaitIn(server, Attack::KnownByPasswords, credentials);
+    figures["attack_sign_ups_wait_s"] = OwnersWaitIn(server, Attack::KnownBySignUps, credentials);
     figures["new_address_wait_s"] = OwnersWaitIn(server, Attack::NewAddress, credentials);
 }
 

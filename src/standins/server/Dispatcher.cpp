@@ -1,5 +1,6 @@
 #include "standins/server/Dispatcher.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/Files.h"
@@ -133,6 +134,8 @@ void Dispatcher::Serve(std::shared_ptr<Pending> pending) {
             return Serve(std::move(pending));
         }
         Record(SlowWorkStep::Waits, pending->request);
+        const std::string& address = pending->request.peer;
+        if (ahead && std::ranges::find(_aheadTurns, address) == _aheadTurns.end()) _aheadTurns.push_back(address);
         _waiting.push_back({++_queued, ahead, std::move(work), std::move(pending)});
         return HandOn();
     }
@@ -146,12 +149,32 @@ int Dispatcher::TriesFrom(const std::string& address) const {
            _realm->crowding.TriesFrom(address, now);
 }
 
+std::vector<Dispatcher::Waiting>::iterator Dispatcher::NextToBegin() {
+    while (!_aheadTurns.empty()) {
+        const std::string address = std::move(_aheadTurns.front());
+        _aheadTurns.pop_front();
+        auto next = _waiting.end();
+        int itsOwn = 0;
+        for (auto waiting = _waiting.begin(); waiting != _waiting.end(); ++waiting) {
+            if (!waiting->ahead || waiting->pending->request.peer != address) continue;
+            ++itsOwn;
+            if (next == _waiting.end() ||
+                std::tie(*waiting->ahead, waiting->order) < std::tie(*next->ahead, next->order)) {
+                next = waiting;
+            }
+        }
+        // Its next turn comes after every other address's.
+        if (itsOwn > 1) _aheadTurns.push_back(address);
+        if (next != _waiting.end()) return next;
+    }
+    return std::ranges::min_element(_waiting, {}, [this](const Waiting& waiting) {
+        return std::tuple(TriesFrom(waiting.pending->request.peer), waiting.order);
+    });
+}
+
 void Dispatcher::HandOn() {
     while (_working < _workers && !_waiting.empty()) {
-        const auto next = std::ranges::min_element(_waiting, {}, [this](const Waiting& waiting) {
-            return std::tuple(!waiting.ahead, waiting.ahead.value_or(TriesFrom(waiting.pending->request.peer)),
-                              waiting.order);
-        });
+        const auto next = NextToBegin();
         Waiting chosen = std::move(*next);
         _waiting.erase(next);
         Record(SlowWorkStep::Begins, chosen.pending->request);

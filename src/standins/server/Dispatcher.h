@@ -39,7 +39,10 @@ public:
     void Transact(const std::function<void(Realm&)>& work);
     // Until this is called, slow work is done on the server's thread. Otherwise at most `workers` pieces are handed on
     // at a time; the rest wait. The next to go is one that goes ahead, such as an owner's password from an address that
-    // has logged in to the account before; then that of the client address that has made the fewest tries lately
+    // has logged in to the account before. Those ahead are served an address at a time, in turn, and an address that
+    // comes has its turn after those already waiting: so one ahead waits for at most one piece from each other address,
+    // however many turns those addresses hold. Of an address's own, the one whose account has had the fewest wrong
+    // tries from there goes first. Then comes that of the client address that has made the fewest tries lately
     // (Guesses.h), so that a crowd of guessers never stands before someone who is not guessing. Each address has one
     // password checked at a time, and each try counts before it waits, so of those that have tried as often, the first
     // to come has also been served least.
@@ -48,7 +51,10 @@ public:
         _workers = workers;
     }
     // Lets go of the requests whose slow work has not been handed on, unanswered.
-    void DropWaiting() { _waiting.clear(); }
+    void DropWaiting() {
+        _waiting.clear();
+        _aheadTurns.clear();
+    }
     // The order in which slow work has waited and begun since the last call: the newest few thousand steps.
     std::vector<SlowWorkStep> TakeSlowWorkSteps();
     // For any thread.
@@ -75,6 +81,7 @@ private:
     void Open();
     void Serve(std::shared_ptr<Pending> pending);
     void HandOn();
+    std::vector<Waiting>::iterator NextToBegin();
     int TriesFrom(const std::string& address) const;
     void Commit(const std::function<void()>& work);
     Status Attempt(const std::function<void(Realm&)>& work);
@@ -91,6 +98,8 @@ private:
     int _working = 0;
     std::uint64_t _queued = 0;
     std::vector<Waiting> _waiting;
+    // The addresses that have work ahead waiting, in the order of their turns.
+    std::deque<std::string> _aheadTurns;
     std::deque<SlowWorkStep> _steps;
 };
 
