@@ -68,7 +68,8 @@ TEST_F(TextTest, ARussianOneLetterWordStaysWithTheNextWord) {
 }
 
 TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
-    constexpr std::string_view kText = "連續過關，開局就有更多助力道具。一旦失敗，皇冠就沒了！";
+    constexpr std::string_view kText =
+        "連續過關，開局<wbr>就有<wbr>更多<wbr>助力<wbr>道具。一旦<wbr>失敗，皇冠<wbr>就沒了！";
     struct Case {
         float lines;  // that the box is high enough for
         std::vector<std::string> expected;
@@ -91,9 +92,10 @@ TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
         EXPECT_GE(layout.FittedSize(), 60 * 0.85f) << lines;
         EXPECT_FALSE(layout.Overflows()) << lines;
     }
-    // A clause far wider than the line still breaks where it must.
+    // A clause far wider than the line still breaks where it marks that it may.
     layout.SetStyle({.size = 60, .minSize = 27, .align = TextAlign::Left});
-    EXPECT_THAT(Wrap("只有助力道具才能打破鐵箱！", "只有助力道具"), ElementsAre("只有助力道具", "才能打破鐵", "箱！"));
+    EXPECT_THAT(Wrap("只有<wbr>助力道具<wbr>才能<wbr>打破<wbr>鐵箱！", "只有助力道具"),
+                ElementsAre("只有助力道具", "才能打破", "鐵箱！"));
 }
 
 TEST_F(TextTest, ChineseThatMarksWhereItMayBreakKeepsTheWordsBetweenWhole) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Device.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "player/api/CRorevuzConverter.h"
@@ -14,6 +15,8 @@
 
 namespace yumbo {
 namespace {
+
+const std::regex kTags(R"(</?(b|color|size)\b[^>]*>)");
 
 class TextTableTest : public WorldTest {
 protected:
@@ -76,33 +79,34 @@ TEST_F(TextTableTest, FontsHaveEveryCharacterOfEveryLanguage) {
     }
 }
 
-// A tutorial's bubble may be of any width, so a Chinese line marks where it may break and keeps its words whole.
-TEST_F(TextTableTest, ChineseTutorialLinesBreakOnlyBetweenTheWordsTheyMark) {
-    const TextFiles tutorial = ReadTextFiles(Device::AssetFolder() / "texts" / "tutorial");
+// A label or a tutorial's bubble may be of any width, so a Chinese line marks where it may break and keeps its words
+// whole, on every screen.
+TEST_F(TextTableTest, ChineseLinesBreakOnlyBetweenTheWordsTheyMark) {
     TextLayout layout;
     layout.SetStyle({.size = 60, .align = TextAlign::Center});
     for (LanguageType language : {LanguageType::ChineseSimplified, LanguageType::ChineseTraditional}) {
-        for (const Term& term : tutorial.terms) {
+        for (const Term& term : texts.terms) {
             const std::string* text = term.In(language);
-            if (!text) continue;
-            // Counted in drawn characters: where a mark or a line's end stands, or after a clause.
+            if (!text || !std::ranges::any_of(utf8::Decode(*text), scripts::IsIdeographic)) continue;
+            // Counted in drawn characters: where a mark, a blank or a line's end stands, or after a clause.
             std::set<int> wordEnds;
             int drawn = 0;
-            const std::u32string marked = utf8::Decode(*text);
+            const std::u32string marked = utf8::Decode(std::regex_replace(*text, kTags, ""));
             for (std::size_t i = 0; i < marked.size(); ++i) {
                 if (std::u32string_view(marked).substr(i).starts_with(U"<wbr>")) {
                     wordEnds.insert(drawn);
                     i += 4;
-                } else if (marked[i] == U'\n') {
+                } else if (marked[i] == U'\n' || marked[i] == U' ') {
                     wordEnds.insert(drawn);
                 } else {
                     ++drawn;
-                    if (std::u32string_view(U"，。！？：；").find(marked[i]) != std::u32string_view::npos)
+                    if (std::u32string_view(U"、，。！？：；").find(marked[i]) != std::u32string_view::npos)
                         wordEnds.insert(drawn);
                 }
             }
-            // From the narrowest bubble's nine characters up.
-            for (int characters = 9; characters <= 16; ++characters) {
+            wordEnds.insert(drawn);
+            // From the longest word's seven characters up.
+            for (int characters = 7; characters <= 16; ++characters) {
                 std::string widest;
                 for (int i = 0; i < characters; ++i) widest += "一";
                 layout.SetText(widest);
@@ -124,7 +128,6 @@ TEST_F(TextTableTest, ChineseTutorialLinesBreakOnlyBetweenTheWordsTheyMark) {
 // A Russian line never ends in a one-letter word (`… награды. С` / `пропуском …`) where the word after it would fit
 // beside it, whether the line was broken for the width or in the text.
 TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
-    static const std::regex tags(R"(</?(b|color|size)\b[^>]*>)");
     TextLayout layout;
     TextLayout pair;
     for (const Term& term : texts.terms) {
@@ -134,7 +137,7 @@ TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
         std::u32string drawn;
         std::string before;
         char gap = 0;
-        for (char32_t c : utf8::Decode(std::regex_replace(*text, tags, ""))) {
+        for (char32_t c : utf8::Decode(std::regex_replace(*text, kTags, ""))) {
             if (c == U' ' || c == U'\n') {
                 gap = c == U'\n' || gap == 'n' ? 'n' : 's';
                 continue;
