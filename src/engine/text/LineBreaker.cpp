@@ -29,8 +29,8 @@ bool JoinsJapaneseVerbs(char32_t before, char32_t after) {
            after <= 0x9FFF;
 }
 
-// Farsi keeps the object marker and the light verb of a compound verb (جمع کن, ضربه بزن, باز می‌کند) with the
-// word before them.
+// Farsi keeps the object marker and the light verb of a compound verb (جمع کن, ضربه بزن, باز می‌کند) with
+// the word before them.
 constexpr std::u32string_view kFarsiFollowers[] = {U"را",
                                                    U"کن",
                                                    U"کنید",
@@ -146,16 +146,26 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
         while (!word.empty() && !scripts::IsArabic(word.back()) && word.back() != U'\u200C') word.pop_back();
         return word;
     };
-    const auto leadsJapanesePhrase = [&](int position) {
-        if (JoinsJapaneseVerbs(at(position - 1), at(position))) return true;
+    const auto holdsAt = [&](int start, std::u32string_view word) {
+        if (start < 0 || start + static_cast<int>(word.size()) > count) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (at(start + static_cast<int>(i)) != word[i]) return false;
+        }
+        return true;
+    };
+    const auto endsLeader = [&](int position) {
         return std::ranges::any_of(kJapaneseLeaders, [&](std::u32string_view leader) {
-            const int start = position - static_cast<int>(leader.size());
-            if (start < 0) return false;
-            for (std::size_t i = 0; i < leader.size(); ++i) {
-                if (at(start + static_cast<int>(i)) != leader[i]) return false;
-            }
-            return true;
+            return holdsAt(position - static_cast<int>(leader.size()), leader);
         });
+    };
+    const auto leadsJapanesePhrase = [&](int position) {
+        return JoinsJapaneseVerbs(at(position - 1), at(position)) || endsLeader(position);
+    };
+    // A leader is a word of its own, so a phrase also begins with it after a particle: しばらくしてから / もう一度.
+    const auto beginsWithLeader = [&](int position) {
+        return std::u32string_view(U"はがをにへでもとてらば").find(at(position - 1)) != std::u32string_view::npos &&
+               std::ranges::any_of(kJapaneseLeaders,
+                                   [&](std::u32string_view leader) { return holdsAt(position, leader); });
     };
     // A break that the language's typesetting avoids, taken only where a line has no other.
     const auto isAvoided = [&](int position) {
@@ -171,7 +181,8 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
         int lastChance = first;
         int lastAvoided = first;
         for (float used = 0; next < count; ++next) {
-            if (next > first && MayBreakBetween(at(next - 1), characterAt(next), breaking))
+            if (next > first && (MayBreakBetween(at(next - 1), characterAt(next), breaking) ||
+                                 (breaking.isJapanese && beginsWithLeader(next))))
                 (isAvoided(next) ? lastAvoided : lastChance) = next;
             used += _advances[indexOf(next)];
             if (used > width && next > first) break;
