@@ -173,7 +173,8 @@ TextLayout::Placement TextLayout::Place() const {
     const auto [text, size, overflows] = ShrinkToFit(breaker, _style, box);
     Fonts& fonts = Local<Fonts>();
 
-    Placement placement{{}, {}, size, static_cast<int>(text.lines.size()), overflows && !_text.empty()};
+    Placement placement{
+        {}, {}, size, static_cast<int>(text.lines.size()), overflows && !_text.empty(), text.splitsWord};
     std::vector<std::optional<Vec2>> carets(breaker.Characters().size() + 1);
     float top = _box.max.y - (box.y - text.extent.y * size) * Share(_style.verticalAlign);
     for (const TextLine& line : text.lines) {
