@@ -68,7 +68,8 @@ TEST_F(TextTest, ARussianOneLetterWordStaysWithTheNextWord) {
 }
 
 TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
-    constexpr std::string_view kText = "連續過關，開局就有更多助力道具。一旦失敗，皇冠就沒了！";
+    constexpr std::string_view kText =
+        "連續過關，開局<wbr>就有<wbr>更多<wbr>助力<wbr>道具。一旦<wbr>失敗，皇冠<wbr>就沒了！";
     struct Case {
         float lines;  // that the box is high enough for
         std::vector<std::string> expected;
@@ -91,9 +92,10 @@ TEST_F(TextTest, ChineseKeepsItsClausesWholeWhereALittleShrinkingAllows) {
         EXPECT_GE(layout.FittedSize(), 60 * 0.85f) << lines;
         EXPECT_FALSE(layout.Overflows()) << lines;
     }
-    // A clause far wider than the line still breaks where it must.
+    // A clause far wider than the line still breaks where it marks that it may.
     layout.SetStyle({.size = 60, .minSize = 27, .align = TextAlign::Left});
-    EXPECT_THAT(Wrap("只有助力道具才能打破鐵箱！", "只有助力道具"), ElementsAre("只有助力道具", "才能打破鐵", "箱！"));
+    EXPECT_THAT(Wrap("只有<wbr>助力道具<wbr>才能<wbr>打破<wbr>鐵箱！", "只有助力道具"),
+                ElementsAre("只有助力道具", "才能打破", "鐵箱！"));
 }
 
 TEST_F(TextTest, ChineseThatMarksWhereItMayBreakKeepsTheWordsBetweenWhole) {
@@ -119,6 +121,53 @@ TEST_F(TextTest, ChineseThatMarksWhereItMayBreakKeepsTheWordsBetweenWhole) {
     // Without marks, a word may still be split.
     EXPECT_THAT(Wrap("这里每天都有免费礼物，点击领取吧！", "这里每天都有免费礼"),
                 ElementsAre("这里每天都有免费礼", "物，点击领取吧！"));
+}
+
+// Lines that broke inside a word or a set phrase: `打开装满奖` / `励的宝箱！`, `到达第50` / `关…`, `…もう` / `一度…`,
+// `…この` / `キューブ…`, `落とし` / `続けよう`. Chinese that marks no word keeps its clauses whole and shrinks instead.
+TEST_F(TextTest, LinesKeepWordsAndSetPhrasesWhole) {
+    struct Case {
+        std::string_view text, widest;
+        std::vector<std::string> expected;
+    };
+    layout.SetStyle({.align = TextAlign::Left});
+    for (const auto& [text, widest, expected] : {
+             Case{"打开<wbr>装满<wbr>奖励的<wbr>宝箱！", "打开装满奖", {"打开装满", "奖励的", "宝箱！"}},
+             Case{"到达<wbr>第<color=red>50</color>关<wbr>即可<wbr>打开<wbr>这个<wbr>惊喜<wbr>宝箱！",
+                  "到达第50",
+                  {"到达", "第50关", "即可打开", "这个惊喜", "宝箱！"}},
+             Case{"ワープに入ったものは、もう一方から出てくるよ！",
+                  "入ったものは、もう",
+                  {"ワープに", "入ったものは、", "もう一方から", "出てくるよ！"}},
+             Case{"フラスコに色を入れたら、もう一度同じ色をとなりで消そう！",
+                  "フラスコに色を入れたら、もう",
+                  {"フラスコに色を入れたら、", "もう一度同じ色をとなりで", "消そう！"}},
+             Case{"ろうそくを3本消してから、もう1回ケーキに当てよう！",
+                  "3本消してから、もう",
+                  {"ろうそくを", "3本消してから、", "もう1回ケーキに", "当てよう！"}},
+             Case{"色つきトースターは同じ色のキューブでしか動かないよ！",
+                  "色つきトースターは同じ",
+                  {"色つきトースターは", "同じ色のキューブでしか", "動かないよ！"}},
+             Case{"カウントが0になる前にこのキューブを消そう！",
+                  "カウントが0になる前にこの",
+                  {"カウントが0になる前に", "このキューブを消そう！"}},
+             Case{"魚を下まで落とし続けよう。止まると上へ泳いじゃうよ！",
+                  "魚を下まで落とし",
+                  {"魚を下まで", "落とし続けよう。", "止まると上へ", "泳いじゃうよ！"}},
+             Case{"サーバーが混み合っています。しばらくしてからもう一度お試しください。",
+                  "しばらくしてからもう一度",
+                  {"サーバーが", "混み合っています。", "しばらくしてから", "もう一度お試しください。"}},
+             Case{"<color=red>満タン</color>の貯金箱が買えるのは少しの間だけ。ネコを待たせないでね！",
+                  "満タンの貯金箱が買えるのは少しの",
+                  {"満タンの貯金箱が買えるのは", "少しの間だけ。ネコを", "待たせないでね！"}},
+             // Where nothing else is left, a set phrase gives way before a word does.
+             Case{"もう一度お試しください。", "一度お試しください。", {"もう", "一度お試しください。"}},
+         }) {
+        EXPECT_EQ(Wrap(text, widest), expected) << text;
+    }
+    layout.SetStyle({.size = 60, .minSize = 20, .align = TextAlign::Left});
+    EXPECT_THAT(Wrap("到达第50关", "到达第50"), ElementsAre("到达第50关"));
+    EXPECT_LT(layout.FittedSize(), 60);
 }
 
 TEST_F(TextTest, OnlyCentredLinesAreEvenedOut) {

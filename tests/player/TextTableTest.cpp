@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/core/Device.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "player/api/CRorevuzConverter.h"
@@ -14,6 +16,8 @@
 
 namespace yumbo {
 namespace {
+
+const std::regex kTags(R"(</?(b|color|size)\b[^>]*>)");
 
 class TextTableTest : public WorldTest {
 protected:
@@ -76,33 +80,34 @@ TEST_F(TextTableTest, FontsHaveEveryCharacterOfEveryLanguage) {
     }
 }
 
-// A tutorial's bubble may be of any width, so a Chinese line marks where it may break and keeps its words whole.
-TEST_F(TextTableTest, ChineseTutorialLinesBreakOnlyBetweenTheWordsTheyMark) {
-    const TextFiles tutorial = ReadTextFiles(Device::AssetFolder() / "texts" / "tutorial");
+// A label or a tutorial's bubble may be of any width, so a Chinese line marks where it may break and keeps its words
+// whole, on every screen.
+TEST_F(TextTableTest, ChineseLinesBreakOnlyBetweenTheWordsTheyMark) {
     TextLayout layout;
     layout.SetStyle({.size = 60, .align = TextAlign::Center});
     for (LanguageType language : {LanguageType::ChineseSimplified, LanguageType::ChineseTraditional}) {
-        for (const Term& term : tutorial.terms) {
+        for (const Term& term : texts.terms) {
             const std::string* text = term.In(language);
-            if (!text) continue;
-            // Counted in drawn characters: where a mark or a line's end stands, or after a clause.
+            if (!text || !std::ranges::any_of(utf8::Decode(*text), scripts::IsIdeographic)) continue;
+            // Counted in drawn characters: where a mark, a blank or a line's end stands, or after a clause.
             std::set<int> wordEnds;
             int drawn = 0;
-            const std::u32string marked = utf8::Decode(*text);
+            const std::u32string marked = utf8::Decode(std::regex_replace(*text, kTags, ""));
             for (std::size_t i = 0; i < marked.size(); ++i) {
                 if (std::u32string_view(marked).substr(i).starts_with(U"<wbr>")) {
                     wordEnds.insert(drawn);
                     i += 4;
-                } else if (marked[i] == U'\n') {
+                } else if (marked[i] == U'\n' || marked[i] == U' ') {
                     wordEnds.insert(drawn);
                 } else {
                     ++drawn;
-                    if (std::u32string_view(U"，。！？：；").find(marked[i]) != std::u32string_view::npos)
+                    if (std::u32string_view(U"、，。！？：；").find(marked[i]) != std::u32string_view::npos)
                         wordEnds.insert(drawn);
                 }
             }
-            // From the narrowest bubble's nine characters up.
-            for (int characters = 9; characters <= 16; ++characters) {
+            wordEnds.insert(drawn);
+            // From the longest word's seven characters up.
+            for (int characters = 7; characters <= 16; ++characters) {
                 std::string widest;
                 for (int i = 0; i < characters; ++i) widest += "一";
                 layout.SetText(widest);
@@ -124,7 +129,6 @@ TEST_F(TextTableTest, ChineseTutorialLinesBreakOnlyBetweenTheWordsTheyMark) {
 // A Russian line never ends in a one-letter word (`… награды. С` / `пропуском …`) where the word after it would fit
 // beside it, whether the line was broken for the width or in the text.
 TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
-    static const std::regex tags(R"(</?(b|color|size)\b[^>]*>)");
     TextLayout layout;
     TextLayout pair;
     for (const Term& term : texts.terms) {
@@ -134,7 +138,7 @@ TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
         std::u32string drawn;
         std::string before;
         char gap = 0;
-        for (char32_t c : utf8::Decode(std::regex_replace(*text, tags, ""))) {
+        for (char32_t c : utf8::Decode(std::regex_replace(*text, kTags, ""))) {
             if (c == U' ' || c == U'\n') {
                 gap = c == U'\n' || gap == 'n' ? 'n' : 's';
                 continue;
@@ -174,6 +178,54 @@ TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
                 pair.SetText(utf8::Encode(last + U" " + drawn.substr(read, nextEnd - read)));
                 EXPECT_TRUE(before[read] == 's' && pair.PreferredSize().x > width)
                     << term.key << " at " << characters << " characters: a line ends in " << utf8::Encode(last);
+            }
+        }
+    }
+}
+
+// A Farsi line never starts with the object marker or a light verb (`… را جمع` / `کن …`, `… جعبه` / `را بترکان`) where
+// the word before it would fit beside it, and a two-word name (`توپ ساحلی`) is never split.
+TEST_F(TextTableTest, FarsiLinesKeepTheObjectMarkerAndLightVerbsWithTheWordBefore) {
+    const std::set<std::u32string> followers = {U"را", U"کن", U"بزن", U"شود", U"شد", U"می‌کند"};
+    const std::u32string_view compounds[] = {U"توپ ساحلی", U"ساعت کوکو", U"خرگوش شکلاتی", U"توپ جنگی"};
+    for (const Term& term : texts.terms) {
+        const std::string* text = term.In(LanguageType::Frsi);
+        if (!text) continue;
+        for (const std::u32string_view compound : compounds) {
+            EXPECT_EQ(utf8::Decode(*text).find(compound), std::u32string::npos)
+                << term.key << " splits " << utf8::Encode(compound) << " at its blank";
+        }
+        // Shaped, a paragraph is drawn reversed: a line is read from its end back to its beginning.
+        const LineBreaker breaker(Shaped(*text), TextStyle{});
+        const auto& characters = breaker.Characters();
+        const auto at = [&](int i) { return characters[i].codePoint; };
+        const auto read = [&](int begin, int end) {
+            std::u32string word;
+            for (int i = end - 1; i >= begin; --i) word += at(i);
+            word = scripts::ArabicLettersOf(word);
+            while (!word.empty() && !scripts::IsArabic(word.back())) word.pop_back();
+            return word;
+        };
+        const auto widthOf = [&](int begin, int end) {
+            float width = 0;
+            for (int i = begin; i < end; ++i) width += breaker.Advance(i);
+            return width;
+        };
+        for (float width = 3; width <= 15; width += 1.5f) {
+            const BrokenText broken = breaker.Break(width);
+            for (std::size_t n = 1; n < broken.lines.size(); ++n) {
+                const TextLine& line = broken.lines[n];
+                const TextLine& before = broken.lines[n - 1];
+                const int size = static_cast<int>(characters.size());
+                if (line.end >= size || at(line.end) == U'\n' || before.begin == before.end) continue;
+                int first = line.end;  // the first word's beginning, at its right
+                while (first > line.begin && at(first - 1) != U' ') --first;
+                int last = before.begin;  // the word before it ends the line above, at its left
+                while (last < before.end && at(last) != U' ') ++last;
+                if (!followers.contains(read(first, line.end))) continue;
+                EXPECT_GT(widthOf(first, line.end) + widthOf(before.begin, last) + widthOf(line.end, line.end + 1),
+                          width)
+                    << term.key << " at " << width << ": a line starts with " << utf8::Encode(read(first, line.end));
             }
         }
     }

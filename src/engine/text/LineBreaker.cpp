@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Local.h"
 #include "engine/text/Fonts.h"
@@ -16,6 +18,45 @@ bool StartsJapanesePhrase(char32_t before, char32_t after) {
     if (scripts::EndsClause(before) || before == U'を') return true;
     return scripts::IsHiragana(before) && !isPrefix(before) && !scripts::IsHiragana(after);
 }
+
+// Words that lead the next phrase and stay on its line, as in もう一度, この色 and 少しの間.
+constexpr std::u32string_view kJapaneseLeaders[] = {U"もう",   U"この",   U"その",   U"あの",   U"どの",  U"同じ",
+                                                    U"こんな", U"そんな", U"あんな", U"どんな", U"少しの"};
+
+// A verb's stem before the kanji of the verb that it is joined to, as in 落とし続ける, 取り出す. に is the particle.
+bool JoinsJapaneseVerbs(char32_t before, char32_t after) {
+    return std::u32string_view(U"いきぎしじちひびみり").find(before) != std::u32string_view::npos && after >= 0x4E00 &&
+           after <= 0x9FFF;
+}
+
+// Farsi keeps the object marker and the light verb of a compound verb (جمع کن, ضربه بزن, باز می‌کند) with
+// the word before them.
+constexpr std::u32string_view kFarsiFollowers[] = {U"را",
+                                                   U"کن",
+                                                   U"کنید",
+                                                   U"کنی",
+                                                   U"کند",
+                                                   U"کنند",
+                                                   U"بکن",
+                                                   U"کرد",
+                                                   U"کردن",
+                                                   U"می‌کند",
+                                                   U"می‌کنی",
+                                                   U"می‌کنید",
+                                                   U"بزن",
+                                                   U"بزنید",
+                                                   U"زد",
+                                                   U"شود",
+                                                   U"شد",
+                                                   U"شوند",
+                                                   U"می‌شود",
+                                                   U"بده",
+                                                   U"بدهید",
+                                                   U"می‌دهد",
+                                                   U"بگیر",
+                                                   U"می‌گیرد",
+                                                   U"است",
+                                                   U"هست"};
 
 // How a paragraph without spaces between its words may break.
 struct Breaking {
@@ -40,7 +81,7 @@ bool MayBreakBetween(char32_t before, const StyledCharacter& next, Breaking brea
 }  // namespace
 
 LineBreaker::LineBreaker(std::string_view text, const TextStyle& style)
-    : _characters(ParseMarkup(text, style)), _lineHeight(style.lineHeight) {
+    : _characters(ParseMarkup(text, style)), _lineHeight(style.lineHeight), _marksWords(style.markup) {
     Fonts& fonts = Local<Fonts>();
     _advances.reserve(_characters.size());
     bool holdsKana = false;
@@ -69,10 +110,15 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
                                    &StyledCharacter::codePoint);
     };
     const bool reversed = holds(scripts::IsArabic);
-    const Breaking breaking{.isJapanese = holds(scripts::IsKana),
-                            .keepsClauses = keepsClauses,
-                            .marksBreaks = std::any_of(_characters.begin() + begin, _characters.begin() + end,
-                                                       [](const StyledCharacter& c) { return c.mayBreakBefore; })};
+    const bool isJapanese = holds(scripts::IsKana);
+    // The game's Chinese marks where its lines may break, so writing that marks none is taken to be one word between
+    // clauses. What a player wrote (no markup) breaks anywhere.
+    const bool isChinese = !isJapanese && _marksWords && holds(scripts::IsIdeographic);
+    const Breaking breaking{
+        .isJapanese = isJapanese,
+        .keepsClauses = keepsClauses,
+        .marksBreaks = isChinese || std::any_of(_characters.begin() + begin, _characters.begin() + end,
+                                                [](const StyledCharacter& c) { return c.mayBreakBefore; })};
     // Positions below count characters in reading order.
     const int count = end - begin;
     const auto indexOf = [&](int position) { return reversed ? end - 1 - position : begin + position; };
@@ -84,29 +130,73 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
 
     // Russian keeps a one-letter word (в, с, и, я) with the word after it: a break at the blanks that follow one.
     const auto followsLoneLetter = [&](int position) {
-        if (at(position - 1) != U' ' && at(position) != U' ') return false;
         int letter = position - 1;
         while (letter >= 0 && at(letter) == U' ') --letter;
         if (letter < 0 || !scripts::IsCyrillic(at(letter))) return false;
         return letter == 0 || std::u32string_view(U" («„\"'").find(at(letter - 1)) != std::u32string_view::npos;
+    };
+    // The letters of the word after the blanks at a break, without the punctuation that ends it.
+    const auto wordAfter = [&](int position) {
+        while (position < count && at(position) == U' ') ++position;
+        int wordEnd = position;
+        while (wordEnd < count && at(wordEnd) != U' ') ++wordEnd;
+        std::u32string word;
+        for (int i = position; i < wordEnd; ++i) word += at(i);
+        word = scripts::ArabicLettersOf(word);
+        while (!word.empty() && !scripts::IsArabic(word.back()) && word.back() != U'\u200C') word.pop_back();
+        return word;
+    };
+    const auto holdsAt = [&](int start, std::u32string_view word) {
+        if (start < 0 || start + static_cast<int>(word.size()) > count) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (at(start + static_cast<int>(i)) != word[i]) return false;
+        }
+        return true;
+    };
+    const auto endsLeader = [&](int position) {
+        return std::ranges::any_of(kJapaneseLeaders, [&](std::u32string_view leader) {
+            return holdsAt(position - static_cast<int>(leader.size()), leader);
+        });
+    };
+    const auto leadsJapanesePhrase = [&](int position) {
+        return JoinsJapaneseVerbs(at(position - 1), at(position)) || endsLeader(position);
+    };
+    // A leader is a word of its own, so a phrase also begins with it after a particle: しばらくしてから / もう一度.
+    const auto beginsWithLeader = [&](int position) {
+        return std::u32string_view(U"はがをにへでもとてらば").find(at(position - 1)) != std::u32string_view::npos &&
+               std::ranges::any_of(kJapaneseLeaders,
+                                   [&](std::u32string_view leader) { return holdsAt(position, leader); });
+    };
+    // A break that the language's typesetting avoids, taken only where a line has no other.
+    const auto isAvoided = [&](int position) {
+        if (breaking.isJapanese) return leadsJapanesePhrase(position);
+        if (at(position - 1) != U' ' && at(position) != U' ') return false;
+        return followsLoneLetter(position) ||
+               (reversed && std::ranges::find(kFarsiFollowers, wordAfter(position)) != std::end(kFarsiFollowers));
     };
 
     int first = 0;
     do {
         int next = first;
         int lastChance = first;
-        int lastLoneLetter = first;  // a break that only a one-letter word stands against
+        int lastAvoided = first;
         for (float used = 0; next < count; ++next) {
-            if (next > first && MayBreakBetween(at(next - 1), characterAt(next), breaking))
-                (followsLoneLetter(next) ? lastLoneLetter : lastChance) = next;
+            if (next > first && (MayBreakBetween(at(next - 1), characterAt(next), breaking) ||
+                                 (breaking.isJapanese && beginsWithLeader(next))))
+                (isAvoided(next) ? lastAvoided : lastChance) = next;
             used += _advances[indexOf(next)];
             if (used > width && next > first) break;
         }
         if (next == count) return addLine(first, count);
 
-        if (lastChance == first) lastChance = lastLoneLetter;
+        if (lastChance == first) {
+            lastChance = lastAvoided;
+            text.takesAvoidedBreak |= lastAvoided > first;
+        }
         text.splitsWord |= lastChance == first;
         if (lastChance > first) next = lastChance;
+        // A word split for the width still starts no line with a full stop.
+        while (lastChance == first && next > first + 1 && !scripts::MayStartLine(at(next))) --next;
         int last = next;
         while (last > first && at(last - 1) == U' ') --last;
         addLine(first, last);

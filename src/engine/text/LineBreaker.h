@@ -20,6 +20,8 @@ struct BrokenText {
     std::vector<TextLine> lines;  // from the top down
     Vec2 extent{};
     bool splitsWord = false;
+    // A line ends where the language would rather not: before Farsi's را, after Russian's в, inside Japanese もう一度.
+    bool takesAvoidedBreak = false;
 };
 
 class LineBreaker {
@@ -29,9 +31,9 @@ public:
     const std::vector<StyledCharacter>& Characters() const { return _characters; }
     float Advance(int index) const { return _advances[index]; }
 
-    // Between Chinese characters a line may break anywhere, but one that `keepsClauses` breaks only after a comma or
-    // a full stop, and reports `splitsWord` where a clause is wider than the line. A paragraph that marks where it
-    // may break (<wbr>) breaks only there and after a clause, and reports `splitsWord` where a word is too wide.
+    // Chinese breaks only where it marks that it may (<wbr>) and after a clause, and reports `splitsWord` where a word
+    // is wider than the line; one that `keepsClauses` breaks only after a comma or a full stop. What a player wrote
+    // breaks between any two Chinese characters.
     BrokenText Break(float width, bool keepsClauses = false) const;
     // Whether there is Chinese writing that `keepsClauses` would break otherwise.
     bool HoldsChinese() const { return _holdsChinese; }
@@ -43,6 +45,7 @@ private:
     std::vector<StyledCharacter> _characters;
     std::vector<float> _advances;
     float _lineHeight;
+    bool _marksWords;  // the text is the game's own, with markup
     bool _holdsChinese = false;
 };
 

@@ -120,6 +120,15 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
     return characters;
 }
 
+std::string WithoutBreakMarks(std::string_view text) {
+    std::string plain;
+    for (std::size_t mark = text.find(kBreakMark); mark != text.npos; mark = text.find(kBreakMark)) {
+        plain += text.substr(0, mark);
+        text.remove_prefix(mark + kBreakMark.size());
+    }
+    return plain += text;
+}
+
 void DrawPersianDigits(bool persian) {
     DigitForms& forms = Local<DigitForms>();
     if (std::exchange(forms.persian, persian) != persian) ++forms.revision;

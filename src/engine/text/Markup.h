@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct StyledCharacter {
     std::optional<Color> color;
     bool mayBreakBefore = false;  // a <wbr> stands before it
 };
+
+// The text without its <wbr> marks, for where it leaves the game: a notification, a message shared.
+std::string WithoutBreakMarks(std::string_view text);
 
 // Arabic-Indic digits come out in their Persian forms while DrawPersianDigits is on.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle& style);

@@ -33,12 +33,14 @@ Fit TrySize(const LineBreaker& breaker, const TextStyle& style, Vec2 box, float 
     return {std::move(text), size, overflows};
 }
 
-// Narrows the text for as long as that costs no further line, so that no word is left alone on the last.
+// Narrows the text for as long as that costs no further line and no break that the language avoids, so that no word
+// is left alone on the last.
 BrokenText EvenedOut(const LineBreaker& breaker, BrokenText text, bool keepsClauses) {
     constexpr float kNarrowing = 0.97f;
     while (text.lines.size() > 1) {
         BrokenText narrower = breaker.Break(text.extent.x * kNarrowing, keepsClauses);
-        if (narrower.splitsWord || narrower.lines.size() > text.lines.size() || narrower.extent.x >= text.extent.x)
+        if (narrower.splitsWord || narrower.lines.size() > text.lines.size() || narrower.extent.x >= text.extent.x ||
+            narrower.takesAvoidedBreak > text.takesAvoidedBreak)
             break;
         text = std::move(narrower);
     }
@@ -171,7 +173,8 @@ TextLayout::Placement TextLayout::Place() const {
     const auto [text, size, overflows] = ShrinkToFit(breaker, _style, box);
     Fonts& fonts = Local<Fonts>();
 
-    Placement placement{{}, {}, size, static_cast<int>(text.lines.size()), overflows && !_text.empty()};
+    Placement placement{
+        {}, {}, size, static_cast<int>(text.lines.size()), overflows && !_text.empty(), text.splitsWord};
     std::vector<std::optional<Vec2>> carets(breaker.Characters().size() + 1);
     float top = _box.max.y - (box.y - text.extent.y * size) * Share(_style.verticalAlign);
     for (const TextLine& line : text.lines) {

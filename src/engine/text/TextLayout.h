@@ -46,6 +46,8 @@ public:
     float FittedSize() const { return Placed().size; }
     int LineCount() const { return Placed().lineCount; }
     bool Overflows() const { return Placed().overflows; }
+    // Whether a line had to break inside a word, for want of room even at the smallest size.
+    bool SplitsWord() const { return Placed().splitsWord; }
     // The characters that no font has.
     std::u32string MissingGlyphs() const;
 
@@ -69,6 +71,7 @@ private:
         float size = 0;
         int lineCount = 0;
         bool overflows = false;
+        bool splitsWord = false;
     };
     struct Measurement {
         float width;

@@ -193,6 +193,8 @@ std::vector<std::string> LabelProblems() {
         const bool slides = field && &field->TextLabel() == label;
         if (typeset.Overflows() && !slides) {
             problems.push_back(fmt::format("{} overflows: {}", name, label->Text()));
+        } else if (!slides && label->Style().markup && typeset.SplitsWord()) {
+            problems.push_back(fmt::format("{} breaks inside a word: {}", name, label->Text()));
         } else if (!slides && TooSmall(*label)) {
             problems.push_back(fmt::format("{} shrinks to {:.0f}%: {}", name,
                                            100 * typeset.FittedSize() / label->Style().size, label->Text()));

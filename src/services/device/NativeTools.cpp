@@ -4,6 +4,7 @@
 
 #include "engine/core/Wait.h"
 #include "engine/scene/Assets.h"
+#include "engine/text/Markup.h"
 #include "framework/locator/CServiceLocator.h"
 #include "player/api/ILocalizeDetect.h"
 #include "services/api/IFAnalytics.h"
@@ -16,7 +17,8 @@ constexpr const char* SHARE_CONTEXT = "SHARE_CONTEXT";
 constexpr double kOpenReportDelay = 5;  // seconds, for the analytics services to become ready
 
 std::string Invitation(const std::string& code, const std::string& link) {
-    const std::string text = Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(SHARE_CONTEXT);
+    const std::string text =
+        WithoutBreakMarks(Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(SHARE_CONTEXT));
     return fmt::format(fmt::runtime(text), code, link, '\n');
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/text/Markup.h"
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/IHeartManager.h"
@@ -53,7 +54,8 @@ INotificationTools* Tool() {
 }
 
 void Send(Slot slot, TimeSpan delay, const char* messageKey, const char* type = nullptr) {
-    const std::string message = Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(messageKey);
+    const std::string message =
+        WithoutBreakMarks(Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(messageKey));
     const int id = Tool()->Send(delay, NOTIFICATION_TITLE, message, kIconColor, slot.id, type ? type : messageKey,
                                 NotificationIcon::Heart);
     if (id >= 0) Preferences::SetInt(slot.preferenceKey, id);
