@@ -1,5 +1,6 @@
-// The steps of adding a kind of item and a screen, in docs/board.md and docs/screens.md, against the tree they
-// describe: each file and folder they name exists, and each name of code they give is in the code.
+// The steps of adding a kind of item, a screen and a power-up, in docs/board.md, docs/screens.md and
+// docs/architecture.md, against the tree they describe: each file and folder they name exists, and each name of code
+// they give is in the code.
 #include <regex>
 
 #include "engine/core/Device.h"
@@ -86,7 +87,8 @@ private:
 
 TEST_F(AddingStepsTest, NameWhatExists) {
     for (const auto& [document, heading] :
-         {std::pair{"board.md", "Adding a kind of item"}, std::pair{"screens.md", "Adding a screen"}}) {
+         {std::pair{"board.md", "Adding a kind of item"}, std::pair{"screens.md", "Adding a screen"},
+          std::pair{"architecture.md", "Adding a power-up"}}) {
         SCOPED_TRACE(document);
         const std::string section = Section(document, heading);
         ASSERT_FALSE(section.empty()) << heading;

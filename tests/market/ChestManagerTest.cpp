@@ -1,6 +1,7 @@
 #include <set>
 
 #include "market/chests/FChestManager.h"
+#include "presentation/api/PowerUpKind.h"
 #include "support/FrameworkTest.h"
 #include "support/LoadedProfile.h"
 
@@ -20,11 +21,15 @@ protected:
     FChestManager chests;
 };
 
+// Just below and at each unlock level, the chest holds the power-ups unlocked by then.
 TEST_F(ChestManagerTest, TheLevelDecidesWhichPowerUpsALevelChestHolds) {
-    const std::pair<int, size_t> bands[] = {{7, 0},  {8, 1},  {11, 1}, {12, 2}, {18, 2},
-                                            {19, 3}, {24, 3}, {25, 4}, {32, 4}, {33, 5}};
-    const RewardType order[] = {Hammer, PizzaCutter, Oven, Mixer, Sauce};
-    for (auto [level, count] : bands) {
+    std::set<int> levels;
+    for (const PowerUpKind& kind : PowerUpKinds()) levels.insert({kind.unlockLevel - 1, kind.unlockLevel});
+    for (const int level : levels) {
+        Kinds unlocked;
+        for (const PowerUpKind& kind : PowerUpKinds())
+            if (level >= kind.unlockLevel) unlocked.insert(ParseEnum<RewardType>(kind.name).value());
+        const size_t count = unlocked.size();
         profile->SetCurrentLevel(level);
         std::set<int> coins;
         Kinds boosts, powerUps;
@@ -38,7 +43,7 @@ TEST_F(ChestManagerTest, TheLevelDecidesWhichPowerUpsALevelChestHolds) {
         }
         EXPECT_EQ(coins, (std::set{10, 15, 20, 25, 30}));
         EXPECT_EQ(boosts, (Kinds{Rocket, Bomb, Cube}));
-        EXPECT_EQ(powerUps, Kinds(order, order + count)) << level;
+        EXPECT_EQ(powerUps, unlocked) << level;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "presentation/api/EPowerUpType.h"
 #include "support/FrameworkTest.h"
 #include "support/LoadedProfile.h"
+#include "support/PowerUpLocks.h"
 
 namespace yumbo {
 namespace {
@@ -123,7 +124,9 @@ TEST_F(ProfileTest, ServerCopyReplacesProgressButNotLives) {
     profile->SetRemoteGameData({.playerId = 5, .isPowerUpLock = {false}, .levelIndex = 151});
     EXPECT_EQ(profile->PlayerLeagueLevel(), 1);
     EXPECT_EQ(profile->HeartCount(), 3u);
-    EXPECT_THAT(profile->PlayerGameData().IsPowerUpLock, ElementsAre(false, true, true, true, true));
+    std::vector<bool> locks(kPowerUpCount, true);
+    locks.front() = false;
+    EXPECT_THAT(profile->PlayerGameData().IsPowerUpLock, testing::ElementsAreArray(locks)) << "The rest stay locked";
     EXPECT_EQ(profile->GetBoostCount(EBoostType::Cube), 0);
 }
 
@@ -133,8 +136,10 @@ TEST_F(ProfileTest, NormalisingAppliesWhatTheLevelImplies) {
     const PlayerGameDataV2& data = profile->NormalizedGameData();
     EXPECT_FALSE(data.BoostLockState);
     EXPECT_THAT(data.BoostCounts, ElementsAre(0, 2, 5));
-    EXPECT_THAT(data.PowerUpCounts, ElementsAre(0, 2, 0, 0, 0));
-    EXPECT_THAT(data.IsPowerUpLock, ElementsAre(false, false, true, true, true));
+    std::vector<int32_t> counts(kPowerUpCount, 0);
+    counts[1] = 2;
+    EXPECT_THAT(data.PowerUpCounts, testing::ElementsAreArray(counts));
+    EXPECT_THAT(data.IsPowerUpLock, testing::ElementsAreArray(PowerUpLocksAt(12)));
 
     profile->SetCurrentLevel(6);
     EXPECT_THAT(profile->NormalizedGameData().BoostCounts, ElementsAre(3, 3, 5));

@@ -1,6 +1,8 @@
 #include "board/api/EItemType.h"
 #include "board/api/IInputManager.h"
 #include "board/cubes/Bead.h"
+#include "player/api/Unlocks.h"
+#include "presentation/api/PowerUpKind.h"
 #include "presentation/powerups/PowerUpManager.h"
 #include "support/BoardTest.h"
 #include "support/SmallestMove.h"
@@ -29,15 +31,20 @@ protected:
     int spent = 0;
 };
 
+// Each is checked just below its level, and then at the next one's, which reaches both: only the first is unlocked.
 TEST_F(PowerUpTest, UnlocksOnePerCheckAndNoneEarly) {
-    EXPECT_FALSE(manager.CheckForUnlockPowerUp(7));
-    for (EPowerUpType type : {Hammer, PizzaCutter, Oven, Mixer}) {
-        EXPECT_EQ(profile->GetPowerUpCount(type), -1);
-        EXPECT_TRUE(manager.CheckForUnlockPowerUp(32));
-        EXPECT_EQ(profile->GetPowerUpCount(type), 4);
+    const std::span<const PowerUpKind> kinds = PowerUpKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const PowerUpKind& kind = kinds[i];
+        const PowerUpKind* next = i + 1 < kinds.size() ? &kinds[i + 1] : nullptr;
+        SCOPED_TRACE(kind.name);
+        EXPECT_FALSE(manager.CheckForUnlockPowerUp(kind.unlockLevel - 1));
+        EXPECT_EQ(profile->GetPowerUpCount(kind.type), -1);
+        EXPECT_TRUE(manager.CheckForUnlockPowerUp(next ? next->unlockLevel : kind.unlockLevel));
+        EXPECT_EQ(profile->GetPowerUpCount(kind.type), kPowerUpsGivenAtUnlock);
+        if (next) EXPECT_EQ(profile->GetPowerUpCount(next->type), -1);
     }
-    EXPECT_FALSE(manager.CheckForUnlockPowerUp(32));
-    EXPECT_TRUE(manager.CheckForUnlockPowerUp(33));
+    EXPECT_FALSE(manager.CheckForUnlockPowerUp(kinds.back().unlockLevel));
 }
 
 TEST_F(PowerUpTest, ASecondSlotTapOnlyDisarms) {

@@ -7,6 +7,7 @@
 #include "support/FrameworkTest.h"
 #include "support/LoadedProfile.h"
 #include "support/NamedMarket.h"
+#include "support/PowerUpLocks.h"
 
 namespace yumbo {
 namespace {
@@ -80,14 +81,15 @@ private:
 };
 
 TEST_F(ServerClientTest, TheCopyHasLocksFromTheLevelAndNoneOfTheSyncsFillers) {
-    EXPECT_THAT(authentication.playerServerData.isPowerUpLock, ElementsAre(true, true, true, true, true));
+    EXPECT_THAT(authentication.playerServerData.isPowerUpLock,
+                testing::ElementsAreArray(std::vector(kPowerUpCount, true)));
     EXPECT_TRUE(authentication.playerServerData.isBoostLock);
 
     PlayerServerData copy = server.Controls().CopyOf(profile->PlayerId());
     EXPECT_EQ(std::tuple(copy.levelIndex, copy.flagId, copy.teamId, copy.isBoostLock), std::tuple(40, 4, -1, false));
     copy.levelIndex = 19;
     server.Controls().PushCopy(copy);
-    EXPECT_THAT(Sync().isPowerUpLock, ElementsAre(false, false, false, true, true));
+    EXPECT_THAT(Sync().isPowerUpLock, testing::ElementsAreArray(PowerUpLocksAt(19)));
     EXPECT_FALSE(Sync().IsValid());
 
     EXPECT_TRUE(Await(NetworkService::GameEvent().SendSeasonPassActive(true, copy.playerId, profile->SessionToken()))

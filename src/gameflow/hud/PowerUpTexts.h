@@ -1,10 +1,11 @@
-// What the power-ups and the pre-level boosts are called: to the player, and in analytics events.
+// What the power-ups and the pre-level boosts are called: to the player, and in analytics events. The power-ups' come
+// from their declarations (presentation/api/PowerUpKind.h).
 #pragma once
 
 #include <array>
 
 #include "board/api/ItemEnums.h"
-#include "presentation/api/EPowerUpType.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 
@@ -13,14 +14,6 @@ struct HelperTexts {
     const char* nameKey;
     const char* descriptionKey;
 };
-
-inline constexpr std::array<HelperTexts, 5> kPowerUpTexts{{
-    {"Hammer", "Hammer", "HummerDiscription"},
-    {"PizzaCutter", "PizzaCutter", "PizzaCutterDiscription"},
-    {"Oven", "Oven", "OvenDiscription"},
-    {"Mixer", "Mixer", "MixerDiscription"},
-    {"Sauce", "Sauce", "SauceDicription"},
-}};
 
 inline constexpr std::array<HelperTexts, BOOST_TYPE_COUNT> kBoostTexts{{
     {"Rocket", "Roket", "RocketDiscription"},
@@ -31,7 +24,10 @@ inline constexpr std::array<HelperTexts, BOOST_TYPE_COUNT> kBoostTexts{{
 // How many of one kind a purchase brings.
 inline constexpr int kHelpersPerPurchase = 3;
 
-constexpr const HelperTexts& TextsOf(EPowerUpType type) { return kPowerUpTexts.at(static_cast<size_t>(type)); }
+inline HelperTexts TextsOf(EPowerUpType type) {
+    const PowerUpKind& kind = PowerUpKindOf(type);
+    return {kind.name, kind.nameKey, kind.descriptionKey};
+}
 constexpr const HelperTexts& TextsOf(EBoostType type) { return kBoostTexts.at(static_cast<size_t>(type)); }
 
 }  // namespace yumbo

@@ -5,6 +5,7 @@
 #include "framework/events/IEventManager.h"
 #include "framework/locator/CServiceLocator.h"
 #include "player/api/IPlayerProfile.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 namespace {
@@ -22,13 +23,12 @@ int CurrentLevel() { return Service<IPlayerProfile>().GetCurrentLevel(); }
 
 auto Draw(const auto& choices) { return choices[Random::Index(choices.size())]; }
 
+// Those that a player at this level has unlocked, as rewards of their names.
 Kinds LevelChestPowerUps(int level) {
-    if (level < 8) return {};
-    if (level < 12) return {Hammer};
-    if (level < 19) return {Hammer, PizzaCutter};
-    if (level < 25) return {Hammer, PizzaCutter, Oven};
-    if (level < 33) return {Hammer, PizzaCutter, Oven, Mixer};
-    return {Hammer, PizzaCutter, Oven, Mixer, Sauce};
+    Kinds reached;
+    for (const PowerUpKind& kind : PowerUpKinds())
+        if (level >= kind.unlockLevel) reached.push_back(ParseEnum<RewardType>(kind.name).value());
+    return reached;
 }
 
 // Early on this includes power-ups that are still locked.

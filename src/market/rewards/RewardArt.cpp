@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "presentation/api/PowerUpKind.h"
+
 namespace yumbo {
 namespace {
 
@@ -11,18 +13,23 @@ struct Art {
     const char* titleKey = "";
 };
 
+// Power-ups aside, which declare theirs.
 constexpr Art kArt[] = {
-    {RewardType::Coin, "rewards/coins_2", "Coin"},     {RewardType::Hammer, "rewards/hammer", "Hammer"},
-    {RewardType::Oven, "rewards/oven", "Oven"},        {RewardType::PizzaCutter, "rewards/pizza_cutter", "PizzaCutter"},
-    {RewardType::Rocket, "rewards/rocket", "Rocket"},  {RewardType::Bomb, "rewards/bomb", "Bomb"},
-    {RewardType::Cube, "rewards/cube", "Rubic"},       {RewardType::Mixer, "rewards/mixer", "Mixer"},
-    {RewardType::Life, "ui/heart_unlimited", "Healt"}, {RewardType::Sauce, "rewards/sauce", "Sauce"},
-    {RewardType::Chest, "rewards/chest_orange"},       {RewardType::ComboBooster, "ui/gift"},
-    {RewardType::ExteraMove, "rewards/extra_moves"},   {RewardType::DoubleScoreStar, "rewards/double_star"},
-    {RewardType::FreeHammer, "rewards/free_hammer"},   {RewardType::SeasonPass, "rewards/season_pass"},
+    {RewardType::Coin, "rewards/coins_2", "Coin"},
+    {RewardType::Rocket, "rewards/rocket", "Rocket"},
+    {RewardType::Bomb, "rewards/bomb", "Bomb"},
+    {RewardType::Cube, "rewards/cube", "Rubic"},
+    {RewardType::Life, "ui/heart_unlimited", "Healt"},
+    {RewardType::Chest, "rewards/chest_orange"},
+    {RewardType::ComboBooster, "ui/gift"},
+    {RewardType::ExteraMove, "rewards/extra_moves"},
+    {RewardType::DoubleScoreStar, "rewards/double_star"},
+    {RewardType::FreeHammer, "rewards/free_hammer"},
+    {RewardType::SeasonPass, "rewards/season_pass"},
 };
 
 Art ArtOf(RewardType kind) {
+    if (const PowerUpKind* powerUp = FindPowerUpKind(EnumName(kind))) return {kind, powerUp->picture, powerUp->nameKey};
     const auto* found = std::ranges::find(kArt, kind, &Art::kind);
     return found == std::end(kArt) ? Art{kind, ""} : *found;
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "online/api/PlayerBan.h"
+#include "presentation/api/EPowerUpType.h"
 
 namespace yumbo {
 
 struct PlayerGameDataV2 {
     static constexpr int kBoostKinds = 3;
-    static constexpr int kPowerUpKinds = 5;
+    static constexpr int kPowerUpKinds = kPowerUpCount;
     static constexpr int kMaxEarnedStars = 39;
 
     int32_t LevelIndex = 0;   // the next level to play, from 1

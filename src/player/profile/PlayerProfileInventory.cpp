@@ -10,7 +10,7 @@
 #include "player/api/PlayerItemType.h"
 #include "player/api/Unlocks.h"
 #include "player/profile/PlayerProfile.h"
-#include "presentation/api/EPowerUpType.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 namespace {
@@ -94,23 +94,20 @@ void PlayerProfile::UnlockAllPowerUps() {
 void PlayerProfile::ClaimReward(const Reward& reward, const std::string& description, const std::string& source,
                                 bool showCoin) {
     const int count = reward.RewardCount;
+    if (const PowerUpKind* powerUp = FindPowerUpKind(EnumName(reward.RewardType)))
+        AddPowerUpCount(count, powerUp->type);
     switch (reward.RewardType) {
         case RewardType::Coin:
             AddCoin(count);
             if (showCoin && _eventManager) _eventManager->BroadcastEvent(ETypeEvent::UpdateCoinCountInHeader);
             break;
-        case RewardType::Hammer: AddPowerUpCount(count, EPowerUpType::Hammer); break;
-        case RewardType::PizzaCutter: AddPowerUpCount(count, EPowerUpType::PizzaCutter); break;
-        case RewardType::Oven: AddPowerUpCount(count, EPowerUpType::Oven); break;
-        case RewardType::Mixer: AddPowerUpCount(count, EPowerUpType::Mixer); break;
-        case RewardType::Sauce: AddPowerUpCount(count, EPowerUpType::Sauce); break;
         case RewardType::Rocket: AddBoostCount(count, EBoostType::Rocket); break;
         case RewardType::Bomb: AddBoostCount(count, EBoostType::Bomb); break;
         case RewardType::Cube: AddBoostCount(count, EBoostType::Cube); break;
         case RewardType::Life:
             if (count > 0) Service<IHeartManager>().StartUnlimitedHeart(count);
             break;
-        default: break;  // granted by their own reward controllers
+        default: break;  // power-ups above; the rest are granted by their own reward controllers
     }
     AnnounceGameData();
     _eventManager->BroadcastEvent(ETypeEvent::OnCurrencyChange, reward.Name(), count, source, description);

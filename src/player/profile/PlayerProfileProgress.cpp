@@ -10,6 +10,7 @@
 #include "player/api/Unlocks.h"
 #include "player/profile/PlayerProfile.h"
 #include "player/profile/PlayerProfileDataService.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 
@@ -32,10 +33,11 @@ void PlayerProfile::SkipToLevel(int level) {
     SetCurrentLevel(level);
     SetLeagueIndex(level > MaxGameLevel() ? 1 : 0);
     if (level >= BOOST_UNLOCK_LEVEL && IsBoostsLock()) UnlockAllBoost();
-    for (int index = 0; index < std::ssize(kPowerUpUnlockLevels); ++index) {
-        if (level < kPowerUpUnlockLevels[index] || !PowerUpLockState(index)) continue;
+    for (const PowerUpKind& kind : PowerUpKinds()) {
+        const int index = static_cast<int>(kind.type);
+        if (level < kind.unlockLevel || !PowerUpLockState(index)) continue;
         UnLockPowerUps(index);
-        AddPowerUpCount(kPowerUpsGivenAtUnlock, static_cast<EPowerUpType>(index));
+        AddPowerUpCount(kPowerUpsGivenAtUnlock, kind.type);
     }
     QueueGameDataSave();
 }
@@ -111,8 +113,8 @@ PlayerGameDataV2& PlayerProfile::NormalizedGameData() {
         for (int32_t& count : data.BoostCounts) count = std::max(count, kBoostsGivenAtUnlock);
     }
     std::ranges::replace(data.PowerUpCounts, -1, 0);
-    for (int index = 0; index < std::ssize(kPowerUpUnlockLevels); ++index) {
-        if (data.LevelIndex >= kPowerUpUnlockLevels[index]) UnLockPowerUps(index);
+    for (const PowerUpKind& kind : PowerUpKinds()) {
+        if (data.LevelIndex >= kind.unlockLevel) UnLockPowerUps(static_cast<int>(kind.type));
     }
     return data;
 }

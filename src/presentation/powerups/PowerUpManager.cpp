@@ -12,6 +12,7 @@
 #include "gameflow/api/IGameHUD.h"
 #include "player/api/IPlayerProfile.h"
 #include "player/api/Unlocks.h"
+#include "presentation/api/PowerUpKind.h"
 #include "presentation/powerups/Bucket.h"
 #include "presentation/powerups/DestroyOneCell.h"
 #include "presentation/powerups/LineCutters.h"
@@ -20,8 +21,6 @@
 
 namespace yumbo {
 namespace {
-
-constexpr int kPowerUpsCount = std::ssize(kPowerUpUnlockLevels);
 
 std::unique_ptr<PowerUp> MakePowerUp(std::string_view className) {
     if (className == "DestroyOneCell") return std::make_unique<DestroyOneCell>();
@@ -35,12 +34,13 @@ std::unique_ptr<PowerUp> MakePowerUp(std::string_view className) {
 // Unlocks the first locked power-up that a player at this level has reached.
 std::optional<EPowerUpType> UnlockNext(int level) {
     auto& profile = Service<IPlayerProfile>();
-    for (int index = 0; index < kPowerUpsCount && level >= kPowerUpUnlockLevels[index]; ++index) {
+    for (const PowerUpKind& kind : PowerUpKinds()) {
+        if (level < kind.unlockLevel) break;
+        const int index = static_cast<int>(kind.type);
         if (!profile.PowerUpLockState(index)) continue;
-        const auto type = static_cast<EPowerUpType>(index);
         profile.UnLockPowerUps(index);
-        profile.AddPowerUpCount(kPowerUpsGivenAtUnlock, type);
-        return type;
+        profile.AddPowerUpCount(kPowerUpsGivenAtUnlock, kind.type);
+        return kind.type;
     }
     return std::nullopt;
 }
@@ -69,8 +69,8 @@ void PowerUpManager::LoadConfiguration() {
 
 void PowerUpManager::MakePowerUps() {
     const std::vector<std::string>& classNames = _configData->_powerUpObjects;
-    if (std::ssize(classNames) < kPowerUpsCount) Log::Warning("Some of power up ,has not set");
-    for (int index = 0; index < std::min<int>(kPowerUpsCount, classNames.size()); ++index) {
+    if (std::ssize(classNames) < kPowerUpCount) Log::Warning("Some of power up ,has not set");
+    for (int index = 0; index < std::min<int>(kPowerUpCount, classNames.size()); ++index) {
         if (const auto& powerUp = _powerUps.emplace_back(MakePowerUp(classNames[index]))) {
             powerUp->BeginPlay();
         } else {
@@ -79,7 +79,7 @@ void PowerUpManager::MakePowerUps() {
     }
 }
 
-int PowerUpManager::PowerUpsCount() const { return kPowerUpsCount; }
+int PowerUpManager::PowerUpsCount() const { return kPowerUpCount; }
 
 PowerUp* PowerUpManager::ActivePowerUp() const {
     if (!_selectedItem) return nullptr;

@@ -10,6 +10,7 @@
 #include "framework/resources/IResourceManagement.h"
 #include "menu/api/EDailyRewardType.h"
 #include "player/api/ILocalizeDetect.h"
+#include "presentation/api/PowerUpKind.h"
 #include "presentation/sprites/AchievemenetCollection.h"
 
 namespace yumbo {
@@ -31,8 +32,8 @@ Task<> SpriteDataBase::StartLoadingSpriteResources() {
     for (std::string_view name : std::initializer_list<std::string_view>{
              "BeadSprites", kOtherItemSprites, "RocketSprites", "CubeSprites", "DollsSprites", "BeadRocketSprites",
              "BeadBombSprites", "BeadCubeSprites", "LeaderBoardSprites", "CookiesSpriteCollection", "BadgeSprites",
-             "ColorChanageableBeadSprites", "DailyRewardSprites", POWERUP_COLLECTION_NAME, LOADING_COLLECTION_NAME,
-             SAUCE_COLLECTION_NAME, "BoostSprites"})
+             "ColorChanageableBeadSprites", "DailyRewardSprites", LOADING_COLLECTION_NAME, SAUCE_COLLECTION_NAME,
+             "BoostSprites"})
         Preload(_sprites, std::string(name));
     for (const char* name : {"ColorCollection", "CubeMaterialCollection", "CookiesMaterial", "SuaceColorCollection"})
         Preload(_colors, name);
@@ -68,6 +69,15 @@ const T* SpriteDataBase::Load(Loaded<T>& loaded, std::string_view name) {
     if (!Assets::Has(BUNDLE_NAME, name)) return nullptr;
     auto asset = Resources().LoadAsset<T>(BUNDLE_NAME, std::string(name));
     return asset ? loaded.emplace(name, std::move(asset)).first->second.get() : nullptr;
+}
+
+const SpriteCollection& SpriteDataBase::PowerUpSpriteCollection() {
+    if (!_powerUpCollection) {
+        std::vector<Sprite> pictures;
+        for (const PowerUpKind& kind : PowerUpKinds()) pictures.emplace_back(kind.picture);
+        _powerUpCollection.emplace(POWERUP_COLLECTION_NAME, std::move(pictures));
+    }
+    return *_powerUpCollection;
 }
 
 const SpriteCollection& SpriteDataBase::Collection(std::string_view name) {

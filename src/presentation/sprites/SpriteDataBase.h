@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     // Both in one, for a tool.
     Task<> LoadingAllCollectionsForEditor();
 
-    const SpriteCollection& PowerUpSpriteCollection() override { return Collection(POWERUP_COLLECTION_NAME); }
+    // Made from the pictures that the power-ups declare.
+    const SpriteCollection& PowerUpSpriteCollection() override;
     const SpriteCollection& LoadingSpriteCollection() override { return Collection(LOADING_COLLECTION_NAME); }
     const SpriteCollection& SauceSpriteCollection() override { return Collection(SAUCE_COLLECTION_NAME); }
 
@@ -52,7 +54,7 @@ public:
     Sprite GetLeaderBoardSprite(std::int64_t index) override { return Collection("LeaderBoardSprites")[index]; }
     Sprite GetCookiesSprite(EColor color) override { return Collection("CookiesSpriteCollection")[Slot(color)]; }
     Sprite GetBladderSprite(unsigned colorIndex) override { return Collection("BladderMainSprites")[colorIndex]; }
-    Sprite GetPowerUpSprite(EPowerUpType type) override { return Collection(POWERUP_COLLECTION_NAME)[Number(type)]; }
+    Sprite GetPowerUpSprite(EPowerUpType type) override { return PowerUpSpriteCollection()[Number(type)]; }
     Sprite GetPotSprite(EColor color) override { return Collection("PotSprites")[Number(color)]; }
     Sprite GetColorChangeableBead(EColor color) override {
         return Collection("ColorChanageableBeadSprites")[Number(color)];
@@ -119,6 +121,7 @@ private:
     Loaded<ColorCollection> _colors;
     Loaded<AchievemenetCollection> _achievementSprites;
     std::map<std::string, SpriteCollection, std::less<>> _missing;
+    std::optional<SpriteCollection> _powerUpCollection;
     int _loadCounter = 0;
 };
 

@@ -6,8 +6,8 @@
 #include "board/item/Item.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
-#include "presentation/api/EPowerUpType.h"
 #include "presentation/api/IPowerUpManager.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 namespace {
@@ -87,11 +87,11 @@ TEST_P(CarelessPlayerTest, TheBoardAlwaysComesToRest) {
 }
 
 TEST_F(BoardPlayTest, APowerUpMayBeAimedAtACubeThatIsStillFalling) {
-    for (const char* slot : {"Hammer", "PizzaCutter", "Oven", "Mixer", "Sauce"}) {
-        SCOPED_TRACE(slot);
+    for (const PowerUpKind& kind : PowerUpKinds()) {
+        SCOPED_TRACE(kind.name);
         game->StartText("goal green 99\ngroup ? purple\nboard at 1 1\nr g\nr g\nr b\nr y");
         game->TapCell({1, 1});
-        game->Tap(fmt::format("GameHUD/{}", slot));
+        game->Tap(fmt::format("GameHUD/{}", kind.name));
         ASSERT_TRUE(Board().GetCell(1, 4).InsideItem()->IsMoving());
         game->TapCell({1, 4});
         game->Wait(1);
@@ -99,7 +99,7 @@ TEST_F(BoardPlayTest, APowerUpMayBeAimedAtACubeThatIsStillFalling) {
         ExpectSoundRest(*game);
         for (int y = 1; y <= 4; ++y) EXPECT_FALSE(Board().GetCell(1, y).IsEmpty());
     }
-    for (int type = 0; type < 5; ++type) EXPECT_EQ(Profile().GetPowerUpCount(static_cast<EPowerUpType>(type)), 3);
+    for (const PowerUpKind& kind : PowerUpKinds()) EXPECT_EQ(Profile().GetPowerUpCount(kind.type), 3) << kind.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarelessPlayerTest, testing::Range(10, 281, 17), testing::PrintToStringParamName());

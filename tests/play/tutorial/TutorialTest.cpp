@@ -11,6 +11,7 @@
 #include "player/api/IPlayerProfile.h"
 #include "player/api/Localized.h"
 #include "presentation/api/IPowerUpManager.h"
+#include "presentation/api/PowerUpKind.h"
 #include "support/GameTest.h"
 #include "support/SmallestMove.h"
 
@@ -116,16 +117,18 @@ TEST_F(TutorialTest, OnlyTheShownGroupReactsAndAnUnfinishedTutorialComesBack) {
     EXPECT_FALSE(game->IsTutorialRunning());
 }
 
+// Those whose tutorials may be passed over are, in turn, tried and passed over. The hammer's must be tried.
 TEST_F(TutorialTest, APowerUpMayBeTriedOrPassedOver) {
-    for (const auto& [level, button, arms] : {std::tuple{12, "GameHUD/PizzaCutter", true},
-                                              {19, "Tutorial/Continue", false},
-                                              {25, "GameHUD/Mixer", true},
-                                              {33, "Tutorial/Continue", false}}) {
-        SCOPED_TRACE(level);
+    bool arms = false;
+    for (const PowerUpKind& kind : PowerUpKinds()) {
+        SCOPED_TRACE(kind.name);
+        const int level = kind.unlockLevel;
         LaunchWith(level);
         game->Start(level);
         ASSERT_TRUE(game->IsTutorialRunning());
-        TapAndSettle(button);
+        if (!game->CanTap("Tutorial/Continue")) continue;
+        arms = !arms;
+        TapAndSettle(arms ? fmt::format("GameHUD/{}", kind.name) : "Tutorial/Continue");
         EXPECT_FALSE(game->IsTutorialRunning());
         EXPECT_EQ(Service<IPowerUpManager>().IsPowerUpActive(), arms);
         game->TapCell({1, 5});

@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "gameflow/canvas/Widgets.h"
-#include "gameflow/hud/PowerUpTexts.h"
 #include "gameflow/hud/footer/GameOptionPanel.h"
 #include "gameflow/hud/footer/GameplayFooterBar.h"
 #include "gameflow/hud/footer/PowerUpBound.h"
@@ -11,7 +10,7 @@
 #include "look/Kit.h"
 #include "look/PressFeedback.h"
 #include "look/Text.h"
-#include "player/api/Unlocks.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 
@@ -30,7 +29,7 @@ constexpr Color kLockedInk = Color::Hex(0xcfc4f5);
 }  // namespace
 
 void LayOut(PowerUpBound& slot) {
-    const int unlockLevel = kPowerUpUnlockLevels.at(static_cast<size_t>(slot._powerUpType));
+    const int unlockLevel = PowerUpKindOf(slot._powerUpType).unlockLevel;
     const Element locked =
         Column(Picture("ui/lock_pale").Size(70), Label(Digits(unlockLevel)).FontSize(38).Tint(kLockedInk))
             .Gap(0)
@@ -50,8 +49,8 @@ void LayOut(PowerUpBound& slot) {
 
 void LayOut(PowerUpPanel& panel) {
     std::vector<Element> slots;
-    for (size_t i = 0; i < kPowerUpTexts.size(); ++i) {
-        const Element slot = Widget<PowerUpBound>(kPowerUpTexts[i].id, static_cast<EPowerUpType>(i));
+    for (const PowerUpKind& kind : PowerUpKinds()) {
+        const Element slot = Widget<PowerUpBound>(kind.name, kind.type);
         slots.push_back(Stack(slot.Into(panel._powerUpBound)).Size(kSlotSize.x, kSlotSize.y));
     }
     const Element highlight = Stack(Picture("ui/glow").Size(330).Tint(kSunshine), Rays(380, kPaleInk)).On(Middle);

@@ -16,8 +16,7 @@
 namespace yumbo {
 namespace {
 
-// In coins, by EPowerUpType and EBoostType.
-constexpr std::array kPowerUpPrices{100, 300, 300, 400, 200};
+// In coins, by EBoostType. The power-ups declare theirs.
 constexpr std::array kBoostPrices{100, 150, 200};
 
 }  // namespace
@@ -28,8 +27,7 @@ void BuyPowerUpScreen::Initialization() {
 
 void BuyPowerUpScreen::Init(EPowerUpType type) {
     _onSale = type;
-    ShowOffer(TextsOf(type), Service<ISpriteDataBase>().GetPowerUpSprite(type),
-              kPowerUpPrices.at(static_cast<size_t>(type)));
+    ShowOffer(TextsOf(type), Service<ISpriteDataBase>().GetPowerUpSprite(type), PowerUpKindOf(type).price);
 }
 
 void BuyPowerUpScreen::InitForBoost(EBoostType type, const Sprite& sprite) {

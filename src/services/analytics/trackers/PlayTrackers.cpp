@@ -5,6 +5,7 @@
 #include "framework/locator/CServiceLocator.h"
 #include "market/api/IChestManager.h"
 #include "online/api/PlayerServerData.h"
+#include "presentation/api/PowerUpKind.h"
 
 namespace yumbo {
 
@@ -51,7 +52,7 @@ void CurrencyTracker::Listen() {
 
 void CurrencyTracker::OnCurrencyChange(const std::string& name, int amount, const std::string& source,
                                        const std::string& caseName) {
-    const bool isPowerUp = _isInGameplay && IsOneOf(name, {"Hammer", "Mixer", "Oven", "PizzaCutter", "Sauce"});
+    const bool isPowerUp = _isInGameplay && FindPowerUpKind(name) != nullptr;
     const bool isBoost = _isInGameplay && IsOneOf(name, {"Rocket", "Bomb", "Cube"});
     if (amount > 0) {
         Analytics().CurrencyIncreaseEvent(name, amount, source, caseName);

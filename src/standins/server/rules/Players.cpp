@@ -3,6 +3,7 @@
 #include "online/api/ChatRecords.h"
 #include "online/api/RealTimeMessage.h"
 #include "player/api/Unlocks.h"
+#include "presentation/api/PowerUpKind.h"
 #include "standins/server/store/Secrets.h"
 
 namespace yumbo::server::players {
@@ -111,27 +112,26 @@ void EndCredentials(Realm& realm, Id playerId) {
 }
 
 PlayerServerData CopyOf(const Realm& realm, const Player& player) {
-    PlayerServerData copy{
-        .playerId = player.id,
-        .coinCount = player.coins,
-        .powerUpCounts = Fitted(FromJsonText<std::vector<int>>(player.powerUps), kPowerUpUnlockLevels.size()),
-        .boostCounts = Fitted(FromJsonText<std::vector<int>>(player.boosts), kBoostKinds),
-        .levelIndex = player.level,
-        .leagueLevel = player.league,
-        .earnStarts = player.stars,
-        .isBoostLock = player.level < BOOST_UNLOCK_LEVEL,
-        .teamId = player.teamId > 0 ? player.teamId : -1,
-        .flagId = player.flag,
-        .playerBan = BanOf(player, realm.now),
-        .isSeasonPassActive = player.hasSeasonPass};
-    for (const int unlockLevel : kPowerUpUnlockLevels) copy.isPowerUpLock.push_back(player.level < unlockLevel);
+    PlayerServerData copy{.playerId = player.id,
+                          .coinCount = player.coins,
+                          .powerUpCounts = Fitted(FromJsonText<std::vector<int>>(player.powerUps), kPowerUpCount),
+                          .boostCounts = Fitted(FromJsonText<std::vector<int>>(player.boosts), kBoostKinds),
+                          .levelIndex = player.level,
+                          .leagueLevel = player.league,
+                          .earnStarts = player.stars,
+                          .isBoostLock = player.level < BOOST_UNLOCK_LEVEL,
+                          .teamId = player.teamId > 0 ? player.teamId : -1,
+                          .flagId = player.flag,
+                          .playerBan = BanOf(player, realm.now),
+                          .isSeasonPassActive = player.hasSeasonPass};
+    for (const PowerUpKind& kind : PowerUpKinds()) copy.isPowerUpLock.push_back(player.level < kind.unlockLevel);
     return copy;
 }
 
 void StoreProgress(Realm& realm, const Player& player, const PlayerServerData& progress) {
     SetLevels(realm, player, progress.levelIndex, std::max(progress.leagueLevel, 0));
     realm.db.Run("UPDATE players SET coins = ?, stars = ?, powerUps = ?, boosts = ? WHERE id = ?", progress.coinCount,
-                 progress.earnStarts, ToJsonText(Fitted(progress.powerUpCounts, kPowerUpUnlockLevels.size())),
+                 progress.earnStarts, ToJsonText(Fitted(progress.powerUpCounts, kPowerUpCount)),
                  ToJsonText(Fitted(progress.boostCounts, kBoostKinds)), player.id);
 }
 
