@@ -231,8 +231,9 @@ TEST_F(TextTableTest, FarsiLinesKeepTheObjectMarkerAndLightVerbsWithTheWordBefor
     }
 }
 
-// Words that a language's texts keep to once chosen, so that a new line does not bring back the other.
-TEST_F(TextTableTest, EachLanguageKeepsItsWordsForLevelsAndMoves) {
+// Words, orders and spellings that a language's texts keep to once chosen, so that a new line does not bring back the
+// other. The forms of a count follow their own grammar and are left out.
+TEST_F(TextTableTest, EachLanguageKeepsTheWordsAndSpellingsItChose) {
     struct Avoided {
         LanguageType language;
         const char* pattern;
@@ -244,9 +245,17 @@ TEST_F(TextTableTest, EachLanguageKeepsItsWordsForLevelsAndMoves) {
                      "a level is passed (geç), not won"},
              Avoided{LanguageType::Korean, "턴", "moves are counted as 이동"},
              Avoided{LanguageType::German, R"(\bLeveln\b)", "the plural of Level is Levels"},
+             Avoided{LanguageType::German, R"(\bLevels?\b[^.,!?]*\bgewinn)", "a level is geschafft, not won"},
+             Avoided{LanguageType::Italian, R"(\bfuoc(o|hi)\b(?! d('|’)artificio))",
+                     "a firework is a fuoco d'artificio; a fuoco alone is a fire"},
+             // After the object, `이동` reads first as "move it"
+             Avoided{LanguageType::Korean, "(을|를) 이동 (한|두|세) 번", "a count of moves comes before the object"},
+             Avoided{LanguageType::Korean, R"(\s님)", "님 is joined to the name, as the chat lines write it"},
+             Avoided{LanguageType::Arabic, "\u064B", "an adverb is written without its tanwin, as in لاحقا and مجددا"},
          }) {
         const std::regex avoided(pattern, std::regex::icase);
         for (const Term& term : texts.terms) {
+            if (IsCountForm(term)) continue;
             const std::string* text = term.In(language);
             EXPECT_FALSE(text && std::regex_search(*text, avoided)) << term.key << ": " << why << ": " << *text;
         }
