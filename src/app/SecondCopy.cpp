@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Record.h"
+#include "engine/text/Markup.h"
 #include "player/localization/LocalizeDetect.h"
 #include "player/localization/TextFiles.h"
 
@@ -25,8 +26,9 @@ std::string AlreadyOpenNotice(const fs::path& dataFolder, const fs::path& assetF
     const TextFiles texts = ReadTextFiles(assetFolder / "texts" / "settings");
     for (const Term& term : texts.terms) {
         if (term.key != kKey) continue;
-        if (const std::string* text = term.In(language); text && !IsRightToLeft(language)) return *text;
-        if (const std::string* english = term.In(LanguageType::English)) return *english;
+        if (const std::string* text = term.In(language); text && !IsRightToLeft(language))
+            return WithoutBreakMarks(*text);
+        if (const std::string* english = term.In(LanguageType::English)) return WithoutBreakMarks(*english);
     }
     return "Yumbo is already open.";
 }

@@ -15,7 +15,7 @@ LanguageType SavedLanguage(const std::filesystem::path& dataFolder);
 
 // Ready for the message box. On an X desktop the system's box draws its letters one by one from left to right, with
 // the desktop's core fonts: it neither joins nor orders Arabic and Farsi, and shows their shaped forms as empty boxes,
-// so for those two it says it in English.
+// so for those two it says it in English. The box breaks its own lines, so the texts' word-break marks are left out.
 std::string AlreadyOpenNotice(const std::filesystem::path& dataFolder, const std::filesystem::path& assetFolder);
 
 }  // namespace yumbo
