@@ -92,6 +92,21 @@ TEST_F(AnimationTest, AReviewTellsWhatAClipShowsAndPutsEverythingBack) {
     EXPECT_EQ(notes, "");
 }
 
+TEST_F(AnimationTest, ASweepPosesAClipFromItsStartToItsEndAndPutsEverythingBack) {
+    Node& arrow = node.AddChild("Arrow");
+    arrow.SetLocalPosition({5, 0});
+    auto& animation = node.Add<Animation>();
+    animation.Autoplay(Clip("Nudge").Move("Arrow", {{0, {0, 0}}, {0.4f, {-44, 0}}, {0.8f, {0, 0}}}).Loop());
+    RunFor(0.3f);
+    const Vec2 playing = arrow.Position();
+
+    std::vector<float> xs;
+    animation.Sweep({}, 4, [&] { xs.push_back(arrow.Position().x); });
+    EXPECT_THAT(xs, testing::ElementsAre(5, testing::FloatNear(-17, 0.01f), -39, testing::FloatNear(-17, 0.01f), 5));
+    EXPECT_EQ(arrow.Position(), playing);
+    EXPECT_EQ(notes, "");
+}
+
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersAndStartsOverWhenReactivated) {
     auto& animator = node.Add<Animator>();
     animator.Autoplay(Clip("Idle").Lasts(1).Loop()).AddClip(Clip("Jump").Hop("", 1)).AddClip(Clip("Sit").Lasts(9));

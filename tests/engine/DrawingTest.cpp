@@ -224,6 +224,20 @@ TEST_F(DrawingTest, SlicedBordersKeepTheirSizeUntilTheyNoLongerFit) {
     }
 }
 
+TEST_F(DrawingTest, ASpriteDrawsWithinItsBoundsWhicheverWayItIsFlipped) {
+    SpriteRenderer& square = Square(Color::White());
+    square.SetSize(Vec2{3, 3});
+    square.SetPivot({0, 0});
+    for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        square.SetFlipX(flipX);
+        square.SetFlipY(flipY);
+        const Rect bounds = square.Bounds();
+        EXPECT_EQ(bounds.Size(), Vec2(3, 3));
+        EXPECT_EQ(At(bounds.Center())[0], 255) << flipX << flipY;
+        EXPECT_EQ(At(-bounds.Center())[0], 0) << flipX << flipY;
+    }
+}
+
 TEST_F(DrawingTest, TheNearestColliderOfTheHighestPriorityIsHit) {
     auto& left = Node::Create("Left").Add<Collider>(Vec2{4, 4}, Vec2{-1, 0});
     auto& right = Node::Create("Right").Add<Collider>(Vec2{4, 4}, Vec2{1, 0});

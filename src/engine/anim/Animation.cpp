@@ -101,6 +101,10 @@ ClipReview Animation::Review(std::string_view name) {
     return clip ? clip->Review(GetNode()) : ClipReview{};
 }
 
+void Animation::Sweep(std::string_view name, int steps, const std::function<void()>& atEach) {
+    if (const auto clip = Require(name)) clip->Sweep(GetNode(), steps, atEach);
+}
+
 void Animation::OnEnable() {
     if (_autoplay && !_clips.empty() && !OnLayer(_clips.front()->GetLayer())) Play();
 }

@@ -45,6 +45,8 @@ public:
     void Sample(std::string_view name, float time);
     // For checks: poses the clip through, and puts it all back. See Clip::Review.
     ClipReview Review(std::string_view name);
+    // Poses the clip through at `steps` even moments, calling `atEach` at each, and puts it all back. See Clip::Sweep.
+    void Sweep(std::string_view name, int steps, const std::function<void()>& atEach);
     void SetSpeed(float speed) { _speed = speed; }
 
 protected:

@@ -8,6 +8,7 @@
 // one target join into one track. Times are seconds; the clip lasts until its last key or event.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ public:
     // For checks. Poses the nodes under `root` at `steps` even moments from the start to the end, switches included,
     // and then puts every node that it touched back as it was. Calls no events.
     ClipReview Review(Node& root, int steps = 24);
+    // Poses the nodes under `root` in the same way, calls `atEach` at each of those moments, and then puts back every
+    // node that it touched. Calls no events: for what the clip covers over the whole of its motion.
+    void Sweep(Node& root, int steps, const std::function<void()>& atEach);
 
 private:
     friend class Animation;

@@ -1,5 +1,6 @@
-// Clip::Review: posing a clip for a check, and undoing it.
+// Clip::Sweep and Clip::Review: posing a clip through, and undoing it.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/anim/Clip.h"
@@ -81,31 +82,38 @@ bool Differ(const std::vector<float>& one, const std::vector<float>& other) {
 
 }  // namespace
 
+void Clip::Sweep(Node& root, int steps, const std::function<void()>& atEach) {
+    std::map<Node*, Pose> poses;
+    for (Track& track : _tracks) {
+        if (Node* target = Resolve(root, track.target)) poses.try_emplace(target, Pose::Of(*target));
+    }
+    for (int step = 0; step <= steps; ++step) {
+        Apply(root, _length * static_cast<float>(step) / static_cast<float>(std::max(1, steps)), 1, true);
+        atEach();
+    }
+    for (auto& [node, pose] : poses) pose.Restore(*node);
+}
+
 ClipReview Clip::Review(Node& root, int steps) {
     ClipReview review;
-    std::map<Node*, Pose> poses;
+    std::map<Node*, std::vector<float>> before;
     for (Track& track : _tracks) {
         Node* target = Resolve(root, track.target);
         if (!target) {
             review.lostTargets.push_back(track.target.path);
             continue;
         }
-        poses.try_emplace(target, Pose::Of(*target));
+        before.try_emplace(target, Sight(*target));
         const auto differs = [&](const auto& key) { return key.value != track.keys.front().value; };
         review.keyed |= std::ranges::any_of(track.keys, differs);
     }
-
-    std::map<Node*, std::vector<float>> before;
-    for (const auto& [node, pose] : poses) before[node] = Sight(*node);
-    for (int step = 0; step <= steps; ++step) {
-        Apply(root, _length * static_cast<float>(step) / static_cast<float>(std::max(1, steps)), 1, true);
-        for (const auto& [node, pose] : poses) {
+    Sweep(root, steps, [&] {
+        for (const auto& [node, seen] : before) {
             const std::vector<float> now = Sight(*node);
-            review.seen |= !now.empty() || !before[node].empty();
-            review.moves |= Differ(now, before[node]);
+            review.seen |= !now.empty() || !seen.empty();
+            review.moves |= Differ(now, seen);
         }
-    }
-    for (auto& [node, pose] : poses) pose.Restore(*node);
+    });
 
     review.events = static_cast<int>(_events.size());
     review.deadEvents =

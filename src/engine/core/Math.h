@@ -75,6 +75,11 @@ struct Rect {
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     // Larger by that much on every side; smaller where it is negative.
     Rect Grown(float by) const { return {min - Vec2{by}, max + Vec2{by}}; }
+    // The least rectangle that holds both; an empty one adds nothing.
+    Rect Joined(const Rect& other) const {
+        if (other.IsEmpty()) return *this;
+        return IsEmpty() ? other : Rect{glm::min(min, other.min), glm::max(max, other.max)};
+    }
     bool operator==(const Rect&) const = default;
 };
 

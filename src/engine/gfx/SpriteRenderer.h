@@ -24,12 +24,17 @@ public:
     // The point of the picture that lies on the node: (0, 0) is its bottom left and (1, 1) its top right.
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
+    // Where it draws, in its node's units, flips included.
+    Rect Bounds() const;
+
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
 
 private:
+    // Before any flip.
+    Rect Unflipped() const;
     void DrawLocal(DrawList& list, const Affine& worldToScreen) override;
 
     Sprite _sprite;

@@ -25,8 +25,6 @@ class TutorialUI final : public FUIElement, public ITutorialUI {
 public:
     // The hand's node has this tag, and stands on the cell that it points at.
     static constexpr const char* kHandTag = "TutorialHand";
-    // What the hand covers around that point, pressing included, in world units.
-    static constexpr Rect kHandReach{{-0.35f, -1.3f}, {1.0f, 0.2f}};
     // The masks cut only renderers of this order: the dimming.
     static constexpr int kDimmingOrder = -100;
 
@@ -88,10 +86,14 @@ private:
     MessageSight InSight() const;
     void LateUpdate() override;
     void PlaceMessage(MessageSight inSight);
-    // An arrow's picture, behind its tip, in the world.
+    // An arrow's picture, behind its tip, in the world: how far along it the home page's texts are kept clear of.
     static constexpr float kArrowLength = 0.85f;
-    // Where an arrow with its tip there takes room, in the world; `direction` in degrees.
-    static Rect ArrowRect(Vec2 tip, float direction);
+    // What a pointer (an arrow, the hand) takes over the whole of its motion, in the world, where it stands now.
+    Rect PointerArea(Node& pointer) const;
+    // What the arrow would take with its tip there, in the world; `direction` in degrees.
+    Rect ArrowArea(Node& arrow, Vec2 tip, float direction) const;
+    // What the pointer's pictures take over its motion in its own space, worked out once for each pointer.
+    const Rect& SweptIn(Node& pointer) const;
     // Points the arrow at a widget of the home page from where it lies on the least text.
     void PointAtWidget(Node& arrow, const Node& widget);
     // Where the arrow of a step would be, when it points at something other than the message.
@@ -129,6 +131,8 @@ private:
     LanguageType _placedLanguage = LanguageType::English;
     // Where the stage would have the message, before it makes way.
     Vec2 _wantedPlace{0, 0};
+    // For each pointer met, what its motion sweeps in its own space.
+    mutable std::vector<std::pair<ObjectId, Rect>> _sweeps;
     bool _isMarkingPopup = false;
     bool _isOverScreens = false;
     bool _isDailyRaised = false;

@@ -158,15 +158,18 @@ std::optional<Rect> TutorialUI::ArrowOf(const GuideStep& step) const {
     const auto hud = CServiceLocator::Resolve<IGameHUD>();
     switch (step.indicator) {
         case EIndicatorState::MarkGoalPanel:
-            if (hud) return ArrowRect(hud->GoalPanelArrowPoint(), kUp);
+            if (hud) return ArrowArea(*_verticalArrow, hud->GoalPanelArrowPoint(), kUp);
             return std::nullopt;
         case EIndicatorState::MarkPowerUp:
-            if (hud) return ArrowRect(hud->GetPowerUpArrowPosition(static_cast<EPowerUpType>(step.target)), kDown);
+            if (hud) {
+                const Vec2 tip = hud->GetPowerUpArrowPosition(static_cast<EPowerUpType>(step.target));
+                return ArrowArea(*_verticalArrow, tip, kDown);
+            }
             return std::nullopt;
         case EIndicatorState::MarkChest:
             if (Node* widget = ChestWidget(GetNode(), static_cast<ETutorialChest>(step.target))) {
                 const auto [tip, direction] = SpotAt(GetNode(), *widget, kArrowLength);
-                return ArrowRect(tip, direction);
+                return ArrowArea(*_horizontalArrow, tip, direction);
             }
             return std::nullopt;
         default: return std::nullopt;

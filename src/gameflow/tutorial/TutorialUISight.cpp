@@ -20,6 +20,7 @@
 #include "gameflow/api/IVantoGameManager.h"
 #include "gameflow/tutorial/CellMask.h"
 #include "gameflow/tutorial/MessagePanel.h"
+#include "gameflow/tutorial/PointerArea.h"
 #include "gameflow/tutorial/TutorialUI.h"
 #include "player/api/ILocalizeDetect.h"
 
@@ -126,8 +127,21 @@ LanguageType Language() {
 
 }  // namespace
 
-Rect TutorialUI::ArrowRect(Vec2 tip, float direction) {
-    return Rect::Around(tip - Rotated({kArrowLength / 2, 0}, direction), Vec2{kArrowLength});
+// A pointer's motion does not change while it lives, wherever it is put and however it is turned.
+const Rect& TutorialUI::SweptIn(Node& pointer) const {
+    std::erase_if(_sweeps, [](const auto& sweep) { return sweep.first.IsGone(); });
+    const ObjectId id = pointer.InstanceId();
+    const auto known = std::ranges::find(_sweeps, id, &std::pair<ObjectId, Rect>::first);
+    if (known != _sweeps.end()) return known->second;
+    return _sweeps.emplace_back(id, SweptArea(pointer)).second;
+}
+
+Rect TutorialUI::PointerArea(Node& pointer) const { return ui::BoundsOf(SweptIn(pointer), pointer.WorldTransform()); }
+
+Rect TutorialUI::ArrowArea(Node& arrow, Vec2 tip, float direction) const {
+    const Node& parent = *arrow.Parent();
+    const Affine placed = parent.WorldTransform() * Affine::From(parent.ToLocal(tip), direction, arrow.LocalScale());
+    return ui::BoundsOf(SweptIn(arrow), placed);
 }
 
 // The board's cells and the bars around it are dimmed but for what the stage raises, so the message covers some of
@@ -146,11 +160,12 @@ MessageSight TutorialUI::InSight() const {
         AddHomeWidgets(rects);
     }
     for (const Ref<Node>& mask : _maskList) rects.push_back(Rect::Around(mask->Position(), CellMask::kSize));
-    if (const Node* hand = Node::FindWithTag(kHandTag); hand && hand->ActiveInHierarchy())
-        rects.push_back({hand->Position() + kHandReach.min, hand->Position() + kHandReach.max});
+    // The pointers, over the whole of their motion: a bobbing arrow runs across no word.
+    if (Node* hand = Node::FindWithTag(kHandTag); hand && hand->ActiveInHierarchy())
+        rects.push_back(PointerArea(*hand));
     for (const Ref<Node>& arrow : {_verticalArrow, _horizontalArrow}) {
         if (arrow->ActiveSelf() && !(arrow == _horizontalArrow && _isMarkingPopup))
-            rects.push_back(ArrowRect(arrow->Position(), arrow->LocalRotation()));
+            rects.push_back(PointerArea(*arrow));
     }
     // What the display raises onto the overlay, as a power-up slot; the message's own button is the message's.
     for (ui::Control* control : GetNode().GetAllInChildren<ui::Control>(false)) {

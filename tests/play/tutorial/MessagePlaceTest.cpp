@@ -1,15 +1,16 @@
 // Every tutorial that shows a message, followed as a player would, on screens of every shape that the gallery knows. At
 // each message the language changes through all fifteen. Its text must be no smaller than the goals' counts, and the
-// mascot and its bubble must leave in sight the moves, the goals and the score over the board, the hand, the raised
-// cells and the power-up slot that the stage shows, the chests and Play of the home page and the daily bonus that it
-// points at, and the buttons, close button and texts of the popup that it explains. They may cover some of the board's
-// cells, of the rest of the bars around it and of the popup's pictures only where the message cannot shrink further,
-// and of the cells those that hide the fewest of the level's goal items, the scarcest goals first. Over a popup the
-// message stays inside it, clear of its ribbon and its close button. The mascot steps aside before the text is drawn
-// smaller, and keeps one form throughout a tutorial. Nothing is drawn.
+// mascot and its bubble must leave in sight the moves, the goals and the score over the board, the arrows and the hand
+// over the whole of their motion, the raised cells and the power-up slot that the stage shows, the chests and Play of
+// the home page and the daily bonus that it points at, and the buttons, close button and texts of the popup that it
+// explains. They may cover some of the board's cells, of the rest of the bars around it and of the popup's pictures
+// only where the message cannot shrink further, and of the cells those that hide the fewest of the level's goal items,
+// the scarcest goals first. Over a popup the message stays inside it, clear of its ribbon and its close button. The
+// mascot steps aside before the text is drawn smaller, and keeps one form throughout a tutorial. Nothing is drawn.
 #include "board/api/IGridManager.h"
 #include "board/data/LevelText.h"
 #include "drive/BoardView.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -30,6 +31,7 @@
 #include "gameflow/tutorial/CellMask.h"
 #include "gameflow/tutorial/MessagePanel.h"
 #include "gameflow/tutorial/MessagePlacement.h"
+#include "gameflow/tutorial/PointerArea.h"
 #include "gameflow/tutorial/TutorialManager.h"
 #include "gameflow/tutorial/TutorialUI.h"
 #include "look/Text.h"
@@ -46,10 +48,10 @@ struct Shape {
     Vec2 size;
 };
 
-constexpr std::array kShapes{Shape{"Tall", {1080, 1920}},       Shape{"SmallTall", {540, 960}},
-                             Shape{"Taller", {1080, 2340}},     Shape{"Wide", {1440, 1920}},
-                             Shape{"SmallWide", {720, 960}},    Shape{"SmallerWide", {675, 900}},
-                             Shape{"SmallestWide", {600, 800}}, Shape{"Landscape", {1600, 900}}};
+constexpr std::array kShapes{
+    Shape{"Tall", {1080, 1920}},       Shape{"SmallTall", {540, 960}},   Shape{"Taller", {1080, 2340}},
+    Shape{"Wide", {1440, 1920}},       Shape{"SmallWide", {720, 960}},   Shape{"SmallerWide", {675, 900}},
+    Shape{"SmallestWide", {600, 800}}, Shape{"MiddleWide", {768, 1024}}, Shape{"Landscape", {1600, 900}}};
 
 constexpr const char* kEasyLevel = R"(
     goal red 2
@@ -210,7 +212,7 @@ protected:
         }
     }
 
-    static std::vector<InSight> MustStayInSight(const TutorialSpotData& tutorial) {
+    std::vector<InSight> MustStayInSight(const TutorialSpotData& tutorial) const {
         std::vector<InSight> rects;
         Node& mainCanvas = Overlay().GetNode().GetInParent<MainCanvasManagement>()->GetNode();
         if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) {
@@ -238,14 +240,40 @@ protected:
                     rects.push_back({"a raised cell", Rect::Around(mask->GetNode().Position(), CellMask::kSize)});
             }
         }
-        if (const Node* hand = Node::FindWithTag(TutorialUI::kHandTag); hand && hand->ActiveInHierarchy())
-            rects.push_back({"the hand", Rect::Around(hand->Position(), Vec2{0.1f})});
+        rects.insert(rects.end(), pointers.begin(), pointers.end());
         return rects;
+    }
+
+    // The stage's arrows and hand, watched through a round of their motion, frame by frame: what each takes of the
+    // screen at any moment. An arrow at the message's own button points into it, and is the message's.
+    void WatchPointers() {
+        pointers.clear();
+        std::vector<std::pair<const char*, Node*>> shown;
+        for (const auto& [what, arrow] : {std::pair{"the arrow", Overlay()._verticalArrow.Get()},
+                                          {"the other arrow", Overlay()._horizontalArrow.Get()}}) {
+            const bool atTheButton = glm::distance(arrow->Position(), Message().ButtonArrowPosition()) < 1e-3f;
+            if (arrow->ActiveInHierarchy() && !atTheButton) shown.emplace_back(what, arrow);
+        }
+        if (Node* hand = Node::FindWithTag(TutorialUI::kHandTag); hand && hand->ActiveInHierarchy())
+            shown.emplace_back("the hand", hand);
+        float round = 0;
+        for (const auto& [what, pointer] : shown) {
+            for (const Animation* animation : pointer->GetAllInChildren<Animation>())
+                round = std::max(round, animation->Length({}));
+        }
+        std::vector<Rect> swept(shown.size());
+        for (float time = 0; time <= round + VirtualClock::kFrame; time += VirtualClock::kFrame) {
+            for (size_t index = 0; index < shown.size(); ++index)
+                swept[index] = swept[index].Joined(DrawnArea(*shown[index].second, Affine{}));
+            game->Frame();
+        }
+        for (size_t index = 0; index < shown.size(); ++index) pointers.push_back({shown[index].first, swept[index]});
     }
 
     void ExpectClearInEveryLanguage(const TutorialSpotData& tutorial, const std::string& where) {
         ILocalizeDetect& localize = Service<ILocalizeDetect>();
         const LanguageType shown = localize.CurrentLanguage();
+        WatchPointers();
         for (const LanguageType language : kAllLanguages) {
             localize.SetCurrentLanguage(language);
             game->Frame();
@@ -274,18 +302,12 @@ protected:
     }
 
     // Where another place for the message may not lie, with a little room around each: what must stay in sight, the
-    // spare with it or not, the reach of the hand and whatever an arrow takes.
-    static std::vector<Rect> Needed(const TutorialSpotData& tutorial, bool withSpare) {
+    // spare with it or not, the pointers among it.
+    std::vector<Rect> Needed(const TutorialSpotData& tutorial, bool withSpare) const {
         constexpr Vec2 kAround{0.05f};
         std::vector<Rect> needed;
         for (const InSight& rect : MustStayInSight(tutorial)) {
             if (withSpare || !rect.isSpare) needed.push_back({rect.rect.min - kAround, rect.rect.max + kAround});
-        }
-        if (const Node* hand = Node::FindWithTag(TutorialUI::kHandTag); hand && hand->ActiveInHierarchy())
-            needed.push_back({hand->Position() + TutorialUI::kHandReach.min - kAround,
-                              hand->Position() + TutorialUI::kHandReach.max + kAround});
-        for (const Ref<Node>& arrow : {Overlay()._horizontalArrow, Overlay()._verticalArrow}) {
-            if (arrow->ActiveSelf()) needed.push_back(Rect::Around(arrow->Position(), Vec2{1.7f}));
         }
         return needed;
     }
@@ -387,6 +409,8 @@ protected:
     bool HasFinished(const std::string& name) const { return std::ranges::count(finished, name) > 0; }
 
     int checked = 0;
+    // The stage's pointers, as the frames showed them.
+    std::vector<InSight> pointers;
     std::vector<std::string> finished;
     // The mascot's forms shown by each tutorial, in each language.
     std::map<std::string, std::map<LanguageType, std::map<EMascot, std::string>>> mascots;
@@ -413,7 +437,9 @@ TEST_P(MessagePlaceTest, TheMascotAndItsBubbleLeaveInSightWhatTheStageIsAbout) {
         if (first._eventTrigger == ETypeEvent::MainMenuPlayButtonClicked) {
             TapAndSettle("MainMenu/Play");
         } else if (first._eventTrigger == ETypeEvent::OnGamePlayStartUp) {
-            game->Start(level);
+            // From the home page, as a player would: the board is the one that a player gets.
+            TapAndSettle("MainMenu/Play");
+            TapAndSettle("PlayScreen/Play");
         }
         FollowChecking(first);
 
