@@ -91,8 +91,13 @@ game_window() {
         step_failed "find the window of the game $1" "the game before it, $step_game, is still running"
     fi
     step_game=$1
-    search "find the window of the game $1" xdotool search --all --onlyvisible --pid "$1" --name '^Yumbo$'
+    search "find the window of the game $1" window_of "$1"
     window=${found%%$'\n'*}
+}
+# window_of PID: the visible windows of the game with that process; a game that has ended has none to come.
+window_of() {
+    kill -0 "$1" 2>/dev/null || { echo "the game has ended" >&2 && return 2; }
+    xdotool search --all --onlyvisible --pid "$1" --name '^Yumbo$'
 }
 
 # window_manager: starts a window manager, as on a desktop, and waits for it to take the display.
