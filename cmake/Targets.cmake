@@ -168,6 +168,8 @@ if(YUMBO_TESTS AND sources)
             ${CMAKE_SOURCE_DIR}/tests/programs/keys-in-window ${CMAKE_BINARY_DIR})
         add_test(NAME quick_taps_in_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
             ${CMAKE_SOURCE_DIR}/tests/programs/quick-taps-in-window ${CMAKE_BINARY_DIR})
+        add_test(NAME window_search COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+            ${CMAKE_SOURCE_DIR}/tests/programs/window-search ${CMAKE_BINARY_DIR})
     endif()
 endif()
 
