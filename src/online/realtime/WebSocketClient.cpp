@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <boost/asio/awaitable.hpp>
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -235,19 +237,29 @@ private:
 
     asio::awaitable<std::string> Read() override {
         _buffer.clear();
-        co_await _socket.async_read(_buffer, use_awaitable);
+        co_await _socket.async_read(_buffer, asio::bind_cancellation_slot(_reading.slot(), use_awaitable));
         co_return beast::buffers_to_string(_buffer.data());
     }
 
     asio::awaitable<void> Write(std::string message) override {
-        co_await _socket.async_write(asio::buffer(message), use_awaitable);
+        co_await _socket.async_write(asio::buffer(message),
+                                     asio::bind_cancellation_slot(_writing.slot(), use_awaitable));
     }
 
     asio::awaitable<void> WriteClose() override {
-        if (_socket.is_open()) co_await _socket.async_close(websocket::close_code::normal, use_awaitable);
+        if (_socket.is_open()) {
+            co_await _socket.async_close(websocket::close_code::normal,
+                                         asio::bind_cancellation_slot(_writing.slot(), use_awaitable));
+        }
     }
 
-    void CloseSocket() override { beast::get_lowest_layer(_socket).close(); }
+    // An operation that waits inside the stream for another one hears nothing of the socket. Cancelled, it ends, and
+    // lets go of the stream, which it would otherwise keep for good.
+    void CloseSocket() override {
+        beast::get_lowest_layer(_socket).close();
+        _reading.emit(asio::cancellation_type::terminal);
+        _writing.emit(asio::cancellation_type::terminal);
+    }
 
     // The stream's close reads the frame without calling the control callback.
     std::string PeerCloseText() const override {
@@ -255,6 +267,9 @@ private:
         return {text.data(), text.size()};
     }
 
+    // Before the stream, which clears what its operations left in them as it goes.
+    asio::cancellation_signal _reading;  // For the listener's reads, one at a time.
+    asio::cancellation_signal _writing;  // For the sender's writes and its close, one at a time.
     websocket::stream<Stream, false> _socket;
     beast::flat_buffer _buffer;
 };
