@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -36,22 +37,26 @@ public:
                                                     HttpOptions{}, Listener(), nullptr)),
           peer(server.Accept()) {
         peer.AcceptUpgrade();
-        if (!Arrives(_opened.get_future())) throw std::runtime_error("The client does not open");
+        if (!Arrives(_heard->opened.get_future())) throw std::runtime_error("The client does not open");
     }
 
-    // A case that stopped while it held the thread must not leave the client's destructor waiting for it.
-    ~Connection() { LetGo(); }
+    // A case that failed may leave a client whose destructor never returns: it is left to a thread of its own, and
+    // what its listener reaches outlives the connection.
+    ~Connection() {
+        LetGo();
+        if (_client) std::thread([client = std::move(_client)]() mutable { client.reset(); }).detach();
+    }
 
     WebSocketClient& Client() { return *_client; }
 
     // Until LetGo, what the peer writes waits in the client's socket, to be read all at once.
     void HoldTheThread() {
         peer.WriteFrame(kHolding);
-        if (!Arrives(_held.get_future())) throw std::runtime_error("The client does not read");
+        if (!Arrives(_heard->held.get_future())) throw std::runtime_error("The client does not read");
     }
 
     void LetGo() {
-        if (!std::exchange(_isLetGo, true)) _release.set_value();
+        if (!std::exchange(_isLetGo, true)) _heard->release.set_value();
     }
 
     // Destroys the client on a thread of its own, so that a destructor that never returns fails the case rather than
@@ -80,27 +85,31 @@ public:
     }
 
 private:
+    struct Heard {
+        std::promise<void> opened;
+        std::promise<void> held;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::promise<SocketEnd> ended;
+    };
+
     WebSocketClient::Listener Listener() {
-        return {[this] { _opened.set_value(); },
-                [this](const std::string& message) {
+        return {[heard = _heard] { heard->opened.set_value(); },
+                [heard = _heard](const std::string& message) {
                     if (message != kHolding) return;
-                    _held.set_value();
-                    _released.wait();
+                    heard->held.set_value();
+                    heard->released.wait();
                 },
-                [this](SocketEnd end) { _ended.set_value(std::move(end)); }};
+                [heard = _heard](SocketEnd end) { heard->ended.set_value(std::move(end)); }};
     }
 
-    std::promise<void> _opened;
-    std::promise<void> _held;
-    std::promise<void> _release;
-    std::shared_future<void> _released = _release.get_future().share();
-    std::promise<SocketEnd> _ended;
+    std::shared_ptr<Heard> _heard = std::make_shared<Heard>();
     bool _isLetGo = false;
     std::unique_ptr<WebSocketClient> _client;
 
 public:
     ScriptedPeer peer;
-    std::future<SocketEnd> ended = _ended.get_future();
+    std::future<SocketEnd> ended = _heard->ended.get_future();
 };
 
 class WebSocketClientTest : public testing::Test {
