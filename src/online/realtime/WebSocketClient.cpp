@@ -88,7 +88,7 @@ protected:
     virtual asio::awaitable<void> Write(std::string message) = 0;
     virtual asio::awaitable<void> WriteClose() = 0;
     virtual void CloseSocket() = 0;
-    // Whichever of the stream's operations read the peer's close frame; empty before it came.
+    // The text of the peer's close frame, whichever of the stream's operations read it; empty before it came.
     virtual std::string PeerCloseText() const = 0;
 
     const Url& Address() const { return _url; }
