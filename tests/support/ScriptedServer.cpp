@@ -6,9 +6,11 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -118,6 +120,18 @@ void ScriptedPeer::WriteFrame(std::string_view payload, int opcode, bool isFinal
 
 void ScriptedPeer::WriteClose(std::string_view description) {
     WriteFrame(std::string("\x03\xE8").append(description), kClose);
+}
+
+// Loopback hands the bytes over before it acknowledges them, so nothing unacknowledged means all is there.
+void ScriptedPeer::AwaitDelivery() {
+    constexpr int kCheckPeriodMilliseconds = 1;
+    for (int waited = 0; waited < kPatienceMilliseconds; waited += kCheckPeriodMilliseconds) {
+        int unacknowledged = 0;
+        Require(ioctl(_socket, SIOCOUTQ, &unacknowledged) == 0, "The connection is gone");
+        if (unacknowledged == 0) return;
+        poll(nullptr, 0, kCheckPeriodMilliseconds);
+    }
+    throw std::runtime_error("The client does not take in what was written");
 }
 
 ScriptedServer::ScriptedServer() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {

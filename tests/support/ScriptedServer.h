@@ -31,6 +31,8 @@ public:
     Frame ReadFrame();
     void WriteFrame(std::string_view payload, int opcode = kBinary, bool isFinal = true);
     void WriteClose(std::string_view description);
+    // Returns once the client's side has taken in all that was written: from then on it lies in the client's socket.
+    void AwaitDelivery();
 
 private:
     std::string Read(std::size_t count);

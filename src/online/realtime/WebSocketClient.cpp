@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <boost/asio/awaitable.hpp>
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -54,18 +56,15 @@ public:
             asio::co_spawn(_io, SocketSender(), asio::detached);
             co_await SocketListener();
         } catch (const boost::system::system_error& failure) {
-            if (!_isClosing) _end.error = Describe(failure.code());
+            if (!_isClosing && !_isEnded) _end.error = Describe(failure.code());
         } catch (const std::exception& failure) {
-            _end.error = SocketError{failure.what()};
+            if (!_isEnded) _end.error = SocketError{failure.what()};
         }
-        Cut();
-        _listener.onEnded(std::move(_end));
-        _holds.clear();
-        _isEnded = true;
-        if (_isAbandoned) _io.stop();
+        End();
     }
 
-    // The thread serves on after the end, so that a hold that comes late is still let go, until this is called.
+    // The thread serves on after the end, so that a hold that comes late is still let go, until this is called. The
+    // end comes within the goodbye time at the latest.
     void Abandon() {
         _isAbandoned = true;
         Close(kGoodbyeTime, {});
@@ -89,11 +88,12 @@ protected:
     virtual asio::awaitable<void> Write(std::string message) = 0;
     virtual asio::awaitable<void> WriteClose() = 0;
     virtual void CloseSocket() = 0;
+    // The text of the peer's close frame, whichever of the stream's operations read it; empty before it came.
+    virtual std::string PeerCloseText() const = 0;
 
     const Url& Address() const { return _url; }
 
-    void OnPeerClosed(std::string description) {
-        _end.closeDescription = std::move(description);
+    void OnPeerClosed() {
         _isClosing = true;
         CutAfter(kGoodbyeTime);
     }
@@ -110,17 +110,18 @@ private:
         std::thread(std::move(lookup)).detach();
 
         asio::steady_timer pause(_io);
-        while (!_isCut && endpoints.wait_for(0s) != std::future_status::ready) {
+        while (!_isEnded && endpoints.wait_for(0s) != std::future_status::ready) {
             pause.expires_after(kLookupCheckPeriod);
             co_await pause.async_wait(use_awaitable);
         }
-        if (_isCut) throw boost::system::system_error(asio::error::timed_out);
+        if (_isEnded) throw boost::system::system_error(asio::error::timed_out);
         co_return endpoints.get();
     }
 
     asio::awaitable<void> SocketListener() {
         while (true) {
             std::string message = co_await Read();
+            if (_isEnded) co_return;
             if (_isClosing) continue;
             _listener.onMessage(std::move(message));
             if (!_holds.empty()) _holds.pop_front();
@@ -143,7 +144,6 @@ private:
     }
 
     SocketError Describe(beast::error_code code) const {
-        if (_isCut) return {"The server did not answer in time"};
         const bool isDropped = code == beast::http::error::end_of_stream || code == beast::http::error::partial_message;
         const bool isBadAnswer = code == websocket::condition::handshake_failed ||
                                  code.category() == make_error_code(beast::http::error::bad_status).category();
@@ -169,13 +169,23 @@ private:
     void CutAfter(std::chrono::milliseconds delay) {
         _deadline.expires_at(std::min(_deadline.expiry(), Clock::now() + delay));
         _deadline.async_wait([this](beast::error_code cancelled) {
-            if (!cancelled) Cut();
+            if (cancelled) return;
+            if (!_isClosing) _end.error = SocketError{"The server did not answer in time"};
+            End();
         });
     }
 
-    void Cut() {
-        _isCut = true;
+    // Once, when the session fails, closes, or runs out of time. It does not wait for the stream to hear that its
+    // socket is closed: the stream's read and close can be waiting for each other, with no socket under them left to
+    // wake them, as when the peer's close frame came in one piece with its last messages while this side's went out.
+    void End() {
+        if (_isEnded) return;
+        _isEnded = true;
         CloseSocket();
+        _end.closeDescription = PeerCloseText();
+        _listener.onEnded(std::move(_end));
+        _holds.clear();
+        if (_isAbandoned) _io.stop();
     }
 
     asio::io_context& _io;
@@ -189,7 +199,6 @@ private:
     SocketEnd _end;
     bool _isOpen = false;
     bool _isClosing = false;  // By either side.
-    bool _isCut = false;
     bool _isEnded = false;
     bool _isAbandoned = false;
 };
@@ -206,8 +215,8 @@ public:
         _socket.auto_fragment(false);
         _socket.read_message_max(kMaxMessageBytes);
         _socket.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), kIdleLimit, true});
-        _socket.control_callback([this](websocket::frame_type kind, beast::string_view text) {
-            if (kind == websocket::frame_type::close) OnPeerClosed(std::string(text));
+        _socket.control_callback([this](websocket::frame_type kind, beast::string_view /*text*/) {
+            if (kind == websocket::frame_type::close) OnPeerClosed();
         });
     }
 
@@ -228,20 +237,39 @@ private:
 
     asio::awaitable<std::string> Read() override {
         _buffer.clear();
-        co_await _socket.async_read(_buffer, use_awaitable);
+        co_await _socket.async_read(_buffer, asio::bind_cancellation_slot(_reading.slot(), use_awaitable));
         co_return beast::buffers_to_string(_buffer.data());
     }
 
     asio::awaitable<void> Write(std::string message) override {
-        co_await _socket.async_write(asio::buffer(message), use_awaitable);
+        co_await _socket.async_write(asio::buffer(message),
+                                     asio::bind_cancellation_slot(_writing.slot(), use_awaitable));
     }
 
     asio::awaitable<void> WriteClose() override {
-        if (_socket.is_open()) co_await _socket.async_close(websocket::close_code::normal, use_awaitable);
+        if (_socket.is_open()) {
+            co_await _socket.async_close(websocket::close_code::normal,
+                                         asio::bind_cancellation_slot(_writing.slot(), use_awaitable));
+        }
     }
 
-    void CloseSocket() override { beast::get_lowest_layer(_socket).close(); }
+    // An operation that waits inside the stream for another one hears nothing of the socket. Cancelled, it ends, and
+    // lets go of the stream, which it would otherwise keep for good.
+    void CloseSocket() override {
+        beast::get_lowest_layer(_socket).close();
+        _reading.emit(asio::cancellation_type::terminal);
+        _writing.emit(asio::cancellation_type::terminal);
+    }
 
+    // The stream's close reads the frame without calling the control callback.
+    std::string PeerCloseText() const override {
+        const auto& text = _socket.reason().reason;
+        return {text.data(), text.size()};
+    }
+
+    // Before the stream, which clears what its operations left in them as it goes.
+    asio::cancellation_signal _reading;  // For the listener's reads, one at a time.
+    asio::cancellation_signal _writing;  // For the sender's writes and its close, one at a time.
     websocket::stream<Stream, false> _socket;
     beast::flat_buffer _buffer;
 };
