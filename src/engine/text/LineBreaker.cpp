@@ -29,8 +29,8 @@ bool JoinsJapaneseVerbs(char32_t before, char32_t after) {
            after <= 0x9FFF;
 }
 
-// Farsi keeps the object marker and the light verb of a compound verb (جمع کن, ضربه بزن, باز می‌کند)
-// with the word before them.
+// Farsi keeps the object marker and the light verb of a compound verb with the word before them:
+// جمع کن, ضربه بزن, باز می‌کند.
 constexpr std::u32string_view kFarsiFollowers[] = {U"را",
                                                    U"کن",
                                                    U"کنید",
