@@ -160,15 +160,15 @@ if(YUMBO_TESTS AND sources)
     add_dependencies(standins_tests yumbo-server)
 
     if(NOT YUMBO_SANITIZE MATCHES thread)
-        add_test(NAME installed_game COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+        add_test(NAME installed_game COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/own-display 1280x1024
             ${CMAKE_SOURCE_DIR}/tests/programs/installed-game ${CMAKE_BINARY_DIR})
-        add_test(NAME desktop_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x900x24"
+        add_test(NAME desktop_window COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/own-display 1600x900
             ${CMAKE_SOURCE_DIR}/tests/programs/desktop-window ${CMAKE_BINARY_DIR})
-        add_test(NAME keys_in_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+        add_test(NAME keys_in_window COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/own-display 1280x1024
             ${CMAKE_SOURCE_DIR}/tests/programs/keys-in-window ${CMAKE_BINARY_DIR})
-        add_test(NAME quick_taps_in_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+        add_test(NAME quick_taps_in_window COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/own-display 1280x1024
             ${CMAKE_SOURCE_DIR}/tests/programs/quick-taps-in-window ${CMAKE_BINARY_DIR})
-        add_test(NAME window_search COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+        add_test(NAME window_search COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/own-display 1280x1024
             ${CMAKE_SOURCE_DIR}/tests/programs/window-search ${CMAKE_BINARY_DIR})
     endif()
 endif()
