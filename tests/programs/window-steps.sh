@@ -85,19 +85,47 @@ $step_errors"
 $step_errors}"
 }
 
-# game_window PID: sets window to the game's window, once the game with that process shows it.
+# launch LOG COMMAND...: starts a game in the background, its standard error in LOG, and sets game to its process.
+launch() {
+    launch_log=$1
+    shift
+    launch_command=("$@")
+    launch_restarts=0
+    "$@" 2>"$launch_log" &
+    game=$!
+}
+
+# game_window PID: sets window to the game's window, once the game with that process shows it. A game that launch
+# started and that the display turned away at once ("Cannot open a display", seen now and then beside a full suite on a
+# loaded machine, while the display answered the script's own requests) is started again, twice at most; game is then
+# the new one's process.
 game_window() {
     if [[ -n $step_game ]] && kill -0 "$step_game" 2>/dev/null; then
         step_failed "find the window of the game $1" "the game before it, $step_game, is still running"
     fi
     step_game=$1
-    search "find the window of the game $1" window_of "$1"
+    search "find the window of the game $1" window_of
     window=${found%%$'\n'*}
 }
-# window_of PID: the visible windows of the game with that process; a game that has ended has none to come.
+# window_of: the visible windows of the game whose window is looked for; a game that has ended has none to come.
 window_of() {
-    kill -0 "$1" 2>/dev/null || { echo "the game has ended" >&2 && return 2; }
-    xdotool search --all --onlyvisible --pid "$1" --name '^Yumbo$'
+    if ! kill -0 "$step_game" 2>/dev/null; then
+        turned_away_again && return 1
+        echo "the game has ended" >&2
+        return 2
+    fi
+    xdotool search --all --onlyvisible --pid "$step_game" --name '^Yumbo$'
+}
+# turned_away_again: starts the game again if the display turned it away, as game_window says.
+turned_away_again() {
+    [[ -n ${launch_log:-} && $step_game == "${game:-}" ]] && ((launch_restarts < 2)) || return 1
+    grep -qs "Cannot open a display" "$launch_log" || return 1
+    wait "$game" 2>/dev/null || true
+    echo "The display turned the game away; starting it again" >>"$work/restarts"
+    cp "$launch_log" "$work/turned-away-$((++launch_restarts)).log"
+    "${launch_command[@]}" 2>"$launch_log" >/dev/null &
+    game=$!
+    step_game=$game
 }
 
 # window_manager: starts a window manager, as on a desktop, and waits for it to take the display.
