@@ -454,7 +454,8 @@ TEST_P(MessagePlaceTest, TheMascotAndItsBubbleLeaveInSightWhatTheStageIsAbout) {
         ASSERT_NO_FATAL_FAILURE(CloseWhatComesBefore(tutorials.back().name));
         FollowChecking(tutorials.back());
     }
-    EXPECT_GT(checked, 100);
+    // A slow build checks only its shape's share of the levels.
+    EXPECT_GT(checked, kSlowBuild ? 50 : 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MessagePlaceTest, testing::Range(0, static_cast<int>(kShapes.size())),
