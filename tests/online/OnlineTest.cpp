@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "online/api/PlayerServerData.h"
+#include "support/HangGuard.h"
 #include "support/NamedMarket.h"
 
 namespace yumbo {
@@ -22,7 +23,7 @@ ScriptedTest::ScriptedTest() {
 }
 
 void ScriptedTest::PumpUntil(const std::function<bool()>& condition) {
-    for (const auto limit = Clock::now() + 10s; !condition(); std::this_thread::sleep_for(kFrame)) {
+    for (const auto limit = Clock::now() + kHangGuard; !condition(); std::this_thread::sleep_for(kFrame)) {
         if (Clock::now() > limit) throw std::runtime_error("Nothing came of it; reports: " + reports);
         world->Step(std::chrono::duration<double>(kFrame).count());
     }

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/HangGuard.h"
+
 namespace yumbo::server {
 namespace {
 
@@ -74,7 +76,7 @@ RawAnswer RawHttp::Send(const std::string& bytes) const {
     const SocketAddress local(_from, 0);
     const SocketAddress remote(_to, _port);
     const Socket socket(local.storage.ss_family);
-    const timeval patience{.tv_sec = 20, .tv_usec = 0};
+    const timeval patience{.tv_sec = kHangGuard.count(), .tv_usec = 0};
     setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     if (bind(socket.Get(), local.Get(), local.size) != 0) throw std::runtime_error("Cannot send from " + _from);
     if (connect(socket.Get(), remote.Get(), remote.size) != 0) return {};

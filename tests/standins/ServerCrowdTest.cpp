@@ -23,6 +23,7 @@
 #include "standins/server/rules/KnownAddresses.h"
 #include "standins/server/rules/Presence.h"
 #include "standins/server/store/Secrets.h"
+#include "support/HangGuard.h"
 
 namespace yumbo::server {
 namespace {
@@ -49,9 +50,9 @@ public:
     RawClient& operator=(const RawClient&) = delete;
     ~RawClient() { close(_socket); }
 
-    // The first line of the answer, waiting a few seconds for it.
+    // The first line of the answer, which comes unless the server hangs.
     std::string StatusLine() const {
-        const timeval patience{5, 0};
+        const timeval patience{kHangGuard.count(), 0};
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         std::string answer;
         std::array<char, 512> got{};

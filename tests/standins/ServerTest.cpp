@@ -154,7 +154,7 @@ PlayerSocialData Peer::Open() {
 
 std::string Peer::Hear() {
     std::unique_lock lock(_mutex);
-    if (!_arrived.wait_for(lock, std::chrono::seconds(10), [this] { return !_heard.empty(); })) return "nothing";
+    if (!_arrived.wait_for(lock, kHangGuard, [this] { return !_heard.empty(); })) return "nothing";
     std::string message = std::move(_heard.front());
     _heard.pop_front();
     return message;

@@ -15,6 +15,7 @@
 #include "standins/server/ServerControls.h"
 #include "standins/server/store/Database.h"
 #include "support/FrameworkTest.h"
+#include "support/HangGuard.h"
 
 namespace yumbo::server {
 
@@ -54,7 +55,8 @@ protected:
 // Authenticates by a device id equal to its name. Every call blocks.
 class Peer {
 public:
-    Peer(const LocalServer& server, const std::string& name, int level = 40, HttpOptions options = {});
+    Peer(const LocalServer& server, const std::string& name, int level = 40,
+         HttpOptions options = {.timeout = kHangGuard});
 
     // In a path, "{v}" stands for the version and the token, "{me}" for those and the player's id, and "{q}" for the
     // three as a query.

@@ -13,6 +13,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TemporaryFolder.h"
+#include "support/HangGuard.h"
 
 namespace yumbo {
 namespace {
@@ -119,10 +120,11 @@ public:
     }
 
     // Until a list of `state` holds the entry. What the other game does arrives in real time, and this game may take it
-    // in only after a wait of its own, on its virtual clock, which a busy machine slows down: it takes 20 s of both.
+    // in only after a wait of its own, on its virtual clock: it is given 20 s of that, and in real time a guard against
+    // a hang, since a busy machine slows the arrival down by any amount.
     void WaitFor(const char* list, const std::string& entry) {
         constexpr double kPatience = 20;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
+        const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
         for (double waited = 0;; waited += 0.2) {
             const nlohmann::json state = Ask("state");
             if (std::ranges::find(state[list], nlohmann::json(entry)) != state[list].end()) return;
