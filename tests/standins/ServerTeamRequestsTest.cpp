@@ -155,9 +155,9 @@ TEST_F(ServerTeamRequestsTest, AFewDenialsClearACrowdFromManyMachinesForGood) {
 // Ten machines with one free account each keep their applications to the team too short for the leader to deny: each
 // account holds its three applications and moves on through six closed teams of the stranger's own, and whenever its
 // newest ends the one to the team, it applies to the team again at once. The leader denies every application that it
-// has seen listed for a while, which none of these ever is. An application ended so holds its place among its address's
-// for an hour, so that each machine can do it only as often as it has places at the team: then a real applicant on a
-// machine of their own, who tries at every step, is listed without a denial.
+// has seen listed for a while, which none of these ever is. Each machine may end only two applications at the team
+// within the hour, and its account is then refused there: so a real applicant on a machine of their own, who tries at
+// every step, is listed without a denial.
 TEST_F(ServerTeamRequestsTest, ApplicationsEndedBeforeTheLeaderCanDenyThemCannotKeepTheListFull) {
     constexpr int kMachines = chat::kMostOpenApplications;
     constexpr int kOwnTeams = 6;
@@ -217,6 +217,63 @@ TEST_F(ServerTeamRequestsTest, ApplicationsEndedBeforeTheLeaderCanDenyThemCannot
     EXPECT_THAT(answersAtTeam,
                 ElementsAre(Pair(202, kMachines * chat::kApplicationsFromOneAddress), Pair(429, Ge(kMachines))));
     EXPECT_THAT(ann.Ask("AddNewMember", player.Id()), StartsWith("AddNewMember"));
+}
+
+// A stranger on one machine makes a fresh account for every try at the team, and ends each application at once by
+// applying to three teams of its own. The applications that the machine's accounts end at the team count together:
+// after two within the hour, the next one from there stays on the list when its account applies elsewhere, where the
+// leader sees it, and a denial shuts the machine out for the week.
+TEST_F(ServerTeamRequestsTest, FreshAccountsOnOneMachineEndNoMoreApplicationsAtATeamThanOneAccount) {
+    Found(kClosedTeamType);
+    std::deque<Peer> own;
+    std::vector<Stranger> accounts;
+    std::vector<std::int64_t> stayed;
+    for (int account = 0; account < chat::kLapsesFromOneAddress + chat::kApplicationsFromOneAddress; ++account) {
+        const Stranger& fresh = accounts.emplace_back(*server, "127.0.0.2", fmt::format("Fresh{}", account));
+        EXPECT_EQ(fresh.Join(teamId), 202) << account;
+        for (int team = 0; team < chat::kApplicationsPerPlayer; ++team) {
+            const Peer& leader = own.emplace_back(*server, fmt::format("Own{}x{}", account, team));
+            EXPECT_EQ(fresh.Join(leader.CreateTeam(kClosedTeamType)), 202) << account;
+        }
+        if (account >= chat::kLapsesFromOneAddress) stayed.push_back(fresh.id);
+        EXPECT_THAT(Applicants(ann), ElementsAreArray(stayed)) << account;
+    }
+    EXPECT_EQ(Stranger(*server, "127.0.0.2", "Crowding").Join(teamId), 429);
+    const std::string first = std::to_string(stayed.front());
+    EXPECT_EQ(ann.Ask("DenyJoinRequest", first), "DenyJoinRequest " + first);
+    EXPECT_EQ(Stranger(*server, "127.0.0.2", "Denied").Join(teamId), 242);
+}
+
+// A free account on an address that others share (a household, a carrier's) ends its applications to closed teams by
+// applying on elsewhere, twice at each team, and then waits out the hour at those teams. Its neighbours there may still
+// apply to each of them, and stay listed for the leaders to answer. Such an application does not end when its sender
+// applies elsewhere while its address has ended all that it may at that team: a neighbour who holds only those makes
+// no further application until the hour is over.
+TEST_F(ServerTeamRequestsTest, ApplicationsThatOneAccountEndedLeaveTheTeamsOpenToItsNeighbours) {
+    std::deque<Peer> leaders;
+    std::deque<Peer> others;
+    std::vector<std::int64_t> teams;
+    std::vector<std::int64_t> elsewhere;
+    for (int team = 0; team < chat::kApplicationsPerPlayer; ++team) {
+        teams.push_back(leaders.emplace_back(*server, fmt::format("Leader{}", team)).CreateTeam(kClosedTeamType));
+        elsewhere.push_back(others.emplace_back(*server, fmt::format("Other{}", team)).CreateTeam(kClosedTeamType));
+    }
+    const Stranger player(*server, "127.0.0.3", "Player");
+    for (int round = 0; round < chat::kLapsesFromOneAddress; ++round) {
+        for (const std::int64_t team : teams) EXPECT_EQ(player.Join(team), 202);
+        for (const std::int64_t team : elsewhere) EXPECT_EQ(player.Join(team), 202);
+    }
+    for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), IsEmpty());
+    for (const std::int64_t team : teams) EXPECT_EQ(player.Join(team), 429);
+
+    const Stranger neighbour(*server, "127.0.0.3", "Neighbour");
+    for (const std::int64_t team : teams) EXPECT_EQ(neighbour.Join(team), 202);
+    EXPECT_EQ(neighbour.Join(elsewhere[0]), 429);
+    for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), ElementsAre(neighbour.id));
+    Skip(3'600);
+    EXPECT_EQ(neighbour.Join(elsewhere[0]), 202);
+    EXPECT_THAT(Applicants(leaders[0]), IsEmpty());
+    EXPECT_THAT(Applicants(leaders[1]), ElementsAre(neighbour.id));
 }
 
 // What a denial costs a real applicant: a week away from that team, for them and for another player on their address.
@@ -335,14 +392,12 @@ TEST_F(ServerTeamRequestsTest, APlayerHoldsAFewApplicationsAtOnce) {
     EXPECT_EQ(ann.Hear(), "DenyJoinRequest " + player.Id());
     EXPECT_THAT(Applicants(ann), IsEmpty());
     for (Peer& leader : leaders) EXPECT_THAT(Applicants(leader), ElementsAre(player.id));
-    // Ann's list no longer holds the player, who may apply again, and whose address holds the ended application's place
-    // there for an hour: one more application from there fills its share.
+    // Ann's list no longer holds the player, who may apply again.
     EXPECT_EQ(player.Join(teamId), 202);
     EXPECT_THAT(Applicants(ann), ElementsAre(player.id));
     EXPECT_THAT(Applicants(leaders[0]), IsEmpty());
-    EXPECT_EQ(Stranger(*server, "127.0.0.3", "Neighbour").Join(teamId), 429);
 
-    // Ending it a second time within the hour leaves no place for the address at Ann's team until the hour is over.
+    // Ending it a second time within the hour keeps the player off Ann's team until the hour is over.
     for (const std::int64_t team : {teams[1], teams[2], teams[3]}) EXPECT_EQ(player.Join(team), 202);
     EXPECT_THAT(Applicants(ann), IsEmpty());
     EXPECT_EQ(player.Join(teamId), 429);

@@ -253,7 +253,7 @@ void ServerControls::AddBars(Id teamId, int addresses) {
             for (const DateTime until : {realm.now + TimeSpan::FromDays(1), realm.now - TimeSpan::FromDays(1)}) {
                 const Sql add = "INSERT INTO bars (teamId, playerId, status, until, address) VALUES (?, ?, ?, ?, ?)";
                 realm.db.Run(add, team.id, playerId, kDeniedEarlier, until, from);
-                realm.db.Run(add, team.id, 0, kLapsedApplication, until, from);
+                realm.db.Run(add, team.id, playerId, kLapsedApplication, until, from);
             }
         }
     });

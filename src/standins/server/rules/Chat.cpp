@@ -37,14 +37,24 @@ struct SentPlace {
 };
 RECORD(SentPlace, teamId, address)
 
-// All but the player's newest `kept` applications, which lapse: the player has ended them before the leader answered.
+bool HasLapsesLeft(Realm& realm, Id teamId, const std::string& address) {
+    return address.empty() || teams::Lapsed(realm, teamId, address) < kLapsesFromOneAddress;
+}
+
+// Ends the player's oldest applications until `kept` are left, which lapse: the player has ended them before the leader
+// answered. One whose address has no lapses left at its team is passed over; refuses with 429 if that leaves too many.
 void DropApplicationsOf(Realm& realm, Id playerId, int kept) {
-    for (const SentPlace& place : realm.db.All<SentPlace>(
-             "SELECT teamId, address FROM messages WHERE type = ? AND senderId = ? ORDER BY id DESC LIMIT -1 OFFSET ?",
-             EMessageType::JoinReqeust, playerId, kept)) {
-        DropApplication(realm, place.teamId, playerId);
-        teams::Lapse(realm, place.teamId, place.address);
+    const std::vector<SentPlace> places =
+        realm.db.All<SentPlace>("SELECT teamId, address FROM messages WHERE type = ? AND senderId = ? ORDER BY id",
+                                EMessageType::JoinReqeust, playerId);
+    std::ptrdiff_t left = std::ssize(places);
+    for (auto place = places.begin(); place != places.end() && left > kept; ++place) {
+        if (!HasLapsesLeft(realm, place->teamId, place->address)) continue;
+        DropApplication(realm, place->teamId, playerId);
+        teams::Lapse(realm, place->teamId, playerId, place->address);
+        --left;
     }
+    Require(left <= kept, Status::TooManyRequests);
 }
 
 std::vector<Place> Applications(Realm& realm, Id teamId) {
@@ -174,9 +184,9 @@ void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& 
     Require(!FindRequest(realm, teamId, EMessageType::JoinReqeust, applicant.id), Status::AlreadyReported);
     Require(address.empty() ||
                 realm.db.Number("SELECT count(*) FROM messages WHERE teamId = ? AND type = ? AND address = ?", teamId,
-                                EMessageType::JoinReqeust, address) +
-                        teams::Lapsed(realm, teamId, address) <
-                    kApplicationsFromOneAddress,
+                                EMessageType::JoinReqeust, address) < kApplicationsFromOneAddress,
+            Status::TooManyRequests);
+    Require(HasLapsesLeft(realm, teamId, address) || !teams::HasLapsed(realm, teamId, applicant.id),
             Status::TooManyRequests);
     DropApplicationsOf(realm, applicant.id, kApplicationsPerPlayer - 1);
     const std::int64_t room = RoomForApplications(realm, teamId);

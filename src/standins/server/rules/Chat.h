@@ -34,9 +34,15 @@ inline constexpr int kMostOpenApplications = 10;
 inline constexpr int kApplicationsFromOneAddress = 2;
 // A player's oldest application ends when they make one more, and lapses (teams::Lapse).
 inline constexpr int kApplicationsPerPlayer = 3;
+// Accounts cost nothing, so the applications to a team that lapse are counted by their address too: after this many
+// within the hour, before the leader could see them, an application from there to that team stays until it is
+// answered, and is passed over when its sender makes one more. Only the accounts whose applications lapsed there are
+// kept off the team meanwhile; others on the address may still apply.
+inline constexpr int kLapsesFromOneAddress = 2;
 // Refuses with 208 while an earlier application to the team waits, and with 429 while kApplicationsFromOneAddress from
-// `address` wait or have lapsed lately, or while the list is full and `address` would hold as many as any other. An
-// empty address, for a player that acts within the server, has no such limit.
+// `address` wait, while the applicant's own application there has lapsed and so have kLapsesFromOneAddress from
+// `address`, while none of the applicant's others may end, or while the list is full and `address` would hold as many
+// as any other. An empty address, for a player that acts within the server, has no such limit.
 void Apply(Realm& realm, const Player& applicant, Id teamId, const std::string& address);
 // Where an open application came from, as Apply was given it; null if there is none.
 std::optional<std::string> ApplicationAddress(Realm& realm, Id teamId, Id applicantId);

@@ -16,7 +16,7 @@ namespace {
 // long, and a leader clears a crowd from a few addresses with as many denials.
 constexpr TimeSpan kBarTime = TimeSpan::FromDays(7);
 // Long beside the seconds that the leader needs to answer, so that an address that ends its applications to a team
-// before then is soon out of places there; short for an honest player who applied elsewhere and wants to come back.
+// before then is soon out of lapses there; short for an honest player who applied elsewhere and wants to come back.
 constexpr TimeSpan kLapseTime = TimeSpan::FromHours(1);
 // How many ended bars each new one takes along, so that a write costs the same however many have ended at once, and
 // the ended still go faster than new ones come.
@@ -112,8 +112,9 @@ void Edit(Realm& realm, const Player& leader, const NewTeamInfo& wanted) {
 
 Status Join(Realm& realm, const Player& player, const Team& team, const std::string& address) {
     Require(player.teamId == 0, kInATeamAlready);
-    const auto bar = realm.db.First<Status>("SELECT status FROM bars WHERE teamId = ? AND playerId = ? AND until > ?",
-                                            team.id, player.id, realm.now);
+    const auto bar = realm.db.First<Status>(
+        "SELECT status FROM bars WHERE teamId = ? AND playerId = ? AND status != ? AND until > ?", team.id, player.id,
+        kLapsedApplication, realm.now);
     if (bar) throw Refusal{*bar};
     Require(player.level >= team.requiredLevel, kLevelTooLow);
     Require(team.memberCount < kMaxTeamMembers, kTeamFull);
@@ -149,12 +150,17 @@ void Deny(Realm& realm, const Team& team, Id applicantId) {
     realm.presence.TellTeam(team.id, DENY_JOIN_METHOD, std::to_string(applicantId));
 }
 
-void Lapse(Realm& realm, Id teamId, const std::string& address) {
-    if (!address.empty()) Bar(realm, teamId, 0, kLapsedApplication, address, kLapseTime);
+void Lapse(Realm& realm, Id teamId, Id applicantId, const std::string& address) {
+    if (!address.empty()) Bar(realm, teamId, applicantId, kLapsedApplication, address, kLapseTime);
 }
 
 int Lapsed(Realm& realm, Id teamId, const std::string& address) {
     return Count(realm, teamId, address, kLapsedApplication);
+}
+
+bool HasLapsed(Realm& realm, Id teamId, Id applicantId) {
+    return realm.db.Number("SELECT count(*) FROM bars WHERE teamId = ? AND playerId = ? AND status = ? AND until > ?",
+                           teamId, applicantId, kLapsedApplication, realm.now) > 0;
 }
 
 void Leave(Realm& realm, const Player& player) {

@@ -18,8 +18,8 @@ inline constexpr Status kDeniedEarlier{242};
 inline constexpr Status kTeamFull{250};
 inline constexpr Status kInATeamAlready{252};
 inline constexpr Status kLevelTooLow{253};
-// The status that a bar keeps for an application that its sender ended before the leader answered it: it bars nobody,
-// and holds one of its address's places at the team, as chat::Apply counts them, until its end.
+// The status that a bar keeps for an application that its sender ended before the leader answered it. It bars nobody by
+// itself: chat::Apply counts these bars of a team by address and by account.
 inline constexpr Status kLapsedApplication = Status::TooManyRequests;
 
 // A row of the view teamTotals.
@@ -62,10 +62,12 @@ Status Join(Realm& realm, const Player& player, const Team& team, const std::str
 const char* Accept(Realm& realm, const Team& team, Id applicantId);
 void Deny(Realm& realm, const Team& team, Id applicantId);
 // For an application that its sender has ended unanswered, by applying elsewhere, so that applications cut short before
-// the leader can deny them buy an address no more time on the list than the places that it has there.
-void Lapse(Realm& realm, Id teamId, const std::string& address);
+// the leader can deny them buy an address no more time on the list than chat::kLapsesFromOneAddress of them.
+void Lapse(Realm& realm, Id teamId, Id applicantId, const std::string& address);
 // How many of the address's applications to the team have lapsed within kLapseTime.
 int Lapsed(Realm& realm, Id teamId, const std::string& address);
+// Whether one of the player's applications to the team has lapsed within kLapseTime, from any address.
+bool HasLapsed(Realm& realm, Id teamId, Id applicantId);
 
 // The best remaining player takes over from a leader. A player's team ends when only samples are left in it.
 void Leave(Realm& realm, const Player& player);
