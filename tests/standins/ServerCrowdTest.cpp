@@ -176,6 +176,19 @@ protected:
         }
     }
 
+    // Sends what `ask` sends from the address while the slow work is held, waits until the server has read it, and then
+    // lets the work begin: every request is read before any check begins, as on a machine too slow to begin one sooner.
+    // Gives the status of the answer.
+    int AskWhileHeld(const std::string& from, const std::function<int()>& ask) {
+        int status = 0;
+        {
+            const std::jthread asking([&] { status = ask(); });
+            AwaitWaiting(from, 1);
+            Controls().HoldSlowWork(false);
+        }
+        return status;
+    }
+
     // Where a password for the account from there came in the order of the server's slow work: what else waited as it
     // began to wait, and how much else began after that and before it, in all and from each address.
     struct Turn {
@@ -184,10 +197,11 @@ protected:
         std::size_t begunBefore = 0;
         std::map<std::string, int> begunFrom = {};
     };
-    Turn TurnOf(const std::string& address, const std::string& email) {
+    // The request is named by its address and the last part of its path: an e-mail address, or a sign-up's token.
+    Turn TurnOf(const std::string& address, const std::string& lastPart) {
         std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
         const auto isAsked = [&](const SlowWorkStep& step) {
-            return step.address == address && step.target.ends_with('/' + email);
+            return step.address == address && step.target.ends_with('/' + lastPart);
         };
         const auto last = std::find_if(steps.rbegin(), steps.rend(), [&](const SlowWorkStep& step) {
             return step.kind == SlowWorkStep::Waits && isAsked(step);
@@ -318,18 +332,27 @@ TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
     EXPECT_EQ(LogInFrom(owner, EmailOf(1), kPassword), 200);
 }
 
-// Twenty machines guess at ten accounts, several guesses at a time from each, and again as soon as they are answered.
-// The owner's right password, from a machine that has not been guessing, is the next to be checked once it is read:
-// queued in turn, it would wait for a guess from each machine.
+// Twenty machines that have guessed before send a burst of guesses at ten accounts, several at a time from each, and
+// again as soon as they are answered. The owner's right password, from a machine that has not been guessing, is the
+// next to be checked, even when the server reads the burst and the owner's password before it begins any check:
+// queued in turn, it would wait for a guess from each machine. A machine that had guessed only once would stand as the
+// owner does, before the owner if it came first.
 TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     constexpr int kAccounts = 10;
     constexpr int kGuessers = 20;
     constexpr int kAtATime = 5;
+    const std::string owner = "127.0.0.3";
+    const auto guesserOf = [](int guesser) { return fmt::format("127.0.2.{}", guesser % kGuessers + 1); };
     for (int account = 0; account < kAccounts; ++account) {
         ASSERT_EQ(Register(Peer(*server, fmt::format("Player{}", account)), EmailOf(account),
                            fmt::format("127.0.1.{}", account + 1)),
                   200);
     }
+    for (int guesser = 0; guesser < kGuessers; ++guesser) {
+        EXPECT_EQ(LogInFrom(guesserOf(guesser), EmailOf(guesser % kAccounts), "wrong1"), 401);
+    }
+    Controls().TakeSlowWorkSteps();
+    Controls().HoldSlowWork(true);
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     std::atomic<bool> isOver = false;
@@ -338,9 +361,8 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
         std::vector<std::jthread> guessers;
         for (int guesser = 0; guesser < kGuessers * kAtATime; ++guesser) {
             guessers.emplace_back([&, guesser] {
-                const std::string from = fmt::format("127.0.2.{}", guesser % kGuessers + 1);
                 while (!isOver) {
-                    const int status = LogInFrom(from, EmailOf(guesser % kAccounts), "wrong1");
+                    const int status = LogInFrom(guesserOf(guesser), EmailOf(guesser % kAccounts), "wrong1");
                     if (status == 401) ++answered;
                     if (status == 429) std::this_thread::sleep_for(100ms);
                     if (status != 401 && status != 429) ++unexpected;
@@ -348,14 +370,14 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
             });
         }
         AwaitWaiting("127.0.2.", kGuessers);
-        EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
-        turn = TurnOf("127.0.0.3", EmailOf(0));
+        EXPECT_EQ(AskWhileHeld(owner, [&] { return LogInFrom(owner, EmailOf(0), kPassword); }), 200);
+        turn = TurnOf(owner, EmailOf(0));
         isOver = true;
     }
     EXPECT_TRUE(turn.isBegun);
     EXPECT_EQ(turn.begunBefore, 0);
-    EXPECT_GE(turn.waitingThen, 3) << "Too few guesses waited beside the owner's";
-    EXPECT_GT(answered, kGuessers);
+    EXPECT_EQ(turn.waitingThen, kGuessers);
+    EXPECT_GE(answered, kGuessers);  // Each machine's guess that waited.
     EXPECT_EQ(unexpected, 0);
 }
 

@@ -173,7 +173,7 @@ std::vector<Dispatcher::Waiting>::iterator Dispatcher::NextToBegin() {
 }
 
 void Dispatcher::HandOn() {
-    while (_working < _workers && !_waiting.empty()) {
+    while (!_isHeld && _working < _workers && !_waiting.empty()) {
         const auto next = NextToBegin();
         Waiting chosen = std::move(*next);
         _waiting.erase(next);

@@ -50,6 +50,12 @@ public:
         _offload = std::move(offload);
         _workers = workers;
     }
+    // While held, slow work only waits: so a test can have every request read before any of their work begins, the
+    // order that a slow machine may give, and see the order in which it then begins.
+    void HoldSlowWork(bool isHeld) {
+        _isHeld = isHeld;
+        if (_offload) HandOn();
+    }
     // Lets go of the requests whose slow work has not been handed on, unanswered.
     void DropWaiting() {
         _waiting.clear();
@@ -96,6 +102,7 @@ private:
     Offload _offload;
     int _workers = 0;
     int _working = 0;
+    bool _isHeld = false;
     std::uint64_t _queued = 0;
     std::vector<Waiting> _waiting;
     // The addresses that have work ahead waiting, in the order of their turns.
