@@ -492,9 +492,10 @@ TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
 // A stranger signs up accounts of its own from many addresses, which makes each address known for its accounts, and
 // each address then keeps one wrong password in flight, taking its accounts in turn so that each account's own wrong
 // tries stay fewer than those of an owner who mistyped four times at home. Beside them, fresh machines guess at the
-// owner's account. Those ahead are served an address at a time, in turn: while the owner's right password waits, each
-// of the stranger's addresses has at most one check begun, and no fresh machine any. Ranked by their accounts' tries,
-// each address would have gone ahead of the owner with nearly all of its turns.
+// owner's account and newcomers sign up, work that does not go ahead. Those ahead are served an address at a time, in
+// turn, and the rest have every other check: while the owner's right password waits, each of the stranger's addresses
+// has at most one check begun, and the others one more than those in all. Ranked by their accounts' tries, each
+// address would have gone ahead of the owner with nearly all of its turns.
 TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) {
     constexpr int kAddresses = 24;
     constexpr int kAccountsEach = 4;
@@ -522,7 +523,12 @@ TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) 
     const Peer owner(*server, "Owner");
     ASSERT_EQ(Register(owner, EmailOf(0), home), 200);
     for (int typo = 0; typo < kTypos; ++typo) EXPECT_EQ(LogInFrom(home, EmailOf(0), "wrong1"), 401);
+    std::deque<Peer> newcomers;
+    for (int newcomer = 0; newcomer < kAddresses; ++newcomer) {
+        newcomers.emplace_back(*server, fmt::format("Newcomer{}", newcomer));
+    }
     Controls().TakeSlowWorkSteps();
+    Controls().HoldSlowWork(true);
 
     std::atomic<bool> isOver = false;
     Turn turn;
@@ -540,13 +546,67 @@ TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) 
         }
         AwaitWaiting("127.2.", kAddresses);
         const std::deque<RawClient> fresh = GuessFromCrowd(kAddresses, EmailOf(0), 3);
-        EXPECT_EQ(LogInFrom(home, EmailOf(0), kPassword), 200);
+        for (int newcomer = 0; newcomer < kAddresses; ++newcomer) {
+            crowd.emplace_back([&, newcomer] {
+                EXPECT_EQ(Register(newcomers[newcomer], EmailOf(100 + newcomer), AddressOf(4, newcomer)), 200);
+            });
+        }
+        AwaitWaiting("127.4.", kAddresses, "/Authenticate/Signin");
+        EXPECT_EQ(AskWhileHeld(home, [&] { return LogInFrom(home, EmailOf(0), kPassword); }), 200);
         turn = TurnOf(home, EmailOf(0));
         isOver = true;
     }
     EXPECT_TRUE(turn.isBegun);
-    EXPECT_GE(turn.waitingThen, kAddresses) << "The stranger's addresses were answered before the owner asked";
-    EXPECT_THAT(turn.begunFrom, Each(Pair(StartsWith("127.2."), Le(1))));
+    EXPECT_EQ(turn.waitingThen, 3 * kAddresses);
+    int ahead = 0;
+    int behind = 0;
+    for (const auto& [address, begun] : turn.begunFrom) {
+        if (address.starts_with("127.2.")) {
+            EXPECT_LE(begun, 1) << address;
+            ahead += begun;
+        } else {
+            behind += begun;
+        }
+    }
+    EXPECT_LE(behind, ahead + 1);
+}
+
+// A stranger proves each of a crowd of addresses for an account of its own, and each address keeps a wrong password
+// in flight, which goes ahead. Beside them, work that does not go ahead has every other check: a newcomer's sign-up,
+// and an owner's right password from an address new to the account, begin after at most one check of the crowd's,
+// however large the crowd. Served only once nothing went ahead, each would wait for the whole crowd.
+TEST_F(ServerCrowdTest, WorkThatIsNotAheadHasEveryOtherCheckBesideACrowdAhead) {
+    constexpr int kMostAddresses = 40;
+    const std::string hash = secrets::HashPassword(kPassword);
+    const auto strangerOf = [](int address) { return fmt::format("stranger{}@example.org", address); };
+    for (int address = 0; address < kMostAddresses; ++address) {
+        Controls().AddAccount(strangerOf(address), hash);
+        ASSERT_EQ(LogInFrom(AddressOf(2, address), strangerOf(address), kPassword), 200);
+    }
+    Controls().AddAccount(EmailOf(0), hash);
+    ASSERT_EQ(LogInFrom("127.0.3.1", EmailOf(0), kPassword), 200);
+    int round = 0;
+    for (const int addresses : {8, kMostAddresses}) {
+        for (const bool isSignUp : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} addresses, {}", addresses, isSignUp ? "a sign-up" : "a new address"));
+            const std::string from = fmt::format("127.0.4.{}", ++round);
+            const Peer newcomer(*server, fmt::format("Newcomer{}", round));
+            Controls().HoldSlowWork(true);
+            const std::deque<RawClient> crowd = GuessFromCrowd(addresses, strangerOf, 2);
+            EXPECT_EQ(AskWhileHeld(from,
+                                   [&] {
+                                       return isSignUp ? Register(newcomer, EmailOf(100 + round), from)
+                                                       : LogInFrom(from, EmailOf(0), kPassword);
+                                   }),
+                      200);
+            const Turn turn = TurnOf(from, isSignUp ? newcomer.token : EmailOf(0));
+            EXPECT_TRUE(turn.isBegun);
+            EXPECT_EQ(turn.waitingThen, addresses);
+            EXPECT_LE(turn.begunBefore, 1);
+            // Drops the guesses still waiting.
+            RestartServer();
+        }
+    }
 }
 
 // An account keeps the addresses where it proved itself, its newest 16, in rows of its own: a kept credential makes
