@@ -177,6 +177,19 @@ protected:
         }
     }
 
+    // Sends what `ask` sends from the address while the slow work is held, waits until the server has read it, and then
+    // lets the work begin: every request is read before any check begins, as on a machine too slow to begin one sooner.
+    // Gives the status of the answer.
+    int AskWhileHeld(const std::string& from, const std::function<int()>& ask) {
+        int status = 0;
+        {
+            const std::jthread asking([&] { status = ask(); });
+            AwaitWaiting(from, 1);
+            Controls().HoldSlowWork(false);
+        }
+        return status;
+    }
+
     // Where a password for the account from there came in the order of the server's slow work: what else waited as it
     // began to wait, and how much else began after that and before it, in all and from each address.
     struct Turn {
@@ -185,10 +198,11 @@ protected:
         std::size_t begunBefore = 0;
         std::map<std::string, int> begunFrom = {};
     };
-    Turn TurnOf(const std::string& address, const std::string& email) {
+    // The request is named by its address and the last part of its path: an e-mail address, or a sign-up's token.
+    Turn TurnOf(const std::string& address, const std::string& lastPart) {
         std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
         const auto isAsked = [&](const SlowWorkStep& step) {
-            return step.address == address && step.target.ends_with('/' + email);
+            return step.address == address && step.target.ends_with('/' + lastPart);
         };
         const auto last = std::find_if(steps.rbegin(), steps.rend(), [&](const SlowWorkStep& step) {
             return step.kind == SlowWorkStep::Waits && isAsked(step);
@@ -319,18 +333,27 @@ TEST_F(ServerCrowdTest, GuessesFromElsewhereNeverKeepTheOwnerOut) {
     EXPECT_EQ(LogInFrom(owner, EmailOf(1), kPassword), 200);
 }
 
-// Twenty machines guess at ten accounts, several guesses at a time from each, and again as soon as they are answered.
-// The owner's right password, from a machine that has not been guessing, is the next to be checked once it is read:
-// queued in turn, it would wait for a guess from each machine.
+// Twenty machines that have guessed before send a burst of guesses at ten accounts, several at a time from each, and
+// again as soon as they are answered. The owner's right password, from a machine that has not been guessing, is the
+// next to be checked, even when the server reads the burst and the owner's password before it begins any check:
+// queued in turn, it would wait for a guess from each machine. A machine that had guessed only once would stand as the
+// owner does, before the owner if it came first.
 TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
     constexpr int kAccounts = 10;
     constexpr int kGuessers = 20;
     constexpr int kAtATime = 5;
+    const std::string owner = "127.0.0.3";
+    const auto guesserOf = [](int guesser) { return fmt::format("127.0.2.{}", guesser % kGuessers + 1); };
     for (int account = 0; account < kAccounts; ++account) {
         ASSERT_EQ(Register(Peer(*server, fmt::format("Player{}", account)), EmailOf(account),
                            fmt::format("127.0.1.{}", account + 1)),
                   200);
     }
+    for (int guesser = 0; guesser < kGuessers; ++guesser) {
+        EXPECT_EQ(LogInFrom(guesserOf(guesser), EmailOf(guesser % kAccounts), "wrong1"), 401);
+    }
+    Controls().TakeSlowWorkSteps();
+    Controls().HoldSlowWork(true);
     std::atomic<int> answered = 0;
     std::atomic<int> unexpected = 0;
     std::atomic<bool> isOver = false;
@@ -339,9 +362,8 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
         std::vector<std::jthread> guessers;
         for (int guesser = 0; guesser < kGuessers * kAtATime; ++guesser) {
             guessers.emplace_back([&, guesser] {
-                const std::string from = fmt::format("127.0.2.{}", guesser % kGuessers + 1);
                 while (!isOver) {
-                    const int status = LogInFrom(from, EmailOf(guesser % kAccounts), "wrong1");
+                    const int status = LogInFrom(guesserOf(guesser), EmailOf(guesser % kAccounts), "wrong1");
                     if (status == 401) ++answered;
                     if (status == 429) std::this_thread::sleep_for(100ms);
                     if (status != 401 && status != 429) ++unexpected;
@@ -349,14 +371,14 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
             });
         }
         AwaitWaiting("127.0.2.", kGuessers);
-        EXPECT_EQ(LogInFrom("127.0.0.3", EmailOf(0), kPassword), 200);
-        turn = TurnOf("127.0.0.3", EmailOf(0));
+        EXPECT_EQ(AskWhileHeld(owner, [&] { return LogInFrom(owner, EmailOf(0), kPassword); }), 200);
+        turn = TurnOf(owner, EmailOf(0));
         isOver = true;
     }
     EXPECT_TRUE(turn.isBegun);
     EXPECT_EQ(turn.begunBefore, 0);
-    EXPECT_GE(turn.waitingThen, 3) << "Too few guesses waited beside the owner's";
-    EXPECT_GT(answered, kGuessers);
+    EXPECT_EQ(turn.waitingThen, kGuessers);
+    EXPECT_GE(answered, kGuessers);  // Each machine's guess that waited.
     EXPECT_EQ(unexpected, 0);
 }
 
@@ -471,9 +493,10 @@ TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
 // A stranger signs up accounts of its own from many addresses, which makes each address known for its accounts, and
 // each address then keeps one wrong password in flight, taking its accounts in turn so that each account's own wrong
 // tries stay fewer than those of an owner who mistyped four times at home. Beside them, fresh machines guess at the
-// owner's account. Those ahead are served an address at a time, in turn: while the owner's right password waits, each
-// of the stranger's addresses has at most one check begun, and no fresh machine any. Ranked by their accounts' tries,
-// each address would have gone ahead of the owner with nearly all of its turns.
+// owner's account and newcomers sign up, work that does not go ahead. Those ahead are served an address at a time, in
+// turn, and the rest have every other check: while the owner's right password waits, each of the stranger's addresses
+// has at most one check begun, and the others one more than those in all. Ranked by their accounts' tries, each
+// address would have gone ahead of the owner with nearly all of its turns.
 TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) {
     constexpr int kAddresses = 24;
     constexpr int kAccountsEach = 4;
@@ -501,7 +524,12 @@ TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) 
     const Peer owner(*server, "Owner");
     ASSERT_EQ(Register(owner, EmailOf(0), home), 200);
     for (int typo = 0; typo < kTypos; ++typo) EXPECT_EQ(LogInFrom(home, EmailOf(0), "wrong1"), 401);
+    std::deque<Peer> newcomers;
+    for (int newcomer = 0; newcomer < kAddresses; ++newcomer) {
+        newcomers.emplace_back(*server, fmt::format("Newcomer{}", newcomer));
+    }
     Controls().TakeSlowWorkSteps();
+    Controls().HoldSlowWork(true);
 
     std::atomic<bool> isOver = false;
     Turn turn;
@@ -519,13 +547,67 @@ TEST_F(ServerCrowdTest, AnOwnerAheadWaitsForAtMostOneCheckFromEachOtherAddress) 
         }
         AwaitWaiting("127.2.", kAddresses);
         const std::deque<RawClient> fresh = GuessFromCrowd(kAddresses, EmailOf(0), 3);
-        EXPECT_EQ(LogInFrom(home, EmailOf(0), kPassword), 200);
+        for (int newcomer = 0; newcomer < kAddresses; ++newcomer) {
+            crowd.emplace_back([&, newcomer] {
+                EXPECT_EQ(Register(newcomers[newcomer], EmailOf(100 + newcomer), AddressOf(4, newcomer)), 200);
+            });
+        }
+        AwaitWaiting("127.4.", kAddresses, "/Authenticate/Signin");
+        EXPECT_EQ(AskWhileHeld(home, [&] { return LogInFrom(home, EmailOf(0), kPassword); }), 200);
         turn = TurnOf(home, EmailOf(0));
         isOver = true;
     }
     EXPECT_TRUE(turn.isBegun);
-    EXPECT_GE(turn.waitingThen, kAddresses) << "The stranger's addresses were answered before the owner asked";
-    EXPECT_THAT(turn.begunFrom, Each(Pair(StartsWith("127.2."), Le(1))));
+    EXPECT_EQ(turn.waitingThen, 3 * kAddresses);
+    int ahead = 0;
+    int behind = 0;
+    for (const auto& [address, begun] : turn.begunFrom) {
+        if (address.starts_with("127.2.")) {
+            EXPECT_LE(begun, 1) << address;
+            ahead += begun;
+        } else {
+            behind += begun;
+        }
+    }
+    EXPECT_LE(behind, ahead + 1);
+}
+
+// A stranger proves each of a crowd of addresses for an account of its own, and each address keeps a wrong password
+// in flight, which goes ahead. Beside them, work that does not go ahead has every other check: a newcomer's sign-up,
+// and an owner's right password from an address new to the account, begin after at most one check of the crowd's,
+// however large the crowd. Served only once nothing went ahead, each would wait for the whole crowd.
+TEST_F(ServerCrowdTest, WorkThatIsNotAheadHasEveryOtherCheckBesideACrowdAhead) {
+    constexpr int kMostAddresses = 40;
+    const std::string hash = secrets::HashPassword(kPassword);
+    const auto strangerOf = [](int address) { return fmt::format("stranger{}@example.org", address); };
+    for (int address = 0; address < kMostAddresses; ++address) {
+        Controls().AddAccount(strangerOf(address), hash);
+        ASSERT_EQ(LogInFrom(AddressOf(2, address), strangerOf(address), kPassword), 200);
+    }
+    Controls().AddAccount(EmailOf(0), hash);
+    ASSERT_EQ(LogInFrom("127.0.3.1", EmailOf(0), kPassword), 200);
+    int round = 0;
+    for (const int addresses : {8, kMostAddresses}) {
+        for (const bool isSignUp : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} addresses, {}", addresses, isSignUp ? "a sign-up" : "a new address"));
+            const std::string from = fmt::format("127.0.4.{}", ++round);
+            const Peer newcomer(*server, fmt::format("Newcomer{}", round));
+            Controls().HoldSlowWork(true);
+            const std::deque<RawClient> crowd = GuessFromCrowd(addresses, strangerOf, 2);
+            EXPECT_EQ(AskWhileHeld(from,
+                                   [&] {
+                                       return isSignUp ? Register(newcomer, EmailOf(100 + round), from)
+                                                       : LogInFrom(from, EmailOf(0), kPassword);
+                                   }),
+                      200);
+            const Turn turn = TurnOf(from, isSignUp ? newcomer.token : EmailOf(0));
+            EXPECT_TRUE(turn.isBegun);
+            EXPECT_EQ(turn.waitingThen, addresses);
+            EXPECT_LE(turn.begunBefore, 1);
+            // Drops the guesses still waiting.
+            RestartServer();
+        }
+    }
 }
 
 // An account keeps the addresses where it proved itself, its newest 16, in rows of its own: a kept credential makes

@@ -33,6 +33,7 @@ constexpr Row kRows[] = {
     {"owner_typos_wait_s", "the same after four typos at home, while 250 or 500 machines guess, the slower", 2},
     {"owner_attacked_wait_s", "the same with a stranger's known addresses, moving slots or spent turns, the slowest",
      2},
+    {"newcomer_wait_s", "a newcomer's sign-up beside 300 addresses that keep passwords ahead in flight", 2},
     {"guess_count_full_us", "what a guess costs the counts in memory beside 100,000 others", 5},
     {"player_board_ms", "the boards of players, beside 30,000 players, most nameless, and 3,000 entered teams", 5},
     {"team_board_ms", "the boards of teams, beside the same", 5},

@@ -224,31 +224,59 @@ constexpr int kSignUpsForSlot = 2;
 constexpr int kProvingAtOnce = 25;
 
 std::string StrangerOf(int slot) { return fmt::format("stranger{}@example.org", slot % kStrangersAccounts); }
-std::string SignedUpOf(int slot, int account) { return fmt::format("signed{}.{}@example.org", slot, account); }
+std::string SignedUpOf(int network, int slot, int account) {
+    return fmt::format("signed{}.{}.{}@example.org", network, slot, account);
+}
 // A slot's address on a network 127.N.0.0/16.
 std::string SlotAddress(int network, int slot) {
     return fmt::format("127.{}.{}.{}", network, slot / 250, 1 + slot % 250);
 }
 
-// Calls `work` for each slot, a few at a time.
-void ForEachSlot(const std::function<void(int)>& work) {
+// Calls `work` for each of so many slots, a few at a time.
+void ForEachSlot(const std::function<void(int)>& work, int slots = kSlots) {
     std::vector<std::jthread> workers;
     for (int worker = 0; worker < kProvingAtOnce; ++worker) {
         workers.emplace_back([&, worker] {
-            for (int slot = worker; slot < kSlots; slot += kProvingAtOnce) work(slot);
+            for (int slot = worker; slot < slots; slot += kProvingAtOnce) work(slot);
         });
     }
 }
 
-// Signs up a new player from the address, as the game does. Gives whether it was let in.
-bool SignUp(const BenchServer& server, const std::string& email, const std::string& from) {
+// Signs up a new player from the address, as the game does. Gives the status of the sign-up.
+int SignUp(const BenchServer& server, const std::string& email, const std::string& from) {
     const auto device =
         FromJsonText<AuthenticationResult>(server.Get("Authenticate/AutheticateDevice/1.0/" + email + "/None").body);
     const auto& cookie = device.playerCookie;
     return server
-               .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
-                     ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", email}), from)
-               .status == 200;
+        .Post("Authenticate/Signin/1.0/device/" + cookie.sessionToken,
+              ToJsonText(PlayerSigninData{cookie.playerId, kPassword, "", email}), from)
+        .status;
+}
+
+// Slots on a network of their own that each sign up accounts of the stranger's own, which makes each slot's address
+// known for them, and then each keep a wrong password in flight, taking the accounts in turn so that each account's
+// own wrong tries stay few: so each password goes ahead, 20 times an hour from each address.
+void KeepSignedUpGuessing(const BenchServer& server, int slots, int network, const std::atomic<bool>& isOver,
+                          std::vector<std::jthread>& crowd) {
+    std::atomic<int> refused = 0;
+    ForEachSlot(
+        [&](int slot) {
+            for (int account = 0; account < kSignUpsForSlot; ++account) {
+                if (SignUp(server, SignedUpOf(network, slot, account), SlotAddress(network, slot)) != 200) ++refused;
+            }
+        },
+        slots);
+    if (refused > 0) throw std::runtime_error(fmt::format("{} of the stranger's sign-ups failed", +refused));
+    for (int slot = 0; slot < slots; ++slot) {
+        crowd.emplace_back([&, slot, network] {
+            const std::string path = "Authenticate/LoginAuthentication/1.0/";
+            for (int guess = 0; !isOver; ++guess) {
+                const std::string account = SignedUpOf(network, slot, guess % kSignUpsForSlot);
+                const int status = server.Get(path + account, {{"Pass", "wrong1"}}, SlotAddress(network, slot)).status;
+                if (status == 429) std::this_thread::sleep_for(250ms);
+            }
+        });
+    }
 }
 
 // The stranger's accounts, with their kept credentials.
@@ -269,7 +297,7 @@ double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::s
     const auto logIn = [&](const std::string& account, const std::string& password, const std::string& from) {
         return server.Get(path + account, {{"Pass", password}}, from).status;
     };
-    if (!SignUp(server, email, home)) throw std::runtime_error("The owner could not sign up");
+    if (SignUp(server, email, home) != 200) throw std::runtime_error("The owner could not sign up");
     const std::string from = attack == Attack::NewAddress ? "127.0.6.3" : home;
     if (attack != Attack::SignedUpOnly && logIn(email, kPassword, home) != 200) {
         throw std::runtime_error("The owner could not log in");
@@ -327,30 +355,24 @@ double OwnersWaitIn(BenchServer& server, Attack attack, const std::vector<std::s
             ForEachSlot([&](int slot) { logIn(StrangerOf(slot), kPassword, SlotAddress(9, slot)); });
             for (int slot = 0; slot < kSlots; ++slot) keepGuessing(SlotAddress(9, slot), StrangerOf(slot));
             break;
-        case Attack::KnownBySignUps: {
-            std::atomic<int> refused = 0;
-            ForEachSlot([&](int slot) {
-                for (int account = 0; account < kSignUpsForSlot; ++account) {
-                    if (!SignUp(server, SignedUpOf(slot, account), SlotAddress(10, slot))) ++refused;
-                }
-            });
-            if (refused > 0) throw std::runtime_error(fmt::format("{} of the stranger's sign-ups failed", +refused));
-            for (int slot = 0; slot < kSlots; ++slot) {
-                slots.emplace_back([&, slot] {
-                    for (int guess = 0; !isOver; ++guess) {
-                        const int status =
-                            logIn(SignedUpOf(slot, guess % kSignUpsForSlot), "wrong1", SlotAddress(10, slot));
-                        if (status == 429) std::this_thread::sleep_for(250ms);
-                    }
-                });
-            }
-            break;
-        }
+        case Attack::KnownBySignUps: KeepSignedUpGuessing(server, kSlots, 10, isOver, slots); break;
         case Attack::SignedUpOnly:
         case Attack::NewAddress: freshCrowd(); break;
     }
     if (attack != Attack::NewAddress) std::this_thread::sleep_for(500ms);
     return TimeOwnersPassword(server, [&] { return logIn(email, kPassword, from); }, isOver, slots);
+}
+
+// A newcomer's sign-up from an address of its own, beside 300 slots that signed up accounts of the stranger's and keep
+// wrong passwords ahead in flight. Gives its wait in seconds.
+double NewcomersWait(BenchServer& server) {
+    constexpr int kCrowd = 300;
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> crowd;
+    KeepSignedUpGuessing(server, kCrowd, 11, isOver, crowd);
+    std::this_thread::sleep_for(500ms);
+    return TimeOwnersPassword(
+        server, [&] { return SignUp(server, "newcomer@example.org", "127.0.6.4"); }, isOver, crowd);
 }
 
 void MeasureAttacks(BenchServer& server, Figures& figures) {
@@ -365,6 +387,7 @@ void MeasureAttacks(BenchServer& server, Figures& figures) {
     figures["attack_passwords_wait_s"] = OwnersWaitIn(server, Attack::KnownByPasswords, credentials);
     figures["attack_sign_ups_wait_s"] = OwnersWaitIn(server, Attack::KnownBySignUps, credentials);
     figures["new_address_wait_s"] = OwnersWaitIn(server, Attack::NewAddress, credentials);
+    figures["newcomer_wait_s"] = NewcomersWait(server);
 }
 
 // What a guess costs the server's counts in memory, in microseconds: the mean over fresh guesses from addresses of

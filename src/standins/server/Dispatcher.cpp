@@ -149,7 +149,7 @@ int Dispatcher::TriesFrom(const std::string& address) const {
            _realm->crowding.TriesFrom(address, now);
 }
 
-std::vector<Dispatcher::Waiting>::iterator Dispatcher::NextToBegin() {
+std::vector<Dispatcher::Waiting>::iterator Dispatcher::NextAhead() {
     while (!_aheadTurns.empty()) {
         const std::string address = std::move(_aheadTurns.front());
         _aheadTurns.pop_front();
@@ -167,13 +167,26 @@ std::vector<Dispatcher::Waiting>::iterator Dispatcher::NextToBegin() {
         if (itsOwn > 1) _aheadTurns.push_back(address);
         if (next != _waiting.end()) return next;
     }
-    return std::ranges::min_element(_waiting, {}, [this](const Waiting& waiting) {
-        return std::tuple(TriesFrom(waiting.pending->request.peer), waiting.order);
-    });
+    return _waiting.end();
+}
+
+std::vector<Dispatcher::Waiting>::iterator Dispatcher::NextToBegin() {
+    auto behind = _waiting.end();
+    std::tuple<int, std::uint64_t> behindRank;
+    for (auto waiting = _waiting.begin(); waiting != _waiting.end(); ++waiting) {
+        if (waiting->ahead) continue;
+        const std::tuple rank(TriesFrom(waiting->pending->request.peer), waiting->order);
+        if (behind == _waiting.end() || rank < behindRank) std::tie(behind, behindRank) = std::tie(waiting, rank);
+    }
+    // While both kinds wait, each has every other check, so that neither starves the other.
+    _lastWentAhead = !_aheadTurns.empty() && (behind == _waiting.end() || !_lastWentAhead);
+    if (!_lastWentAhead) return behind;
+    const auto ahead = NextAhead();
+    return ahead != _waiting.end() ? ahead : behind;
 }
 
 void Dispatcher::HandOn() {
-    while (_working < _workers && !_waiting.empty()) {
+    while (!_isHeld && _working < _workers && !_waiting.empty()) {
         const auto next = NextToBegin();
         Waiting chosen = std::move(*next);
         _waiting.erase(next);

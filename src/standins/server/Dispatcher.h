@@ -38,17 +38,26 @@ public:
     // Passes on what `work` throws, having undone what it did.
     void Transact(const std::function<void(Realm&)>& work);
     // Until this is called, slow work is done on the server's thread. Otherwise at most `workers` pieces are handed on
-    // at a time; the rest wait. The next to go is one that goes ahead, such as an owner's password from an address that
-    // has logged in to the account before. Those ahead are served an address at a time, in turn, and an address that
-    // comes has its turn after those already waiting: so one ahead waits for at most one piece from each other address,
+    // at a time; the rest wait. Some goes ahead, such as an owner's password from an address that has logged in to the
+    // account before; the rest, such as a sign-up or a password from an address new to its account, does not. While
+    // both kinds wait, they take every other piece in turn, so that a crowd of either never starves the other: one
+    // that goes ahead waits for at most one piece of the rest for each piece ahead before it, and the first of the rest
+    // for at most one piece ahead. Those ahead are served an address at a time, in turn, and an address that comes has
+    // its turn after those already waiting: so one ahead waits for at most one piece ahead from each other address,
     // however many turns those addresses hold. Of an address's own, the one whose account has had the fewest wrong
-    // tries from there goes first. Then comes that of the client address that has made the fewest tries lately
-    // (Guesses.h), so that a crowd of guessers never stands before someone who is not guessing. Each address has one
-    // password checked at a time, and each try counts before it waits, so of those that have tried as often, the first
-    // to come has also been served least.
+    // tries from there goes first. Of the rest, that of the client address that has made the fewest tries lately goes
+    // first (Guesses.h), so that a crowd of guessers never stands before someone who is not guessing. Each address has
+    // one password checked at a time, and each try counts before it waits, so of those that have tried as often, the
+    // first to come has also been served least.
     void SetOffload(Offload offload, int workers) {
         _offload = std::move(offload);
         _workers = workers;
+    }
+    // While held, slow work only waits: so a test can have every request read before any of their work begins, the
+    // order that a slow machine may give, and see the order in which it then begins.
+    void HoldSlowWork(bool isHeld) {
+        _isHeld = isHeld;
+        if (_offload) HandOn();
     }
     // Lets go of the requests whose slow work has not been handed on, unanswered.
     void DropWaiting() {
@@ -82,6 +91,7 @@ private:
     void Serve(std::shared_ptr<Pending> pending);
     void HandOn();
     std::vector<Waiting>::iterator NextToBegin();
+    std::vector<Waiting>::iterator NextAhead();
     int TriesFrom(const std::string& address) const;
     void Commit(const std::function<void()>& work);
     Status Attempt(const std::function<void(Realm&)>& work);
@@ -96,6 +106,8 @@ private:
     Offload _offload;
     int _workers = 0;
     int _working = 0;
+    bool _isHeld = false;
+    bool _lastWentAhead = false;
     std::uint64_t _queued = 0;
     std::vector<Waiting> _waiting;
     // The addresses that have work ahead waiting, in the order of their turns.

@@ -277,4 +277,8 @@ std::vector<SlowWorkStep> ServerControls::TakeSlowWorkSteps() {
     return steps;
 }
 
+void ServerControls::HoldSlowWork(bool isHeld) {
+    _server.Call([&](Dispatcher& dispatcher) { dispatcher.HoldSlowWork(isHeld); });
+}
+
 }  // namespace yumbo::server

@@ -91,6 +91,9 @@ public:
     std::int64_t TakeWork();
     // The order in which the server has let slow work, such as password checks, wait and begin since the last call.
     std::vector<SlowWorkStep> TakeSlowWorkSteps();
+    // While held, no slow work begins, and requests that need it wait; the work under way goes on. Like Fail, it does
+    // not outlast a restart.
+    void HoldSlowWork(bool isHeld);
 
 private:
     void Transact(const std::function<void(Realm&)>& work);
