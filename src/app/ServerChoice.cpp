@@ -14,7 +14,8 @@ struct BuiltInServer : System {
     void Run(Phase phase) override {
         if (phase != Phase::Cleanup) return;
         const auto running = server.lock();
-        if (running && running->HasWorkDue()) running->CatchUp(Workers::MarkBusy());
+        if (running && running->HasWorkDue())
+            running->CatchUp(Workers::MarkBusy({}, "The built-in server's work on its clock"));
     }
 
     std::weak_ptr<server::LocalServer> server;

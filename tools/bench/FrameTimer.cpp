@@ -21,7 +21,7 @@ void FrameTimer::Time(const std::function<void()>& frame) {
     const bool counts = HasGameStarted();
     const double before = counts ? TimeBetweenFrames() : 0;
     // A virtual clock holds still for the workers; a real frame never waits for them.
-    Workers::WaitUntilIdle(std::chrono::seconds(2));
+    VirtualClock::WaitForWorkers();
 
     const Stopwatch stopwatch;
     frame();

@@ -5,6 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Workers.h"
 #include "engine/core/World.h"
+#include "online/transport/PeersInProcess.h"
 
 namespace yumbo {
 
@@ -30,15 +31,18 @@ private:
 
 void TamperedServer::Connect(std::optional<TamperedServer>& server, Tampering tampering) {
     if (!server) server.emplace(std::move(tampering));
-    World::Current().Outside().serverAddress = fmt::format("http://127.0.0.1:{}/", server->_listener.Port());
+    World::Current().Outside().serverAddress = server->Address();
 }
+
+std::string TamperedServer::Address() const { return fmt::format("http://127.0.0.1:{}/", _listener.Port()); }
 
 TamperedServer::TamperedServer(Tampering tampering)
     : _tampering(std::move(tampering)),
       _dispatcher({.dataFolder = _folder.Path(),
                    .assetFolder = Device::AssetFolder(),
                    .utcNow = World::Current().Outside().utcNow}),
-      _listener({}, *this) {}
+      _listener({}, *this),
+      _inProcess(PeersInProcess::Add(Address())) {}
 
 TamperedServer::~TamperedServer() = default;
 

@@ -39,12 +39,15 @@ private:
     void OnMessage(server::IChannel& channel, const std::string& message) override;
     void OnClosed(server::IChannel& channel) override;
     void OnTick() override { _dispatcher.OnTick(); }
+    std::string Address() const;
 
     TemporaryFolder _folder;
     Tampering _tampering;
     server::Dispatcher _dispatcher;
     std::map<server::IChannel*, std::shared_ptr<Channel>> _channels;
     server::Listener _listener;
+    std::shared_ptr<void>
+        _inProcess;  // Of PeersInProcess: the game waits for its answers as for the built-in server's.
 };
 
 }  // namespace yumbo

@@ -20,8 +20,11 @@ public:
     std::function<DateTime()> Reader() const;
     // Moves the date without running frames, as while the game is closed.
     void Skip(TimeSpan span) { *_ticks += span.ticks; }
-    // Runs one frame, after giving work in flight on other threads a moment to finish.
+    // Runs one frame, after waiting for work in flight on other threads: for work of this process until it ends, for a
+    // peer outside it for a moment only.
     void Step(World& world);
+    // What Step waits for, for a clock of one's own.
+    static void WaitForWorkers();
 
 private:
     std::shared_ptr<std::atomic<int64_t>> _ticks;

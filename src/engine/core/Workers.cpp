@@ -26,7 +26,14 @@ struct detail::WorkerHub {
     std::condition_variable workEnded;
     std::deque<Job> jobs;
     std::map<uint64_t, std::exception_ptr> finished;  // by id, so that results arrive in a repeatable order
-    std::map<uint64_t, SteadyClock::time_point> outstanding;
+    struct Work {
+        SteadyClock::time_point since;
+        std::string what;
+        Workers::Awaits awaits = Workers::Awaits::ThisProcess;
+        bool isReported = false;
+    };
+
+    std::map<uint64_t, Work> outstanding;
     std::vector<std::function<void()>> mail;
     uint64_t lastId = 0;
     size_t idleThreads = 0;
@@ -37,8 +44,8 @@ struct detail::WorkerHub {
     // Held by whoever runs turns, so that they run one at a time and in order.
     std::mutex turnTaker;
 
-    uint64_t BeginWork() {
-        outstanding[++lastId] = SteadyClock::now();
+    uint64_t BeginWork(std::string what = "A job on a worker", Workers::Awaits awaits = Workers::Awaits::ThisProcess) {
+        outstanding[++lastId] = {SteadyClock::now(), std::move(what), awaits};
         return lastId;
     }
     void EndWork(uint64_t id) {
@@ -53,6 +60,7 @@ namespace {
 constexpr size_t kMaxThreads = 24;
 
 thread_local detail::WorkerHub* hubOfThisThread = nullptr;
+thread_local uint64_t jobOfThisThread = 0;
 
 void Work(detail::WorkerHub& hub) {
     hubOfThisThread = &hub;
@@ -66,12 +74,14 @@ void Work(detail::WorkerHub& hub) {
         hub.jobs.pop_front();
         lock.unlock();
         std::exception_ptr error;
+        jobOfThisThread = job.id;
         try {
             job.run();
         } catch (...) {
             error = std::current_exception();
         }
         job.run = nullptr;
+        jobOfThisThread = 0;
         lock.lock();
         hub.finished.emplace(job.id, std::move(error));
         hub.EndWork(job.id);
@@ -149,10 +159,10 @@ void Mailbox::Post(std::function<void()> action) const {
     if (!_hub->stopping) _hub->mail.push_back(std::move(action));
 }
 
-Workers::Busy Workers::MarkBusy(const Mailbox& mailbox) {
+Workers::Busy Workers::MarkBusy(const Mailbox& mailbox, std::string what, Awaits awaits) {
     const auto& hub = mailbox._hub;
     const std::scoped_lock lock(hub->mutex);
-    return {hub.get(), [hub, id = hub->BeginWork()](void*) {
+    return {hub.get(), [hub, id = hub->BeginWork(std::move(what), awaits)](void*) {
                 const std::scoped_lock lock(hub->mutex);
                 hub->EndWork(id);
             }};
@@ -178,14 +188,46 @@ void Workers::FinishTurns() { RunTurns(hubOfThisThread ? *hubOfThisThread : *Loc
 
 bool Workers::Stopping() { return hubOfThisThread && hubOfThisThread->stopping; }
 
-void Workers::WaitUntilIdle(std::chrono::milliseconds patience) {
+void Workers::AwaitFromHere(std::string what, Awaits awaits) {
+    if (!hubOfThisThread) return;
+    const std::scoped_lock lock(hubOfThisThread->mutex);
+    const auto work = hubOfThisThread->outstanding.find(jobOfThisThread);
+    if (work == hubOfThisThread->outstanding.end()) return;
+    // A job that waited in the queue on a busy machine has not yet begun to try the peer's patience.
+    work->second = {SteadyClock::now(), std::move(what), awaits};
+}
+
+namespace {
+
+std::vector<std::string> Wait(std::chrono::milliseconds patience, std::chrono::milliseconds limit, bool isReporting) {
+    using Awaits = Workers::Awaits;
     detail::WorkerHub& hub = *Local<WorkerPool>().hub;
+    std::vector<std::string> overdue;
     std::unique_lock lock(hub.mutex);
-    while (!hub.outstanding.empty()) {
-        const auto limit = hub.outstanding.rbegin()->second + patience;
-        if (SteadyClock::now() >= limit) return;
-        hub.workEnded.wait_until(lock, limit);
+    while (true) {
+        const auto now = SteadyClock::now();
+        auto next = SteadyClock::time_point::max();
+        for (auto& [id, work] : hub.outstanding) {
+            if (work.isReported) continue;
+            const auto end = work.since + (work.awaits == Awaits::OutsidePeer ? patience : limit);
+            if (now < end) {
+                next = std::min(next, end);
+            } else if (isReporting && work.awaits == Awaits::ThisProcess) {
+                work.isReported = true;
+                overdue.push_back(work.what);
+            }
+        }
+        if (next == SteadyClock::time_point::max()) return overdue;
+        hub.workEnded.wait_until(lock, next);
     }
+}
+
+}  // namespace
+
+void Workers::WaitUntilIdle(std::chrono::milliseconds patience) { Wait(patience, patience, false); }
+
+std::vector<std::string> Workers::WaitUntilIdle(std::chrono::milliseconds patience, std::chrono::milliseconds limit) {
+    return Wait(patience, limit, true);
 }
 
 }  // namespace yumbo

@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Task.h"
 
@@ -37,15 +39,25 @@ private:
 
 class Workers {
 public:
-    // While a copy of one lives, a virtual clock briefly holds still, as it does for a job.
+    // What outstanding work waits for. Work of this process ends, however slowly a busy machine lets it run; a peer
+    // outside the process may be silent for ever, so a virtual clock gives it only a patience.
+    enum class Awaits { ThisProcess, OutsidePeer };
+
+    // While a copy of one lives, a virtual clock holds still, as it does for a job. `what` names it in the log.
     using Busy = std::shared_ptr<void>;
-    static Busy MarkBusy(const Mailbox& mailbox = {});
+    static Busy MarkBusy(const Mailbox& mailbox = {}, std::string what = "Work on another thread",
+                         Awaits awaits = Awaits::ThisProcess);
+    // For a job, from its worker: what it waits for from here on. A job waits for this process unless it says so.
+    static void AwaitFromHere(std::string what, Awaits awaits);
 
     // For a job to ask: the world is shutting down, so give up on anything slow. Queued jobs still run.
     static bool Stopping();
 
-    // For virtual clocks: blocks until no work is outstanding that is younger than `patience`.
+    // Blocks until no work is outstanding that is younger than `patience`.
     static void WaitUntilIdle(std::chrono::milliseconds patience);
+    // For virtual clocks: blocks until no work is outstanding but work that has waited for a peer outside this process
+    // for longer than `patience`, or for this process for longer than `limit`. Gives what the latter are, each once.
+    static std::vector<std::string> WaitUntilIdle(std::chrono::milliseconds patience, std::chrono::milliseconds limit);
 
     // Runs jobs on a worker one at a time, in the order they were given, and returns at once: for writes to the disk,
     // which must land in the order they were asked for. Once the world is shutting down, a job runs on the spot. From

@@ -4,6 +4,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Workers.h"
+#include "online/transport/PeersInProcess.h"
 
 namespace yumbo {
 namespace {
@@ -26,8 +27,9 @@ Task<std::optional<SocketError>> SocketHandler::ConnectAsync(const std::string& 
     _connected = {};
     _ended = {};
     try {
-        _webSocket =
-            std::make_unique<WebSocketClient>(Url::Parse(address), _options, MakeListener(), Workers::MarkBusy());
+        const Url url = Url::Parse(address);
+        _peer = {"The team channel to " + url.authority, PeersInProcess::AwaitsFrom(url)};
+        _webSocket = std::make_unique<WebSocketClient>(url, _options, MakeListener(), Hold());
     } catch (const std::exception& error) {
         MakeListener().onEnded({SocketError{error.what()}});
     }
@@ -41,7 +43,7 @@ WebSocketClient::Listener SocketHandler::MakeListener() {
 
 void SocketHandler::AttachMessage(std::string message) {
     if (IsOpen()) {
-        _webSocket->Send(std::move(message), Workers::MarkBusy());
+        _webSocket->Send(std::move(message), Hold());
     } else if (_state != State::Closing) {
         _sendPool.push_back(std::move(message));
     }
@@ -68,8 +70,10 @@ void SocketHandler::ForceAbort() {
 void SocketHandler::Close(std::chrono::milliseconds patience) {
     if (IsClose()) return;
     _state = State::Closing;
-    if (_webSocket) _webSocket->Close(patience, Workers::MarkBusy());
+    if (_webSocket) _webSocket->Close(patience, Hold());
 }
+
+Workers::Busy SocketHandler::Hold() const { return Workers::MarkBusy({}, _peer.first, _peer.second); }
 
 void SocketHandler::OnOpened() {
     if (!IsConnecting()) return;

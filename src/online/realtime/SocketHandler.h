@@ -5,9 +5,12 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Workers.h"
 #include "online/realtime/ISocketHandler.h"
 
 namespace yumbo {
@@ -35,8 +38,11 @@ private:
     void OnOpened();
     void PoolRecievedMessage(std::string message);
     void OnEnded(SocketEnd end);
+    // Keeps a virtual clock still while the server reacts: for as long as it takes if the server is of this process.
+    Workers::Busy Hold() const;
 
     HttpOptions _options;
+    std::pair<std::string, Workers::Awaits> _peer{"The team channel", Workers::Awaits::OutsidePeer};
     State _state = State::Closed;
     std::vector<std::string> _sendPool;  // Waiting for a connection.
     std::deque<std::string> _recievePool;

@@ -19,6 +19,9 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "engine/core/Workers.h"
+#include "online/transport/PeersInProcess.h"
+
 namespace yumbo {
 namespace {
 
@@ -43,6 +46,9 @@ public:
     Session(asio::io_context& io, Url url, WebSocketClient::Listener listener)
         : _io(io), _url(std::move(url)), _listener(std::move(listener)) {}
     virtual ~Session() = default;
+
+    // Before it runs: the peer is a server of this process, which holds the world still while a message is on its way.
+    void KeepInStep(Mailbox mailbox) { _inProcess = std::move(mailbox); }
 
     asio::awaitable<void> Run(std::chrono::milliseconds connectLimit, Hold hold) {
         _holds.push_back(std::move(hold));
@@ -72,6 +78,7 @@ public:
     }
 
     void Send(std::string message, Hold hold) {
+        if (!_isEnded && !_channelKey.empty()) PeersInProcess::Sending(_channelKey);
         _outbox.push_back(std::move(message));
         Expect(std::move(hold));
     }
@@ -92,6 +99,12 @@ protected:
     virtual std::string PeerCloseText() const = 0;
 
     const Url& Address() const { return _url; }
+
+    void OnConnected(const tcp::endpoint& here) {
+        if (!_inProcess) return;
+        _channelKey = PeersInProcess::ChannelKey(here.address().to_string(), here.port());
+        PeersInProcess::OpenChannel(_channelKey, *_inProcess, _url.authority);
+    }
 
     void OnPeerClosed() {
         _isClosing = true;
@@ -121,10 +134,11 @@ private:
     asio::awaitable<void> SocketListener() {
         while (true) {
             std::string message = co_await Read();
+            const bool isHeard = !_isEnded && !_isClosing;
+            if (isHeard) _listener.onMessage(std::move(message));
+            if (!_channelKey.empty()) PeersInProcess::Handled(_channelKey);
             if (_isEnded) co_return;
-            if (_isClosing) continue;
-            _listener.onMessage(std::move(message));
-            if (!_holds.empty()) _holds.pop_front();
+            if (isHeard && !_holds.empty()) _holds.pop_front();
         }
     }
 
@@ -158,7 +172,12 @@ private:
         _senderSleep.cancel();
     }
 
+    // A server of this process is followed message by message, and a close to its end.
     void ReleaseHoldsSoon() {
+        if (_inProcess) {
+            if (!_isClosing) _holds.clear();
+            return;
+        }
         _holdLimit.expires_after(kReactionTime);
         _holdLimit.async_wait([this](beast::error_code cancelled) {
             if (!cancelled) _holds.clear();
@@ -184,6 +203,7 @@ private:
         CloseSocket();
         _end.closeDescription = PeerCloseText();
         _listener.onEnded(std::move(_end));
+        if (!_channelKey.empty()) PeersInProcess::CloseChannel(_channelKey);
         _holds.clear();
         if (_isAbandoned) _io.stop();
     }
@@ -196,6 +216,8 @@ private:
     asio::steady_timer _holdLimit{_io};
     std::deque<std::string> _outbox;
     std::deque<Hold> _holds;
+    std::optional<Mailbox> _inProcess;
+    std::string _channelKey;  // Once connected to a server of this process.
     SocketEnd _end;
     bool _isOpen = false;
     bool _isClosing = false;  // By either side.
@@ -225,6 +247,7 @@ private:
         beast::tcp_stream& wire = beast::get_lowest_layer(_socket);
         co_await wire.async_connect(endpoints, use_awaitable);
         wire.socket().set_option(tcp::no_delay(true));
+        OnConnected(wire.socket().local_endpoint());
         if constexpr (std::is_same_v<Stream, SecureStream>) {
             SecureStream& secure = _socket.next_layer();
             SSL_set_tlsext_host_name(secure.native_handle(), Address().host.c_str());
@@ -296,6 +319,7 @@ struct WebSocketClient::Runner {
 WebSocketClient::WebSocketClient(Url url, HttpOptions options, Listener listener, Hold hold)
     : _runner(std::make_unique<Runner>()) {
     Runner& runner = *_runner;
+    const bool isInProcess = PeersInProcess::Has(url);
     if (url.isSecure) {
         runner.tls.emplace(MakeTlsContext(options.trustedCertificate));
         runner.session =
@@ -304,6 +328,7 @@ WebSocketClient::WebSocketClient(Url url, HttpOptions options, Listener listener
         runner.session =
             std::make_unique<StreamSession<beast::tcp_stream>>(runner.io, std::move(url), std::move(listener));
     }
+    if (isInProcess) runner.session->KeepInStep(Mailbox());
     asio::co_spawn(runner.io, runner.session->Run(options.timeout, std::move(hold)), asio::detached);
     runner.thread = std::jthread([&runner] {
         const auto keepServing = asio::make_work_guard(runner.io);

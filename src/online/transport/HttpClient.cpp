@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "engine/core/Workers.h"
+#include "online/transport/PeersInProcess.h"
 #include "online/transport/Url.h"
 
 namespace yumbo {
@@ -100,12 +102,23 @@ Failure Classify(CURLcode code) {
     }
 }
 
+// The first two steps of the path, as "/Team/CreateTeam": the rest and the query may hold a credential.
+std::string RouteOf(const Url& url) {
+    const std::string_view target = url.target;
+    std::size_t end = target.find_first_of("/?", 1);
+    if (end != std::string_view::npos && target[end] == '/') end = target.find_first_of("/?", end + 1);
+    return std::string(target.substr(0, end));
+}
+
 }  // namespace
 
 HttpAnswer Exchange(const HttpRequest& request) {
     if (request.url.empty()) return Failed(Failure::CannotConnect, "No server address is set");
     const Url url = Url::Parse(request.url);
     const HeaderList headers = WriteHeaders(request.headers);
+    Workers::AwaitFromHere(
+        fmt::format("The request {} {}{}", request.body ? "POST" : "GET", url.authority, RouteOf(url)),
+        PeersInProcess::AwaitsFrom(url));
 
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     HttpAnswer answer;

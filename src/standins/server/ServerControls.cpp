@@ -1,7 +1,5 @@
 #include "standins/server/ServerControls.h"
 
-#include <thread>
-
 #include <fmt/core.h>
 
 #include "online/api/RealTimeMessage.h"
@@ -31,20 +29,17 @@ void RequireDone(const char* refusal) {
 
 }  // namespace
 
+// What the work sends is on its way when the call returns, and a game of this process on a virtual clock waits for it.
 void ServerControls::Transact(const std::function<void(Realm&)>& work) {
-    bool hasSent = false;
     try {
-        _server.Call([&](Dispatcher& dispatcher) {
-            dispatcher.Transact([&](Realm& realm) {
-                work(realm);
-                hasSent = realm.presence.IsHolding();
-            });
-        });
+        _server.Call([&](Dispatcher& dispatcher) { dispatcher.Transact(work); });
     } catch (const Refusal& refusal) {
         throw std::invalid_argument(fmt::format("The server refuses with {}", static_cast<int>(refusal.status)));
     }
-    // Otherwise a virtual clock could run far ahead of the messages.
-    if (hasSent) std::this_thread::sleep_for(LocalServer::kDeliveryTime);
+}
+
+void ServerControls::Stall(std::string pathPrefix, std::chrono::milliseconds length) {
+    _server.Stall(std::move(pathPrefix), length);
 }
 
 void ServerControls::Fail(std::string pathPrefix, HttpStatusCode status, int times) {

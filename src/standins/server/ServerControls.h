@@ -2,6 +2,7 @@
 // it has taken effect, and all but Fail outlast a restart. What the server cannot do throws std::invalid_argument.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -31,6 +32,9 @@ public:
     // channel, "ws", is closed with it.
     void Fail(std::string pathPrefix, HttpStatusCode status, int times = kAlways);
     void StopFailing();
+    // Holds the server's thread this long before each request whose path begins so, and before each message on the
+    // team channel if it begins "ws", as a machine too busy to run the server would; zero ends it.
+    void Stall(std::string pathPrefix, std::chrono::milliseconds length);
 
     PlayerServerData CopyOf(std::int64_t playerId);
     // Stores its levels, coins, stars and stock, and answers the player's next sync with the result.

@@ -120,6 +120,27 @@ TEST_F(TeamTest, AnAbandonedNicknameLeavesNothingPendingOrDisabled) {
     EXPECT_EQ(TopScreen(), "");
 }
 
+// However slowly a busy machine runs the built-in server, the game waits for each of its answers, and no time passes
+// for it meanwhile. Here the server holds its thread for longer than a virtual clock gives a server outside the game:
+// once for the founding, and once for each step on the team channel, its opening and the player's line.
+TEST_F(TeamTest, ABuiltInServerSlowerThanTheClocksPatienceStillFoundsTheTeamAndCarriesItsChat) {
+    using namespace std::chrono_literals;
+    for (const char* stalled : {"Team/CreateTeam", "ws"}) {
+        SCOPED_TRACE(stalled);
+        Begin();
+        Server().Stall(stalled, 5s);
+        FoundTeam();
+        EXPECT_EQ(Team().TeamName(), "Cube Crew");
+        EXPECT_TRUE(Shows("Cube Crew"));
+        AddMate("Anna");  // the server's controls refuse a player whom the server knows in no team
+        Tap({"TeamPage/Chat"});
+        Say("Hello from a slow server");
+        EXPECT_TRUE(Shows("Hello from a slow server"));
+        Server().Stall("", 0s);
+        game.reset();
+    }
+}
+
 TEST_F(TeamTest, SearchesNeedThreeLettersAndSixSecondsBetweenThem) {
     Begin();
     Tap({"MainMenu/TeamTab", "TeamPage/Search"});

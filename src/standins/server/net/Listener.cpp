@@ -20,6 +20,7 @@
 #include <sys/socket.h>
 
 #include "framework/utility/StringExtensions.h"
+#include "online/transport/PeersInProcess.h"
 #include "standins/server/net/AddressKey.h"
 #include "standins/server/net/Seats.h"
 
@@ -77,8 +78,11 @@ Status StatusOf(beast::error_code unreadable) {
 template <class Stream>
 class Channel : public IChannel {
 public:
-    Channel(Stream stream, Seats::Seat seat)
-        : _socket(std::move(stream)), _seat(std::move(seat)), _senderSleep(_socket.get_executor()) {
+    Channel(Stream stream, Seats::Seat seat, std::string key)
+        : _socket(std::move(stream)),
+          _seat(std::move(seat)),
+          _senderSleep(_socket.get_executor()),
+          _key(std::move(key)) {
         beast::get_lowest_layer(_socket).expires_never();
         _senderSleep.expires_at(asio::steady_timer::time_point::max());
         auto limits = websocket::stream_base::timeout::suggested(beast::role_type::server);
@@ -89,16 +93,20 @@ public:
         _socket.binary(true);
     }
 
+    // A game of this process hears of the channel's opening only once the handler has had its say.
     static awaitable<void> Run(std::shared_ptr<Channel> self, Request upgrade, HttpRequest message, IHandler& handler) {
+        PeersInProcess::Sending(self->_key);
         co_await self->_socket.async_accept(message, use_awaitable);
         asio::co_spawn(self->_socket.get_executor(), SendAll(self), asio::detached);
         handler.OnOpened(self, upgrade);
+        PeersInProcess::Handled(self->_key);
         while (true) {
             beast::flat_buffer buffer;
             beast::error_code ended;
             co_await self->_socket.async_read(buffer, asio::redirect_error(use_awaitable, ended));
             if (ended) break;
             if (!self->_closeReason) handler.OnMessage(*self, beast::buffers_to_string(buffer.data()));
+            PeersInProcess::Handled(self->_key);
         }
         self->_isEnded = true;
         self->_senderSleep.cancel();
@@ -108,6 +116,7 @@ public:
     void Send(std::string message) override {
         if (_closeReason) return;
         if (_outbox.size() >= kMaxUnsentMessages) return beast::get_lowest_layer(_socket).close();
+        PeersInProcess::Sending(_key);
         _outbox.push_back(std::move(message));
         _senderSleep.cancel();
     }
@@ -140,6 +149,7 @@ private:
     std::deque<std::string> _outbox;
     std::optional<std::string> _closeReason;
     bool _isEnded = false;
+    const std::string _key;  // Of PeersInProcess.
 };
 
 // Closing a socket that holds unread bytes resets it, and the peer may then lose the answer.
@@ -202,7 +212,10 @@ awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
     } else if (!websocket::is_upgrade(parser.get())) {
         reply = co_await Ask(handler, request);
     } else if (seat.TakeChannel()) {
-        auto channel = std::make_shared<Channel<Stream>>(std::move(stream), std::move(seat));
+        beast::error_code gone;
+        const tcp::endpoint peer = connection.socket().remote_endpoint(gone);
+        auto channel = std::make_shared<Channel<Stream>>(
+            std::move(stream), std::move(seat), PeersInProcess::ChannelKey(peer.address().to_string(), peer.port()));
         co_return co_await Channel<Stream>::Run(std::move(channel), std::move(request), parser.release(), handler);
     } else {
         reply = Reply{Status::ServiceUnavailable};

@@ -1,0 +1,80 @@
+#include "online/transport/PeersInProcess.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include <fmt/core.h>
+
+namespace yumbo {
+namespace {
+
+struct Channel {
+    Mailbox mailbox;
+    std::string peer;
+    std::deque<Workers::Busy> onTheirWay;
+};
+
+struct Peers {
+    std::mutex mutex;
+    std::map<std::string, int> servers;  // By host and port; a count, since a restarted server may start first.
+    std::map<std::string, Channel> channels;
+};
+
+Peers& All() {
+    static Peers peers;
+    return peers;
+}
+
+std::string ServerKey(const Url& url) { return url.host + ':' + url.port; }
+
+}  // namespace
+
+std::shared_ptr<void> PeersInProcess::Add(const std::string& address) {
+    const std::string key = ServerKey(Url::Parse(address));
+    const std::scoped_lock lock(All().mutex);
+    ++All().servers[key];
+    return {nullptr, [key](void*) {
+                const std::scoped_lock lock(All().mutex);
+                if (--All().servers[key] == 0) All().servers.erase(key);
+            }};
+}
+
+bool PeersInProcess::Has(const Url& url) {
+    const std::scoped_lock lock(All().mutex);
+    return All().servers.contains(ServerKey(url));
+}
+
+std::string PeersInProcess::ChannelKey(const std::string& address, std::uint16_t port) {
+    return fmt::format("{}:{}", address, port);
+}
+
+void PeersInProcess::OpenChannel(const std::string& key, const Mailbox& mailbox, std::string peer) {
+    const std::scoped_lock lock(All().mutex);
+    All().channels.insert_or_assign(key, Channel{mailbox, std::move(peer), {}});
+}
+
+void PeersInProcess::Sending(const std::string& key) {
+    const std::scoped_lock lock(All().mutex);
+    const auto channel = All().channels.find(key);
+    if (channel == All().channels.end()) return;
+    Channel& open = channel->second;
+    open.onTheirWay.push_back(
+        Workers::MarkBusy(open.mailbox, "A team channel message between the game and " + open.peer));
+}
+
+void PeersInProcess::Handled(const std::string& key) {
+    Workers::Busy handled;  // let go of outside the lock, since the hub takes its own
+    const std::scoped_lock lock(All().mutex);
+    const auto channel = All().channels.find(key);
+    if (channel == All().channels.end() || channel->second.onTheirWay.empty()) return;
+    handled = std::move(channel->second.onTheirWay.front());
+    channel->second.onTheirWay.pop_front();
+}
+
+void PeersInProcess::CloseChannel(const std::string& key) {
+    const std::scoped_lock lock(All().mutex);
+    All().channels.erase(key);
+}
+
+}  // namespace yumbo

@@ -1,0 +1,36 @@
+// The servers that run in this process beside the game, such as the built-in one, and the team channel's messages on
+// their way between them and the game. Every step of an exchange with such a server is work of this process, which a
+// virtual clock waits for however slowly a busy machine runs it; a peer elsewhere may never answer, and gets only a
+// patience (Workers::Awaits). From any thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Workers.h"
+#include "online/transport/Url.h"
+
+namespace yumbo {
+
+class PeersInProcess {
+public:
+    // While the handle lives, the server at `address` ("http://127.0.0.1:40123/") is one of them.
+    [[nodiscard]] static std::shared_ptr<void> Add(const std::string& address);
+    static bool Has(const Url& url);
+    static Workers::Awaits AwaitsFrom(const Url& url) {
+        return Has(url) ? Workers::Awaits::ThisProcess : Workers::Awaits::OutsidePeer;
+    }
+
+    // A channel is known to both of its ends by the game's end of the connection, as ChannelKey writes it. The game
+    // opens it once connected to such a server; from then until it closes it, each message or answer that either end
+    // is sending holds the world of `mailbox` still until the other end has handled it. For any other key they do
+    // nothing, so that a server can call them for every channel.
+    static std::string ChannelKey(const std::string& address, std::uint16_t port);
+    static void OpenChannel(const std::string& key, const Mailbox& mailbox, std::string peer);
+    static void Sending(const std::string& key);
+    static void Handled(const std::string& key);
+    static void CloseChannel(const std::string& key);
+};
+
+}  // namespace yumbo
