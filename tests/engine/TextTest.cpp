@@ -48,9 +48,9 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
                 ElementsAre("同じ色の", "キューブを", "消そう！"));
 }
 
-// Russian typesetting keeps a one-letter word (в, к, с, у, о, и, а, я) on the line of the word it leads, unless the
-// two together are wider than the line.
-TEST_F(TextTest, ARussianOneLetterWordStaysWithTheNextWord) {
+// Russian typesetting keeps a one-letter word (в, к, с, у, о, и, а, я) on the line of the word it leads, and Korean a
+// native numeral (한, 두, 세) on the line of what it counts, unless the two together are wider than the line.
+TEST_F(TextTest, AWordThatLeadsTheNextStaysOnItsLine) {
     struct Case {
         std::string_view text, widest;
         std::vector<std::string> expected;
@@ -62,6 +62,15 @@ TEST_F(TextTest, ARussianOneLetterWordStaysWithTheNextWord) {
              Case{"вступи в команду", "в командую", {"вступи", "вкоманду"}},
              Case{"Я рад", "рад", {"Я", "рад"}},                                        // nothing else to break at
              Case{"дом и", "дом и", {"доми"}}, Case{"a book", "a boo", {"a", "book"}},  // only Cyrillic
+             Case{"껌은 두 번 쳐야 해요. 한 번 치면 그 자리에 붙어요!",
+                  "껌은 두 번 쳐야 해요. 한",
+                  {"껌은두번쳐야해요.", "한번치면그자리에", "붙어요!"}},
+             Case{"오리는 이동 한 번 걸러 한 번씩 잠수해요.",
+                  "오리는 이동 한 번 걸러 한",
+                  {"오리는이동한번걸러", "한번씩잠수해요."}},
+             Case{"촛불 세 개를 모두 끄고", "촛불 세 개", {"촛불", "세개를", "모두끄고"}},
+             Case{"한 번", "한", {"한", "번"}},               // nothing else to break at
+             Case{"대한 번역", "대한 번", {"대한", "번역"}},  // only the numeral as a word of its own
          }) {
         EXPECT_EQ(Wrap(text, widest), expected) << text;
     }

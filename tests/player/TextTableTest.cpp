@@ -126,67 +126,79 @@ TEST_F(TextTableTest, ChineseLinesBreakOnlyBetweenTheWordsTheyMark) {
     }
 }
 
-// A Russian line never ends in a one-letter word (`… награды. С` / `пропуском …`) where the word after it would fit
-// beside it, whether the line was broken for the width or in the text.
-TEST_F(TextTableTest, RussianLinesDoNotEndInAOneLetterWord) {
+// A Russian line never ends in a one-letter word (`… награды. С` / `пропуском …`), nor a Korean one in a native numeral
+// (`… 해요. 한` / `번 치면 …`), where the word after it would fit beside it, whether the line was broken for the width
+// or in the text.
+TEST_F(TextTableTest, LinesDoNotEndInAWordThatLeadsTheNext) {
+    const auto loneLetter = [](std::u32string_view word) {
+        if (!word.empty() && std::u32string_view(U"«„(\"").find(word.front()) != std::u32string_view::npos)
+            word.remove_prefix(1);
+        return word.size() == 1 && word[0] >= 0x0400 && word[0] <= 0x04FF;
+    };
+    const auto nativeNumeral = [](std::u32string_view word) {
+        return std::set<std::u32string_view>{U"한", U"두", U"세", U"네", U"다섯", U"열", U"몇"}.contains(word);
+    };
+    const struct {
+        LanguageType language;
+        bool (*leads)(std::u32string_view);
+    } kLeaders[] = {{LanguageType::Russian, loneLetter}, {LanguageType::Korean, nativeNumeral}};
     TextLayout layout;
     TextLayout pair;
-    for (const Term& term : texts.terms) {
-        const std::string* text = term.In(LanguageType::Russian);
-        if (!text) continue;
-        // The drawn characters, and what stands before each: 's' a blank, 'n' a new line.
-        std::u32string drawn;
-        std::string before;
-        char gap = 0;
-        for (char32_t c : utf8::Decode(std::regex_replace(*text, kTags, ""))) {
-            if (c == U' ' || c == U'\n') {
-                gap = c == U'\n' || gap == 'n' ? 'n' : 's';
-                continue;
+    for (const auto& [language, leads] : kLeaders) {
+        for (const Term& term : texts.terms) {
+            const std::string* text = term.In(language);
+            if (!text) continue;
+            // The drawn characters, and what stands before each: 's' a blank, 'n' a new line.
+            std::u32string drawn;
+            std::string before;
+            char gap = 0;
+            for (char32_t c : utf8::Decode(std::regex_replace(*text, kTags, ""))) {
+                if (c == U' ' || c == U'\n') {
+                    gap = c == U'\n' || gap == 'n' ? 'n' : 's';
+                    continue;
+                }
+                drawn += c;
+                before += gap;
+                gap = 0;
             }
-            drawn += c;
-            before += gap;
-            gap = 0;
-        }
-        const auto wordBefore = [&](std::size_t end) {
-            std::size_t begin = end - 1;
-            while (begin > 0 && !before[begin]) --begin;
-            return drawn.substr(begin, end - begin);
-        };
-        const auto loneLetter = [](std::u32string_view word) {
-            if (!word.empty() && std::u32string_view(U"«„(\"").find(word.front()) != std::u32string_view::npos)
-                word.remove_prefix(1);
-            return word.size() == 1 && word[0] >= 0x0400 && word[0] <= 0x04FF;
-        };
-        for (int characters = 10; characters <= 40; characters += 3) {
-            layout.SetText(std::string(characters, 'o'));
-            const float width = layout.PreferredSize().x;
-            layout.SetBox({{0, 0}, {width, 100000}});
-            layout.SetText(*text);
-            std::map<float, std::size_t, std::greater<>> lines;
-            for (const PlacedGlyph& glyph : layout.Glyphs()) ++lines[glyph.origin.y];
-            std::size_t read = 0;
-            for (const auto& [height, count] : lines) read += count;
-            ASSERT_EQ(read, drawn.size()) << term.key;
-            read = 0;
-            for (const auto& [height, count] : lines) {
-                read += count;
-                if (read == drawn.size() || !before[read]) continue;
-                const std::u32string last = wordBefore(read);
-                if (!loneLetter(last)) continue;
-                std::size_t nextEnd = read + 1;
-                while (nextEnd < drawn.size() && !before[nextEnd]) ++nextEnd;
-                pair.SetText(utf8::Encode(last + U" " + drawn.substr(read, nextEnd - read)));
-                EXPECT_TRUE(before[read] == 's' && pair.PreferredSize().x > width)
-                    << term.key << " at " << characters << " characters: a line ends in " << utf8::Encode(last);
+            const auto wordBefore = [&](std::size_t end) {
+                std::size_t begin = end - 1;
+                while (begin > 0 && !before[begin]) --begin;
+                return drawn.substr(begin, end - begin);
+            };
+            for (int characters = 10; characters <= 40; characters += 3) {
+                layout.SetText(std::string(characters, 'o'));
+                const float width = layout.PreferredSize().x;
+                layout.SetBox({{0, 0}, {width, 100000}});
+                layout.SetText(*text);
+                std::map<float, std::size_t, std::greater<>> lines;
+                for (const PlacedGlyph& glyph : layout.Glyphs()) ++lines[glyph.origin.y];
+                std::size_t read = 0;
+                for (const auto& [height, count] : lines) read += count;
+                ASSERT_EQ(read, drawn.size()) << term.key;
+                read = 0;
+                for (const auto& [height, count] : lines) {
+                    read += count;
+                    if (read == drawn.size() || !before[read]) continue;
+                    const std::u32string last = wordBefore(read);
+                    if (!leads(last)) continue;
+                    std::size_t nextEnd = read + 1;
+                    while (nextEnd < drawn.size() && !before[nextEnd]) ++nextEnd;
+                    pair.SetText(utf8::Encode(last + U" " + drawn.substr(read, nextEnd - read)));
+                    EXPECT_TRUE(before[read] == 's' && pair.PreferredSize().x > width)
+                        << term.key << " in " << EnumName(language) << " at " << characters
+                        << " characters: a line ends in " << utf8::Encode(last);
+                }
             }
         }
     }
 }
 
-// A Farsi line never starts with the object marker or a light verb (`… را جمع` / `کن …`, `… جعبه` / `را بترکان`) where
+// A Farsi line never starts with the object marker or a light verb (`… را جمع` / `کن …`, `… صفر` / `شدن …`) where
 // the word before it would fit beside it, and a two-word name (`توپ ساحلی`) is never split.
 TEST_F(TextTableTest, FarsiLinesKeepTheObjectMarkerAndLightVerbsWithTheWordBefore) {
-    const std::set<std::u32string> followers = {U"را", U"کن", U"بزن", U"شود", U"شد", U"می‌کند"};
+    const std::set<std::u32string> followers = {U"را",  U"کن",   U"بزن",           U"شود",           U"شد",   U"شدن",
+                                                U"شوی", U"بدهد", U"می‌کند", U"می‌دهی", U"کردی", U"نشد"};
     const std::u32string_view compounds[] = {U"توپ ساحلی", U"ساعت کوکو", U"خرگوش شکلاتی", U"توپ جنگی"};
     for (const Term& term : texts.terms) {
         const std::string* text = term.In(LanguageType::Frsi);

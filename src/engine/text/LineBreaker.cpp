@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Local.h"
 #include "engine/text/Fonts.h"
@@ -29,34 +30,28 @@ bool JoinsJapaneseVerbs(char32_t before, char32_t after) {
            after <= 0x9FFF;
 }
 
-// Farsi keeps the object marker and the light verb of a compound verb with the word before them:
-// جمع کن, ضربه بزن, باز می‌کند.
-constexpr std::u32string_view kFarsiFollowers[] = {U"را",
-                                                   U"کن",
-                                                   U"کنید",
-                                                   U"کنی",
-                                                   U"کند",
-                                                   U"کنند",
-                                                   U"بکن",
-                                                   U"کرد",
-                                                   U"کردن",
-                                                   U"می‌کند",
-                                                   U"می‌کنی",
-                                                   U"می‌کنید",
-                                                   U"بزن",
-                                                   U"بزنید",
-                                                   U"زد",
-                                                   U"شود",
-                                                   U"شد",
-                                                   U"شوند",
-                                                   U"می‌شود",
-                                                   U"بده",
-                                                   U"بدهید",
-                                                   U"می‌دهد",
-                                                   U"بگیر",
-                                                   U"می‌گیرد",
-                                                   U"است",
-                                                   U"هست"};
+// Farsi keeps the object marker, the copula and the light verb of a compound verb with the word before them:
+// جمع کن, ضربه بزن, باز می‌کند, صفر شدن, فراری بدهد.
+constexpr std::u32string_view kFarsiFollowers[] = {
+    // the object marker and the copula
+    U"را", U"است", U"هست",
+    // کردن
+    U"کن", U"کنی", U"کند", U"کنید", U"کنند", U"بکن", U"کرد", U"کردی", U"کرده", U"کرده‌ای", U"کردن", U"نکرد",
+    U"می‌کند", U"می‌کنی", U"می‌کنید", U"می‌کنند", U"می‌کنیم",
+    // شدن
+    U"شد", U"شدی", U"شده", U"شدن", U"نشد", U"نشده", U"شو", U"شوی", U"شود", U"شوند", U"نشو", U"می‌شود",
+    U"می‌شوی", U"می‌شوند", U"نمی‌شود",
+    // زدن
+    U"بزن", U"بزنید", U"بزنند", U"زد",
+    // دادن
+    U"بده", U"بدهد", U"بدهید", U"دادن", U"می‌دهد", U"می‌دهی", U"می‌دهند",
+    // گرفتن
+    U"بگیر", U"می‌گیرد"};
+
+// Korean keeps a native numeral with the word it counts: 한 번, 세 개, 두 줄. As a word of its own, each of these
+// only ever stands before a noun.
+constexpr std::u32string_view kKoreanNumerals[] = {U"한",   U"두",   U"세",   U"네", U"다섯", U"여섯",
+                                                   U"일곱", U"여덟", U"아홉", U"열", U"스무", U"몇"};
 
 // How a paragraph without spaces between its words may break.
 struct Breaking {
@@ -128,13 +123,6 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
         reversed ? AddLine(end - last, end - first, text) : AddLine(begin + first, begin + last, text);
     };
 
-    // Russian keeps a one-letter word (в, с, и, я) with the word after it: a break at the blanks that follow one.
-    const auto followsLoneLetter = [&](int position) {
-        int letter = position - 1;
-        while (letter >= 0 && at(letter) == U' ') --letter;
-        if (letter < 0 || !scripts::IsCyrillic(at(letter))) return false;
-        return letter == 0 || std::u32string_view(U" («„\"'").find(at(letter - 1)) != std::u32string_view::npos;
-    };
     // The letters of the word after the blanks at a break, without the punctuation that ends it.
     const auto wordAfter = [&](int position) {
         while (position < count && at(position) == U' ') ++position;
@@ -152,6 +140,26 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
             if (at(start + static_cast<int>(i)) != word[i]) return false;
         }
         return true;
+    };
+    // Where the word before the blanks at a break begins and ends.
+    const auto wordBefore = [&](int position) {
+        int last = position;
+        while (last > 0 && at(last - 1) == U' ') --last;
+        int first = last;
+        while (first > 0 && at(first - 1) != U' ') --first;
+        return std::pair{first, last};
+    };
+    // Russian keeps a one-letter word (в, с, и, я) with the word after it: a break at the blanks that follow one.
+    const auto followsLoneLetter = [&](int position) {
+        auto [first, last] = wordBefore(position);
+        if (last - first == 2 && std::u32string_view(U"(«„\"'").find(at(first)) != std::u32string_view::npos) ++first;
+        return last - first == 1 && scripts::IsCyrillic(at(first));
+    };
+    const auto followsKoreanNumeral = [&](int position) {
+        const auto [first, last] = wordBefore(position);
+        return std::ranges::any_of(kKoreanNumerals, [&](std::u32string_view numeral) {
+            return static_cast<int>(numeral.size()) == last - first && holdsAt(first, numeral);
+        });
     };
     const auto endsLeader = [&](int position) {
         return std::ranges::any_of(kJapaneseLeaders, [&](std::u32string_view leader) {
@@ -171,7 +179,7 @@ void LineBreaker::BreakParagraph(int begin, int end, float width, bool keepsClau
     const auto isAvoided = [&](int position) {
         if (breaking.isJapanese) return leadsJapanesePhrase(position);
         if (at(position - 1) != U' ' && at(position) != U' ') return false;
-        return followsLoneLetter(position) ||
+        return followsLoneLetter(position) || followsKoreanNumeral(position) ||
                (reversed && std::ranges::find(kFarsiFollowers, wordAfter(position)) != std::end(kFarsiFollowers));
     };
 

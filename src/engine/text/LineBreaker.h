@@ -20,7 +20,8 @@ struct BrokenText {
     std::vector<TextLine> lines;  // from the top down
     Vec2 extent{};
     bool splitsWord = false;
-    // A line ends where the language would rather not: before Farsi's را, after Russian's в, inside Japanese もう一度.
+    // A line ends where the language would rather not: before Farsi's را, after Russian's в, between Korean's 한 and
+    // 번, inside Japanese もう一度.
     bool takesAvoidedBreak = false;
 };
 
