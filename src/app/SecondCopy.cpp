@@ -26,9 +26,8 @@ std::string AlreadyOpenNotice(const fs::path& dataFolder, const fs::path& assetF
     const TextFiles texts = ReadTextFiles(assetFolder / "texts" / "settings");
     for (const Term& term : texts.terms) {
         if (term.key != kKey) continue;
-        if (const std::string* text = term.In(language); text && !IsRightToLeft(language))
-            return WithoutBreakMarks(*text);
-        if (const std::string* english = term.In(LanguageType::English)) return WithoutBreakMarks(*english);
+        if (const std::string* text = term.In(language); text && !IsRightToLeft(language)) return WithoutMarkup(*text);
+        if (const std::string* english = term.In(LanguageType::English)) return WithoutMarkup(*english);
     }
     return "Yumbo is already open.";
 }

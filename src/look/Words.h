@@ -53,7 +53,8 @@ Words Grouped(int64_t number);
 // figure: "Cr 12,900", "12,900点". Each blank of that text is written as `gap`.
 Words PriceWithUnit(std::string_view unitKey, std::string_view gap, std::string_view figure);
 
-// What a player or the server wrote. It is shaped if need be, and never read as markup.
+// What a player or the server wrote. It is shaped if need be, and never read as markup, so a text of the game goes in
+// only without its marks (WithoutMarkup, PlainTerm).
 inline Words Plain(std::string text) { return {Words::Kind::Plain, std::move(text)}; }
 
 // A text that has been translated and shaped already.

@@ -219,9 +219,13 @@ TEST_F(TextTest, TagsNestAndOtherBracketsAreText) {
     EXPECT_EQ(styled[2].color, std::nullopt);
     EXPECT_EQ(styled[2].weight, FontWeight::Regular);
 
-    for (const std::string_view plain : {"1 < 2 > 0", "<3", "<color=#12>", "<size=>", "<>"}) {
+    for (const std::string_view plain : {"1 < 2 > 0", "<3", "<color=#12>", "<size=>", "<>", "<wbr"}) {
         EXPECT_EQ(ParseMarkup(plain, style).size(), plain.size()) << plain;
+        EXPECT_EQ(WithoutMarkup(plain), plain);
     }
+    // A text of the game drawn plain loses what the markup would have read, and only that.
+    EXPECT_EQ(WithoutMarkup("<color=#ff0000>a<b><size=80>b</size></b></color>c"), "abc");
+    EXPECT_EQ(WithoutMarkup("被<wbr>移出了<wbr>战队 <3"), "被移出了战队 <3");
     style.markup = false;
     EXPECT_EQ(ParseMarkup("<b>", style).size(), 3u);
 }

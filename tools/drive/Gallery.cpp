@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "drive/GameMarks.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
@@ -36,7 +37,7 @@ private:
 };
 
 std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, const std::filesystem::path& folder,
-                                 const std::function<void(const Exhibit&)>& inspect) {
+                                 const std::function<void(const Exhibit&)>& inspect, const GameMarks& marks) {
     LogWatch log;
     std::vector<std::string> problems;
     try {
@@ -48,6 +49,7 @@ std::vector<std::string> Inspect(const Exhibit& exhibit, DriveOptions options, c
         if (inspect) inspect(exhibit);
         if (!folder.empty()) driver.Shot(folder / (exhibit.name + ".png"));
         problems = ui::LabelProblems();
+        std::ranges::copy(marks.DrawnAsText(ui::PlainTexts()), std::back_inserter(problems));
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
     }
@@ -90,10 +92,11 @@ GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, 
                                .time = driver.Options().time};
     if (!folder.empty()) std::filesystem::create_directories(folder);
 
+    const GameMarks marks;
     GalleryReport report{.screens = static_cast<int>(exhibits.size())};
     driver.Restart(Driver::Exit::Quit, [&] {
         for (const Exhibit& exhibit : exhibits) {
-            const auto problems = Inspect(exhibit, options, folder, inspect);
+            const auto problems = Inspect(exhibit, options, folder, inspect, marks);
             for (const std::string& problem : std::set(problems.begin(), problems.end())) {
                 report.problems.push_back(exhibit.name + ": " + problem);
             }

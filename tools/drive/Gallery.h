@@ -25,7 +25,8 @@ std::vector<Exhibit> AllExhibits();
 
 struct GalleryReport {
     int screens = 0;
-    // Missing texts, glyphs and pictures, overflowing labels, and errors on the way.
+    // Missing texts, glyphs and pictures, overflowing labels, marks of the game's texts drawn as text, and errors on
+    // the way.
     std::vector<std::string> problems;
 };
 

@@ -92,6 +92,15 @@ private:
     std::vector<float> _scales;
 };
 
+// The length of the mark that stands at `offset`, a tag, which `tags` then applies, or a break mark; 0 if none does.
+std::size_t MarkAt(std::string_view text, std::size_t offset, OpenTags& tags) {
+    const std::string_view rest = text.substr(offset);
+    if (rest.starts_with(kBreakMark)) return kBreakMark.size();
+    if (!rest.starts_with('<')) return 0;
+    const std::size_t end = rest.substr(0, kLongestTag).find('>');
+    return end != rest.npos && tags.Apply(rest.substr(1, end - 1)) ? end + 1 : 0;
+}
+
 }  // namespace
 
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle& style) {
@@ -101,17 +110,10 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
     const bool persian = DrawsPersianDigits();
     bool mayBreak = false;
     for (std::size_t offset = 0; offset < text.size();) {
-        if (style.markup && text.substr(offset).starts_with(kBreakMark)) {
-            mayBreak = true;
-            offset += kBreakMark.size();
+        if (const std::size_t mark = style.markup ? MarkAt(text, offset, tags) : 0; mark > 0) {
+            mayBreak = mayBreak || text.substr(offset).starts_with(kBreakMark);
+            offset += mark;
             continue;
-        }
-        if (style.markup && text[offset] == '<') {
-            const std::size_t end = text.substr(offset, kLongestTag).find('>');
-            if (end != text.npos && tags.Apply(text.substr(offset + 1, end - 1))) {
-                offset += end + 1;
-                continue;
-            }
         }
         const char32_t codePoint = utf8::Next(text, offset);
         characters.push_back(tags.Style(persian ? scripts::PersianFormOf(codePoint) : codePoint));
@@ -120,13 +122,26 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle&
     return characters;
 }
 
-std::string WithoutBreakMarks(std::string_view text) {
-    std::string plain;
-    for (std::size_t mark = text.find(kBreakMark); mark != text.npos; mark = text.find(kBreakMark)) {
-        plain += text.substr(0, mark);
-        text.remove_prefix(mark + kBreakMark.size());
+std::vector<Mark> MarksIn(std::string_view text) {
+    std::vector<Mark> marks;
+    const TextStyle style;
+    OpenTags tags(style);
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t mark = MarkAt(text, offset, tags);
+        if (mark > 0) marks.push_back({offset, mark});
+        offset += std::max<std::size_t>(mark, 1);
     }
-    return plain += text;
+    return marks;
+}
+
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    std::size_t from = 0;
+    for (const Mark& mark : MarksIn(text)) {
+        plain += text.substr(from, mark.offset - from);
+        from = mark.offset + mark.length;
+    }
+    return plain += text.substr(from);
 }
 
 void DrawPersianDigits(bool persian) {

@@ -3,6 +3,7 @@
 // the words between the marks stay whole.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +22,18 @@ struct StyledCharacter {
     bool mayBreakBefore = false;  // a <wbr> stands before it
 };
 
-// The text without its <wbr> marks, for where it leaves the game: a notification, a message shared.
-std::string WithoutBreakMarks(std::string_view text);
+// A tag that the markup reads, or a <wbr>: its place in the text, in bytes.
+struct Mark {
+    std::size_t offset;
+    std::size_t length;
+};
+
+// The marks that ParseMarkup reads in the text, in order; other text in angle brackets is none.
+std::vector<Mark> MarksIn(std::string_view text);
+
+// The text as the markup draws it, but plain: without its marks. For a text of the game that is drawn without markup,
+// beside what a player wrote, or that leaves the game: a notification, a message shared.
+std::string WithoutMarkup(std::string_view text);
 
 // Arabic-Indic digits come out in their Persian forms while DrawPersianDigits is on.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, const TextStyle& style);

@@ -9,6 +9,7 @@
 #include "engine/core/Local.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/HitMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -116,17 +117,6 @@ bool TooSmall(Label& label) {
     return style.markup && label.Typeset().FittedSize() < style.size * kLeastLegibleShare;
 }
 
-std::string WithoutMarkup(std::string text) {
-    for (const std::string_view tag : {"<b>", "</b>", "<color=", "</color>", "<size=", "</size>"}) {
-        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
-            const size_t end = text.find('>', at);
-            if (end == std::string::npos) break;
-            text.erase(at, end + 1 - at);
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 std::vector<ReachableWidget> ReachableWidgets(Reach reach) {
@@ -180,6 +170,14 @@ std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Label* label : LabelsOnScreen()) {
         texts.push_back(label->Style().markup ? WithoutMarkup(label->Text()) : label->Text());
+    }
+    return texts;
+}
+
+std::vector<PlainText> PlainTexts() {
+    std::vector<PlainText> texts;
+    for (const Label* label : LabelsOnScreen()) {
+        if (!label->Style().markup) texts.push_back({FullName(label->GetNode()), label->Text()});
     }
     return texts;
 }

@@ -40,6 +40,13 @@ bool IsAnyWaitingForAPause();
 // The texts of the labels on the screen, covered or not, without their markup.
 std::vector<std::string> VisibleTexts();
 
+// A label on the screen that draws its text as it stands, markup and all, as it does what a player wrote.
+struct PlainText {
+    std::string label;
+    std::string text;
+};
+std::vector<PlainText> PlainTexts();
+
 // A line for each label on the screen that overflows its rectangle or holds a character that no font has.
 std::vector<std::string> LabelProblems();
 

@@ -1,4 +1,5 @@
 // The settings screen and the small screens that belong with it.
+#include "engine/text/Markup.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/ScreenRegistry.h"
 #include "look/Kit.h"
@@ -101,8 +102,8 @@ void LayOut(SelectLanguageScreen& screen) {
     std::vector<Element> rows;
     for (const LanguageType language : kAllLanguages) {
         LanguageItem& row = screen._rows[static_cast<size_t>(language)];
-        // Plain words are shaped by their own script, whichever language is current.
-        const Words name = Plain(Service<ILocalizeDetect>().GetTermTranslation("LanguageID", language));
+        // Plain words are shaped by their own script, whichever language is current; a name's marks are dropped.
+        const Words name = Plain(WithoutMarkup(Service<ILocalizeDetect>().GetTermTranslation("LanguageID", language)));
         rows.push_back(Card(Heading(name), Picture("ui/tick").Size(84).At(Right, {-kMargin, 8}).Into(row.tick))
                            .Named(std::string(EnumName(language)))
                            .Height(kLanguageRowPitch - kSmallGap)

@@ -18,6 +18,10 @@ std::string FillLocalized(std::string_view text, std::initializer_list<std::stri
 // The text of `key`, shaped if the language runs right to left; rich-text tags survive.
 std::string ShapedTerm(std::string_view key);
 
+// The text of `key` as Localized gives it, but without the marks of its markup: for a label that draws its text plain,
+// as one does that also holds what a player wrote.
+std::string PlainTerm(std::string_view key);
+
 // Looks `key` up, shapes it, fills in the arguments and converts the digits. Text arguments go in as they are: pass
 // what a player wrote through `Shaped` first.
 template <class... Args>

@@ -1,5 +1,6 @@
 #include "player/api/Localized.h"
 
+#include "engine/text/Markup.h"
 #include "look/Localizer.h"
 #include "player/localization/DisplayShaping.h"
 
@@ -19,6 +20,8 @@ std::string FillLocalized(std::string_view text, std::initializer_list<std::stri
 }
 
 std::string ShapedTerm(std::string_view key) { return ShapeForDisplay(look::CurrentLocalizer().TextOf(key)); }
+
+std::string PlainTerm(std::string_view key) { return WithoutMarkup(Localized(key)); }
 
 std::string Shaped(std::string_view text) { return ShapeForDisplay(text); }
 

@@ -17,8 +17,7 @@ constexpr const char* SHARE_CONTEXT = "SHARE_CONTEXT";
 constexpr double kOpenReportDelay = 5;  // seconds, for the analytics services to become ready
 
 std::string Invitation(const std::string& code, const std::string& link) {
-    const std::string text =
-        WithoutBreakMarks(Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(SHARE_CONTEXT));
+    const std::string text = WithoutMarkup(Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(SHARE_CONTEXT));
     return fmt::format(fmt::runtime(text), code, link, '\n');
 }
 

@@ -54,8 +54,7 @@ INotificationTools* Tool() {
 }
 
 void Send(Slot slot, TimeSpan delay, const char* messageKey, const char* type = nullptr) {
-    const std::string message =
-        WithoutBreakMarks(Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(messageKey));
+    const std::string message = WithoutMarkup(Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(messageKey));
     const int id = Tool()->Send(delay, NOTIFICATION_TITLE, message, kIconColor, slot.id, type ? type : messageKey,
                                 NotificationIcon::Heart);
     if (id >= 0) Preferences::SetInt(slot.preferenceKey, id);

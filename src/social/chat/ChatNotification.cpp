@@ -22,7 +22,8 @@ void ChatNotification::OnLocalize() {
     const char* key = _subType == TypeChatTeam::Leave    ? "LeaveTeam"
                       : _subType == TypeChatTeam::Delete ? "OutOfTeam"
                                                          : "JoinToTeam";
-    _name->Set(look::Plain(social::NameAndFact(Shaped(_playerName), Localized(key))));
+    // The name is drawn as the player wrote it, so the line is plain, and the fact's marks are dropped.
+    _name->Set(look::Plain(social::NameAndFact(Shaped(_playerName), PlainTerm(key))));
 }
 
 }  // namespace yumbo

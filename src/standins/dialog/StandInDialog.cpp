@@ -21,7 +21,7 @@ Task<std::optional<int>> StandInDialog::Ask(const StandInQuestion& question) {
             index == 0 ? Button(Primary, key.c_str(), choose) : SmallButton(Warm, key.c_str(), choose);
         buttons.push_back(index == 0 && question.pays ? button.Spends() : button);
     }
-    const Element quotation = Slot(Paragraph(Plain(question.quotation)).FontSize(kCaptionSize)).Pad(kMargin);
+    const Element quotation = Slot(Paragraph(question.quotation).FontSize(kCaptionSize)).Pad(kMargin);
 
     Clear(GetNode());
     Popup(*this,
@@ -29,7 +29,7 @@ Task<std::optional<int>> StandInDialog::Ask(const StandInQuestion& question) {
            .onClose = Bind(this, &StandInDialog::OnCancelButtonClick),
            .tone = Teal,
            .ribbon = Special},
-          Column(Paragraph(question.message.c_str()), quotation.Hidden(question.quotation.empty())), Column(buttons));
+          Column(Paragraph(question.message.c_str()), quotation.Hidden(question.quotation.IsEmpty())), Column(buttons));
     _answer = {};
     return _answer.GetTask();
 }

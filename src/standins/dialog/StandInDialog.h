@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "framework/screens/FUIElement.h"
+#include "look/Words.h"
 
 namespace yumbo {
 
 struct StandInQuestion {
-    // Text keys, but for `quotation`, which is shown as it is.
+    // Text keys.
     std::string title;
     std::string message;
-    std::string quotation{};
+    // A text of the game, or what is quoted as the world outside would show it (look::Plain).
+    look::Words quotation{};
     std::vector<std::string> answers;  // the first is the way forward
     // Whether the way forward pays: it then takes no tap of a run that began before the dialog came in.
     bool pays = false;

@@ -30,8 +30,7 @@ void TestPhone::StartActivity(const Intent& intent) {
     Device::SetClipboard(text);
     AskPlayer({.title = "TestShareTitle",
                .message = "TestShareMessage",
-               .quotation = text,
-
+               .quotation = look::Plain(text),
                .answers = {"TestShareDone"}});
 }
 

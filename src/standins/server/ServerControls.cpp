@@ -143,6 +143,10 @@ void ServerControls::Kick(Id playerId) {
     });
 }
 
+void ServerControls::Leave(Id playerId) {
+    Transact([&](Realm& realm) { teams::Leave(realm, Member(realm, playerId)); });
+}
+
 void ServerControls::NotifyTeam(Id teamId, const std::string& text) {
     Transact([&](Realm& realm) {
         realm.presence.TellTeam(teamId, NOTIFICATION_MESSAGE_METHOD, ToJsonText(NotificationMessageData{text}));

@@ -61,6 +61,8 @@ public:
     void Report(std::int64_t reporterId, std::int64_t authorId, std::int64_t createTime);
     // As if by the leader, whoever that is.
     void Kick(std::int64_t playerId);
+    // As if the member left the team.
+    void Leave(std::int64_t playerId);
     void NotifyTeam(std::int64_t teamId, const std::string& text);
 
     // The game reads the list once, as it starts. ServeEvents takes any text, sound or not.

@@ -6,7 +6,6 @@
 #include "engine/core/Wait.h"
 #include "engine/scene/Assets.h"
 #include "framework/locator/CServiceLocator.h"
-#include "player/api/ILocalizeDetect.h"
 #include "standins/dialog/StandInDialog.h"
 
 namespace yumbo {
@@ -42,12 +41,11 @@ Task<PurchaseResult> TestStore::Purchase(std::string productID, std::string payl
     const Product* product = _data.GetProduct(productID);
     if (!product) co_return PurchaseResult::ProductNotAvailable();
 
-    const std::optional<int> answer =
-        co_await AskPlayer({.title = "TestStoreTitle",
-                            .message = "TestStoreMessage",
-                            .quotation = Service<ILocalizeDetect>().GetTermTranslationNoneToRorevuz(product->Name),
-                            .answers = {"TestStoreBuy", "TestStoreCancel"},
-                            .pays = true});
+    const std::optional<int> answer = co_await AskPlayer({.title = "TestStoreTitle",
+                                                          .message = "TestStoreMessage",
+                                                          .quotation = look::Words(product->Name),
+                                                          .answers = {"TestStoreBuy", "TestStoreCancel"},
+                                                          .pays = true});
     co_await RealSeconds(kPaymentSeconds);
     if (answer != 0) co_return PurchaseResult::Failure(MarketErrorCode::Unknown, "The player cancelled the purchase");
 
@@ -94,7 +92,10 @@ Task<std::vector<PurchaseResult>> TestStore::GetPurchases() {
 }
 
 void TestStore::OpenVotePage(const std::string&) {
-    AskPlayer({.title = "TestStoreTitle", .message = "TestStoreRating", .quotation = _storeLink, .answers = {"Ok"}});
+    AskPlayer({.title = "TestStoreTitle",
+               .message = "TestStoreRating",
+               .quotation = look::Plain(_storeLink),
+               .answers = {"Ok"}});
 }
 
 }  // namespace yumbo

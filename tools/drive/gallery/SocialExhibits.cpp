@@ -50,6 +50,21 @@ void FoundTeam(Driver& game) {
     Tap(game, {"TeamPage/MyTeam"});
 }
 
+// The newcomer and two more are let in, and the chat tells of one leaving and of another being removed.
+void ComeAndGo(Driver& game) {
+    FoundTeam(game);
+    Tap(game, {"TeamPage/Chat"});
+    auto server = ServerChoice::Controls();
+    const int64_t leaving = server.AddPlayer("Juniper", 30);
+    const int64_t removed = server.AddPlayer("Heather", 28);
+    for (const int64_t member : {leaving, removed}) server.JoinTeam(member, Player().TeamId());
+    game.Wait(1);
+    Tap(game, {"TeamPage/Yes", "TeamPage/Yes", "TeamPage/Yes"});
+    server.Leave(leaving);
+    server.Kick(removed);
+    game.Wait(1);
+}
+
 void TakeName(Driver& game) {
     Tap(game, {"MainMenu/LeaderBoardTab"});
     Write(game, "LeaderBoardPage/NicknameField", "Robin");
@@ -91,6 +106,7 @@ void AddSocialExhibits(std::vector<Exhibit>& exhibits) {
     add("TeamPage-search", nullptr, {kTeamTab, "TeamPage/Search"});
     add("TeamPage-chat", FoundTeam, {"TeamPage/Chat"});
     add("TeamPage-asked", FoundTeam, {"TeamPage/Chat", "TeamPage/Ask"});
+    add("TeamPage-leaving", ComeAndGo, {});
     add("TeamPage-members", FoundTeam, {"TeamPage/Member#3"});
     add("TeamPage-offline", GoOffline, {});
     add("TeamInfoScreen", nullptr, {kTeamTab, "TeamPage/Teams", "TeamPage/Join"});

@@ -4,10 +4,10 @@
 
 namespace yumbo {
 
-void RetryQuitScreen::Init(const std::string& title, const std::string& message, const std::string& textButtonRetry,
-                           const std::string& textButtonQuit, Callback<> callRetry, Callback<> callClose) {
-    const auto write = [](look::Text& label, const std::string& text) {
-        if (!text.empty()) label.Set(look::Plain(text));
+void RetryQuitScreen::Init(const look::Words& title, const look::Words& message, const look::Words& textButtonRetry,
+                           const look::Words& textButtonQuit, Callback<> callRetry, Callback<> callClose) {
+    const auto write = [](look::Text& label, const look::Words& text) {
+        if (!text.IsEmpty()) label.Set(text);
     };
     write(*_title, title);
     write(*_textMessage, message);

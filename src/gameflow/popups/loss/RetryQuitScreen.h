@@ -1,9 +1,8 @@
 // A dialog with two buttons, whose texts and actions its opener sets.
 #pragma once
 
-#include <string>
-
 #include "gameflow/popups/common/LevelPopup.h"
+#include "look/Words.h"
 
 namespace yumbo {
 
@@ -13,10 +12,10 @@ public:
 
     RetryQuitScreen() : LevelPopup(0.3f) {}
 
-    // The texts are in reading order; an empty one leaves its label as it was. Each action runs at most once, after the
-    // dialog has closed, and neither after the back key.
-    void Init(const std::string& title, const std::string& message, const std::string& textButtonRetry,
-              const std::string& textButtonQuit, Callback<> callRetry, Callback<> callClose);
+    // An empty text leaves its label as it was. Each action runs at most once, after the dialog has closed, and neither
+    // after the back key.
+    void Init(const look::Words& title, const look::Words& message, const look::Words& textButtonRetry,
+              const look::Words& textButtonQuit, Callback<> callRetry, Callback<> callClose);
     void OnCancelButtonClick() override { Close(); }
 
 private:
