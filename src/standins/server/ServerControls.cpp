@@ -277,4 +277,6 @@ std::vector<SlowWorkStep> ServerControls::TakeSlowWorkSteps() {
     return steps;
 }
 
+std::size_t ServerControls::SlowSendersLetGo() const { return _server._listener.SlowSendersLetGo(); }
+
 }  // namespace yumbo::server

@@ -91,6 +91,9 @@ public:
     std::int64_t TakeWork();
     // The order in which the server has let slow work, such as password checks, wait and begin since the last call.
     std::vector<SlowWorkStep> TakeSlowWorkSteps();
+    // How many peers the listener has let go since the server started for sending their request slower than its limits
+    // allow (ListenOptions).
+    std::size_t SlowSendersLetGo() const;
 
 private:
     void Transact(const std::function<void(Realm&)>& work);
