@@ -1,7 +1,6 @@
 // One unfriendly client against everyone else: password guesses and slow work, crowds of connections and channels.
 // Whatever it does, an ordinary request finds room, and waits neither for the slow work nor for a stalled client. What
-// the machine's load adds to that wait is no fault: a bound is either far below what a fault would add, or measured
-// beside the test's own crowd.
+// came first is read from the server's own record, never from how long something took, so that it holds at any speed.
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -113,12 +112,19 @@ protected:
             .status;
     }
 
-    // An ordinary request from the crowd's own address, which must not wait for a seat to come free: a stalled client
-    // gives up its seat only at its head limit. A request with room takes a small part of that even on a busy machine.
-    void ExpectProbeFindsRoom() const {
-        const Clock::time_point start = Clock::now();
+    // A stalled client is let go only at the listener's limits, which these set far beyond the tests' guard against a
+    // hang: none is let go while a test runs, however slow the machine, and a request that waits for one to go fails
+    // by the guard.
+    void HoldStalledClients() {
+        options.listen.headLimit = options.listen.exchangeLimit = 10 * kHangGuard;
+        RestartServer();
+    }
+
+    // An ordinary request from the crowd's own address, which must not wait for a seat to come free: it is answered
+    // before the listener has let any stalled client go.
+    void ExpectProbeFindsRoom() {
         EXPECT_EQ(asker.Get("probe").status, 200);
-        EXPECT_LT(Clock::now() - start, Listener::kHeadLimit / 2);
+        EXPECT_EQ(Controls().SlowSendersLetGo(), 0) << "A stalled client was let go before the probe was answered";
     }
 
     // The same player on several devices, as far as the server can tell, each with its channel open.
@@ -723,6 +729,7 @@ TEST_F(ServerCrowdTest, AnIpv6ClientIsServedAndSlowedAsAnyOther) {
 
 TEST_F(ServerCrowdTest, HalfSentRequestsAndRefusedChannelsLeaveRoomForOthers) {
     AllowFiles(4096);
+    HoldStalledClients();
     const std::string crowd[] = {
         "GET /probe HTTP/1.1\r\nHost: x\r\n",
         "POST /probe HTTP/1.1\r\nContent-Length: 1000\r\n\r\nThe rest will come",
@@ -753,6 +760,7 @@ TEST_F(ServerCrowdTest, APlayerHoldsOnlyAFewChannels) {
 }
 
 TEST_F(ServerCrowdTest, ChannelsLeaveRoomForRequests) {
+    HoldStalledClients();
     std::deque<Peer> members;
     std::deque<Peer> devices;
     while (devices.size() < Seats::kChannelsPerAddress) {
@@ -770,6 +778,7 @@ TEST_F(ServerCrowdTest, ChannelsLeaveRoomForRequests) {
 // As from ten machines on the same network, each holding as many channels as it may.
 TEST_F(ServerCrowdTest, TenAddressesAtTheirLimitLeaveChannelsForEveryoneElse) {
     AllowFiles(4096);
+    HoldStalledClients();
     std::deque<Peer> players;
     std::deque<RawClient> channels;
     std::map<std::string, int> answers;

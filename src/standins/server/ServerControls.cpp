@@ -280,4 +280,6 @@ void ServerControls::HoldSlowWork(bool isHeld) {
     _server.Call([&](Dispatcher& dispatcher) { dispatcher.HoldSlowWork(isHeld); });
 }
 
+std::size_t ServerControls::SlowSendersLetGo() const { return _server._listener.SlowSendersLetGo(); }
+
 }  // namespace yumbo::server

@@ -100,6 +100,9 @@ public:
     // While held, no slow work begins, and requests that need it wait; the work under way goes on. Like Fail, it does
     // not outlast a restart.
     void HoldSlowWork(bool isHeld);
+    // How many peers the listener has let go since the server started for sending their request slower than its limits
+    // allow (ListenOptions).
+    std::size_t SlowSendersLetGo() const;
 
 private:
     void Transact(const std::function<void(Realm&)>& work);

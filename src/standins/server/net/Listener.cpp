@@ -1,5 +1,6 @@
 #include "standins/server/net/Listener.h"
 
+#include <atomic>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -37,11 +38,20 @@ using asio::use_awaitable;
 using asio::ip::tcp;
 using HttpRequest = http::request<http::string_body>;
 
-constexpr auto kHeadLimit = Listener::kHeadLimit;
-constexpr auto kExchangeLimit = Listener::kExchangeLimit;
 constexpr auto kLingerLimit = 2s;
 constexpr auto kTickPeriod = 200ms;
 constexpr std::size_t kMaxUnsentMessages = 1024;  // A peer that leaves more unread is dropped.
+
+// How long a peer may take to send its request, and how many took longer, shared by the listener's connections.
+struct Limits {
+    std::chrono::seconds head;
+    std::chrono::seconds exchange;
+    std::atomic<std::size_t> slowSendersLetGo = 0;
+
+    void Count(beast::error_code failed) {
+        if (failed == beast::error::timeout) ++slowSendersLetGo;
+    }
+};
 
 Request ToRequest(const HttpRequest& message, std::string peer) {
     Request request{.method = Method::Other,
@@ -78,7 +88,7 @@ Status StatusOf(beast::error_code unreadable) {
 template <class Stream>
 class Channel : public IChannel {
 public:
-    Channel(Stream stream, Seats::Seat seat, std::string key)
+    Channel(Stream stream, Seats::Seat seat, std::chrono::seconds headLimit, std::string key)
         : _socket(std::move(stream)),
           _seat(std::move(seat)),
           _senderSleep(_socket.get_executor()),
@@ -86,7 +96,7 @@ public:
         beast::get_lowest_layer(_socket).expires_never();
         _senderSleep.expires_at(asio::steady_timer::time_point::max());
         auto limits = websocket::stream_base::timeout::suggested(beast::role_type::server);
-        limits.handshake_timeout = kHeadLimit;  // Also how long a closing channel waits for the peer's goodbye.
+        limits.handshake_timeout = headLimit;  // Also how long a closing channel waits for the peer's goodbye.
         limits.keep_alive_pings = true;
         _socket.set_option(limits);
         _socket.read_message_max(Listener::kMaxMessageBytes);
@@ -190,7 +200,7 @@ awaitable<Reply> Ask(IHandler& handler, const Request& request) {
 // One request to a connection, whose deadline is at first that of the request's head. A network failure simply ends the
 // coroutine.
 template <class Stream>
-awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
+awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat, Limits& limits) {
     beast::tcp_stream& connection = beast::get_lowest_layer(stream);
     beast::flat_buffer buffer;
     http::request_parser<http::string_body> parser;
@@ -199,9 +209,10 @@ awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
     beast::error_code unreadable;
     co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
     if (!unreadable && !parser.is_done()) {
-        connection.expires_after(kExchangeLimit);
+        connection.expires_after(limits.exchange);
         co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, unreadable));
     }
+    limits.Count(unreadable);
     if (unreadable == http::error::end_of_stream || unreadable == beast::error::timeout) co_return;
     seat.Set(Seats::Use::Busy);
 
@@ -214,14 +225,15 @@ awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
     } else if (seat.TakeChannel()) {
         beast::error_code gone;
         const tcp::endpoint peer = connection.socket().remote_endpoint(gone);
-        auto channel = std::make_shared<Channel<Stream>>(
-            std::move(stream), std::move(seat), PeersInProcess::ChannelKey(peer.address().to_string(), peer.port()));
+        auto channel =
+            std::make_shared<Channel<Stream>>(std::move(stream), std::move(seat), limits.head,
+                                              PeersInProcess::ChannelKey(peer.address().to_string(), peer.port()));
         co_return co_await Channel<Stream>::Run(std::move(channel), std::move(request), parser.release(), handler);
     } else {
         reply = Reply{Status::ServiceUnavailable};
     }
     const std::string answer = ToWire(*reply);
-    connection.expires_after(kExchangeLimit);
+    connection.expires_after(limits.exchange);
     co_await asio::async_write(stream, asio::buffer(answer), use_awaitable);
     seat.Set(Seats::Use::Waiting);
     co_await Linger(connection);
@@ -231,7 +243,8 @@ awaitable<void> Serve(Stream stream, IHandler& handler, Seats::Seat seat) {
 
 class Listener::Loop {
 public:
-    Loop(const ListenOptions& options, IHandler& handler) : _handler(handler) {
+    Loop(const ListenOptions& options, IHandler& handler)
+        : _handler(handler), _limits{.head = options.headLimit, .exchange = options.exchangeLimit} {
         if (!options.certificate.empty()) {
             _tls.emplace(asio::ssl::context::tls_server);
             SSL_CTX_set_min_proto_version(_tls->native_handle(), TLS1_2_VERSION);
@@ -252,6 +265,7 @@ public:
     }
 
     std::uint16_t Port() const { return _port; }
+    std::size_t SlowSendersLetGo() const { return _limits.slowSendersLetGo; }
 
     void Post(std::function<void()> job, std::chrono::milliseconds delay) {
         if (delay == 0ms) return asio::post(_io, std::move(job));
@@ -304,15 +318,19 @@ private:
     awaitable<void> Connect(tcp::socket socket, Seats::Seat seat) {
         socket.set_option(tcp::no_delay(true));
         beast::tcp_stream plain(std::move(socket));
-        plain.expires_after(kHeadLimit);
-        if (!_tls) co_return co_await Serve(std::move(plain), _handler, std::move(seat));
+        plain.expires_after(_limits.head);
+        if (!_tls) co_return co_await Serve(std::move(plain), _handler, std::move(seat), _limits);
 
         beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *_tls);
-        co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await Serve(std::move(secure), _handler, std::move(seat));
+        beast::error_code failed;
+        co_await secure.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(use_awaitable, failed));
+        _limits.Count(failed);
+        if (failed) co_return;
+        co_await Serve(std::move(secure), _handler, std::move(seat), _limits);
     }
 
     IHandler& _handler;
+    Limits _limits;
     std::optional<asio::ssl::context> _tls;
     Seats _seats = Seats::ForThisProcess();  // Outlives the connections, which the context ends.
     asio::io_context _io;
@@ -335,6 +353,8 @@ Listener::Listener(const ListenOptions& options, IHandler& handler) {
 Listener::~Listener() = default;
 
 std::uint16_t Listener::Port() const { return _loop->Port(); }
+
+std::size_t Listener::SlowSendersLetGo() const { return _loop->SlowSendersLetGo(); }
 
 void Listener::Post(std::function<void()> job, std::chrono::milliseconds delay) { _loop->Post(std::move(job), delay); }
 

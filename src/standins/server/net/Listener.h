@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,10 @@ struct ListenOptions {
     // PEM files. With a certificate, only TLS is spoken.
     std::filesystem::path certificate = {};
     std::filesystem::path privateKey = {};
+    // From connecting to the end of the request's head, TLS handshake included; then for the rest of the exchange. A
+    // peer that takes longer is let go.
+    std::chrono::seconds headLimit{5};
+    std::chrono::seconds exchangeLimit{20};
 };
 
 class Listener {
@@ -28,9 +33,6 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 512 << 10;
     static constexpr std::size_t kMaxMessageBytes = 16 << 10;
     static constexpr int kSlowWorkers = 2;  // Mostly for password hashing, at 16 MB each.
-    // From connecting to the end of the request's head, TLS handshake included; then for the rest of the exchange.
-    static constexpr std::chrono::seconds kHeadLimit{5};
-    static constexpr std::chrono::seconds kExchangeLimit{20};
 
     // Listens from here on. Throws std::runtime_error if the port or the certificate cannot be used.
     Listener(const ListenOptions& options, IHandler& handler);
@@ -38,6 +40,8 @@ public:
     ~Listener();
 
     std::uint16_t Port() const;
+    // From any thread: how many peers it has let go so far for sending their request slower than its limits allow.
+    std::size_t SlowSendersLetGo() const;
     // From any thread: runs `job` on the listener's, no sooner than after `delay`.
     void Post(std::function<void()> job, std::chrono::milliseconds delay = {});
     // From the listener's thread: runs `work` on one of a few threads kept for slow work, then `then` on the
