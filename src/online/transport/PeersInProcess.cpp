@@ -1,10 +1,13 @@
 #include "online/transport/PeersInProcess.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
 
 #include <fmt/core.h>
+
+#include "engine/core/VirtualClock.h"
 
 namespace yumbo {
 namespace {
@@ -43,6 +46,11 @@ std::shared_ptr<void> PeersInProcess::Add(const std::string& address) {
 bool PeersInProcess::Has(const Url& url) {
     const std::scoped_lock lock(All().mutex);
     return All().servers.contains(ServerKey(url));
+}
+
+std::chrono::milliseconds PeersInProcess::Limit(const Url& url, std::chrono::milliseconds limit) {
+    const auto hangLimit = VirtualClock::HangLimit();
+    return hangLimit && Has(url) ? std::max(limit, *hangLimit) : limit;
 }
 
 std::string PeersInProcess::ChannelKey(const std::string& address, std::uint16_t port) {

@@ -4,6 +4,7 @@
 // patience (Workers::Awaits). From any thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ public:
     static Workers::Awaits AwaitsFrom(const Url& url) {
         return Has(url) ? Workers::Awaits::ThisProcess : Workers::Awaits::OutsidePeer;
     }
+    // The limit of real time on an exchange with the server at `url`, which is `limit` under a real clock and for a
+    // peer elsewhere. Under a virtual clock, one of these servers has as long as the clock waits for it before it
+    // calls it a hang, so that a slow machine fails no exchange that the clock would still wait for.
+    static std::chrono::milliseconds Limit(const Url& url, std::chrono::milliseconds limit);
 
     // A channel is known to both of its ends by the game's end of the connection, as ChannelKey writes it. The game
     // opens it once connected to such a server; from then until it closes it, each message or answer that either end
