@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Workers.h"
+#include "engine/core/VirtualClock.h"
 #include "framework/screens/ScreenRegistry.h"
 #include "menu/api/Dialogs.h"
 #include "player/localization/LocalizeDetect.h"
@@ -67,7 +67,7 @@ TEST_F(ReferralTest, TheGrantedCoinsAreSavedOnceWhateverBecomesOfTheDialog) {
     EXPECT_THAT(dialog->message, testing::HasSubstr("earned 150 coins"));
     EXPECT_EQ(profile->CoinCount(), coins + 150);
 
-    Workers::WaitUntilIdle(std::chrono::seconds(10));
+    VirtualClock::WaitForWorkers();
     LoadedProfile onDisk;
     EXPECT_EQ(onDisk->CoinCount(), coins + 150);
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Device.h"
-#include "engine/core/Workers.h"
+#include "engine/core/VirtualClock.h"
 #include "engine/core/World.h"
 #include "framework/events/EventManager.h"
 #include "framework/files/FileSystem.h"
@@ -25,7 +25,7 @@ LoadedProfile::LoadedProfile(int level) {
     const Task<> loading = _profile.Initialization();
     for (int step = 0; !loading.IsDone(); ++step) {
         if (step == kMostSteps) throw std::runtime_error("The profile never finished loading");
-        Workers::WaitUntilIdle(std::chrono::seconds(10));
+        VirtualClock::WaitForWorkers();
         World::Current().Step(0);
     }
     loading.Result();

@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "bench/Clocks.h"
 #include "drive/Driver.h"
-#include "engine/core/Workers.h"
+#include "engine/core/VirtualClock.h"
 
 namespace yumbo::bench {
 

@@ -11,6 +11,7 @@
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/ITutorialManager.h"
 #include "gameflow/api/IVantoGameManager.h"
+#include "online/transport/PeersInProcess.h"
 #include "player/api/ILocalizeDetect.h"
 #include "player/profile/PlayerProfile.h"
 
@@ -22,6 +23,7 @@ constexpr int kDragFrames = 12;
 }  // namespace
 
 Driver::Driver(DriveOptions options) : _options(std::move(options)), _clock(_options.time) {
+    if (_options.isOwnServer) _vouchedFor = PeersInProcess::Vouch(_options.server);
     if (_options.data.empty()) _options.data = _temporary.emplace().Path();
     _data.emplace(_options.data);
     if (_options.level > 1 && std::filesystem::is_empty(_options.data)) {

@@ -39,6 +39,9 @@ struct DriveOptions {
     int level = 1;
     // An address, or "none"; empty for the embedded server.
     std::string server;
+    // The `server` is the game's own, run in another process by a test, which answers however slowly a busy machine
+    // runs it: the clock waits for it as for the embedded one.
+    bool isOwnServer = false;
     // Runs on each new world before the game starts: the place to override an asset or a preference.
     std::function<void()> prepare;
 };
@@ -129,6 +132,7 @@ private:
     VirtualClock _clock;
     std::optional<World> _world;
     std::optional<ServerChoice> _server;
+    std::shared_ptr<void> _vouchedFor;  // Of PeersInProcess, for an own server elsewhere.
     std::unique_ptr<FrameCapture> _capture;
     FrameWrapper _wrapper;
     bool _levelsOverridden = false;

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 8191));
     options.add_option("--server", drive.server, "A server's address, or none; by default the embedded one")
         ->type_name("URL");
+    options.add_flag("--own-server", drive.isOwnServer,
+                     "The --server is the game's own, which the clock waits for as for the embedded one");
 
     return RunProgram(options, argc, argv, [&] {
         drive.size = ParseSize(size);

@@ -12,9 +12,22 @@ constexpr std::chrono::milliseconds kPatience(2000);
 // this long, and time then moves on with an error in the log.
 constexpr std::chrono::minutes kHangLimit(5);
 
+std::atomic<int> livingClocks = 0;
+
+std::shared_ptr<void> CountLiving() {
+    ++livingClocks;
+    return {nullptr, [](void*) { --livingClocks; }};
+}
+
 }  // namespace
 
-VirtualClock::VirtualClock(DateTime start) : _ticks(std::make_shared<std::atomic<int64_t>>(start.ticks)) {}
+VirtualClock::VirtualClock(DateTime start)
+    : _ticks(std::make_shared<std::atomic<int64_t>>(start.ticks)), _living(CountLiving()) {}
+
+std::optional<std::chrono::milliseconds> VirtualClock::HangLimit() {
+    if (livingClocks == 0) return std::nullopt;
+    return kHangLimit;
+}
 
 std::function<DateTime()> VirtualClock::Reader() const {
     return [ticks = _ticks] { return DateTime{*ticks}; };

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/World.h"
 
@@ -25,9 +27,13 @@ public:
     void Step(World& world);
     // What Step waits for, for a clock of one's own.
     static void WaitForWorkers();
+    // While a virtual clock lives in this process: how long it waits for work of this process before it calls that a
+    // hang. A limit of real time on such work must be no shorter, or a busy machine would end it before its time.
+    static std::optional<std::chrono::milliseconds> HangLimit();
 
 private:
     std::shared_ptr<std::atomic<int64_t>> _ticks;
+    std::shared_ptr<void> _living;  // counts the clocks, its copies as one
 };
 
 }  // namespace yumbo

@@ -320,6 +320,7 @@ WebSocketClient::WebSocketClient(Url url, HttpOptions options, Listener listener
     : _runner(std::make_unique<Runner>()) {
     Runner& runner = *_runner;
     const bool isInProcess = PeersInProcess::Has(url);
+    const auto connectLimit = PeersInProcess::Limit(url, options.timeout);
     if (url.isSecure) {
         runner.tls.emplace(MakeTlsContext(options.trustedCertificate));
         runner.session =
@@ -329,7 +330,7 @@ WebSocketClient::WebSocketClient(Url url, HttpOptions options, Listener listener
             std::make_unique<StreamSession<beast::tcp_stream>>(runner.io, std::move(url), std::move(listener));
     }
     if (isInProcess) runner.session->KeepInStep(Mailbox());
-    asio::co_spawn(runner.io, runner.session->Run(options.timeout, std::move(hold)), asio::detached);
+    asio::co_spawn(runner.io, runner.session->Run(connectLimit, std::move(hold)), asio::detached);
     runner.thread = std::jthread([&runner] {
         const auto keepServing = asio::make_work_guard(runner.io);
         runner.io.run();

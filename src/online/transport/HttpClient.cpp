@@ -57,14 +57,15 @@ std::size_t CollectReason(char* bytes, std::size_t, std::size_t count, void* tar
     return count;
 }
 
-void Configure(CURL* curl, const HttpRequest& request) {
+void Configure(CURL* curl, const HttpRequest& request, const Url& url) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);  // A search for ".." is a value, not a step up.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a stuck name lookup.
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.options.timeout.count()));
+    const auto limit = PeersInProcess::Limit(url, request.options.timeout);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
     if (!request.options.trustedCertificate.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, request.options.trustedCertificate.c_str());
     }
@@ -125,7 +126,7 @@ HttpAnswer Exchange(const HttpRequest& request) {
     const Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
     if (!curl) return Failed(Failure::Local, "The HTTP client cannot start");
 
-    Configure(curl.get(), request);
+    Configure(curl.get(), request, url);
     if (url.IsLoopback()) curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, CollectBody);

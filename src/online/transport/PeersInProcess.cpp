@@ -1,10 +1,13 @@
 #include "online/transport/PeersInProcess.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
 
 #include <fmt/core.h>
+
+#include "engine/core/VirtualClock.h"
 
 namespace yumbo {
 namespace {
@@ -15,9 +18,13 @@ struct Channel {
     std::deque<Workers::Busy> onTheirWay;
 };
 
+// Servers by host and port; a count, since a restarted server may start first.
+using Servers = std::map<std::string, int>;
+
 struct Peers {
     std::mutex mutex;
-    std::map<std::string, int> servers;  // By host and port; a count, since a restarted server may start first.
+    Servers servers;
+    Servers vouchedFor;
     std::map<std::string, Channel> channels;
 };
 
@@ -28,21 +35,36 @@ Peers& All() {
 
 std::string ServerKey(const Url& url) { return url.host + ':' + url.port; }
 
-}  // namespace
-
-std::shared_ptr<void> PeersInProcess::Add(const std::string& address) {
+std::shared_ptr<void> Count(Servers Peers::* servers, const std::string& address) {
     const std::string key = ServerKey(Url::Parse(address));
     const std::scoped_lock lock(All().mutex);
-    ++All().servers[key];
-    return {nullptr, [key](void*) {
+    ++(All().*servers)[key];
+    return {nullptr, [servers, key](void*) {
                 const std::scoped_lock lock(All().mutex);
-                if (--All().servers[key] == 0) All().servers.erase(key);
+                if (--(All().*servers)[key] == 0) (All().*servers).erase(key);
             }};
 }
+
+}  // namespace
+
+std::shared_ptr<void> PeersInProcess::Add(const std::string& address) { return Count(&Peers::servers, address); }
+
+std::shared_ptr<void> PeersInProcess::Vouch(const std::string& address) { return Count(&Peers::vouchedFor, address); }
 
 bool PeersInProcess::Has(const Url& url) {
     const std::scoped_lock lock(All().mutex);
     return All().servers.contains(ServerKey(url));
+}
+
+bool PeersInProcess::Answers(const Url& url) {
+    const std::scoped_lock lock(All().mutex);
+    const std::string key = ServerKey(url);
+    return All().servers.contains(key) || All().vouchedFor.contains(key);
+}
+
+std::chrono::milliseconds PeersInProcess::Limit(const Url& url, std::chrono::milliseconds limit) {
+    const auto hangLimit = VirtualClock::HangLimit();
+    return hangLimit && Answers(url) ? std::max(limit, *hangLimit) : limit;
 }
 
 std::string PeersInProcess::ChannelKey(const std::string& address, std::uint16_t port) {

@@ -2,7 +2,7 @@
 #include "drive/Competitor.h"
 #include "engine/core/Device.h"
 #include "engine/core/TemporaryFolder.h"
-#include "engine/core/Workers.h"
+#include "engine/core/VirtualClock.h"
 #include "events/api/ITournamentManager.h"
 #include "events/tournaments/TournamentClaims.h"
 #include "framework/events/IEventManager.h"
@@ -107,7 +107,7 @@ TEST_F(TournamentTest, AClaimCutShortByAKillIsPaidOnce) {
         const uint32_t coins = Profile().CoinCount();
         Tap("MainMenu/TeamTournament");
         const auto copyFiles = [&] {
-            Workers::WaitUntilIdle(std::chrono::seconds(10));
+            VirtualClock::WaitForWorkers();
             fs::copy(Device::DataFolder(), leftBehind.Path(), recursive | overwrite_existing);
         };
         if (isAnswerLost) {

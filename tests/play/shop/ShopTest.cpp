@@ -1,6 +1,7 @@
 #include "board/api/ILevelManager.h"
 #include "engine/core/Device.h"
 #include "engine/core/Local.h"
+#include "engine/core/VirtualClock.h"
 #include "engine/core/Workers.h"
 #include "engine/scene/Assets.h"
 #include "events/api/IGameEventManager.h"
@@ -85,7 +86,7 @@ protected:
     void CopyTheDiskAt(ETypeEvent moment, const std::filesystem::path& into, bool& isCopied) {
         Events().ListenToEvent(moment, Unowned([&isCopied, into] {
                                    if (std::exchange(isCopied, true)) return;
-                                   Workers::WaitUntilIdle(std::chrono::seconds(10));
+                                   VirtualClock::WaitForWorkers();
                                    std::filesystem::copy(Device::DataFolder(), into,
                                                          std::filesystem::copy_options::recursive);
                                }));
@@ -359,7 +360,7 @@ TEST_F(ShopTest, AKillDuringTheGrantNeitherLosesNorDoublesIt) {
         const TemporaryFolder leftBehind;
         Launch({.level = 5, .server = "none"});
         const auto copyFiles = [&] {
-            Workers::WaitUntilIdle(std::chrono::seconds(10));  // no write is caught half done
+            VirtualClock::WaitForWorkers();  // no write is caught half done
             using enum std::filesystem::copy_options;
             std::filesystem::copy(Device::DataFolder(), leftBehind.Path(), recursive | skip_existing);
         };

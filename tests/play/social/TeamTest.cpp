@@ -1,5 +1,7 @@
 #include "SocialTest.h"
+#include "engine/scene/Assets.h"
 #include "framework/events/IEventManager.h"
+#include "online/OnlineSettings.h"
 #include "player/api/ILocalizeDetect.h"
 #include "social/team/TeamMainMenuScreen.h"
 
@@ -121,14 +123,22 @@ TEST_F(TeamTest, AnAbandonedNicknameLeavesNothingPendingOrDisabled) {
 }
 
 // However slowly a busy machine runs the built-in server, the game waits for each of its answers, and no time passes
-// for it meanwhile. Here the server holds its thread for longer than a virtual clock gives a server outside the game:
-// once for the founding, and once for each step on the team channel, its opening and the player's line.
+// for it meanwhile. Here the server holds its thread for longer than a virtual clock gives a server outside the game,
+// and than the game's own limit on a request or a channel's opening, which is made short here to show that it too
+// leaves the built-in server be: once for the founding, and once for each step on the team channel, its opening and
+// the player's line.
 TEST_F(TeamTest, ABuiltInServerSlowerThanTheClocksPatienceStillFoundsTheTeamAndCarriesItsChat) {
     using namespace std::chrono_literals;
+    constexpr auto kStall = 5s;
+    constexpr std::chrono::milliseconds kRequestLimit = 1s;
     for (const char* stalled : {"Team/CreateTeam", "ws"}) {
         SCOPED_TRACE(stalled);
-        Begin();
-        Server().Stall(stalled, 5s);
+        Begin(20, [&] {
+            auto settings = *Assets::Load<OnlineSettings>(Assets::kResources, "OnlineSettings");
+            settings.timeoutMilliseconds = static_cast<int>(kRequestLimit.count());
+            Assets::Add(Assets::kResources, "OnlineSettings", settings);
+        });
+        Server().Stall(stalled, kStall);
         FoundTeam();
         EXPECT_EQ(Team().TeamName(), "Cube Crew");
         EXPECT_TRUE(Shows("Cube Crew"));

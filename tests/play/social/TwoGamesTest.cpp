@@ -68,10 +68,11 @@ private:
 
 class RemoteGame {
 public:
-    // Games that share a seed would share a device id.
+    // Games that share a seed would share a device id. The server is the game's own, which answers however slowly a
+    // busy machine runs it, so the game's clock waits for each answer as it would for the embedded server's.
     RemoteGame(const std::string& server, int seed)
-        : _drive("drive", {"--data", _data.Path(), "--server", server, "--level", "20", "--seed", std::to_string(seed),
-                           "--time", DateTime::SystemUtcNow().ToIso()}) {
+        : _drive("drive", {"--data", _data.Path(), "--server", server, "--own-server", "--level", "20", "--seed",
+                           std::to_string(seed), "--time", DateTime::SystemUtcNow().ToIso()}) {
         Ask("wait 5");
         ReachHome();
     }
