@@ -6,7 +6,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -167,20 +169,31 @@ protected:
         return fmt::format("127.{}.{}.{}", network, machine / 250, 1 + machine % 250);
     }
 
-    // Reads the server's record of its slow work until as many pieces for requests from addresses and to paths that
-    // begin so have waited. A machine as loaded as any takes a small part of the patience to send them.
-    void AwaitWaiting(std::string_view addresses, int count, std::string_view paths = "/") {
-        constexpr auto kPatience = 120s;
+    // Reads the server's record of its slow work until the part of it not read before shows what `isSeen` looks for. A
+    // machine as loaded as any takes a small part of the guard against a hang to send what a test awaits.
+    void AwaitSteps(const std::function<bool(std::span<const SlowWorkStep>)>& isSeen, std::string_view what) {
+        const std::size_t first = steps.size();
         const Clock::time_point start = Clock::now();
-        while (std::ranges::count_if(steps, [&](const SlowWorkStep& step) {
-                   return step.kind == SlowWorkStep::Waits && step.address.starts_with(addresses) &&
-                          step.target.starts_with(paths);
-               }) < count) {
-            ASSERT_LT(Clock::now() - start, kPatience)
-                << "The server never read " << count << " requests from " << addresses << " to " << paths;
+        while (!isSeen(std::span(steps).subspan(first))) {
+            ASSERT_LT(Clock::now() - start, kHangGuard) << "The server never " << what;
             std::this_thread::sleep_for(10ms);
             std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
         }
+    }
+    // How many pieces of slow work for requests from addresses and to paths that begin so have waited.
+    static std::size_t WaitsIn(std::span<const SlowWorkStep> record, std::string_view addresses,
+                               std::string_view paths = "/") {
+        return std::ranges::count_if(record, [&](const SlowWorkStep& step) {
+            return step.kind == SlowWorkStep::Waits && step.address.starts_with(addresses) &&
+                   step.target.starts_with(paths);
+        });
+    }
+    void AwaitWaiting(std::string_view addresses, int count, std::string_view paths = "/") {
+        AwaitSteps(
+            [&](std::span<const SlowWorkStep> record) {
+                return std::cmp_greater_equal(WaitsIn(record, addresses, paths), count);
+            },
+            fmt::format("read {} requests from {} to {}", count, addresses, paths));
     }
 
     // Sends what `ask` sends from the address while the slow work is held, waits until the server has read it, and then
@@ -194,6 +207,34 @@ protected:
             Controls().HoldSlowWork(false);
         }
         return status;
+    }
+
+    // Sends the requests that `ask` sends from the address, all at once while the slow work is held, and lets the work
+    // begin once each of them has either waited or been answered: so none comes after the work of another has ended,
+    // at any speed. Gives how many were answered with each status.
+    std::map<int, int> AskAllWhileHeld(const std::string& from, int count, const std::function<int(int)>& ask) {
+        std::vector<int> statuses(static_cast<std::size_t>(count));
+        std::atomic<int> answered = 0;
+        Controls().HoldSlowWork(true);
+        {
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < count; ++client) {
+                clients.emplace_back([&, client] {
+                    statuses[static_cast<std::size_t>(client)] = ask(client);
+                    ++answered;
+                });
+            }
+            AwaitSteps(
+                [&](std::span<const SlowWorkStep> record) {
+                    return std::cmp_greater_equal(WaitsIn(record, from) + static_cast<std::size_t>(answered.load()),
+                                                  count);
+                },
+                fmt::format("read {} requests from {}", count, from));
+            Controls().HoldSlowWork(false);
+        }
+        std::map<int, int> tally;
+        for (const int status : statuses) ++tally[status];
+        return tally;
     }
 
     // Where a password for the account from there came in the order of the server's slow work: what else waited as it
@@ -389,9 +430,10 @@ TEST_F(ServerCrowdTest, ABurstOfGuessesFromManyAddressesLetsTheOwnerInNext) {
 }
 
 // A /24's worth of machines, and then twice as many, each keep one wrong guess in flight, the most that they may. The
-// owner, who has logged in from home before, mistypes a few times there and then gives the right password: it is the
-// next to be checked once it is read. Had it waited its turn by its tries, or in the order of arrival among those that
-// have tried as often, every queued guess would have been checked first.
+// owner, who has logged in from home before, mistypes a few times there and then gives the right password. The server
+// reads every guess and the owner's before it begins any check, and the owner's then waits for at most one guess, the
+// share of the checks that work not going ahead has. Had it waited its turn by its tries, or in the order of arrival
+// among those that have tried as often, every queued guess would have been checked first.
 TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
     AllowFiles(4096);
     const std::string home = "127.0.3.1";
@@ -404,12 +446,13 @@ TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
             ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
             for (int typo = 0; typo < typos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
 
+            Controls().HoldSlowWork(true);
             const std::deque<RawClient> guessers = GuessFromCrowd(machines, email);
-            EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
+            EXPECT_EQ(AskWhileHeld(home, [&] { return LogInFrom(home, email, kPassword); }), 200);
             const Turn turn = TurnOf(home, email);
             EXPECT_TRUE(turn.isBegun);
-            EXPECT_EQ(turn.begunBefore, 0);
-            EXPECT_GE(turn.waitingThen, machines / 2) << "The crowd was answered before the owner asked";
+            EXPECT_EQ(turn.waitingThen, machines);
+            EXPECT_LE(turn.begunBefore, 1);
             // Drops the guesses still waiting.
             RestartServer();
         }
@@ -422,7 +465,8 @@ TEST_F(ServerCrowdTest, AnOwnerWhoMistypedAtHomeIsCheckedAheadOfAFreshCrowd) {
 // stranger on a machine that the owner once logged in from, who spends the turns ahead there, beside 250 fresh
 // guessers; and an owner who signed up at home and has not logged in since, beside them. Only a right password or a
 // sign-up makes an address known, each address has its own turns for an account, and those ahead are ordered by their
-// own account's wrong tries: in each, the owner's right password is the next to be checked once it is read.
+// own account's wrong tries: in each, read after every guess and before any check begins, the owner's right password
+// waits for at most one guess, the share of the checks that the crowd has beside it.
 TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
     AllowFiles(4096);
     enum Attack { KnownByCredentials, MovingSlots, OnTheOwnersOldMachine, SignedUpOnly };
@@ -447,6 +491,16 @@ TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
         if (attack != SignedUpOnly) ASSERT_EQ(LogInFrom(home, email, kPassword), 200);
         for (int typo = 0; typo < kTypos; ++typo) EXPECT_EQ(LogInFrom(home, email, "wrong1"), 401);
 
+        if (attack == OnTheOwnersOldMachine) {
+            const std::string friends = "127.0.5.1";
+            ASSERT_EQ(LogInFrom(friends, email, kPassword), 200);
+            for (int guess = 0; guess < Guesses::kPrecedenceForAccount; ++guess) {
+                EXPECT_EQ(LogInFrom(friends, email, "wrong1"), 401) << guess;
+                Skip(60);  // Past the wait that each guess beyond the first few brings.
+            }
+        }
+
+        Controls().HoldSlowWork(true);
         std::deque<RawClient> crowd;
         std::atomic<bool> isOver = false;
         std::vector<std::jthread> slots;
@@ -473,24 +527,15 @@ TEST_F(ServerCrowdTest, NoStrangerGoesAheadOfAnOwnerAtWill) {
                 }
                 AwaitWaiting("127.16.", kSlots);
                 break;
-            case OnTheOwnersOldMachine: {
-                const std::string friends = "127.0.5.1";
-                ASSERT_EQ(LogInFrom(friends, email, kPassword), 200);
-                for (int guess = 0; guess < Guesses::kPrecedenceForAccount; ++guess) {
-                    EXPECT_EQ(LogInFrom(friends, email, "wrong1"), 401) << guess;
-                    Skip(60);  // Past the wait that each guess beyond the first few brings.
-                }
-                crowd = GuessFromCrowd(kSlots, email);
-                break;
-            }
+            case OnTheOwnersOldMachine:
             case SignedUpOnly: crowd = GuessFromCrowd(kSlots, email); break;
         }
-        EXPECT_EQ(LogInFrom(home, email, kPassword), 200);
+        EXPECT_EQ(AskWhileHeld(home, [&] { return LogInFrom(home, email, kPassword); }), 200);
         const Turn turn = TurnOf(home, email);
         isOver = true;
         EXPECT_TRUE(turn.isBegun);
-        EXPECT_EQ(turn.begunBefore, 0);
-        EXPECT_GE(turn.waitingThen, kSlots / 2) << "The crowd was answered before the owner asked";
+        EXPECT_EQ(turn.waitingThen, kSlots);
+        EXPECT_LE(turn.begunBefore, 1);
         slots.clear();
         RestartServer();
     }
@@ -655,20 +700,12 @@ TEST_F(ServerCrowdTest, AnAccountKeepsTheNewestAddressesWhereItProvedItself) {
 TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) {
     ASSERT_EQ(Register(Peer(*server, "Bob"), EmailOf(0)), 200);
     const Peer ann(*server, "Ann");
-    std::vector<int> statuses(64);
-    {
-        std::vector<std::jthread> clients;
-        for (std::size_t client = 0; client < statuses.size(); ++client) {
-            clients.emplace_back([&, client] {
-                statuses[client] = Register(ann, EmailOf(100 + static_cast<int>(client)), "127.0.0.2");
-            });
-        }
-    }
-    // Those that come while the first is hashed are asked to come back; any that come after it has ended find the
-    // player registered. Neither kind is hashed.
-    EXPECT_EQ(std::ranges::count(statuses, 200), 1);
-    EXPECT_GT(std::ranges::count(statuses, 429), 0);
-    EXPECT_EQ(std::ranges::count(statuses, 429) + std::ranges::count(statuses, 208), 63);
+    // Those that come while the first waits or is hashed are asked to come back; one that comes after it has ended
+    // finds the player registered. Neither kind is hashed.
+    EXPECT_THAT(
+        AskAllWhileHeld("127.0.0.2", 64, [&](int client) { return Register(ann, EmailOf(100 + client), "127.0.0.2"); }),
+        ElementsAre(Pair(200, 1), Pair(429, 63)));
+    EXPECT_EQ(Register(ann, EmailOf(164), "127.0.0.2"), 208);
     std::ranges::move(Controls().TakeSlowWorkSteps(), std::back_inserter(steps));
     EXPECT_EQ(std::ranges::count_if(steps,
                                     [](const SlowWorkStep& step) {
@@ -693,18 +730,10 @@ TEST_F(ServerCrowdTest, SignUpsThatWouldBeRefusedAreRefusedBeforeTheyAreHashed) 
     // Many accounts at once from one address: one is hashed at a time, the others are asked to come back.
     std::deque<Peer> crowd;
     for (int member = 0; member < 16; ++member) crowd.emplace_back(*server, fmt::format("Crowd{}", member));
-    std::vector<int> crowdStatuses(crowd.size());
-    {
-        std::vector<std::jthread> clients;
-        for (std::size_t member = 0; member < crowd.size(); ++member) {
-            clients.emplace_back([&, member] {
-                crowdStatuses[member] = Register(crowd[member], EmailOf(400 + static_cast<int>(member)), "127.0.0.6");
-            });
-        }
-    }
-    EXPECT_GE(std::ranges::count(crowdStatuses, 200), 1);
-    EXPECT_LT(std::ranges::count(crowdStatuses, 200), Guesses::kFreeSignUpsForAddress);
-    EXPECT_EQ(std::ranges::count(crowdStatuses, 200) + std::ranges::count(crowdStatuses, 429), crowd.size());
+    EXPECT_THAT(
+        AskAllWhileHeld("127.0.0.6", static_cast<int>(crowd.size()),
+                        [&](int member) { return Register(crowd[member], EmailOf(400 + member), "127.0.0.6"); }),
+        ElementsAre(Pair(200, 1), Pair(429, crowd.size() - 1)));
 }
 
 TEST_F(ServerCrowdTest, AnIpv6ClientIsServedAndSlowedAsAnyOther) {
