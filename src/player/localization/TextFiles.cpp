@@ -1,5 +1,6 @@
 #include "player/localization/TextFiles.h"
 
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -31,9 +32,9 @@ public:
         }
         int number = 0;
         for (const std::string& line : StringExtensions::Split(*content, '\n')) {
-            ++number;
-            if (const auto problem = AddLine(WithoutMargins(line), *language)) {
-                result.problems.push_back(fmt::format("{}:{}: {}", shownName, number, *problem));
+            const std::string place = fmt::format("{}:{}", shownName, ++number);
+            if (const auto problem = AddLine(WithoutMargins(line), *language, place)) {
+                result.problems.push_back(fmt::format("{}: {}", place, *problem));
             }
         }
     }
@@ -41,23 +42,42 @@ public:
     TextFiles result;
 
 private:
-    // Gives what is wrong with the line, if anything is.
-    std::optional<std::string> AddLine(std::string_view line, LanguageType language) {
+    // Gives what is wrong with the line, if anything is. A key defined twice is named with both places, the first of
+    // which keeps its text.
+    std::optional<std::string> AddLine(std::string_view line, LanguageType language, const std::string& place) {
         if (line.empty() || line.starts_with('#')) return std::nullopt;
         const size_t equals = line.find('=');
         if (equals == 0 || equals == std::string_view::npos) return "expected \"Key = Text\"";
 
         const std::string key(WithoutMargins(line.substr(0, equals)));
-        const auto [row, isNew] = _rows.emplace(key, result.terms.size());
+        const auto [found, isNew] = _rows.emplace(key, Row{.index = result.terms.size()});
+        Row& row = found->second;
         if (isNew) result.terms.push_back({key, std::vector<std::optional<std::string>>(kLanguageCount)});
 
-        std::optional<std::string>& cell = result.terms[row->second].contents[static_cast<size_t>(language)];
-        if (cell) return "the key " + key + " already has a text";
-        cell = StringExtensions::Replace(WithoutMargins(line.substr(equals + 1)), "\\n", "\n");
+        const auto column = static_cast<size_t>(language);
+        if (!row.places[column].empty()) return "the key " + key + " already has a text at " + row.places[column];
+        const auto other = std::ranges::find_if(row.places, [&place](const std::string& each) {
+            return !each.empty() && FeatureOf(each) != FeatureOf(place);
+        });
+        if (other != row.places.end()) return "the key " + key + " belongs to the feature of " + *other;
+        row.places[column] = place;
+        result.terms[row.index].contents[column] =
+            StringExtensions::Replace(WithoutMargins(line.substr(equals + 1)), "\\n", "\n");
         return std::nullopt;
     }
 
-    std::unordered_map<std::string, size_t> _rows;
+    // The folder of a file's place.
+    static std::string_view FeatureOf(std::string_view place) {
+        const size_t slash = place.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : place.substr(0, slash);
+    }
+
+    struct Row {
+        size_t index = 0;
+        // Where each language's text was read, as "file:line"; empty for none yet.
+        std::array<std::string, kLanguageCount> places{};
+    };
+    std::unordered_map<std::string, Row> _rows;
 };
 
 }  // namespace
