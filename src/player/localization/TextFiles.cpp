@@ -30,11 +30,12 @@ public:
             result.problems.push_back(shownName + (language ? ": cannot be read" : ": is not named after a language"));
             return;
         }
-        int number = 0;
+        _files.push_back(shownName);
+        Place here{.file = static_cast<int>(_files.size()) - 1};
         for (const std::string& line : StringExtensions::Split(*content, '\n')) {
-            const std::string place = fmt::format("{}:{}", shownName, ++number);
-            if (const auto problem = AddLine(WithoutMargins(line), *language, place)) {
-                result.problems.push_back(fmt::format("{}: {}", place, *problem));
+            ++here.line;
+            if (const auto problem = AddLine(WithoutMargins(line), *language, here)) {
+                result.problems.push_back(fmt::format("{}: {}", Shown(here), *problem));
             }
         }
     }
@@ -42,9 +43,23 @@ public:
     TextFiles result;
 
 private:
+    // A line of one of the files; file -1 is none.
+    struct Place {
+        int file = -1;
+        int line = 0;
+    };
+
+    std::string Shown(Place place) const { return fmt::format("{}:{}", _files[place.file], place.line); }
+
+    // The folder of the file.
+    std::string_view FeatureOf(Place place) const {
+        const std::string_view file = _files[place.file];
+        return file.substr(0, std::min(file.rfind('/'), file.size()));
+    }
+
     // Gives what is wrong with the line, if anything is. A key defined twice is named with both places, the first of
     // which keeps its text.
-    std::optional<std::string> AddLine(std::string_view line, LanguageType language, const std::string& place) {
+    std::optional<std::string> AddLine(std::string_view line, LanguageType language, Place here) {
         if (line.empty() || line.starts_with('#')) return std::nullopt;
         const size_t equals = line.find('=');
         if (equals == 0 || equals == std::string_view::npos) return "expected \"Key = Text\"";
@@ -54,29 +69,23 @@ private:
         Row& row = found->second;
         if (isNew) result.terms.push_back({key, std::vector<std::optional<std::string>>(kLanguageCount)});
 
-        const auto column = static_cast<size_t>(language);
-        if (!row.places[column].empty()) return "the key " + key + " already has a text at " + row.places[column];
-        const auto other = std::ranges::find_if(row.places, [&place](const std::string& each) {
-            return !each.empty() && FeatureOf(each) != FeatureOf(place);
-        });
-        if (other != row.places.end()) return "the key " + key + " belongs to the feature of " + *other;
-        row.places[column] = place;
-        result.terms[row.index].contents[column] =
+        Place& place = row.places[static_cast<size_t>(language)];
+        if (place.file >= 0) return "the key " + key + " already has a text at " + Shown(place);
+        const auto other = std::ranges::find_if(
+            row.places, [&](Place each) { return each.file >= 0 && FeatureOf(each) != FeatureOf(here); });
+        if (other != row.places.end()) return "the key " + key + " belongs to the feature of " + Shown(*other);
+        place = here;
+        result.terms[row.index].contents[static_cast<size_t>(language)] =
             StringExtensions::Replace(WithoutMargins(line.substr(equals + 1)), "\\n", "\n");
         return std::nullopt;
     }
 
-    // The folder of a file's place.
-    static std::string_view FeatureOf(std::string_view place) {
-        const size_t slash = place.rfind('/');
-        return slash == std::string_view::npos ? std::string_view() : place.substr(0, slash);
-    }
-
     struct Row {
         size_t index = 0;
-        // Where each language's text was read, as "file:line"; empty for none yet.
-        std::array<std::string, kLanguageCount> places{};
+        // Where each language's text was read.
+        std::array<Place, kLanguageCount> places{};
     };
+    std::vector<std::string> _files;
     std::unordered_map<std::string, Row> _rows;
 };
 
