@@ -48,6 +48,8 @@ TEST_F(LocalizationTest, FaultyLinesAndFilesAreReportedWithTheirPlace) {
                     HasSubstr("b/English.txt:3"), "b/Frsi.txt:1: the key Sum belongs to the feature of a/English.txt:4",
                     HasSubstr("Klingon")));
     EXPECT_EQ(Table().Translate("Level", LanguageType::English), "Level {0} of {1}");
+    // Read from a feature's own folder, its files are of one feature.
+    EXPECT_THAT(ReadTextFiles(textFolder.Path() / "a").problems, testing::IsEmpty());
     EXPECT_EQ(Table().Translate("Sum", LanguageType::English), "1 + 1 = 2\nRight?");
 
     LocalizeDataCollection twice = Table();

@@ -51,10 +51,11 @@ private:
 
     std::string Shown(Place place) const { return fmt::format("{}:{}", _files[place.file], place.line); }
 
-    // The folder of the file.
+    // The folder of the file; none for a file read straight from the folder that was given.
     std::string_view FeatureOf(Place place) const {
         const std::string_view file = _files[place.file];
-        return file.substr(0, std::min(file.rfind('/'), file.size()));
+        const size_t slash = file.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : file.substr(0, slash);
     }
 
     // Gives what is wrong with the line, if anything is. A key defined twice is named with both places, the first of
