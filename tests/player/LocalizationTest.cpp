@@ -36,11 +36,20 @@ protected:
     TemporaryFolder textFolder;
 };
 
+// A key defined twice names both places, whether in one language or, since a key belongs to one feature, in another
+// language of another feature. The first keeps its text.
 TEST_F(LocalizationTest, FaultyLinesAndFilesAreReportedWithTheirPlace) {
     WriteTexts("b/English.txt", "Fine = Yes\nLevel = Again\nno sign\n");
+    WriteTexts("b/Frsi.txt", "Sum = \u062F\u0648");
     WriteTexts("b/Klingon.txt", "Fine = HIja");
-    EXPECT_THAT(ReadTextFiles(textFolder.Path()).problems,
-                ElementsAre(HasSubstr("b/English.txt:2"), HasSubstr("b/English.txt:3"), HasSubstr("Klingon")));
+    EXPECT_THAT(
+        ReadTextFiles(textFolder.Path()).problems,
+        ElementsAre("b/English.txt:2: the key Level already has a text at a/English.txt:3",
+                    HasSubstr("b/English.txt:3"), "b/Frsi.txt:1: the key Sum belongs to the feature of a/English.txt:4",
+                    HasSubstr("Klingon")));
+    EXPECT_EQ(Table().Translate("Level", LanguageType::English), "Level {0} of {1}");
+    // Read from a feature's own folder, its files are of one feature.
+    EXPECT_THAT(ReadTextFiles(textFolder.Path() / "a").problems, testing::IsEmpty());
     EXPECT_EQ(Table().Translate("Sum", LanguageType::English), "1 + 1 = 2\nRight?");
 
     LocalizeDataCollection twice = Table();

@@ -60,6 +60,7 @@ public:
     MOCK_METHOD(void, StartUnlimitedHeart, (int, int), (override));
     MOCK_METHOD(void, StartUnlimitedHeart, (int), (override));
     MOCK_METHOD(void, StopUnlimitedHeart, (), (override));
+    MOCK_METHOD(int, UnlimitedSecondsLeft, (), (const, override));
     MOCK_METHOD(void, ChangeMaxHeart, (int, DateTime, const std::string&), (override));
 };
 

@@ -4,8 +4,10 @@
 
 #include "board/api/ItemEnums.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Assets.h"
 #include "framework/events/IEventManager.h"
 #include "player/api/FastHash.h"
+#include "player/storage/Cryptographer.h"
 #include "player/storage/FileHandler.h"
 #include "presentation/api/EPowerUpType.h"
 #include "support/LoadedProfile.h"
@@ -20,10 +22,11 @@ class SaveFilesTest : public WorldTest {
 protected:
     SaveFilesTest() { environment.deviceId = "this device"; }
 
-    // Ends any run as a kill would, and starts the next.
-    PlayerProfile& Start() {
+    // Ends any run as a kill would, and starts the next. `prepare` runs in the new world before the profile loads.
+    PlayerProfile& Start(const std::function<void()>& prepare = {}) {
         _profile.reset();
         RestartWorld();
+        if (prepare) prepare();
         return *_profile.emplace();
     }
 
@@ -115,6 +118,31 @@ TEST_F(SaveFilesTest, SaveThatDeciphersToAMisspeltLevelIsSetAsideToo) {
     ExpectError("has no level");
     EXPECT_EQ(Start().GetCurrentLevel(), 1);
     EXPECT_TRUE(fs::exists(SavePath("PlayerSaveGameDataV2") += ".damaged"));
+}
+
+// The built-in profile of a new player was written for the power-ups of its day. One added to the table since is there
+// all the same, locked, for a new player and for one whose save was padded from that profile.
+TEST_F(SaveFilesTest, ANewPlayerHasEveryPowerUpOfTheTableThoughTheBuiltInProfileHasFewer) {
+    const auto writtenForFewer = [] {
+        const Cryptographer cipher;
+        const auto shipped = Assets::Load<std::string>(Assets::kResources, "DefaultPlayerGameData");
+        Json data = json::Parse(cipher.Decrypt(*shipped));
+        for (const char* array : {"IsPowerUpLock", "PowerUpCounts"}) data[array].erase(data[array].size() - 1);
+        Assets::Add(Assets::kResources, "DefaultPlayerGameData", cipher.Encrypt(data.dump()));
+    };
+    constexpr auto kLast = static_cast<EPowerUpType>(kPowerUpCount - 1);
+    // A fresh install first, then a save of a single power-up.
+    for (const char* save : {"", R"({"LevelIndex":9,"IsPowerUpLock":[false],"PowerUpCounts":[3]})"}) {
+        if (*save) {
+            Start();
+            FileHandler<Json>(SecuredFile("PlayerSaveGameDataV2")).Save(json::Parse(save));
+        }
+        PlayerProfile& profile = Start(writtenForFewer);
+        EXPECT_EQ(profile.PlayerGameData().IsPowerUpLock.size(), size_t{kPowerUpCount}) << save;
+        EXPECT_EQ(profile.PlayerGameData().PowerUpCounts.size(), size_t{kPowerUpCount}) << save;
+        EXPECT_TRUE(profile.PowerUpLockState(kPowerUpCount - 1)) << save;
+        EXPECT_EQ(profile.GetPowerUpCount(kLast), -1) << save;
+    }
 }
 
 TEST_F(SaveFilesTest, ShortArraysAndWildCountsInAFileAreRepaired) {

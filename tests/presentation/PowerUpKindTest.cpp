@@ -8,6 +8,8 @@
 #include "gameflow/tutorial/TutorialData.h"
 #include "gameflow/tutorial/TutorialManager.h"
 #include "market/api/RewardType.h"
+#include "market/rewards/RewardCollection.h"
+#include "market/rewards/RewardControllers.h"
 #include "player/api/LanguageType.h"
 #include "player/localization/TextFiles.h"
 #include "presentation/api/PowerUpKind.h"
@@ -50,11 +52,32 @@ protected:
         LackTexts("tutorial's stage", first._textKey, lacks);
     }
 
+    // What a reward of it needs: a controller, which grants it, and a view, which shows it.
+    void LackReward(const PowerUpKind& kind, RewardType reward, std::vector<std::string>& lacks) const {
+        if (!rewardControllers.Makes(kind.name)) {
+            lacks.push_back(
+                fmt::format("a {}RewardController in market/rewards/RewardControllers.cpp, added to the "
+                            "RewardControllerFactory, to grant it as a reward",
+                            kind.name));
+        }
+        if (!rewardViews || std::ranges::none_of(rewardViews->_collections,
+                                                 [reward](const auto& entry) { return entry._rewardType == reward; })) {
+            lacks.push_back(
+                fmt::format("a view of the reward {} in _collections of "
+                            "assets/settings/resources/RewardCollection.json, to show it as a reward",
+                            kind.name));
+        }
+    }
+
     // Everything that a row lacks, in words that say where to add it. `before` is the row above it.
     std::vector<std::string> Lacks(const PowerUpKind& kind, const PowerUpKind* before) const {
         std::vector<std::string> lacks;
         if (kind.name != EnumName(kind.type)) lacks.push_back("its member's name as its name");
-        if (!ParseEnum<RewardType>(kind.name)) lacks.push_back("a RewardType of its name, to be given as a reward");
+        if (const auto reward = ParseEnum<RewardType>(kind.name)) {
+            LackReward(kind, *reward, lacks);
+        } else {
+            lacks.push_back("a RewardType of its name, to be given as a reward");
+        }
         if (kind.unlockLevel <= (before ? before->unlockLevel : 0))
             lacks.push_back("an unlock level above the one of the row before it");
         if (kind.price <= 0) lacks.push_back("a price");
@@ -73,6 +96,9 @@ protected:
     const TextFiles texts = ReadTextFiles(Device::AssetFolder() / "texts");
     const std::shared_ptr<const TutorialConfigData> tutorials = Assets::Load<TutorialConfigData>(
         IConfigurationManager::BundleName, TutorialManager::TUTORIAL_CONFIG_BUNDLE_NAME);
+    const RewardControllerFactory rewardControllers;
+    const std::shared_ptr<const RewardCollectionAsset> rewardViews =
+        Assets::Load<RewardCollectionAsset>(Assets::kResources, "RewardCollection");
     const std::shared_ptr<const PowerUpConfigurationData> configuration =
         Assets::Load<PowerUpConfigurationData>(IConfigurationManager::BundleName, PowerUpConfigurationData::kAssetName);
 };

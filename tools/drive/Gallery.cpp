@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "drive/GameMarks.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
 #include "framework/screens/FSUIManagementConfig.h"
 #include "framework/screens/IUIManagement.h"
 #include "player/api/ILocalizeDetect.h"
+#include "player/localization/TextFiles.h"
 
 namespace yumbo {
 namespace {
@@ -94,6 +96,11 @@ GalleryReport WriteGallery(Driver& driver, const std::filesystem::path& folder, 
 
     const GameMarks marks;
     GalleryReport report{.screens = static_cast<int>(exhibits.size())};
+    // The game only warns of a faulty line of the texts, and goes on without it; the first share lists them.
+    if (share.index == 0) {
+        for (const std::string& problem : ReadTextFiles(Device::AssetFolder() / "texts").problems)
+            report.problems.push_back("texts: " + problem);
+    }
     driver.Restart(Driver::Exit::Quit, [&] {
         for (const Exhibit& exhibit : exhibits) {
             const auto problems = Inspect(exhibit, options, folder, inspect, marks);

@@ -142,6 +142,7 @@ void Analyzer::GiveUp() {
     const auto profile = CServiceLocator::Resolve<IPlayerProfile>();
     if (!profile) return;
     Events().BroadcastEvent(ETypeEvent::OnLoseGamePlay, profile->GetCurrentLevel(), false);
+    if (!profile->SpendsLives()) return;
     Events().BroadcastEvent<std::string, int, std::string, std::string>(ETypeEvent::OnCurrencyChange, "Life", -1,
                                                                         "GamePlay", "DeadLock");
 }

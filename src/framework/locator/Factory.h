@@ -28,6 +28,8 @@ public:
         (AddCreator(typeid(Classes), &Create<Classes>), ...);
     }
 
+    bool Makes(std::string_view objectName) const { return _objects.contains(objectName); }
+
     std::unique_ptr<TObject> CreateInstance(std::string_view objectName, Args... args) override {
         const auto found = _objects.find(objectName);
         if (found != _objects.end()) return found->second(std::forward<Args>(args)...);

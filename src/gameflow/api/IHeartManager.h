@@ -26,6 +26,8 @@ public:
     virtual void StartUnlimitedHeart(int hourCount, int minuteCount) = 0;
     virtual void StartUnlimitedHeart(int seconds) = 0;
     virtual void StopUnlimitedHeart() = 0;
+    // What is left of the running period of unlimited lives; 0 when none runs.
+    virtual int UnlimitedSecondsLeft() const = 0;
     // Raises the maximum until `endDate` (UTC).
     virtual void ChangeMaxHeart(int maxHeart, DateTime endDate, const std::string& source) = 0;
 };

@@ -77,11 +77,16 @@ void HeartManager::StartUnlimitedHeart(int hourCount, int minuteCount) {
     StartUnlimitedHeart(hourCount * kHour + minuteCount * kMinute);
 }
 
-void HeartManager::StartUnlimitedHeart(int seconds) {
+// A period that has run out unnoticed leaves nothing.
+int HeartManager::UnlimitedSecondsLeft() const {
     const int cycle = Profile().UnlimitedHeartCycle();
+    return cycle - std::min(cycle, Stamps().UpdateTimeCycle(HEART_LIMIT_KEY));
+}
+
+void HeartManager::StartUnlimitedHeart(int seconds) {
     // A period that has run out unnoticed must not eat into the new one.
-    const int remaining = cycle - std::min(cycle, Stamps().UpdateTimeCycle(HEART_LIMIT_KEY));
-    const bool isRunning = cycle != 0;
+    const int remaining = UnlimitedSecondsLeft();
+    const bool isRunning = Profile().UnlimitedHeartCycle() != 0;
     if (!isRunning) _isNormalHeartUpdate = false;
     // The stamp is saved first: a kill between the two saves must not leave a new period timed from an old stamp.
     Stamps().StartTimeCycle(HEART_LIMIT_KEY);

@@ -29,6 +29,7 @@ public:
 
     int HeartRestoreCycle() const override { return _restoreCycle; }
     int GetRemainHeartTime() const override;
+    int UnlimitedSecondsLeft() const override;
     int MaxHeartCount() const override { return _maxHeartCount; }
     void OnHeartConsumed(int count) override;
     void StartUnlimitedHeart(int hourCount, int minuteCount) override;

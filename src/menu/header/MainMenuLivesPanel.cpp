@@ -18,7 +18,7 @@ constexpr float kUnlimitedTimerSize = 33;
 
 int Lives() { return static_cast<int>(Service<IPlayerProfile>().HeartCount()); }
 bool IsFull() { return Lives() >= Service<IHeartManager>().MaxHeartCount(); }
-bool IsUnlimited() { return Service<IPlayerProfile>().UnlimitedHeartCycle() > 0; }
+bool IsUnlimited() { return !Service<IPlayerProfile>().SpendsLives(); }
 
 int RefillSecondsLeft() {
     const auto& hearts = Service<IHeartManager>();
@@ -36,7 +36,8 @@ void MainMenuLivesPanel::Awake() {
 }
 
 void MainMenuLivesPanel::OnEnable() {
-    if (_remainingTimeText) ShowRefill(RefillSecondsLeft());
+    if (!_remainingTimeText) return;
+    IsUnlimited() ? ShowUnlimited(Service<IHeartManager>().UnlimitedSecondsLeft()) : ShowRefill(RefillSecondsLeft());
 }
 
 void MainMenuLivesPanel::UpdateRemainignTime(int minutes, int seconds) {
@@ -53,9 +54,14 @@ void MainMenuLivesPanel::ShowRefill(int secondsLeft) {
 
 void MainMenuLivesPanel::UpdateUnlimitHeartTime(int hour, int minutes, int seconds) {
     const bool isRunning = hour != 0 || minutes != 0 || seconds != 0;
-    ShowCount(Lives(), isRunning);
-    if (!isRunning) return;
-    ShowTime(look::Shown(TextUtillity::ConvertFormatToTimerWithHour(hour, minutes, seconds)), kUnlimitedTimerSize);
+    isRunning ? ShowUnlimited(hour * 3600 + minutes * 60 + seconds) : ShowCount(Lives(), false);
+}
+
+void MainMenuLivesPanel::ShowUnlimited(int secondsLeft) {
+    ShowCount(Lives(), true);
+    ShowTime(look::Shown(TextUtillity::ConvertFormatToTimerWithHour(secondsLeft / 3600, secondsLeft / 60 % 60,
+                                                                    secondsLeft % 60)),
+             kUnlimitedTimerSize);
 }
 
 void MainMenuLivesPanel::OnHeartCountChange(int count, int) { ShowCount(count, IsUnlimited()); }

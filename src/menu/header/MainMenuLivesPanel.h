@@ -16,11 +16,13 @@ private:
     friend void LayOut(MainMenuLivesPanel& panel);
 
     void Awake() override;
-    // Coming home, the time shown is the true one from the first frame, not the one from before the level.
+    // Coming home, the count and the time shown are the true ones from the first frame, not the ones from before the
+    // level: lives taken at its start, and made unlimited in it, show as ∞ at once.
     void OnEnable() override;
     // Zero minutes and seconds come with a change of lives, which tells no time: the time is then read.
     void UpdateRemainignTime(int minutes, int seconds);
     void ShowRefill(int secondsLeft);
+    void ShowUnlimited(int secondsLeft);
     void UpdateUnlimitHeartTime(int hour, int minutes, int seconds);
     void OnHeartCountChange(int count, int maxCount);
     void ShowCount(int count, bool isUnlimited);

@@ -94,6 +94,9 @@ public:
     virtual void RemoveHeart(int amount) = 0;
     // Seconds that the running period of unlimited lives lasts; 0 when there is none.
     virtual int UnlimitedHeartCycle() const = 0;
+    // Whether a level lost or given up now costs a life. Whatever warns of that cost, reports it or shows the lives
+    // asks this, as RemoveHeart does.
+    bool SpendsLives() const { return UnlimitedHeartCycle() == 0; }
     // Sets that length and fills the lives. Saves.
     virtual void ResetUnlimitedHeart(int secondCount) = 0;
 

@@ -1,5 +1,6 @@
 #include "player/localization/TextFiles.h"
 
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -29,11 +30,12 @@ public:
             result.problems.push_back(shownName + (language ? ": cannot be read" : ": is not named after a language"));
             return;
         }
-        int number = 0;
+        _files.push_back(shownName);
+        Place here{.file = static_cast<int>(_files.size()) - 1};
         for (const std::string& line : StringExtensions::Split(*content, '\n')) {
-            ++number;
-            if (const auto problem = AddLine(WithoutMargins(line), *language)) {
-                result.problems.push_back(fmt::format("{}:{}: {}", shownName, number, *problem));
+            ++here.line;
+            if (const auto problem = AddLine(WithoutMargins(line), *language, here)) {
+                result.problems.push_back(fmt::format("{}: {}", Shown(here), *problem));
             }
         }
     }
@@ -41,23 +43,51 @@ public:
     TextFiles result;
 
 private:
-    // Gives what is wrong with the line, if anything is.
-    std::optional<std::string> AddLine(std::string_view line, LanguageType language) {
+    // A line of one of the files; file -1 is none.
+    struct Place {
+        int file = -1;
+        int line = 0;
+    };
+
+    std::string Shown(Place place) const { return fmt::format("{}:{}", _files[place.file], place.line); }
+
+    // The folder of the file; none for a file read straight from the folder that was given.
+    std::string_view FeatureOf(Place place) const {
+        const std::string_view file = _files[place.file];
+        const size_t slash = file.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : file.substr(0, slash);
+    }
+
+    // Gives what is wrong with the line, if anything is. A key defined twice is named with both places, the first of
+    // which keeps its text.
+    std::optional<std::string> AddLine(std::string_view line, LanguageType language, Place here) {
         if (line.empty() || line.starts_with('#')) return std::nullopt;
         const size_t equals = line.find('=');
         if (equals == 0 || equals == std::string_view::npos) return "expected \"Key = Text\"";
 
         const std::string key(WithoutMargins(line.substr(0, equals)));
-        const auto [row, isNew] = _rows.emplace(key, result.terms.size());
+        const auto [found, isNew] = _rows.emplace(key, Row{.index = result.terms.size()});
+        Row& row = found->second;
         if (isNew) result.terms.push_back({key, std::vector<std::optional<std::string>>(kLanguageCount)});
 
-        std::optional<std::string>& cell = result.terms[row->second].contents[static_cast<size_t>(language)];
-        if (cell) return "the key " + key + " already has a text";
-        cell = StringExtensions::Replace(WithoutMargins(line.substr(equals + 1)), "\\n", "\n");
+        Place& place = row.places[static_cast<size_t>(language)];
+        if (place.file >= 0) return "the key " + key + " already has a text at " + Shown(place);
+        const auto other = std::ranges::find_if(
+            row.places, [&](Place each) { return each.file >= 0 && FeatureOf(each) != FeatureOf(here); });
+        if (other != row.places.end()) return "the key " + key + " belongs to the feature of " + Shown(*other);
+        place = here;
+        result.terms[row.index].contents[static_cast<size_t>(language)] =
+            StringExtensions::Replace(WithoutMargins(line.substr(equals + 1)), "\\n", "\n");
         return std::nullopt;
     }
 
-    std::unordered_map<std::string, size_t> _rows;
+    struct Row {
+        size_t index = 0;
+        // Where each language's text was read.
+        std::array<Place, kLanguageCount> places{};
+    };
+    std::vector<std::string> _files;
+    std::unordered_map<std::string, Row> _rows;
 };
 
 }  // namespace

@@ -18,6 +18,15 @@ std::string DefaultGameDataCipherText() {
     return *text;
 }
 
+// The resource was written for the power-ups of its day, and the table of power-ups decides how many there are: one
+// added since starts locked, with none, as every power-up does.
+PlayerSaveGameDataV2 DefaultGameData() {
+    auto data = FromJsonText<PlayerSaveGameDataV2>(Cryptographer().Decrypt(DefaultGameDataCipherText()));
+    data.IsPowerUpLock.resize(PlayerGameDataV2::kPowerUpKinds, true);
+    data.PowerUpCounts.resize(PlayerGameDataV2::kPowerUpKinds, 0);
+    return data;
+}
+
 // An unreadable file must not stop every start-up, so it counts as absent.
 template <class Record>
 std::optional<Record> LoadLegacy(const char* name) {
@@ -46,8 +55,7 @@ std::optional<PlayerSaveGameDataV2> PlayerProfileDataService::GameDataFile::Dese
     return data;
 }
 
-PlayerProfileDataService::PlayerProfileDataService()
-    : _defaultGameData(FromJsonText<PlayerSaveGameDataV2>(Cryptographer().Decrypt(DefaultGameDataCipherText()))) {}
+PlayerProfileDataService::PlayerProfileDataService() : _defaultGameData(DefaultGameData()) {}
 
 Task<PlayerGameDataV2> PlayerProfileDataService::LoadGameDataAsync() {
     std::optional<PlayerGameDataV2> data = co_await _fileHandlerGameData.LoadAsync();

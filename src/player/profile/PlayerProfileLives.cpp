@@ -23,7 +23,7 @@ void PlayerProfile::AddHeart(int amount) {
 }
 
 void PlayerProfile::RemoveHeart(int amount) {
-    if (UnlimitedHeartCycle() != 0) return;
+    if (!SpendsLives()) return;
     _playerGameDataV2.HeartCount = std::max(SaturatingSubtract(_playerGameDataV2.HeartCount, amount), 0);
     if (const auto heartManager = CServiceLocator::Resolve<IHeartManager>()) heartManager->OnHeartConsumed(amount);
     AnnounceHearts();

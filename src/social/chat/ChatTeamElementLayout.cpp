@@ -13,6 +13,7 @@ void LayOut(ChatTeamElement& chat) {
                                 BusyCircle().Into(chat._refreshCircle));
     const Element input =
         Row(TextField({.placeholder = "ChatField",
+                       .first = true,
                        .keepsKeyboard = true,
                        .onSubmit = Bind(chat, &ChatTeamElement::SendingMessage)})
                 .Grow()

@@ -40,6 +40,7 @@ look::Element TeamForm::Lay(Component& owner, Ref<TeamForm>& form, const look::E
     form = self;
     const Element name = TextField({.placeholder = "TeamNameField",
                                     .limit = kLongestTeamName,
+                                    .first = true,
                                     .onChange = Bind(self, &TeamForm::ChangeValueInputNameTeam),
                                     .onSubmit = std::move(onSubmit)});
     const Element description =

@@ -21,6 +21,7 @@ void LayOut(SearchTeamElement& element) {
     using namespace look;
     const FieldOptions field{.placeholder = "SearchTeamName",
                              .limit = kLongestSearch,
+                             .first = true,
                              .onSubmit = Bind(element, [&element](const std::string&) { element.Search(); })};
     const Element bar =
         Row(TextField(field).Grow().Into(element._inputSearchBar),

@@ -7,7 +7,7 @@ namespace yumbo {
 void LayOut(InputNamePanel& panel) {
     using namespace look;
     const Element card = Card(Heading("NicknameTitle"), Paragraph("LeaderBoardNameHint"),
-                              panel._form.Lay(Submits(panel, &InputNamePanel::OnApply), false));
+                              panel._form.Lay(Submits(panel, &InputNamePanel::OnApply)));
     BuildOn(panel.GetNode(), Column(Picture("social/podium").Height(340), card.Pad({kMargin, kMargin, kMargin, 50}),
                                     Button(Primary, "Continue", Bind(panel, &InputNamePanel::OnApply))));
 }

@@ -24,8 +24,7 @@ void LayOut(InputNameScreen& screen) {
         screen._changeButton->ActiveSelf() ? screen.OnChangeClick() : screen.OnClickContinue();
     });
     screen.BuildPopup({.title = "NicknameTitle"},
-                      Column(Picture("social/name_tag"), Paragraph("NicknameHint"), screen._form.Lay(submit, true)),
-                      buttons);
+                      Column(Picture("social/name_tag"), Paragraph("NicknameHint"), screen._form.Lay(submit)), buttons);
 }
 
 void InputNameScreen::Initialization() { Init({}, {}, Callback<>()); }

@@ -6,13 +6,13 @@
 
 namespace yumbo {
 
-look::Element NameForm::Lay(Callback<std::string> onSubmit, bool ownForm) {
+look::Element NameForm::Lay(Callback<std::string> onSubmit) {
     using namespace look;
     constexpr int kLongestName = 30;  // more than is allowed, so that the player is told why rather than cut short
     return Row(
         BadgePicker::Lay().Into(_flag),
         TextField(
-            {.placeholder = "NicknameField", .limit = kLongestName, .first = ownForm, .onSubmit = std::move(onSubmit)})
+            {.placeholder = "NicknameField", .limit = kLongestName, .first = true, .onSubmit = std::move(onSubmit)})
             .Grow()
             .Into(_nameInputFeild));
 }

@@ -10,8 +10,8 @@ namespace yumbo {
 
 class NameForm {
 public:
-    // `onSubmit` is what the enter key in the name does. A form of its own gives the name the keyboard as it opens.
-    look::Element Lay(Callback<std::string> onSubmit, bool ownForm);
+    // `onSubmit` is what the enter key in the name does. The name takes the keyboard as the form opens.
+    look::Element Lay(Callback<std::string> onSubmit);
 
     std::string Name() const { return _nameInputFeild->Text(); }
     void SetName(const std::string& name) { _nameInputFeild->SetText(name); }

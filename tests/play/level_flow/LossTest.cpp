@@ -9,13 +9,16 @@
 #include "engine/ui/HitMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "gameflow/api/IHeartManager.h"
 #include "gameflow/hud/GameHUD.h"
 #include "market/api/IMarketManager.h"
 #include "market/api/IShopManager.h"
+#include "player/api/Localized.h"
 #include "presentation/api/EPowerUpType.h"
 #include "presentation/api/IPowerUpManager.h"
+#include "support/Reports.h"
 
 namespace yumbo {
 namespace {
@@ -66,6 +69,18 @@ protected:
             game->Wait(every - 2 * VirtualClock::kFrame);
         }
         return onPlayOn;
+    }
+
+    // What the home header's lives panel shows, while it shows: its count or its unlimited heart, and its time.
+    static std::string LivesPanel() {
+        Node* canvas = Node::FindWithTag("MainCanvas");
+        Node* panel = canvas ? canvas->FindDeep("Lives") : nullptr;
+        if (!panel || !panel->ActiveInHierarchy()) return "";
+        std::string shown;
+        for (const ui::Label* label : panel->GetAllInChildren<ui::Label>(false)) shown += label->Text() + "|";
+        const auto images = panel->GetAllInChildren<ui::Image>(false);
+        if (std::ranges::count(images, Sprite("ui/heart_unlimited"), &ui::Image::GetSprite) > 0) shown += "∞";
+        return shown;
     }
 
     static int CountShown(const char* sprite) {
@@ -354,6 +369,43 @@ TEST_F(LossTest, LosingCostsNothingWithAPackagesUnlimitedLives) {
     WaitForMenu();
     EXPECT_EQ(Profile().HeartCount(), 5);
     EXPECT_TRUE(Shows("1 :59 :"));
+    EXPECT_EQ(Received("app", "std_spend_currency Life").size(), 0u);
+}
+
+// Unlimited lives keep every life, so nothing of the quit speaks of one: neither its warning, nor the analytics, nor
+// the lives panel at home on the way back.
+TEST_F(LossTest, QuittingWarnsOfAndReportsALifeOnlyWhenOneIsSpent) {
+    // Unlimited lives from the start, or from a pack bought in the level, after its life was taken.
+    enum class Grant { None, AtHome, InTheLevel };
+    for (const Grant grant : {Grant::None, Grant::AtHome, Grant::InTheLevel}) {
+        const bool isUnlimited = grant != Grant::None;
+        LaunchAt(kLevel, Board(9));
+        if (grant == Grant::AtHome) Service<IHeartManager>().StartUnlimitedHeart(3600);
+        PlayFromMenu();
+        if (grant == Grant::InTheLevel) Service<IHeartManager>().StartUnlimitedHeart(3600);
+        Back();
+        ASSERT_EQ(TopScreen(), "QuitGameUIScreen");
+        EXPECT_EQ(Shows(Localized("YouWillLoseALife")), !isUnlimited) << int(grant);
+        // Every frame from the quit on, the loading screen's too.
+        std::vector<std::string> panels;
+        game->WrapFrames([&](const std::function<void()>& frame) {
+            frame();
+            if (const std::string panel = LivesPanel(); !panel.empty() && (panels.empty() || panels.back() != panel))
+                panels.push_back(panel);
+        });
+        game->Tap("QuitGameUIScreen/Quit");
+        WaitForScreen("TryAgainScreen");
+        Back();
+        WaitForMenu();
+        game->Wait(2);
+        EXPECT_EQ(Profile().HeartCount(), isUnlimited ? 5 : 4);
+        EXPECT_EQ(Received("app", "std_spend_currency").size(), isUnlimited ? 0u : 1u) << int(grant);
+        for (const std::string& panel : panels) {
+            EXPECT_EQ(panel.ends_with("∞"), isUnlimited) << panel;
+            if (isUnlimited) EXPECT_FALSE((panel.find("30 :00") != std::string::npos)) << panel;
+        }
+        game.reset();
+    }
 }
 
 TEST_F(LossTest, ARefillInTheLeagueLeadsToTheLeaguesPopup) {

@@ -10,6 +10,7 @@
 #include "player/api/IPlayerProfile.h"
 #include "standins/phone/TestNotificationCenter.h"
 #include "support/GameTest.h"
+#include "support/Reports.h"
 #include "support/SmallestMove.h"
 
 namespace yumbo {
@@ -22,20 +23,6 @@ using testing::IsEmpty;
 
 class ReportsTest : public GameTest {
 protected:
-    // The lines that a service has received and that hold the fragment, as "event value value ...".
-    static std::vector<std::string> Received(const std::string& service, const std::string& fragment) {
-        std::vector<std::string> reports;
-        std::ifstream file(Device::DataFolder() / "analytics" / (service + ".jsonl"));
-        for (std::string line; std::getline(file, line);) {
-            const Json entry = Json::parse(line);
-            std::string report = entry["event"];
-            for (const Json& value : entry["data"])
-                report += " " + (value.is_string() ? value.get<std::string>() : value.dump());
-            if (line.find(fragment) != std::string::npos) reports.push_back(report);
-        }
-        return reports;
-    }
-
     void Tap(std::initializer_list<std::string> widgets) {
         for (const std::string& widget : widgets) {
             TapAndSettle(widget);

@@ -19,7 +19,7 @@ protected:
     }
 
     // Lets each widget ease in before it is tapped.
-    void Tap(std::initializer_list<std::string> widgets) {
+    void Tap(const std::vector<std::string>& widgets) {
         for (const std::string& widget : widgets) {
             game->Wait(0.4);
             TapAndSettle(widget);

@@ -45,9 +45,11 @@ void OpenEventChest(Driver& game) {
 
 void ShowRewardViews(Driver&) {
     std::vector<Reward> rewards{{Coin, 250}, {Life, 1800}};
-    for (auto kind : {Hammer, Oven, PizzaCutter, Rocket, Bomb, Cube, Mixer, Sauce, ExteraMove, DoubleScoreStar,
-                      FreeHammer, SeasonPass}) {
-        rewards.push_back({kind, 3});
+    // Every other kind, power-ups among them, in the order of RewardType; chests and combos by name below.
+    constexpr int kKinds = boost::mp11::mp_size<boost::describe::describe_enumerators<RewardType>>::value - 1;
+    for (int number = 0; number < kKinds; ++number) {
+        const auto kind = static_cast<RewardType>(number);
+        if (kind != Coin && kind != Life && kind != Chest && kind != ComboBooster) rewards.push_back({kind, 3});
     }
     for (auto name : {"SPBronze", "SPGold", "SPGreenBlue", "SPPurple", "SPBlue", "SPGrandPrize"}) {
         rewards.push_back({Chest, 1, name});
@@ -56,7 +58,10 @@ void ShowRewardViews(Driver&) {
 
     Ref<Node> grid;
     look::Build(Screens().ScreenCanvasRect(), look::Card(look::Grid(4).Into(grid)).Width(900).On(look::Middle));
-    for (const Reward& reward : rewards) Service<IRewardCollection>().GetRewardView(reward, *grid)->Setup(reward);
+    // A kind without a view is left out; the collection has logged it.
+    for (const Reward& reward : rewards) {
+        if (IRewardView* view = Service<IRewardCollection>().GetRewardView(reward, *grid)) view->Setup(reward);
+    }
 }
 
 }  // namespace

@@ -83,10 +83,12 @@ void LayOut(TryAgainScreen& screen) {
 }
 
 void LayOut(QuitInGameScreen& screen) {
-    screen.Frame({.title = "QuitLevelTitle", .onClose = Bind(screen, &QuitInGameScreen::OnCloseScreen)},
-                 Column(Showpiece(Picture("ui/broken_heart"), 340).Into(screen._quitGameImage),
-                        Widget<SurrenderWarning>("Warning").Into(screen._warning), Paragraph("YouWillLoseALife")),
-                 Button(Danger, "Quit", Bind(screen, &QuitInGameScreen::OnQuit)).MinSize(520, 0));
+    screen.Frame(
+        {.title = "QuitLevelTitle", .onClose = Bind(screen, &QuitInGameScreen::OnCloseScreen)},
+        Column(Showpiece(Picture("ui/broken_heart").Into(screen._quitPicture), 340).Into(screen._quitGameImage),
+               Widget<SurrenderWarning>("Warning").Into(screen._warning),
+               Paragraph("YouWillLoseALife").Into(screen._lifeWarning)),
+        Button(Danger, "Quit", Bind(screen, &QuitInGameScreen::OnQuit)).MinSize(520, 0));
 }
 
 void LayOut(RetryQuitScreen& screen) {

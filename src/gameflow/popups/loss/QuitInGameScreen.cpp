@@ -1,10 +1,12 @@
 #include "gameflow/popups/loss/QuitInGameScreen.h"
 
 #include "board/api/IInputManager.h"
+#include "engine/ui/Image.h"
 #include "gameflow/api/IAudioManager.h"
 #include "gameflow/api/IGameHUD.h"
 #include "gameflow/popups/LevelNames.h"
 #include "gameflow/popups/loss/SurrenderWarning.h"
+#include "player/api/IPlayerProfile.h"
 
 namespace yumbo {
 
@@ -17,6 +19,9 @@ Task<> QuitInGameScreen::OnEnter() {
 void QuitInGameScreen::ShowAchievements() {
     const bool atStake = SurrenderWarning::IsAnythingAtStake();
     _quitGameImage->SetActive(!atStake);
+    const bool spendsLife = Service<IPlayerProfile>().SpendsLives();
+    _quitPicture->SetSprite(Sprite(spendsLife ? "ui/broken_heart" : "ui/heart_unlimited"));
+    _lifeWarning->SetActive(spendsLife);
     atStake ? _warning->ShowCrownAchievement() : _warning->Hide();
 }
 

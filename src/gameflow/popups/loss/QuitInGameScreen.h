@@ -6,6 +6,9 @@
 namespace yumbo {
 
 class SurrenderWarning;
+namespace ui {
+class Image;
+}
 
 class QuitInGameScreen final : public LevelPopup {
 public:
@@ -25,6 +28,9 @@ private:
     Task<> OnQuit();
 
     Ref<Node> _quitGameImage;
+    // A broken heart, or the unlimited one, which keeps the life that giving up would cost.
+    Ref<ui::Image> _quitPicture;
+    Ref<Node> _lifeWarning;
     Ref<SurrenderWarning> _warning;
 };
 

@@ -30,7 +30,7 @@ bool SurrenderWarning::IsAnythingAtStake() { return HaveCrownRush() || !Gained()
 void SurrenderWarning::PayForSurrender() {
     Service<IPlayerProfile>().ResetCrownRushLevel(false);
     Events().BroadcastEvent(ETypeEvent::OnCrownRushDisable);
-    ReportCurrency("Life", -1, "GamePlay", "EndMove");
+    if (Service<IPlayerProfile>().SpendsLives()) ReportCurrency("Life", -1, "GamePlay", "EndMove");
 }
 
 void SurrenderWarning::Retire() {

@@ -30,7 +30,7 @@ private:
 class SurrenderWarning final : public Component {
 public:
     static bool IsAnythingAtStake();
-    // Ends the streak and reports the life.
+    // Ends the streak and reports the life, when one is spent.
     static void PayForSurrender();
     // Has the level manager show the level-failed screen, and the live events save.
     static void Retire();
