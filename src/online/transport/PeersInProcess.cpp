@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -15,7 +16,14 @@ namespace {
 struct Channel {
     Mailbox mailbox;
     std::string peer;
+    std::uint64_t serial = 0;  // Tells a channel from a later one that happens to have the same key.
     std::deque<Workers::Busy> onTheirWay;
+    bool isGameIn = true;
+    bool isServerIn = false;
+
+    void HoldUntilEnded(const std::string& step) {
+        onTheirWay.push_back(Workers::MarkBusy(mailbox, step + " between the game and " + peer));
+    }
 };
 
 // Servers by host and port; a count, since a restarted server may start first.
@@ -26,6 +34,7 @@ struct Peers {
     Servers servers;
     Servers vouchedFor;
     std::map<std::string, Channel> channels;
+    std::uint64_t lastSerial = 0;
 };
 
 Peers& All() {
@@ -43,6 +52,19 @@ std::shared_ptr<void> Count(Servers Peers::* servers, const std::string& address
                 const std::scoped_lock lock(All().mutex);
                 if (--(All().*servers)[key] == 0) (All().*servers).erase(key);
             }};
+}
+
+// The first end to let go leaves its going on its way to the other; the last one's going ends every step.
+void Leave(const std::string& key, std::optional<std::uint64_t> serial, bool Channel::* end) {
+    std::optional<Channel> ended;  // let go of outside the lock, since the hub takes its own
+    const std::scoped_lock lock(All().mutex);
+    const auto channel = All().channels.find(key);
+    if (channel == All().channels.end() || serial.value_or(channel->second.serial) != channel->second.serial) return;
+    Channel& open = channel->second;
+    open.*end = false;
+    if (open.isGameIn || open.isServerIn) return open.HoldUntilEnded("The team channel's closing");
+    ended = std::move(open);
+    All().channels.erase(channel);
 }
 
 }  // namespace
@@ -73,16 +95,22 @@ std::string PeersInProcess::ChannelKey(const std::string& address, std::uint16_t
 
 void PeersInProcess::OpenChannel(const std::string& key, const Mailbox& mailbox, std::string peer) {
     const std::scoped_lock lock(All().mutex);
-    All().channels.insert_or_assign(key, Channel{mailbox, std::move(peer), {}});
+    All().channels.insert_or_assign(key,
+                                    Channel{.mailbox = mailbox, .peer = std::move(peer), .serial = ++All().lastSerial});
+}
+
+std::shared_ptr<void> PeersInProcess::JoinChannel(const std::string& key) {
+    const std::scoped_lock lock(All().mutex);
+    const auto channel = All().channels.find(key);
+    if (channel == All().channels.end()) return nullptr;
+    channel->second.isServerIn = true;
+    return {nullptr, [key, serial = channel->second.serial](void*) { Leave(key, serial, &Channel::isServerIn); }};
 }
 
 void PeersInProcess::Sending(const std::string& key) {
     const std::scoped_lock lock(All().mutex);
     const auto channel = All().channels.find(key);
-    if (channel == All().channels.end()) return;
-    Channel& open = channel->second;
-    open.onTheirWay.push_back(
-        Workers::MarkBusy(open.mailbox, "A team channel message between the game and " + open.peer));
+    if (channel != All().channels.end()) channel->second.HoldUntilEnded("A team channel message");
 }
 
 void PeersInProcess::Handled(const std::string& key) {
@@ -94,9 +122,6 @@ void PeersInProcess::Handled(const std::string& key) {
     channel->second.onTheirWay.pop_front();
 }
 
-void PeersInProcess::CloseChannel(const std::string& key) {
-    const std::scoped_lock lock(All().mutex);
-    All().channels.erase(key);
-}
+void PeersInProcess::CloseChannel(const std::string& key) { Leave(key, std::nullopt, &Channel::isGameIn); }
 
 }  // namespace yumbo

@@ -34,13 +34,19 @@ public:
     static std::chrono::milliseconds Limit(const Url& url, std::chrono::milliseconds limit);
 
     // A channel is known to both of its ends by the game's end of the connection, as ChannelKey writes it. The game
-    // opens it once connected to such a server; from then until it closes it, each message or answer that either end
-    // is sending holds the world of `mailbox` still until the other end has handled it. For any other key they do
-    // nothing, so that a server can call them for every channel.
+    // opens it once connected to such a server, and the server joins it as it takes the upgrade. From then on, each
+    // message or answer that either end is sending holds the world of `mailbox` still until the other end has handled
+    // it, and a close or a drop that one end sends, until both ends have let go of the channel: the first end to let go
+    // holds the world until the other has heard of it and let go too, so that a refusal, a close or a failure is heard
+    // and handled by both before time moves on. For any other key they do nothing, so that a server can call them for
+    // every channel.
     static std::string ChannelKey(const std::string& address, std::uint16_t port);
     static void OpenChannel(const std::string& key, const Mailbox& mailbox, std::string peer);
+    // The server's end, which lets go as the handle goes.
+    [[nodiscard]] static std::shared_ptr<void> JoinChannel(const std::string& key);
     static void Sending(const std::string& key);
     static void Handled(const std::string& key);
+    // The game's end lets go.
     static void CloseChannel(const std::string& key);
 
 private:

@@ -92,7 +92,8 @@ public:
         : _socket(std::move(stream)),
           _seat(std::move(seat)),
           _senderSleep(_socket.get_executor()),
-          _key(std::move(key)) {
+          _key(std::move(key)),
+          _inProcess(PeersInProcess::JoinChannel(_key)) {
         beast::get_lowest_layer(_socket).expires_never();
         _senderSleep.expires_at(asio::steady_timer::time_point::max());
         auto limits = websocket::stream_base::timeout::suggested(beast::role_type::server);
@@ -121,23 +122,31 @@ public:
         self->_isEnded = true;
         self->_senderSleep.cancel();
         handler.OnClosed(*self);
+        self->_inProcess.reset();
     }
 
     void Send(std::string message) override {
         if (_closeReason) return;
-        if (_outbox.size() >= kMaxUnsentMessages) return beast::get_lowest_layer(_socket).close();
+        if (_outbox.size() >= kMaxUnsentMessages) return Drop();
         PeersInProcess::Sending(_key);
         _outbox.push_back(std::move(message));
         _senderSleep.cancel();
     }
 
+    // Its close, as its drop, is on its way to the game until the game has heard it.
     void Close(Status reason) override {
+        if (!_closeReason) PeersInProcess::Sending(_key);
         _closeReason = std::to_string(static_cast<int>(reason));
         _seat.Set(Seats::Use::Waiting);
         _senderSleep.cancel();
     }
 
 private:
+    void Drop() {
+        PeersInProcess::Sending(_key);
+        beast::get_lowest_layer(_socket).close();
+    }
+
     static awaitable<void> SendAll(std::shared_ptr<Channel> self) {
         while (!self->_isEnded) {
             if (!self->_outbox.empty()) {
@@ -159,7 +168,8 @@ private:
     std::deque<std::string> _outbox;
     std::optional<std::string> _closeReason;
     bool _isEnded = false;
-    const std::string _key;  // Of PeersInProcess.
+    const std::string _key;            // Of PeersInProcess.
+    std::shared_ptr<void> _inProcess;  // This end of the channel, until it has closed.
 };
 
 // Closing a socket that holds unread bytes resets it, and the peer may then lose the answer.
