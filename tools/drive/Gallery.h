@@ -20,6 +20,10 @@ struct Exhibit {
     int level = 40;
 };
 
+// The home page with as many buttons as it ever shows: every live event of the player's level, both tournaments, a life
+// to refill and an extra life waiting.
+void ShowBusyHome(Driver& game);
+
 // Each feature's exhibits, from the files in gallery/.
 std::vector<Exhibit> AllExhibits();
 

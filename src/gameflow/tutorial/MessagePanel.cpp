@@ -14,13 +14,17 @@ constexpr float kSmallMascot = 0.6f;
 void MessagePanel::SetMascot(EMascot mascot) {
     _mascotForm = mascot;
     const Vec2 size = mascot == EMascot::Small ? kMascotSize * kSmallMascot : kMascotSize;
-    _mascot->SetActive(mascot != EMascot::Aside);
+    const bool isAlone = mascot == EMascot::Aside || mascot == EMascot::Narrow;
+    _mascot->SetActive(!isAlone);
     ui::RectOf(*_mascot).SetSize(size);
     ui::Sizing& bubble = ui::RectOf(*_bubble).EditSizing();
-    bubble.width = mascot == EMascot::Aside ? kWidth : kBubbleWidth + kMascotSize.x - size.x;
+    bubble.width = mascot == EMascot::Narrow ? kNarrowWidth : isAlone ? kWidth : kBubbleWidth + kMascotSize.x - size.x;
     bubble.maxWidth = *bubble.width;
+    // The row of the mascot and the bubble narrows with the bubble alone.
+    ui::Sizing& row = ui::RectOf(*_bubble->Parent()).EditSizing();
+    row.width = mascot == EMascot::Narrow ? kNarrowWidth : kWidth;
     // The tail points at the mascot.
-    if (Node* tail = _bubble->FindDeep("Tail")) tail->SetActive(mascot != EMascot::Aside);
+    if (Node* tail = _bubble->FindDeep("Tail")) tail->SetActive(!isAlone);
 }
 
 void MessagePanel::SetContent(const std::string& textKey, Callback<> onClick) {

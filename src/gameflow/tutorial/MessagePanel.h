@@ -15,10 +15,11 @@ class Text;
 }
 
 // A message short of room has its mascot shrink, then step aside, before its text becomes smaller. The bubble takes the
-// width that the mascot leaves, so that its text needs fewer lines.
-enum class EMascot { Whole, Small, Aside };
-NAMED_ENUM(EMascot, Whole, Small, Aside)
-inline constexpr std::array kMascots{EMascot::Whole, EMascot::Small, EMascot::Aside};
+// width that the mascot leaves, so that its text needs fewer lines; where even that is too wide for the gap between
+// the buttons around, as between the home page's columns, the bubble alone narrows and its text takes more lines.
+enum class EMascot { Whole, Small, Aside, Narrow };
+NAMED_ENUM(EMascot, Whole, Small, Aside, Narrow)
+inline constexpr std::array kMascots{EMascot::Whole, EMascot::Small, EMascot::Aside, EMascot::Narrow};
 
 class MessagePanel final : public Component {
 public:
@@ -26,6 +27,8 @@ public:
     static constexpr float kWidth = 930;
     static constexpr Vec2 kMascotSize{270, 300};
     static constexpr float kBubbleWidth = 630;
+    // Of the bubble of the narrow form.
+    static constexpr float kNarrowWidth = 440;
 
     // Wired by the layout.
     Ref<Node> _mascot;

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Pointer.h"
@@ -19,6 +20,7 @@
 namespace yumbo {
 
 class MessagePanel;
+enum class EMascot;
 class SpriteRenderer;
 
 class TutorialUI final : public FUIElement, public ITutorialUI {
@@ -80,22 +82,29 @@ public:
     void BeginGuide(std::vector<GuideStep> steps) override;
 
     void OnShieldClick(const ui::PointerEvent& event);
+    // The forms that the message may take here, in the order of preference.
+    std::span<const EMascot> Mascots() const;
 
 private:
     // What the message must leave in sight now, in world units.
     MessageSight InSight() const;
     void LateUpdate() override;
     void PlaceMessage(MessageSight inSight);
-    // An arrow's picture, behind its tip, in the world: how far along it the home page's texts are kept clear of.
-    static constexpr float kArrowLength = 0.85f;
     // What a pointer (an arrow, the hand) takes over the whole of its motion, in the world, where it stands now.
     Rect PointerArea(Node& pointer) const;
-    // What the arrow would take with its tip there, in the world; `direction` in degrees.
-    Rect ArrowArea(Node& arrow, Vec2 tip, float direction) const;
+    // What the arrow would take with its tip there, turned and sized so, in the world; `direction` in degrees.
+    Rect ArrowArea(Node& arrow, Vec2 tip, float direction, float scale) const;
     // What the pointer's pictures take over its motion in its own space, worked out once for each pointer.
     const Rect& SweptIn(Node& pointer) const;
-    // Points the arrow at a widget of the home page from where it lies on the least text.
-    void PointAtWidget(Node& arrow, const Node& widget);
+    struct ArrowSpot {
+        Vec2 tip{0, 0};
+        float direction = 0;
+        float scale = 1;
+    };
+    // Where an arrow at a widget of the home page stands, aslant, clear of the rest of the page where it can be;
+    // `direction` is the turn that the widget asks for, where there is room for it.
+    ArrowSpot SpotAt(Node& arrow, const Node& widget, float direction) const;
+    void PointAtWidget(Node& arrow, const Node& widget, float direction);
     // Where the arrow of a step would be, when it points at something other than the message.
     std::optional<Rect> ArrowOf(const GuideStep& step) const;
     // Where the message may stand, in the world.
@@ -106,9 +115,13 @@ private:
     int GuideForm(const Rect& room);
     // The raised widgets of the home page, which the message leaves in sight.
     void KeepInSight(Node* widget, bool isInSight);
-    // The home page's chests and Play, which the message leaves in sight whatever the stage is about.
-    void AddHomeWidgets(std::vector<Rect>& rects) const;
-    // The scale below which the message would be harder to read than the level's goals.
+    // With no screen over it.
+    bool IsOnTheHomePage() const;
+    // The height of the letters of the chests' captions, in world units.
+    float HomeCaptionSize() const;
+    // The home page's buttons and texts, which an arrow at a widget leaves in sight, but the buttons under `except`.
+    std::vector<Rect> HomeSights(const Node* except) const;
+    // The scale below which the message would be harder to read than the texts around it.
     float SmallestScale();
     void SetDimmed(bool isDimmed);
     // Moves the whole overlay in front of the open screens, or back behind them.

@@ -4,10 +4,14 @@
 #include <limits>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/locator/CServiceLocator.h"
+#include "framework/screens/IUIManagement.h"
 #include "framework/tasks/ITaskManager.h"
 #include "gameflow/api/IGameHUD.h"
+#include "gameflow/api/IVantoGameManager.h"
 #include "gameflow/canvas/BlackPanel.h"
 #include "gameflow/canvas/MainCanvasManagement.h"
 #include "gameflow/tutorial/MessagePanel.h"
@@ -24,16 +28,20 @@ namespace {
 constexpr SortKey kRaisedWidget{SortingLayer::Raised, 1050};
 constexpr SortKey kRaisedStars{SortingLayer::Raised, 1060};
 constexpr const char* kKittyBankWidget = "KittyBank";
-constexpr const char* kHomePlay = "Play";
 constexpr const char* kDailyWidget = "DailyBonus";
+constexpr const char* kRays = "Rays";
 
 // Directions of an arrow, in degrees.
 constexpr float kRight = 0;
-constexpr float kLeft = 180;
 constexpr float kUp = 90;
 constexpr float kDown = -90;
-// How far from a widget's centre the arrow's tip stays, in world units.
-constexpr float kWidgetReach = 0.65f;
+// Of the way from a widget's corner or side to its centre, where the arrow's tip stands: the widget's marker, and the
+// points farther inside it that an arrow short of room takes.
+constexpr float kMarkerInset = 0.15f;
+constexpr float kDeepInset = 0.45f;
+// The turn that each pointed widget asks for.
+constexpr float kEventTurn = 45;
+constexpr float kDailyTurn = -45;
 
 MainCanvasManagement& MainCanvas(const Node& overlay) { return *overlay.GetInParent<MainCanvasManagement>(); }
 
@@ -42,6 +50,8 @@ Node* HomeWidget(const Node& overlay, std::string_view name) { return MainCanvas
 Node* ChestWidget(const Node& overlay, ETutorialChest chest) {
     return HomeWidget(overlay, chest == ETutorialChest::Star ? MenuSlots::kStarChest : MenuSlots::kLevelChest);
 }
+
+float ChestTurn(ETutorialChest chest) { return chest == ETutorialChest::Star ? 45.f : 135.f; }
 
 Node* EventWidget(const Node& overlay, ETutorialEvent event) {
     return event == ETutorialEvent::KittyBank ? HomeWidget(overlay, kKittyBankWidget) : nullptr;
@@ -62,73 +72,114 @@ void Lower(Node* widget, bool takesTaps) {
     if (takesTaps) ui::RectOf(*widget).SetIgnoresPointer(false);
 }
 
-void Point(Node& arrow, Vec2 tip, float direction) {
+void Point(Node& arrow, Vec2 tip, float direction, float scale = 1) {
     arrow.SetActive(true);
     ui::UpdateLayout(arrow);
     arrow.SetPosition(tip);
     arrow.SetLocalRotation(direction);
+    arrow.SetLocalScale(scale);
 }
 
-// Where an arrow may stand to point at a widget of the home page, best first: level with it on the side of the
-// middle of the screen, straight below and above it, and aslant from below and above on the middle's side.
-std::array<float, 5> DirectionsAt(Vec2 centre) {
-    const bool onTheRight = centre.x > 0;
-    return {onTheRight ? kRight : kLeft, kUp, kDown, onTheRight ? 45.f : 135.f, onTheRight ? -45.f : -135.f};
+// An arrow at a widget of the home page stands aslant, turned 45 degrees off the level. The first of these directions
+// is the one that the widget's kind asks for where there is room for it; the others are its mirror images.
+std::array<float, 4> DirectionsFrom(float first) { return {first, 180 - first, -first, first - 180}; }
+
+// The arrow shrinks as far as this to find room between crowded buttons before it covers any of them.
+constexpr std::array kArrowScales{1.0f, 0.85f, 0.7f, 0.55f, 0.45f, 0.35f};
+// Where the buttons around crowd a widget so that no arrow fits at it even so, the arrow's tip stands back from it this
+// far, in world units, on the way that the arrow comes in.
+constexpr std::array kArrowReaches{0.0f, 0.15f, 0.3f, 0.45f, 0.6f};
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+// What an arrow that takes that much of the world would cover of the rectangles, or lie outside the screen.
+float Covered(const Rect& arrow, const std::vector<Rect>& rects, const Rect& screen) {
+    float covered = Area(arrow) - Area(arrow.Intersection(screen));
+    for (const Rect& rect : rects) covered += Area(arrow.Intersection(rect));
+    return covered;
 }
 
-// How much of the texts an arrow with its tip there would lie on, or of the room outside the screen: the share of
-// the points along its shaft that fall within reach of one. The shaft is about half as wide as the arrow is long.
-float TextsUnder(Vec2 tip, float direction, float length, const std::vector<Rect>& texts, const Rect& screen) {
-    constexpr int kSteps = 9;
-    const Vec2 back = Rotated({length, 0}, direction);
-    const float reach = length / 4;
-    float cost = 0;
-    for (int step = 0; step < kSteps; ++step) {
-        const Vec2 point = tip - back * (static_cast<float>(step) / (kSteps - 1));
-        if (!screen.Contains(point)) ++cost;
-        for (const Rect& text : texts) {
-            if (text.Grown(reach).Contains(point)) ++cost;
-        }
+// A button with the pictures that stand out of it, as a chest does out of its widget, but not the rays that shine
+// behind one.
+Rect WithItsPictures(Node& button) {
+    Rect rect = ui::RectOf(button).WorldRect();
+    for (ui::Image* image : button.GetAllInChildren<ui::Image>(false)) {
+        Node& node = image->GetNode();
+        bool isRays = false;
+        for (const Node* at = &node; at != &button && !isRays; at = at->Parent()) isRays = at->Name() == kRays;
+        if (!isRays) rect = rect.Joined(ui::RectOf(node).WorldRect());
     }
-    return cost / kSteps;
+    return rect;
 }
 
-// The texts that the main canvas shows and an arrow must keep clear of: those of the home page and its bars, and the
-// pointed widget's own, wherever the overlay has raised it. The overlay's message makes way for the arrow itself.
-std::vector<Rect> TextsAround(const Node& overlay, const Node& widget) {
-    std::vector<Rect> texts;
-    for (ui::Label* label : MainCanvas(overlay).GetNode().GetAllInChildren<ui::Label>(false)) {
-        Node& node = label->GetNode();
-        if (label->Text().empty() || (node.IsChildOf(overlay) && !node.IsChildOf(widget))) continue;
-        texts.push_back(ui::RectOf(node).WorldRect());
+// Where on a widget an arrow heading that way may have its tip, best first: the widget's marker, at the corner
+// that the arrow comes in at, then at the middles of the two sides that meet there, each a little inside the widget;
+// then the same points farther inside, where the arrow lies mostly on the widget itself.
+std::array<Vec2, 6> MarkersOn(const Rect& widget, Vec2 heading) {
+    const Vec2 centre = widget.Center();
+    const Vec2 corner{heading.x > 0 ? widget.min.x : widget.max.x, heading.y > 0 ? widget.min.y : widget.max.y};
+    std::array<Vec2, 6> markers{};
+    size_t at = 0;
+    for (const float inset : {kMarkerInset, kDeepInset}) {
+        for (const Vec2& edge : {corner, Vec2{corner.x, centre.y}, Vec2{centre.x, corner.y}})
+            markers.at(at++) = edge + (centre - edge) * inset;
     }
-    return texts;
-}
-
-struct ArrowSpot {
-    Vec2 tip;
-    float direction;
-};
-
-// The spot that lies on the least text, the earlier of equals. Play's number, the chests' counts and the captions of
-// the widgets around stay readable while the arrow points. `length` is the arrow's, in the world.
-ArrowSpot SpotAt(const Node& overlay, const Node& widget, float length) {
-    const Vec2 centre = ui::RectOf(const_cast<Node&>(widget)).WorldCenter();
-    const std::vector<Rect> texts = TextsAround(overlay, widget);
-    const Rect screen = ui::RectOf(MainCanvas(overlay).GetNode()).WorldRect();
-    float best = std::numeric_limits<float>::max();
-    ArrowSpot spot{};
-    for (const float direction : DirectionsAt(centre)) {
-        const Vec2 tip = centre - Rotated({kWidgetReach, 0}, direction);
-        if (const float cost = TextsUnder(tip, direction, length, texts, screen); cost < best) {
-            best = cost;
-            spot = {tip, direction};
-        }
-    }
-    return spot;
+    return markers;
 }
 
 }  // namespace
+
+// Every button and every text of the home page, those of its header and its tab bar among them, where the overlay has
+// raised them too, but not the page's backdrop, which takes the taps that fall between them, nor the overlay's own
+// message and arrows. The buttons under `except` are left out, but not its texts.
+std::vector<Rect> TutorialUI::HomeSights(const Node* except) const {
+    Node& canvas = MainCanvas(GetNode()).GetNode();
+    const Rect screen = ui::RectOf(canvas).WorldRect();
+    const auto isLeftOut = [&](const Node& node, const Node* except) {
+        return !node.ActiveInHierarchy() || (except && node.IsChildOf(*except)) ||
+               node.IsChildOf(_tutorialMessage->GetNode()) || node.IsChildOf(*_horizontalArrow) ||
+               node.IsChildOf(*_verticalArrow) || node.IsChildOf(*_shield);
+    };
+    std::vector<Rect> sights;
+    for (ui::Control* control : canvas.GetAllInChildren<ui::Control>(false)) {
+        Node& node = control->GetNode();
+        const Rect rect = WithItsPictures(node);
+        if (!isLeftOut(node, except) && Area(rect) < Area(screen) / 2) sights.push_back(rect);
+    }
+    for (ui::Label* label : canvas.GetAllInChildren<ui::Label>(false)) {
+        if (!label->Text().empty() && !isLeftOut(label->GetNode(), nullptr))
+            sights.push_back(ui::RectOf(label->GetNode()).WorldRect());
+    }
+    return sights;
+}
+
+// Standing at the widget before standing back from it, larger before smaller, and of the directions and the markers in
+// their order, the arrow takes the first spot that covers nothing else of the home page; where none does, the one that
+// covers least.
+TutorialUI::ArrowSpot TutorialUI::SpotAt(Node& arrow, const Node& widget, float direction) const {
+    const Rect around = ui::RectOf(const_cast<Node&>(widget)).WorldRect();
+    const std::vector<Rect> sights = HomeSights(&widget);
+    const Rect screen = ui::RectOf(MainCanvas(GetNode()).GetNode()).WorldRect();
+    ArrowSpot best{};
+    float least = std::numeric_limits<float>::max();
+    for (const float reach : kArrowReaches) {
+        for (const float scale : kArrowScales) {
+            for (const float turn : DirectionsFrom(direction)) {
+                const Vec2 heading = Rotated({1, 0}, turn);
+                for (const Vec2& marker : MarkersOn(around, heading)) {
+                    const ArrowSpot spot{marker - heading * reach, turn, scale};
+                    const float covered = Covered(ArrowArea(arrow, spot.tip, turn, scale), sights, screen);
+                    if (covered <= 0) return spot;
+                    if (covered < least) {
+                        least = covered;
+                        best = spot;
+                    }
+                }
+            }
+        }
+    }
+    return best;
+}
 
 void TutorialUI::MarkPopup() {
     _isMarkingPopup = true;
@@ -141,48 +192,53 @@ void TutorialUI::MarkPowerUp(EPowerUpType type) {
     Point(*_verticalArrow, Service<IGameHUD>().GetPowerUpArrowPosition(type), kDown);
 }
 
-void TutorialUI::PointAtWidget(Node& arrow, const Node& widget) {
-    const auto [tip, direction] = SpotAt(GetNode(), widget, kArrowLength);
-    Point(arrow, tip, direction);
+void TutorialUI::PointAtWidget(Node& arrow, const Node& widget, float direction) {
+    const ArrowSpot spot = SpotAt(arrow, widget, direction);
+    Point(arrow, spot.tip, spot.direction, spot.scale);
 }
 
 void TutorialUI::MarkChest(ETutorialChest chest) {
-    if (Node* widget = ChestWidget(GetNode(), chest)) PointAtWidget(*_horizontalArrow, *widget);
+    if (Node* widget = ChestWidget(GetNode(), chest)) PointAtWidget(*_horizontalArrow, *widget, ChestTurn(chest));
 }
 
 void TutorialUI::MarkEvent(ETutorialEvent event) {
-    if (Node* widget = EventWidget(GetNode(), event)) PointAtWidget(*_horizontalArrow, *widget);
+    if (Node* widget = EventWidget(GetNode(), event)) PointAtWidget(*_horizontalArrow, *widget, kEventTurn);
 }
 
 std::optional<Rect> TutorialUI::ArrowOf(const GuideStep& step) const {
     const auto hud = CServiceLocator::Resolve<IGameHUD>();
     switch (step.indicator) {
         case EIndicatorState::MarkGoalPanel:
-            if (hud) return ArrowArea(*_verticalArrow, hud->GoalPanelArrowPoint(), kUp);
+            if (hud) return ArrowArea(*_verticalArrow, hud->GoalPanelArrowPoint(), kUp, 1);
             return std::nullopt;
         case EIndicatorState::MarkPowerUp:
             if (hud) {
                 const Vec2 tip = hud->GetPowerUpArrowPosition(static_cast<EPowerUpType>(step.target));
-                return ArrowArea(*_verticalArrow, tip, kDown);
+                return ArrowArea(*_verticalArrow, tip, kDown, 1);
             }
             return std::nullopt;
         case EIndicatorState::MarkChest:
-            if (Node* widget = ChestWidget(GetNode(), static_cast<ETutorialChest>(step.target))) {
-                const auto [tip, direction] = SpotAt(GetNode(), *widget, kArrowLength);
-                return ArrowArea(*_horizontalArrow, tip, direction);
+            if (const auto chest = static_cast<ETutorialChest>(step.target);
+                Node* widget = ChestWidget(GetNode(), chest)) {
+                const ArrowSpot spot = SpotAt(*_horizontalArrow, *widget, ChestTurn(chest));
+                return ArrowArea(*_horizontalArrow, spot.tip, spot.direction, spot.scale);
             }
             return std::nullopt;
         default: return std::nullopt;
     }
 }
 
-void TutorialUI::AddHomeWidgets(std::vector<Rect>& rects) const {
-    for (const ETutorialChest chest : {ETutorialChest::Level, ETutorialChest::Star}) {
-        if (Node* widget = ChestWidget(GetNode(), chest); widget && widget->ActiveInHierarchy())
-            rects.push_back(ui::RectOf(*widget).WorldRect());
+bool TutorialUI::IsOnTheHomePage() const {
+    return Service<IVantoGameManager>().GameState() == EGameState::Home && !Screens().IsAnyScreenOpen();
+}
+
+float TutorialUI::HomeCaptionSize() const {
+    Node* chest = ChestWidget(GetNode(), ETutorialChest::Level);
+    if (!chest) return 0;
+    for (ui::Label* label : chest->GetAllInChildren<ui::Label>(false)) {
+        if (!label->Text().empty()) return label->Typeset().FittedSize() * label->GetNode().WorldScale().y;
     }
-    if (Node* play = HomeWidget(GetNode(), kHomePlay); play && play->ActiveInHierarchy())
-        rects.push_back(ui::RectOf(*play).WorldRect());
+    return 0;
 }
 
 void TutorialUI::KeepInSight(Node* widget, bool isInSight) {
@@ -243,7 +299,7 @@ void TutorialUI::BoldDaily() {
     home.SetDailyParnet(&GetNode());
     _isDailyRaised = true;
     SetDimmed(true);
-    if (Node* daily = HomeWidget(GetNode(), kDailyWidget)) PointAtWidget(*_verticalArrow, *daily);
+    if (Node* daily = HomeWidget(GetNode(), kDailyWidget)) PointAtWidget(*_verticalArrow, *daily, kDailyTurn);
 }
 
 void TutorialUI::UnboldDaily() {

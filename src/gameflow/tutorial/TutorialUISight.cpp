@@ -138,26 +138,25 @@ const Rect& TutorialUI::SweptIn(Node& pointer) const {
 
 Rect TutorialUI::PointerArea(Node& pointer) const { return ui::BoundsOf(SweptIn(pointer), pointer.WorldTransform()); }
 
-Rect TutorialUI::ArrowArea(Node& arrow, Vec2 tip, float direction) const {
+Rect TutorialUI::ArrowArea(Node& arrow, Vec2 tip, float direction, float scale) const {
     const Node& parent = *arrow.Parent();
-    const Affine placed = parent.WorldTransform() * Affine::From(parent.ToLocal(tip), direction, arrow.LocalScale());
+    const Affine placed = parent.WorldTransform() * Affine::From(parent.ToLocal(tip), direction, Vec2{scale});
     return ui::BoundsOf(SweptIn(arrow), placed);
 }
 
 // The board's cells and the bars around it are dimmed but for what the stage raises, so the message covers some of
 // them before it covers what the stage needs; but the moves, the goals and the score are read all through a level. On
-// the home page, Play stays in sight with the chests.
+// the home page, every button and text stays in sight.
 MessageSight TutorialUI::InSight() const {
     MessageSight sight;
     std::vector<Rect>& rects = sight.keepClear;
-    const EGameState state = Service<IVantoGameManager>().GameState();
-    if (state == EGameState::GamePlay) {
+    if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay) {
         rects = Service<IGameHUD>().ReadingRects();
         sight.ratherCover = Service<IGameHUD>().BarRects();
         AddBoard(sight.ratherCover);
         sight.goalItems = GoalItems();
-    } else if (state == EGameState::Home && !Screens().IsAnyScreenOpen()) {
-        AddHomeWidgets(rects);
+    } else if (IsOnTheHomePage()) {
+        rects = HomeSights(nullptr);
     }
     for (const Ref<Node>& mask : _maskList) rects.push_back(Rect::Around(mask->Position(), CellMask::kSize));
     // The pointers, over the whole of their motion: a bobbing arrow runs across no word.
@@ -202,7 +201,7 @@ Rect TutorialUI::Room() const {
 // inside it.
 std::vector<MessageForm> TutorialUI::Forms(const Rect& room) {
     std::vector<MessageForm> forms;
-    for (const EMascot mascot : kMascots) {
+    for (const EMascot mascot : Mascots()) {
         _tutorialMessage->SetMascot(mascot);
         const Vec2 size = _tutorialMessage->Size();
         float smallest = SmallestScale();
@@ -216,6 +215,13 @@ void TutorialUI::BeginGuide(std::vector<GuideStep> steps) {
     _guide = std::move(steps);
     _guideForms.clear();
     _guideFirstText.clear();
+}
+
+// On the home page the buttons stand in columns along the sides, and a narrow bubble between them keeps its text large.
+// Over a level the message takes the rows above or below the board, across the screen's width, where a narrow bubble
+// would only cover more of them.
+std::span<const EMascot> TutorialUI::Mascots() const {
+    return IsOnTheHomePage() ? std::span(kMascots) : std::span(kMascots).first(kMascots.size() - 1);
 }
 
 // A message that no tutorial announced is a guide of its own.
@@ -245,26 +251,28 @@ int TutorialUI::GuideForm(const Rect& room) {
 void TutorialUI::PlaceMessage(MessageSight inSight) {
     _inSight = std::move(inSight);
     const Rect room = Room();
-    const int first = GuideForm(room);
     const std::vector<MessageForm> forms = Forms(room);
+    // A guide that took the home page's narrow bubble takes the narrowest form that a popup over the page offers.
+    const int first = std::min(GuideForm(room), static_cast<int>(forms.size()) - 1);
     MessagePlace place =
         yumbo::PlaceMessage(std::span(forms).subspan(static_cast<size_t>(first)), _wantedPlace, room, _inSight);
     place.form += first;
     // A message more crowded than its guide foresaw keeps the smaller mascot for the rest of the guide.
     _guideForms[Language()] = place.form;
-    _tutorialMessage->SetMascot(kMascots.at(static_cast<size_t>(place.form)));
+    _tutorialMessage->SetMascot(Mascots()[static_cast<size_t>(place.form)]);
     _placedSize = _tutorialMessage->Size();
     _placedLanguage = Language();
     _tutorialMessage->Place(place.centre, place.scale);
     if (_isMarkingPopup) MarkPopup();
 }
 
-// The message's text stays as large as the goals' counts over the board.
+// The message's text stays as large as the texts that it is read among: the goals' counts over the board, the chests'
+// captions on the home page.
 float TutorialUI::SmallestScale() {
     const auto hud = CServiceLocator::Resolve<IGameHUD>();
     const float text = _tutorialMessage->TextSize();
-    const float goalCount = hud ? hud->GoalCountTextSize() : 0;
-    return text > 0 && goalCount > 0 ? goalCount / text : 1;
+    const float least = IsOnTheHomePage() ? HomeCaptionSize() : hud ? hud->GoalCountTextSize() : 0;
+    return text > 0 && least > 0 ? least / text : 1;
 }
 
 }  // namespace yumbo

@@ -24,6 +24,7 @@ public:
 private:
     Ref<Node> _daily;
     Ref<Node> _parent;
+    Ref<Node> _room;
     int _siblingIndex = 0;
 };
 

@@ -1,12 +1,11 @@
 // The arrows of the home page's tutorials point at a chest, the daily bonus or an event's button without lying on the
-// texts of the widgets around it, such as the number on Play.
+// texts of the home page, its own and those of the widgets around it, such as the number on Play.
 #include "board/data/LevelText.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Inspect.h"
 #include "framework/locator/CServiceLocator.h"
 #include "gameflow/api/ITutorialManager.h"
 #include "menu/api/IMainMenuHome.h"
-#include "menu/home/RailLayout.h"
 #include "play/shop/EasyLevel.h"
 #include "support/GameTest.h"
 
@@ -29,12 +28,6 @@ protected:
                 return game->IsTutorialRunning();
             },
             "the tutorial", 60);
-    }
-
-    static int RailColumnsAround(const char* widget) {
-        const Node* node = dynamic_cast<Component&>(Service<IMainMenuHome>()).GetNode().FindDeep(widget);
-        const auto* rail = node && node->Parent() ? node->Parent()->Get<RailLayout>() : nullptr;
-        return rail ? rail->Columns() : 1;
     }
 
     // What the arrows lie on, of the home page's texts.
@@ -67,15 +60,7 @@ TEST_F(HomeArrowTest, AnArrowLiesOnNoTextOfTheHomePage) {
                 }
                 game->Wait(1);
                 game->Settle();
-                std::vector<std::string> under = TextsUnderArrows();
-                // Two columns of buttons leave an event's button no spot clear of its neighbours' captions. The arrow
-                // still keeps off Play, the chests and the button's own.
-                if (RailColumnsAround("KittyBank") > 1) {
-                    std::erase_if(under, [](const std::string& line) {
-                        return line.starts_with("Rail/") && !line.starts_with("Rail/KittyBank/");
-                    });
-                }
-                EXPECT_THAT(under, testing::IsEmpty());
+                EXPECT_THAT(TextsUnderArrows(), testing::IsEmpty());
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "board/api/IGridManager.h"
 #include "board/data/LevelText.h"
 #include "drive/BoardView.h"
+#include "drive/Gallery.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Local.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,7 @@
 #include "framework/screens/IUIManagement.h"
 #include "gameflow/api/IConfigurationManager.h"
 #include "gameflow/api/IGameHUD.h"
+#include "gameflow/api/ITutorialManager.h"
 #include "gameflow/api/IVantoGameManager.h"
 #include "gameflow/api/TutorialSignals.h"
 #include "gameflow/canvas/MainCanvasManagement.h"
@@ -52,6 +54,10 @@ constexpr std::array kShapes{
     Shape{"Tall", {1080, 1920}},       Shape{"SmallTall", {540, 960}},   Shape{"Taller", {1080, 2340}},
     Shape{"Wide", {1440, 1920}},       Shape{"SmallWide", {720, 960}},   Shape{"SmallerWide", {675, 900}},
     Shape{"SmallestWide", {600, 800}}, Shape{"MiddleWide", {768, 1024}}, Shape{"Landscape", {1600, 900}}};
+
+constexpr const char* kKittyBankWidget = "KittyBank";
+// Where every live event runs, and the piggy bank's tutorial comes.
+constexpr int kBusyLevel = 40;
 
 constexpr const char* kEasyLevel = R"(
     goal red 2
@@ -181,11 +187,19 @@ protected:
     static float FullTextSize() { return Message()._context->Style().size * LayoutUnit(); }
     static float DrawnTextSize() { return Message().TextSize() * Scale(); }
     static float Scale() { return Message().GetNode().LocalScale().x; }
-    // Where its letters would be as large as the goals' counts; over a popup, which shrinks its own words on a small
+    // On the home page, the chests' captions; in a level, the goals' counts.
+    static float TextAround() {
+        if (Service<IVantoGameManager>().GameState() == EGameState::GamePlay || Screens().IsAnyScreenOpen())
+            return Service<IGameHUD>().GoalCountTextSize();
+        Node& chest =
+            *Overlay().GetNode().GetInParent<MainCanvasManagement>()->GetNode().FindDeep(MenuSlots::kLevelChest);
+        ui::Label& caption = *chest.GetInChildren<ui::Label>(false);
+        return caption.Typeset().FittedSize() * caption.GetNode().WorldScale().y;
+    }
+    // Where its letters would be as large as the texts around it; over a popup, which shrinks its own words on a small
     // screen, as far as the message must shrink to fit inside it.
     static float Floor() {
-        const float floor =
-            std::clamp(Service<IGameHUD>().GoalCountTextSize() / Message().TextSize(), kSmallestMessageScale, 1.0f);
+        const float floor = std::clamp(TextAround() / Message().TextSize(), kSmallestMessageScale, 1.0f);
         Node* popup = PopupInView();
         return popup ? std::min(floor, ui::RectOf(*popup).WorldRect().Width() * 0.97f / Message().Size().x) : floor;
     }
@@ -212,6 +226,94 @@ protected:
         }
     }
 
+    struct HomeSight {
+        std::string what;
+        Rect rect;
+        // The home page's widget that it belongs to, as a rail's button or a chest.
+        const Node* widget;
+    };
+
+    // Every button of the home page, with the pictures that stand out of it but the rays behind it, and every text,
+    // those of the header and the tab bar among them, but the page's backdrop, which takes the taps between them;
+    // wherever the overlay has raised them.
+    static std::vector<HomeSight> HomeSights(Node& mainCanvas) {
+        const auto isOverlays = [](const Node& node) {
+            return node.IsChildOf(Message().GetNode()) || node.IsChildOf(*Overlay()._horizontalArrow) ||
+                   node.IsChildOf(*Overlay()._verticalArrow);
+        };
+        const auto widgetOf = [](const Node& node) {
+            const Node* widget = &node;
+            for (const Node* at = &node; at; at = at->Parent()) {
+                if (at->Name() == "Rail" || at->Name() == "Home" || at == &Overlay().GetNode()) break;
+                widget = at;
+            }
+            return widget;
+        };
+        std::vector<HomeSight> sights;
+        for (ui::Control* control : mainCanvas.GetAllInChildren<ui::Control>(false)) {
+            Node& node = control->GetNode();
+            if (node.Name() == "Background" || isOverlays(node)) continue;
+            Rect drawn = ui::RectOf(node).WorldRect();
+            for (ui::Image* image : node.GetAllInChildren<ui::Image>(false)) {
+                bool isRays = false;
+                for (const Node* at = &image->GetNode(); at != &node; at = at->Parent()) isRays |= at->Name() == "Rays";
+                if (!isRays) drawn = drawn.Joined(ui::RectOf(image->GetNode()).WorldRect());
+            }
+            sights.push_back({"the button " + node.Name(), drawn, widgetOf(node)});
+        }
+        for (ui::Label* label : mainCanvas.GetAllInChildren<ui::Label>(false)) {
+            Node& node = label->GetNode();
+            if (!label->Text().empty() && !isOverlays(node))
+                sights.push_back({"the text \"" + label->Text() + "\"", ui::RectOf(node).WorldRect(), widgetOf(node)});
+        }
+        return sights;
+    }
+
+    // What a stage points at, by the tutorial's stages: the daily bonus, a chest, or the event's button.
+    static std::vector<std::string> PointedAt(const TutorialSpotData& tutorial) {
+        std::vector<std::string> names;
+        for (const StageData& stage : tutorial._stages) {
+            const ETutorialStageAction action = stage.StageAction();
+            if (action == ETutorialStageAction::ShowDaily) names.emplace_back("DailyBonus");
+            if (action == ETutorialStageAction::ShowChest || action == ETutorialStageAction::ShowOpenChest)
+                names.emplace_back(static_cast<ETutorialChest>(stage._data1) == ETutorialChest::Star
+                                       ? MenuSlots::kStarChest
+                                       : MenuSlots::kLevelChest);
+        }
+        if (tutorial._stages.empty()) names.emplace_back(kKittyBankWidget);
+        return names;
+    }
+
+    // On the home page the arrows lie on no button and no text but those of the widget that they point at.
+    void ExpectPointersClearOfTheHomePage(const TutorialSpotData& tutorial, const std::string& where) const {
+        if (Service<IVantoGameManager>().GameState() != EGameState::Home || Screens().IsAnyScreenOpen()) return;
+        Node& mainCanvas = Overlay().GetNode().GetInParent<MainCanvasManagement>()->GetNode();
+        const std::vector<std::string> pointed = PointedAt(tutorial);
+        for (const auto& [what, rect, widget] : HomeSights(mainCanvas)) {
+            if (std::ranges::count(pointed, widget->Name()) > 0) continue;
+            for (const InSight& pointer : pointers) {
+                const Rect covered = pointer.rect.Intersection(rect);
+                EXPECT_FALSE(Overlaps(pointer.rect, rect))
+                    << where << ": " << pointer.what << " covers " << what << " of " << widget->Name() << " by "
+                    << std::min(covered.Width(), covered.Height());
+            }
+        }
+        // A widget that the overlay raises, or takes onto itself, stays in its own room among its neighbours.
+        for (const std::string& name : pointed) {
+            Node* raised = mainCanvas.FindDeep(name);
+            if (!raised || !raised->ActiveInHierarchy()) continue;
+            const Rect room = ui::RectOf(*raised).WorldRect();
+            for (ui::Control* control : mainCanvas.GetAllInChildren<ui::Control>(false)) {
+                Node& node = control->GetNode();
+                if (node.Name() == "Background" || raised->IsChildOf(node) || node.IsChildOf(*raised) ||
+                    node.IsChildOf(Overlay().GetNode()))
+                    continue;
+                EXPECT_FALSE(Overlaps(room, ui::RectOf(node).WorldRect()))
+                    << where << ": " << name << " stands on the button " << node.Name();
+            }
+        }
+    }
+
     std::vector<InSight> MustStayInSight(const TutorialSpotData& tutorial) const {
         std::vector<InSight> rects;
         Node& mainCanvas = Overlay().GetNode().GetInParent<MainCanvasManagement>()->GetNode();
@@ -222,13 +324,7 @@ protected:
             AddRaisedSlots(rects);
             AddCells(rects);
         } else if (!Screens().IsAnyScreenOpen()) {
-            AddNamed(rects, mainCanvas, MenuSlots::kStarChest);
-            AddNamed(rects, mainCanvas, MenuSlots::kLevelChest);
-            AddNamed(rects, mainCanvas, "Play");
-            for (const StageData& stage : tutorial._stages) {
-                if (stage.StageAction() == ETutorialStageAction::ShowDaily)
-                    AddNamed(rects, Overlay().GetNode(), "DailyBonus");
-            }
+            for (const auto& [what, rect, widget] : HomeSights(mainCanvas)) rects.push_back({what, rect});
         } else {
             for (const char* button : {"Play", "Rocket", "Bomb", "Cube", "Close"})
                 AddNamed(rects, Screens().ScreenCanvasRect(), button);
@@ -279,8 +375,7 @@ protected:
             game->Frame();
             const Rect message = ui::RectOf(Overlay()._tutorialMessage->GetNode()).WorldRect();
             // A text gives up a little of its size by itself to keep a clause or a phrase whole on a line.
-            EXPECT_GE(Message().TextSize() * Scale(), Service<IGameHUD>().GoalCountTextSize() * kOwnFit)
-                << where << " in " << EnumName(language);
+            EXPECT_GE(Message().TextSize() * Scale(), TextAround() * kOwnFit) << where << " in " << EnumName(language);
             EXPECT_GE(Scale(), Floor() * 0.99f) << where << " in " << EnumName(language);
             const bool mayShrink = Scale() > Floor() * 1.01f;
             for (const auto& [what, rect, isSpare] : MustStayInSight(tutorial)) {
@@ -294,6 +389,7 @@ protected:
             ExpectFewestGoalItemsHidden(tutorial, inLanguage);
             ExpectTheMascotGivesWayFirst(tutorial, inLanguage);
             ExpectInsideThePopup(inLanguage);
+            if (language == shown) ExpectPointersClearOfTheHomePage(tutorial, inLanguage);
             mascots[tutorial.name][language].emplace(Message().Mascot(), where);
             ++checked;
         }
@@ -339,7 +435,7 @@ protected:
         if (drawn >= FullTextSize() * 0.98f) return;
         const EMascot shown = Message().Mascot();
         const std::vector<Rect> clear = Needed(tutorial, true);
-        for (const EMascot mascot : kMascots) {
+        for (const EMascot mascot : Overlay().Mascots()) {
             if (mascot <= shown) continue;
             Message().SetMascot(mascot);
             const Vec2 size = Message().Size();
@@ -406,6 +502,24 @@ protected:
         ASSERT_TRUE(game->IsTutorialRunning() || HasFinished(name)) << name;
     }
 
+    // The stars of a win come from its score, and a level that the bot loses is won again on an easy board.
+    void WinAndFollow(int level, const TutorialSpotData& tutorial, const std::function<void()>& atHome = {}) {
+        if (!game->Bot().won) {
+            Assets::Add("leveldata", fmt::format("Level{}", level), ParseLevel(kEasyLevel));
+            game->Start(level);
+            ASSERT_TRUE(game->Bot().won);
+        }
+        TapAndSettle("LevelCompletedScreen/Continue");
+        if (atHome) atHome();
+        ASSERT_NO_FATAL_FAILURE(CloseWhatComesBefore(tutorial.name));
+        FollowChecking(tutorial);
+    }
+
+    std::vector<TutorialOrder> Order() const {
+        return Assets::Load<TutorialConfigData>(IConfigurationManager::BundleName, "TutorialConfigData")
+            ->_tutorialOrder;
+    }
+
     bool HasFinished(const std::string& name) const { return std::ranges::count(finished, name) > 0; }
 
     int checked = 0;
@@ -444,18 +558,39 @@ TEST_P(MessagePlaceTest, TheMascotAndItsBubbleLeaveInSightWhatTheStageIsAbout) {
         FollowChecking(first);
 
         if (!std::ranges::any_of(tutorials, [](const auto& data) { return FollowsAWin(data._eventTrigger); })) continue;
-        // The stars of a win come from its score, and a level that the bot loses is won again on an easy board.
-        if (!game->Bot().won) {
-            Assets::Add("leveldata", fmt::format("Level{}", level), ParseLevel(kEasyLevel));
-            game->Start(level);
-            ASSERT_TRUE(game->Bot().won);
-        }
-        TapAndSettle("LevelCompletedScreen/Continue");
-        ASSERT_NO_FATAL_FAILURE(CloseWhatComesBefore(tutorials.back().name));
-        FollowChecking(tutorials.back());
+        ASSERT_NO_FATAL_FAILURE(WinAndFollow(level, tutorials.back()));
     }
     // A slow build checks only its shape's share of the levels.
     EXPECT_GT(checked, kSlowBuild ? 50 : 100);
+}
+
+// The tutorials of the home page, on a home page full of buttons: the live events' in their columns, the
+// tournaments', the header's and the tab bar's. Their messages and arrows leave every one of them in sight.
+TEST_P(MessagePlaceTest, HomeTutorialsLeaveTheirNeighboursInSight) {
+    const Shape shape = kShapes[GetParam()];
+    Launch({.size = shape.size});
+    for (const TutorialOrder& entry : Order()) {
+        const auto tutorial = Assets::Load<TutorialSpotData>("tutorialdata", entry._tutorialKey);
+        if (entry.card || !FollowsAWin(tutorial->_eventTrigger)) continue;
+        SCOPED_TRACE(tutorial->name);
+        Launch({.size = shape.size, .level = entry._tutorialLevel});
+        ShowBusyHome(*game);
+        Local<TutorialSignals>().OnTutorialFinished.Add(
+            Unowned([this](std::string name, std::string) { finished.push_back(name); }));
+        Assets::Add("leveldata", fmt::format("Level{}", entry._tutorialLevel), ParseLevel(kEasyLevel));
+        game->Start(entry._tutorialLevel);
+        ASSERT_NO_FATAL_FAILURE(WinAndFollow(entry._tutorialLevel, *tutorial, [this] { ShowBusyHome(*game); }));
+    }
+
+    Launch({.size = shape.size, .level = kBusyLevel});
+    ShowBusyHome(*game);
+    TutorialSpotData piggyBank;
+    piggyBank.name = "KittyBankTutorial";
+    Service<ITutorialManager>().ShowEventTutorial(ETutorialEvent::KittyBank, piggyBank.name, {}, 0);
+    game->WaitUntil([&] { return game->IsTutorialRunning(); }, "the piggy bank's tutorial");
+    game->Wait(1);
+    FollowChecking(piggyBank);
+    EXPECT_GT(checked, 3 * static_cast<int>(kAllLanguages.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MessagePlaceTest, testing::Range(0, static_cast<int>(kShapes.size())),

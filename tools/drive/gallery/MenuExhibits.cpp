@@ -20,17 +20,6 @@ Screen& Open(Driver& game) {
     return *shown.Result();
 }
 
-void ShowBusyHome(Driver& game) {
-    auto& profile = Service<IPlayerProfile>();
-    profile.RemoveHeart(1);
-    profile.SetStarTournamentRate(12);
-    Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Star), true, 40'000);
-    Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Team), true,
-                            200'000);
-    Events().BroadcastEvent(ETypeEvent::OnUpdateExtraLive, 3);
-    game.Wait(2);
-}
-
 void ShowNotices(Driver& game) {
     Service<IHeartManager>().StartUnlimitedHeart(2, 0);
     game.Wait(2);
@@ -63,6 +52,17 @@ void ShowEpisodeUnlock(Driver& game) {
 }
 
 }  // namespace
+
+void ShowBusyHome(Driver& game) {
+    auto& profile = Service<IPlayerProfile>();
+    profile.RemoveHeart(1);
+    profile.SetStarTournamentRate(12);
+    Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Star), true, 40'000);
+    Events().BroadcastEvent(ETypeEvent::OnTournamentStateUpdate, static_cast<int>(ETournamentType::Team), true,
+                            200'000);
+    Events().BroadcastEvent(ETypeEvent::OnUpdateExtraLive, 3);
+    game.Wait(2);
+}
 
 void AddMenuExhibits(std::vector<Exhibit>& exhibits) {
     exhibits.push_back({"MainMenu", [](Driver&) {}, 9});

@@ -39,6 +39,7 @@ Exhibit AfterWin(std::string name, int level) {
         game.Start(level);
         game.Bot();
         game.Tap("LevelCompletedScreen/Continue");
+        ShowBusyHome(game);
         for (int second = 0; !game.IsTutorialRunning(); ++second) {
             if (second == kPatienceSeconds) throw DriveError("The tutorial does not come");
             // Live events have their say first.
@@ -70,6 +71,7 @@ void AddTutorialExhibits(std::vector<Exhibit>& exhibits) {
                         },
                         6});
     exhibits.push_back({"Tutorial-piggy-bank", [](Driver& game) {
+                            ShowBusyHome(game);
                             Service<ITutorialManager>().ShowEventTutorial(ETutorialEvent::KittyBank,
                                                                           "KittyBankTutorial", {}, 0);
                             game.Wait(2);
