@@ -56,6 +56,11 @@ float MessagePanel::TextShare() {
     return _context->Typeset().FittedSize() / _context->Style().size;
 }
 
+bool MessagePanel::SplitsWord() {
+    ui::UpdateLayout(GetNode());
+    return _context->Typeset().SplitsWord();
+}
+
 void MessagePanel::Place(Vec2 centre, float scale) {
     GetNode().SetLocalScale(Vec2{scale});
     GetNode().SetPosition(centre);

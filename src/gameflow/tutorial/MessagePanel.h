@@ -49,6 +49,8 @@ public:
     float TextSize();
     // The size of its letters as a share of the text's own, less than 1 where the text gave up some to fit its lines.
     float TextShare();
+    // Whether its text had to break a line inside a word, for want of room even at its smallest size.
+    bool SplitsWord();
     // `centre` is in the world.
     void Place(Vec2 centre, float scale);
     // Beside the button, where an arrow at it has its tip.

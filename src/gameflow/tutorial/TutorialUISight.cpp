@@ -204,6 +204,8 @@ std::vector<MessageForm> TutorialUI::Forms(const Rect& room) {
     for (const EMascot mascot : Mascots()) {
         _tutorialMessage->SetMascot(mascot);
         const Vec2 size = _tutorialMessage->Size();
+        // The narrow bubble is a last resort, and no resort at all where its lines would break a word apart.
+        if (mascot == EMascot::Narrow && _tutorialMessage->SplitsWord()) break;
         float smallest = SmallestScale();
         if (_inSight.within) smallest = std::min(smallest, room.Width() / size.x);
         forms.push_back({size, smallest, _tutorialMessage->TextShare()});

@@ -429,7 +429,7 @@ protected:
     }
 
     // A message drawn smaller than its full size has no form with a smaller mascot, or none, whose text would be
-    // larger and which would fit somewhere without covering anything.
+    // larger, which would break no word apart and which would fit somewhere without covering anything.
     void ExpectTheMascotGivesWayFirst(const TutorialSpotData& tutorial, const std::string& where) {
         const float drawn = DrawnTextSize();
         if (drawn >= FullTextSize() * 0.98f) return;
@@ -438,6 +438,8 @@ protected:
         for (const EMascot mascot : Overlay().Mascots()) {
             if (mascot <= shown) continue;
             Message().SetMascot(mascot);
+            // A form whose lines would break a word apart is none.
+            if (Message().SplitsWord()) continue;
             const Vec2 size = Message().Size();
             const float text = Message().TextSize();
             const bool fits = std::ranges::any_of(PlacesIn(Room(), size), [&](Vec2 centre) {
