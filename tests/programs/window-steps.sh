@@ -131,5 +131,5 @@ turned_away_again() {
 # window_manager: starts a window manager, as on a desktop, and waits for it to take the display.
 window_manager() {
     icewm >/dev/null 2>&1 &
-    step "start a window manager" timeout 30 bash -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done'
+    step "start a window manager" timeout 120 bash -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done'
 }
